@@ -1,7 +1,10 @@
 // The arrays of the fish kinds outside the species table: the game window
-// keeps them (one for kinds A and C, two for B, D and E), nothing sizes
-// them, and a restart leaves them as they are.
+// keeps them (one for kinds A, C, H and L, two for B, D, E, I, J and M,
+// three for F, four for G and K), nothing sizes them, not the scene set-up
+// nor a count change, and a restart leaves them as they are.
 #include "fish/fish_registry.h"
+#include "settings/settings.h"
+#include "support/vertex_recorder.h"
 #include "view/tank_view.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +32,22 @@ protected:
         return arrays;
     }
 
+    // Kind to the number of the window's arrays of it.
+    const std::map<std::string, size_t> m_arrays = {{"A", 1}, {"B", 2}, {"C", 1}, {"D", 2}, {"E", 2}, {"F", 3},
+                                                    {"G", 4}, {"H", 1}, {"I", 2}, {"J", 2}, {"K", 4}, {"L", 1},
+                                                    {"M", 2}};
     CTankView view;
 };
 
 TEST_F(DormantKindsTest, TheWindowKeepsTheirArraysEmptyWhateverTheCounts)
 {
-    const std::map<std::string, size_t> arrays = {{"A", 1}, {"B", 2}, {"C", 1}, {"D", 2}, {"E", 2}};
-    for (const auto& [name, count] : arrays)
+    for (const auto& [name, count] : m_arrays)
         EXPECT_EQ(ArraysOf(name).size(), count) << name;
     for (int k = 0; k < 25; ++k)
         view.SetFishCount(k, 50);
     for (int k = 0; k < 25; ++k)
         view.SetFishCount(k, 0);
-    for (const auto& [name, count] : arrays)
+    for (const auto& [name, count] : m_arrays)
         for (IFishArray* a : ArraysOf(name))
             EXPECT_EQ(a->GetSize(), 0) << name << ": no fish of it is ever built";
 }
@@ -61,6 +67,22 @@ TEST_F(DormantKindsTest, ARestartLeavesTheirArraysAsTheyAre)
     EXPECT_EQ(d->GetAt(0).m_fPos[0], 0.0f) << "never placed";
     for (IFishArray* a : ArraysOf("E"))
         EXPECT_EQ(a->GetSize(), 0);
+}
+
+TEST_F(DormantKindsTest, TheSceneSetUpFillsTheSpeciesButNoneOfTheirArrays)
+{
+    const TANKSETTINGS saved = g_Settings;
+    VertexRecorder recorder;
+    g_Settings.g_nBubbleCount = 200;  // no warm-up bubble is rendered
+    for (int& count : g_Settings.g_nFishCount)
+        count = 4;
+    view.InitScene();
+    for (const FishSpecies* species : RegisteredFishSpecies())
+        EXPECT_EQ(view.FishArray(species->index)->GetSize(), 4) << "species " << species->index;
+    for (const auto& [name, count] : m_arrays)
+        for (IFishArray* a : ArraysOf(name))
+            EXPECT_EQ(a->GetSize(), 0) << name;
+    g_Settings = saved;
 }
 
 }  // namespace
