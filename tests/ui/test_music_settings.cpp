@@ -485,6 +485,46 @@ TEST_F(MusicSettingsTest, StoredTracksThatCannotPlayNowKeepTheirRowsThroughASave
         EXPECT_EQ(IniText("Custom Settings", ("MusicList" + std::to_string(i)).c_str()), tracks[i]);
 }
 
+// Tracks named in any script, in a file saved with or without a UTF-8
+// byte-order mark: they play, the one that is missing is named as it is
+// called, and only while the playlist is in use; a save writes them back
+// byte for byte and keeps the mark.
+TEST_F(MusicSettingsTest, NamesInAnyScriptPlayAndComeBackByteForByte)
+{
+    // Long enough to be playing still when looked at.
+    const std::vector<std::string> tracks = {Track("caf\xC3\xA9-\xC3\xA9t\xC3\xA9.wav", 5000),
+                                             Track("\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7.wav", 5000),
+                                             dir.File("\xC3\xA7" "a manque.wav")};
+    const struct {
+        std::string mark;
+        const char* own;
+        bool told;
+    } cases[] = {{"", "1", true}, {"\xEF\xBB\xBF", "1", true}, {"\xEF\xBB\xBF", "0", false}, {"", "0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.mark.empty() ? "no mark, own music " : "UTF-8 mark, own music ") + std::string(c.own));
+        const std::string section = MusicSection({.random = "0", .cycle = "1", .repeat = "0", .own = c.own, .tracks = tracks});
+        WriteIni(c.mark + section);
+        boxes.clear();
+        Open();
+        Tick();
+        Checked();
+        Tick();
+        EXPECT_FALSE(dlg->Playlist().Failed(0));
+        EXPECT_FALSE(dlg->Playlist().Failed(1));
+        EXPECT_TRUE(dlg->Playlist().Failed(2));
+        ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << "named only while the playlist is in use";
+        if (c.told) {
+            EXPECT_NE(boxes[0].find("\n" + tracks[2] + "\n"), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(tracks[0]), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(tracks[1]), std::string::npos) << boxes[0];
+            EXPECT_EQ(dlg->m_nCurItem, 0) << "the first track plays";
+        }
+        dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(IniBytes(), c.mark + section) << "saved as it was";
+        dlg.reset();
+    }
+}
+
 TEST_F(MusicSettingsTest, AHundredThousandTracksLoadAndSaveInLinearTime)
 {
     constexpr int kTracks = 100000;
