@@ -15,6 +15,7 @@
 #include "settings/shared_state.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"
+#include "support/stored_list_cases.h"
 #include "support/wait_for.h"
 #include "gfx/load_report.h"
 #include "ui/background_settings_dlg.h"
@@ -524,16 +525,11 @@ TEST_F(BackgroundTest, StoredPicturesThatCannotLoadNowKeepTheirRowsThroughASave)
 TEST_F(BackgroundTest, NamesInAnyScriptLoadAndComeBackByteForByte)
 {
     Open();
-    const std::vector<std::string> stored = {Picture("caf\xC3\xA9-\xC3\xA9t\xC3\xA9.png", kRed),
-                                             Picture("\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7.jpg", kGreen),
-                                             dir.File("\xC3\xA7" "a manque.jpg")};
-    const struct {
-        std::string mark;
-        const char* own;
-        bool told;
-    } cases[] = {{"", "1", true}, {"\xEF\xBB\xBF", "1", true}, {"\xEF\xBB\xBF", "0", false}, {"", "0", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.mark.empty() ? "no mark, own pictures " : "UTF-8 mark, own pictures ") + std::string(c.own));
+    const std::vector<std::string> stored = {Picture(kFrenchName + std::string(".png"), kRed),
+                                             Picture(kRussianChineseName + std::string(".jpg"), kGreen),
+                                             dir.File(kMissingName + std::string(".jpg"))};
+    for (const StoredListCase& c : kStoredListCases) {
+        SCOPED_TRACE(c.What());
         const std::string section = "[Custom Images]\r\nRandomImage=0\r\nCycImage=1\r\nRepeatImage=0\r\nOwnImage=" +
                                     std::string(c.own) + "\r\nImageTime=5\r\nImageSum=3\r\nImageList0=" + stored[0] +
                                     "\r\nImageList1=" + stored[1] + "\r\nImageList2=" + stored[2] + "\r\n";

@@ -11,6 +11,7 @@
 #include "settings/shared_state.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"
+#include "support/stored_list_cases.h"
 #include "support/wait_for.h"
 #include "support/wav_file.h"
 #include "ui/controls/playlist_ctrl.h"
@@ -492,16 +493,11 @@ TEST_F(MusicSettingsTest, StoredTracksThatCannotPlayNowKeepTheirRowsThroughASave
 TEST_F(MusicSettingsTest, NamesInAnyScriptPlayAndComeBackByteForByte)
 {
     // Long enough to be playing still when looked at.
-    const std::vector<std::string> tracks = {Track("caf\xC3\xA9-\xC3\xA9t\xC3\xA9.wav", 5000),
-                                             Track("\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7.wav", 5000),
-                                             dir.File("\xC3\xA7" "a manque.wav")};
-    const struct {
-        std::string mark;
-        const char* own;
-        bool told;
-    } cases[] = {{"", "1", true}, {"\xEF\xBB\xBF", "1", true}, {"\xEF\xBB\xBF", "0", false}, {"", "0", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE((c.mark.empty() ? "no mark, own music " : "UTF-8 mark, own music ") + std::string(c.own));
+    const std::vector<std::string> tracks = {Track(kFrenchName + std::string(".wav"), 5000),
+                                             Track(kRussianChineseName + std::string(".wav"), 5000),
+                                             dir.File(kMissingName + std::string(".wav"))};
+    for (const StoredListCase& c : kStoredListCases) {
+        SCOPED_TRACE(c.What());
         const std::string section = MusicSection({.random = "0", .cycle = "1", .repeat = "0", .own = c.own, .tracks = tracks});
         WriteIni(c.mark + section);
         boxes.clear();
