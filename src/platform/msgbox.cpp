@@ -119,7 +119,9 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type)
     }
     const QString shown = TextOf(text);
     const QSize room = Room(owner);
-    const QRect need = QFontMetrics(QApplication::font()).boundingRect(QRect(0, 0, room.width(), 0), Qt::TextWordWrap, shown);
+    // The text's extent when its lines break at words only as wide as the room.
+    const QRect need =
+        QFontMetrics(QApplication::font()).boundingRect(QRect(0, 0, room.width(), 0), Qt::TextWordWrap, shown);
     int result = 0;
     if (need.width() > room.width() || need.height() > room.height()) {
         result = ScrollingBox(icon, TextOf(caption), shown, buttons, owner, room, need);

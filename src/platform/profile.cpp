@@ -105,7 +105,7 @@ std::string SectionNames(const Document& doc, uint64_t size)
 // (section null), or the default. A value is looked up by names without the
 // blanks around them; a key list takes the section name as it is given.
 std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size,
-                      const char* fileName)
+                   const char* fileName)
 {
     const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
                                                                 : ini::LoadDocument(fileName);

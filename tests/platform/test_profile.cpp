@@ -579,7 +579,8 @@ TEST_F(ProfileFile, BrokenUtf16ReadsAsNearlyAsItCan)
         EXPECT_EQ(Value("S", "k"), "caf\xC3\xA9");
         ASSERT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), TRUE);
         EXPECT_EQ(Show(*ReadBytes(path)),
-                  Show(Encoded(mark, U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\nk=caf\u00e9\r\nn=1\r\n")));
+                  Show(Encoded(mark, U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\n"
+                                     U"k=caf\u00e9\r\nn=1\r\n")));
     }
 }
 

@@ -498,7 +498,8 @@ TEST_F(MusicSettingsTest, NamesInAnyScriptPlayAndComeBackByteForByte)
                                              dir.File(kMissingName + std::string(".wav"))};
     for (const StoredListCase& c : kStoredListCases) {
         SCOPED_TRACE(c.What());
-        const std::string section = MusicSection({.random = "0", .cycle = "1", .repeat = "0", .own = c.own, .tracks = tracks});
+        const std::string section =
+            MusicSection({.random = "0", .cycle = "1", .repeat = "0", .own = c.own, .tracks = tracks});
         WriteIni(c.mark + section);
         boxes.clear();
         Open();
