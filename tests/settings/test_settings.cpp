@@ -18,10 +18,32 @@ namespace {
 
 const char kAquarium[] = "Aquarium Settings";
 
-// The 0/1 draws of a first run after crt::srand(1): fish keys first, then plants.
-const int kFirstRunFish[FISH_SPECIES_COUNT] = {1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1,
-                                               1, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0};
-const int kFirstRunPlants[PLANT_KIND_COUNT] = {0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1};
+// The counts of a first run after crt::srand(1), drawn by the rule: nothing
+// draws before the counts, then each missing key takes rand() % 2, every
+// fish key in order first, then every plant key.
+struct FirstRunDraws {
+    int fish[FISH_SPECIES_COUNT];
+    int plants[PLANT_KIND_COUNT];
+};
+
+const FirstRunDraws& FirstRun()
+{
+    static const FirstRunDraws draws = [] {
+        const unsigned int state = crt::RandState();
+        FirstRunDraws d{};
+        crt::srand(1);
+        for (int& n : d.fish)
+            n = crt::rand() % 2;
+        for (int& n : d.plants)
+            n = crt::rand() % 2;
+        crt::srand(state);
+        return d;
+    }();
+    return draws;
+}
+
+const int (&kFirstRunFish)[FISH_SPECIES_COUNT] = FirstRun().fish;
+const int (&kFirstRunPlants)[PLANT_KIND_COUNT] = FirstRun().plants;
 
 // Every aquarium key with the text a first run writes.
 const std::pair<const char*, const char*> kDefaultTexts[] = {
