@@ -1,0 +1,81 @@
+// Pictures whose decoding costs far more than their size: JPEGs made of
+// headers and scans without coded data (each scan still passes over the
+// whole picture; the decoder reads the missing data as zeros, a grey
+// picture) and PNGs with chunks of our choosing.
+#pragma once
+#include "gl/picture_files.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct JpegPlan {
+    int width = 0;
+    int height = 0;
+    std::vector<std::pair<int, int>> sampling{{1, 1}};  // (h, v) of each component
+    int scans = 1;
+    bool progressive = false;
+};
+
+inline std::string JpegSegment(uint8_t marker, const std::string& body)
+{
+    const size_t n = body.size() + 2;
+    return std::string{char(0xFF), char(marker), char(n >> 8), char(n & 0xFF)} + body;
+}
+
+// A JPEG of the plan: a progressive one a DC scan of all components, then
+// AC scans of one component each; a sequential one a scan of all
+// components, or with more scans one component a scan.
+inline std::string PlannedJpeg(const JpegPlan& plan)
+{
+    const int n = int(plan.sampling.size());
+    std::string out = "\xFF\xD8";
+    out += JpegSegment(0xDB, std::string(1, '\0') + std::string(64, '\x01'));
+    std::string frame{char(8), char(plan.height >> 8), char(plan.height & 0xFF), char(plan.width >> 8),
+                      char(plan.width & 0xFF), char(n)};
+    for (int i = 0; i < n; ++i)
+        frame += std::string{char(i + 1), char(plan.sampling[size_t(i)].first << 4 | plan.sampling[size_t(i)].second),
+                             '\0'};
+    out += JpegSegment(plan.progressive ? 0xC2 : 0xC0, frame);
+    // One code of one bit (0) in each table: a DC difference of 0, an end of block.
+    const std::string counts = std::string(1, '\x01') + std::string(15, '\0');
+    out += JpegSegment(0xC4, std::string(1, '\x00') + counts + std::string(1, '\0'));
+    out += JpegSegment(0xC4, std::string(1, '\x10') + counts + std::string(1, '\0'));
+    const auto scan = [&](int first, int count, int ss, int se) {
+        std::string body(1, char(count));
+        for (int i = first; i < first + count; ++i)
+            body += std::string{char(i + 1), '\0'};
+        body += std::string{char(ss), char(se), '\0'};
+        out += JpegSegment(0xDA, body) + std::string(1, '\0');
+    };
+    for (int s = 0; s < plan.scans; ++s) {
+        if (plan.progressive)
+            s == 0 ? scan(0, n, 0, 0) : scan((s - 1) % n, 1, 1, 63);
+        else
+            plan.scans == 1 ? scan(0, n, 0, 63) : scan(s % n, 1, 0, 63);
+    }
+    return out + "\xFF\xD9";
+}
+
+// An 8-bit RGB PNG of w x h pixels of one colour with `extra` chunks
+// (type, data) after its header.
+inline std::string PngWithChunks(int w, int h, const std::vector<std::pair<std::string, std::string>>& extra,
+                                 const char rgb[3] = "\x30\x90\xC0")
+{
+    using namespace png_detail;
+    std::string header;
+    PutBe(header, uint32_t(w));
+    PutBe(header, uint32_t(h));
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string raw;
+    for (int y = 0; y < h; ++y) {
+        raw.push_back('\0');
+        for (int x = 0; x < w; ++x)
+            raw.append(rgb, 3);
+    }
+    std::string out = std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header);
+    for (const auto& [type, data] : extra)
+        out += Chunk(type.c_str(), data);
+    return out + Chunk("IDAT", Stored(raw)) + Chunk("IEND", "");
+}
