@@ -47,6 +47,11 @@ constexpr long long kMaxWholeJpegSamples = 128LL << 20;
 // 43 of an 8K photo).
 constexpr long long kMaxJpegScanSamples = 32 * kMaxWholeJpegSamples;
 
+// Processor time a decoding may take, whatever the file: one whose data
+// inflates far beyond its picture (a PNG of 128 MiB can inflate to 128 GiB)
+// is stopped. An 8K photo takes about a second here.
+constexpr double kMaxDecodingSeconds = 20;
+
 // Picture files larger than this are not read.
 constexpr unsigned long long kMaxPictureFileBytes = 128ULL << 20;
 

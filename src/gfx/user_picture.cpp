@@ -104,6 +104,7 @@ bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture,
     request.largestSide = std::max(1, std::min(largestSide, kLargestPictureSide));
     request.parts = std::move(facts.parts);
     request.cancel = cancel;
+    request.processorSeconds = kMaxDecodingSeconds;
     DecodedImage image;
     if (!DecodeImage(bytes, request, &image, &why))
         return fail(why);

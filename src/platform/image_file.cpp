@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <time.h>
 
 const char* const kDecodingStopped = "The picture's decoding was stopped.";
 
@@ -17,15 +19,24 @@ void SetAllocationLimit()
     std::call_once(once, [] { QImageReader::setAllocationLimit(kImageAllocationLimitMiB); });
 }
 
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The runs of the bytes as one file, read a piece at a time (no buffer of
 // the toolkit's own, and not as a memory buffer, which a reader would take
-// whole): each read first looks at the stop flag, so that a decoder stops
-// at its next read once the flag is set.
+// whole): each read first looks at the stop flag and the time taken, so
+// that a decoder stops at its next read once either says so.
 class PartsDevice : public QIODevice {
 public:
-    PartsDevice(const std::string& bytes, const std::vector<ByteSpan>& parts, const std::atomic<bool>* cancel)
-        : m_bytes(bytes), m_cancel(cancel)
+    PartsDevice(const std::string& bytes, const DecodeRequest& request)
+        : m_bytes(bytes), m_cancel(request.cancel),
+          m_until(request.processorSeconds > 0 ? ThreadSeconds() + request.processorSeconds : 0)
     {
+        const std::vector<ByteSpan>& parts = request.parts;
         if (parts.empty())
             m_parts.push_back({0, bytes.size()});
         for (const ByteSpan& p : parts)
@@ -38,12 +49,17 @@ public:
     }
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
+    bool OverTime() const { return m_overTime; }
 
 protected:
     qint64 readData(char* data, qint64 most) override
     {
         if (m_cancel && m_cancel->load(std::memory_order_relaxed))
             return -1;
+        if (m_until > 0 && (m_overTime || ThreadSeconds() > m_until)) {
+            m_overTime = true;
+            return -1;
+        }
         qint64 at = pos(), done = 0;
         // From the part holding `at`: the last that starts at or before it.
         size_t i = size_t(std::upper_bound(m_starts.begin(), m_starts.end(), at) - m_starts.begin());
@@ -64,6 +80,8 @@ protected:
 private:
     const std::string& m_bytes;
     const std::atomic<bool>* m_cancel;
+    const double m_until;
+    bool m_overTime = false;
     std::vector<ByteSpan> m_parts;
     std::vector<qint64> m_starts;
     qint64 m_size = 0;
@@ -82,7 +100,7 @@ bool DecodeImage(const std::string& bytes, const DecodeRequest& request, Decoded
     if (!image || !request.format)
         return fail("Nothing to decode.");
     SetAllocationLimit();
-    PartsDevice device(bytes, request.parts, request.cancel);
+    PartsDevice device(bytes, request);
     if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail("The picture cannot be read.");
     QImageReader reader(&device, request.format);
@@ -100,6 +118,12 @@ bool DecodeImage(const std::string& bytes, const DecodeRequest& request, Decoded
     QImage decoded = reader.read();
     if (stopped())
         return fail(kDecodingStopped);
+    if (device.OverTime()) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", request.processorSeconds);
+        return fail(std::string("The picture takes too long to decode (more than ") + seconds +
+                    " seconds of work): its data may be damaged.");
+    }
     if (decoded.isNull()) {
         if (reader.error() == QImageReader::InvalidDataError && size.isValid() &&
             qint64(size.width()) * size.height() * 4 > qint64(kImageAllocationLimitMiB) << 20)

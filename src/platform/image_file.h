@@ -36,6 +36,10 @@ struct DecodeRequest {
     // Once set (from any thread), the decoder is given no more bytes: it
     // stops at its next read, and DecodeImage gives false.
     const std::atomic<bool>* cancel = nullptr;
+    // Above 0: the decoder is stopped the same way once the decoding has
+    // taken this much processor time (of its thread), DecodeImage then
+    // saying so: a file whose data inflates far beyond its picture.
+    double processorSeconds = 0;
 };
 
 // Decodes `bytes` as the request says. False, with why in `problem` (a

@@ -79,3 +79,65 @@ inline std::string PngWithChunks(int w, int h, const std::vector<std::pair<std::
         out += Chunk(type.c_str(), data);
     return out + Chunk("IDAT", Stored(raw)) + Chunk("IEND", "");
 }
+
+// A deflate stream (in a zlib wrapper) of `data` and then `zeros` zero
+// bytes, in one block of the fixed codes: the zeros as copies of 258 bytes
+// at distance 1, 13 bits each (a thousandth of what they inflate to).
+inline std::string InflatingStream(const std::string& data, uint64_t zeros)
+{
+    std::string out = "\x78\x01";
+    uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](uint32_t code, int length) {  // a Huffman code, its first bit first
+        for (int i = length - 1; i >= 0; --i) {
+            bits |= ((code >> i) & 1u) << count;
+            if (++count == 8) {
+                out.push_back(char(bits));
+                bits = 0;
+                count = 0;
+            }
+        }
+    };
+    const auto literal = [&](uint8_t v) { v < 144 ? put(0x30u + v, 8) : put(0x190u + (v - 144u), 9); };
+    put(1, 1);  // the last block
+    put(1, 1);  // of fixed codes (type 01, written low bit first)
+    put(0, 1);
+    uint32_t a = 1, b = 0;
+    for (const char c : data) {
+        literal(uint8_t(c));
+        a = (a + uint8_t(c)) % 65521;
+        b = (b + a) % 65521;
+    }
+    if (zeros > 0) {
+        literal(0);
+        uint64_t left = zeros - 1;
+        for (; left >= 258; left -= 258) {
+            put(0xC5, 8);  // length 258
+            put(0, 5);     // distance 1
+        }
+        for (; left > 0; --left)
+            literal(0);
+        b = uint32_t((b + (zeros % 65521) * a) % 65521);
+    }
+    put(0, 7);  // end of block
+    if (count > 0)
+        out.push_back(char(bits));
+    png_detail::PutBe(out, (b << 16) | a);
+    return out;
+}
+
+// An 8 x 8 grey RGB PNG whose image data goes on with `zeros` bytes more
+// than the picture holds.
+inline std::string OverflowingPng(uint64_t zeros)
+{
+    using namespace png_detail;
+    std::string header;
+    PutBe(header, 8);
+    PutBe(header, 8);
+    header += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string raw;
+    for (int y = 0; y < 8; ++y)
+        raw += std::string(1, '\0') + std::string(24, '\x80');
+    return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
+           Chunk("IDAT", InflatingStream(raw, zeros)) + Chunk("IEND", "");
+}

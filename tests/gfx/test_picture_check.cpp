@@ -227,4 +227,24 @@ TEST(PictureCost, AStoppedDecodingCostsNextToNothing)
     EXPECT_LT(cost(true, false), whole / 4) << "processor seconds; the whole decoding took " << whole;
 }
 
+// Whatever a file holds, a decoding takes at most the processor time
+// given: here image data inflating to 256 MiB more than its 8 x 8 picture
+// (the decoder inflates all of it), with a twentieth of a second.
+TEST(PictureCost, ADecodingTakesAtMostTheTimeGiven)
+{
+    const std::string bytes = OverflowingPng(256ull << 20);
+    ASSERT_LT(bytes.size(), 2u << 20);
+    DecodeRequest request;
+    request.format = "png";
+    request.processorSeconds = 0.05;
+    DecodedImage image;
+    std::string problem;
+    EXPECT_FALSE(DecodeImage(bytes, request, &image, &problem));
+    EXPECT_NE(problem.find("takes too long to decode (more than 0.05 seconds"), std::string::npos) << problem;
+    EXPECT_EQ(image.width, 0);
+    // The same data with no more than the picture decodes.
+    EXPECT_TRUE(DecodeImage(OverflowingPng(0), request, &image, &problem)) << problem;
+    EXPECT_EQ(image.width, 8);
+}
+
 }  // namespace
