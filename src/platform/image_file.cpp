@@ -26,9 +26,9 @@ double ThreadSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The runs of the bytes as one file, read a piece at a time (no buffer of
-// the toolkit's own, and not as a memory buffer, which a reader would take
-// whole): each read first looks at the stop flag and the time taken, so
+// The runs of the bytes as one file, read a piece at a time (not as a
+// memory buffer, which a reader would take whole): each read, a piece of the
+// toolkit's buffer, first looks at the stop flag and the time taken, so
 // that a decoder stops at its next read once either says so.
 class PartsDevice : public QIODevice {
 public:
@@ -101,7 +101,7 @@ bool DecodeImage(const std::string& bytes, const DecodeRequest& request, Decoded
         return fail("Nothing to decode.");
     SetAllocationLimit();
     PartsDevice device(bytes, request);
-    if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!device.open(QIODevice::ReadOnly))
         return fail("The picture cannot be read.");
     QImageReader reader(&device, request.format);
     reader.setDecideFormatFromContent(false);

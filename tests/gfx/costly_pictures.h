@@ -5,6 +5,7 @@
 #pragma once
 #include "gl/picture_files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -140,4 +141,36 @@ inline std::string OverflowingPng(uint64_t zeros)
         raw += std::string(1, '\0') + std::string(24, '\x80');
     return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
            Chunk("IDAT", InflatingStream(raw, zeros)) + Chunk("IEND", "");
+}
+
+// An 8-bit BMP of w x h pixels coded in runs (RLE8) of two pixels each,
+// which a reader takes a byte at a time.
+inline std::string Rle8Bmp(int w, int h)
+{
+    std::string data;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; x += 2)
+            data += std::string{char(std::min(2, w - x)), char((x + y) & 0xFF)};
+        data += std::string(2, '\0');  // end of row
+    }
+    data += std::string{'\0', '\x01'};  // end of picture
+    std::string palette;
+    for (int i = 0; i < 256; ++i)
+        palette += std::string{char(i), char(255 - i), char(i / 2), '\0'};
+    std::string out(54, '\0');
+    const auto put = [&out](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    out[0] = 'B';
+    out[1] = 'M';
+    put(2, uint32_t(54 + palette.size() + data.size()));
+    put(10, uint32_t(54 + palette.size()));
+    put(14, 40);
+    put(18, uint32_t(w));
+    put(22, uint32_t(h));
+    put(26, 1 | 8 << 16);  // planes, bits a pixel
+    put(30, 1);            // RLE8
+    put(34, uint32_t(data.size()));
+    return out + palette + data;
 }

@@ -247,4 +247,22 @@ TEST(PictureCost, ADecodingTakesAtMostTheTimeGiven)
     EXPECT_EQ(image.width, 8);
 }
 
+// A reader that takes the data a byte at a time (BMP runs) costs no more
+// through the parts and the stop checks than from memory: a 4K picture in
+// a fraction of a second (it once took 15 s).
+TEST(PictureCost, APictureReadAByteAtATimeCostsLittle)
+{
+    const std::string bytes = Rle8Bmp(3840, 2160);
+    DecodeRequest request;
+    request.format = "bmp";
+    request.largestSide = 2048;
+    request.processorSeconds = 60;
+    DecodedImage image;
+    std::string problem;
+    const double start = ProcessorSeconds();
+    ASSERT_TRUE(DecodeImage(bytes, request, &image, &problem)) << problem;
+    EXPECT_LT(ProcessorSeconds() - start, 4.0);
+    EXPECT_EQ(image.width, 2048);
+}
+
 }  // namespace
