@@ -8,7 +8,9 @@
 // under the sanitizers: it ends with a summary, or, when an input crashes,
 // hangs or takes too much memory, with that input kept.
 //
-//   fuzz_media SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER]]
+//   fuzz_media SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER [KINDS]]]
+//
+// KINDS (say "JPEG,PNG,BMP") limits the inputs to those kinds.
 //
 // The audio goes to SDL's disk driver without delay (the environment sets
 // SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=0), so
@@ -206,7 +208,7 @@ bool TryMusic(const std::string& path, bool& checked, std::string& why)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER [KINDS]]]\n", argv[0]);
         return 2;
     }
     const int count = std::atoi(argv[2]);
@@ -224,10 +226,12 @@ int main(int argc, char** argv)
                 seeds[k].emplace_back(entry.path().filename().string(), bytes.str());
             }
     }
+    const std::string wanted = argc > 5 ? "," + std::string(argv[5]) + "," : "";
     std::vector<size_t> present;
     for (size_t k = 0; k < kinds.size(); ++k) {
         std::sort(seeds[k].begin(), seeds[k].end());
-        if (!seeds[k].empty())
+        const bool asked = wanted.empty() || wanted.find("," + std::string(kinds[k].name) + ",") != std::string::npos;
+        if (!seeds[k].empty() && asked)
             present.push_back(k);
     }
     if (present.empty())
