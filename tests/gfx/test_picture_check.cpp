@@ -132,28 +132,20 @@ TEST(PictureCost, ADecoderIsGivenNoMetadataNorWhatFollowsTheEnd)
     }
 }
 
-// The peak of the process's resident memory since the last reset, in KiB.
-long PeakKiB(bool reset)
+// A line of the process's status ("VmRSS", "VmHWM": resident memory now and
+// at its peak since the last reset), in KiB.
+long StatusKiB(const std::string& name)
 {
-    if (reset)
-        std::ofstream("/proc/self/clear_refs") << "5";
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stol(line.substr(name.size() + 1));
     return -1;
 }
 
-long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
+// Resets the peak of resident memory to the memory now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A PNG of 30 text chunks of 8 KB, each inflating to 7.9 MB: a decoder that
 // read them held hundreds of MB of text (a hundred such chunks took 4 GB).
@@ -169,14 +161,15 @@ TEST(PictureCost, TextChunksCostNoMemory)
     ASSERT_LT(bytes.size(), 300000u);
     ScratchDir dir;
     const std::string path = dir.Write("text.png", bytes);
-    if (PeakKiB(true) > ResidentKiB() + 1024)
+    ResetPeak();
+    if (StatusKiB("VmHWM") > StatusKiB("VmRSS") + 1024)
         GTEST_SKIP() << "the peak of resident memory cannot be reset here";
-    const long before = ResidentKiB();
+    const long before = StatusKiB("VmRSS");
     PreparedPicture picture;
     std::string problem;
     ASSERT_TRUE(PreparePicture(path.c_str(), 64, &picture, &problem)) << problem;
     EXPECT_EQ(picture.levels[0].width, 8);
-    EXPECT_LT(PeakKiB(false) - before, 48 * 1024) << "KiB above the memory before";
+    EXPECT_LT(StatusKiB("VmHWM") - before, 48 * 1024) << "KiB above the memory before";
 }
 
 TEST(PictureCost, ADecodingStopsWhenCancelled)
