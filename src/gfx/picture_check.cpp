@@ -53,8 +53,9 @@ void Keep(PictureFacts* facts, size_t kept, size_t to)
 // and Adobe (APP14), which tell the decoder the colours.
 bool IsJpegMetadata(uint8_t marker) { return marker == 0xFE || (marker >= 0xE1 && marker <= 0xEF && marker != 0xEE); }
 
-// The blocks of 8 x 8 samples a component of the frame fills in each
-// direction, padded as the decoder pads them (to whole sampling units).
+// The samples of a component of the frame across a side of the picture:
+// whole blocks of 8, padded as the decoder pads them (to whole sampling
+// units of `factor` blocks).
 long long ComponentSamples(long long side, int factor, int most)
 {
     const long long samples = (side * factor + most - 1) / most;
@@ -63,7 +64,7 @@ long long ComponentSamples(long long side, int factor, int most)
 }
 
 // Why decoding the JPEG would cost too much, or "".
-std::string JpegCostProblem(const PictureFacts& f)
+std::string JpegCostProblem(const PictureFacts& f, bool progressive)
 {
     const std::string size = std::to_string(f.width) + " x " + std::to_string(f.height) + " pixels";
     if (f.scans > kMaxJpegScans)
@@ -71,7 +72,7 @@ std::string JpegCostProblem(const PictureFacts& f)
                " scans, at most " + std::to_string(kMaxJpegScans) + ").";
     if (f.wholeSamples > kMaxWholeJpegSamples)
         return "The picture is too large for a JPEG stored in passes (" + size +
-               ", progressive); saved as a baseline JPEG it can be used.";
+               (progressive ? ", progressive" : ", in several scans") + "); saved as a baseline JPEG it can be used.";
     if (f.wholeSamples * f.scans > kMaxJpegScanSamples)
         return "The picture is stored in too many passes for its size to decode in good time (" +
                std::to_string(f.scans) + " scans of " + size + ").";
@@ -163,7 +164,7 @@ std::string CheckJpeg(const Bytes& b, PictureFacts* facts)
     }
     if (std::string size = SizeProblem(*facts); !size.empty())
         return size;
-    return JpegCostProblem(*facts);
+    return JpegCostProblem(*facts, progressive);
 }
 
 // Walks the chunks from IHDR to IEND. The decoder is given the critical

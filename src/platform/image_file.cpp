@@ -26,8 +26,8 @@ double ThreadSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The runs of the bytes as one file, read a piece at a time (not as a
-// memory buffer, which a reader would take whole): each read, a piece of the
+// The runs of the bytes as one file, read a little at a time (not as a
+// memory buffer, which a reader would take whole): each read, a fill of the
 // toolkit's buffer, first looks at the stop flag and the time taken, so
 // that a decoder stops at its next read once either says so.
 class PartsDevice : public QIODevice {
