@@ -8,8 +8,9 @@
 # each (771 KB and 2.3 MB; 4 GB, and an abort). The tank shows and goes on,
 # within 400 MB; one message names the files that could not be used; the good
 # pictures reach the back wall (the PNGs of text chunks too) and the good
-# track plays; Esc ends the game at once; the lists come back whole in the
-# settings file after the game saves them.
+# track plays; Esc ends the game, no decoding held (the time it takes is
+# told); the lists come back whole in the settings file after the game
+# saves them.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
