@@ -1,6 +1,7 @@
 #include "platform/media_player.h"
 
 #include "platform/audio_device.h"
+#include "platform/flac_wav.h"
 #include "platform/msgbox.h"
 #include "platform/music_probe.h"
 #include "platform/regular_file.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -62,6 +64,10 @@ std::vector<std::unique_ptr<MciWindow>>& Windows()
 }
 // The window whose file is on the music stream (playing), if any.
 MciWindow* g_owner = nullptr;
+// Set by the mixer when the music stream stops: read without the mixer's
+// lock, which its thread holds while it decodes and converts.
+std::atomic<bool> g_streamEnded{false};
+void SDLCALL StreamEnded() { g_streamEnded = true; }
 // Watches the playing window for the end of its file.
 QTimer* g_watch = nullptr;
 
@@ -84,7 +90,7 @@ void Reap()
 // end-of-media event of that window.
 void Settle()
 {
-    if (!g_owner || Mix_PlayingMusic())
+    if (!g_owner || !g_streamEnded)
         return;
     MciWindow* w = g_owner;
     w->position = w->length > 0 ? w->length : w->CurrentPosition();
@@ -235,7 +241,7 @@ Mix_MusicType DecoderOf(MusicKind kind)
     switch (kind) {
     case MusicKind::Wav: return MUS_WAV;
     case MusicKind::Ogg: return MUS_OGG;
-    case MusicKind::Flac: return MUS_FLAC;
+    case MusicKind::Flac: return MUS_WAV;  // decoded here (flac_wav.h)
     case MusicKind::Mp3: return MUS_MP3;
     case MusicKind::None: break;
     }
@@ -290,7 +296,8 @@ std::string OpenMusic(MciWindow* w, const std::string& file)
         close(fd);
         return "No sound device can be opened.";
     }
-    SDL_RWops* stream = DecoderStream(fd, part);
+    Mix_HookMusicFinished(StreamEnded);
+    SDL_RWops* stream = part.decodedFlac ? FlacWavStream(fd, part) : DecoderStream(fd, part);
     w->music = stream ? Mix_LoadMUSType_RW(stream, DecoderOf(kind), 1) : nullptr;
     if (!w->music)
         return "Its sound cannot be decoded (it may be damaged).";
@@ -354,6 +361,7 @@ LONG MCIWndPlay(HWND mci)
     if (w->length > 0 && w->position >= w->length)
         w->position = 0;
     SetMusicVolume(w->volume);
+    g_streamEnded = false;
     const int started = w->position > 0 ? Mix_FadeInMusicPos(w->music, 0, 0, w->position / 1000.0)
                                          : Mix_PlayMusic(w->music, 0);
     if (started != 0)
