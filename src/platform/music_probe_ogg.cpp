@@ -4,11 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 const char* const kDamagedVorbis = "Its Vorbis header is damaged.";
+const char* const kDamagedOgg = "Its Ogg pages are damaged.";
+
+// The reader gathers a packet whole in memory, however many pages it spans;
+// the tags' packet (cover pictures) is the largest a file has.
+constexpr uint64_t kMaxPacketBytes = uint64_t(16) << 20;
+
+// Streams open at once (begun, not ended): a file of music has one or two.
+constexpr size_t kMaxOpenStreams = 256;
 
 // The Ogg pages' checksum: CRC-32 of polynomial 0x04C11DB7, most significant
 // bit first, starting from 0.
@@ -68,11 +77,14 @@ std::string CheckIdentification(const unsigned char* p, size_t length)
 // Walks the pages as the decoder's reader finds them (a page counts when its
 // checksum holds; after one that does not, the next "OggS" is looked for):
 // every stream that begins, in the first link or a later one, is Vorbis of
-// a rate and channels the mixer plays.
+// a rate and channels the mixer plays, and no packet is larger than the
+// game reads.
 std::string CheckOgg(int fd, uint64_t size, MusicStream* stream)
 {
     constexpr size_t kHead = 27;
     std::vector<unsigned char> page;
+    // The bytes of the packet each stream that has begun and not ended has not finished yet.
+    std::unordered_map<uint32_t, uint64_t> open;
     bool vorbis = false;
     uint64_t at = 0;
     while (at + kHead <= size) {
@@ -102,8 +114,11 @@ std::string CheckOgg(int fd, uint64_t size, MusicStream* stream)
             at = FindCapture(fd, at + 1, size);
             continue;
         }
-        // A page of another version is dropped by the reader.
-        if (page[4] == 0 && (page[5] & 0x02)) {
+        at += length;
+        if (page[4] != 0)
+            continue;  // a page of another version: the reader drops it
+        const uint32_t serial = LittleEndian(page.data() + 14, 4);
+        if (page[5] & 0x02) {
             // The first packet of a stream, whole on its first page.
             size_t packet = 0, i = 0;
             while (i < segments && page[kHead + i] == 255)
@@ -114,8 +129,25 @@ std::string CheckOgg(int fd, uint64_t size, MusicStream* stream)
             if (std::string why = CheckIdentification(page.data() + kHead + segments, packet); !why.empty())
                 return why;
             vorbis = true;
+            open[serial] = 0;
+            if (open.size() > kMaxOpenStreams)
+                return kDamagedOgg;
         }
-        at += length;
+        if (const auto it = open.find(serial); it != open.end()) {
+            uint64_t& packet = it->second;
+            if (!(page[5] & 0x01))
+                packet = 0;  // a page that continues no packet
+            for (size_t i = 0; i < segments; ++i) {
+                packet += page[kHead + i];
+                if (packet > kMaxPacketBytes)
+                    return "A part of it (its tags, perhaps) is larger than the game reads at once (" +
+                           std::to_string(kMaxPacketBytes >> 20) + " MiB).";
+                if (page[kHead + i] < 255)
+                    packet = 0;
+            }
+            if (page[5] & 0x04)
+                open.erase(it);
+        }
     }
     if (!vorbis)
         return "It holds no Vorbis sound.";

@@ -211,6 +211,16 @@ TEST(MusicProbeTest, EveryOggStreamIsVorbisOfARateADevicePlays)
     const auto withChannels = [](int channels) { return [channels](std::string& id) { id[11] = char(channels); }; };
     const std::string ogg = SineOgg(300);
     const std::string second = SineOggLink(300, 2);
+    // An identification header of its own, then a packet of tags of `mib` MiB:
+    // the reader gathers each packet whole.
+    const auto withTags = [](size_t mib) {
+        std::string id = std::string("\x01vorbis") + std::string(4, '\0') + "\x01";
+        for (uint32_t v : {22050u, 0u, 64000u, 0u})
+            for (int i = 0; i < 4; ++i)
+                id.push_back(char((v >> (8 * i)) & 0xFF));
+        id += "\xB8\x01";
+        return OggOfPackets({id, "\x03vorbis" + std::string((mib << 20) - 7, 'x')});
+    };
     std::string brokenPage = ogg;
     brokenPage[40] ^= 0x20;  // inside the first page: its checksum no longer holds
     ExpectRefusals("ogg", {
@@ -225,6 +235,8 @@ TEST(MusicProbeTest, EveryOggStreamIsVorbisOfARateADevicePlays)
          "other than Vorbis"},
         {"first page damaged", brokenPage, "no Vorbis sound"},
         {"only pages of junk", "OggS" + std::string(500, '\0'), "no Vorbis sound"},
+        {"tags of 16 MiB", withTags(16), ""},
+        {"tags of 17 MiB", withTags(17), "larger than the game reads at once (16 MiB)"},
     });
 }
 
