@@ -5,16 +5,15 @@
 // format the stream information claims: channels it lacks are silent, those
 // it has beyond are left out, its samples scaled from its own sample size.
 #pragma once
+#include "platform/decoder_stream.h"
 #include "platform/music_probe.h"
 
 #include <cstdint>
-
-struct SDL_RWops;
+#include <memory>
 
 // The sample size of the WAV sound made of FLAC sound of `bits`: 16, 24 or 32.
 uint32_t FlacWavBits(uint32_t bits);
 
-// A stream of `part.header`, then the sound decoded from the open FLAC file
-// `fd` (part.end - part.begin bytes of it). The stream closes `fd`; it is
-// closed at once when the stream cannot be made (null).
-SDL_RWops* FlacWavStream(int fd, const MusicStream& part);
+// The sound decoded from the open FLAC file `fd`, which the body closes when
+// it goes; null (and `fd` closed) when the file cannot be decoded.
+std::unique_ptr<StreamBody> FlacWavBody(int fd, const MusicStream& part);
