@@ -15,8 +15,6 @@ struct FlacFile::Impl {
     bool haveInfo = false;
     Format stream;
     uint64_t total = 0;
-    uint32_t maxBlock = 0;
-    uint64_t audioOffset = 0;
     bool haveFrame = false;
     Frame frame;
     std::vector<int32_t> samples[FLAC__MAX_CHANNELS];
@@ -64,7 +62,6 @@ struct FlacFile::Impl {
         const FLAC__FrameHeader& h = frame->header;
         f->frame.format = Format{h.sample_rate, h.channels, h.bits_per_sample};
         f->frame.samples = h.blocksize;
-        f->frame.first = h.number_type == FLAC__FRAME_NUMBER_TYPE_SAMPLE_NUMBER ? h.number.sample_number : 0;
         for (uint32_t c = 0; c < h.channels && c < FLAC__MAX_CHANNELS; ++c)
             f->samples[c].assign(buffer[c], buffer[c] + h.blocksize);
         f->haveFrame = true;
@@ -78,7 +75,6 @@ struct FlacFile::Impl {
         const FLAC__StreamMetadata_StreamInfo& info = m->data.stream_info;
         f->stream = Format{info.sample_rate, info.channels, info.bits_per_sample};
         f->total = info.total_samples;
-        f->maxBlock = info.max_blocksize;
         f->haveInfo = true;
     }
     // Damaged frames are told here; libFLAC goes on with the next one.
@@ -122,17 +118,11 @@ bool FlacFile::Open()
                                          Impl::Write, Impl::Metadata, Impl::Error,
                                          &f) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return false;
-    if (!FLAC__stream_decoder_process_until_end_of_metadata(f.decoder) || !f.haveInfo)
-        return false;
-    FLAC__uint64 position = 0;
-    f.audioOffset = FLAC__stream_decoder_get_decode_position(f.decoder, &position) ? position : f.at;
-    return true;
+    return FLAC__stream_decoder_process_until_end_of_metadata(f.decoder) && f.haveInfo;
 }
 
 const FlacFile::Format& FlacFile::Stream() const { return m_impl->stream; }
 uint64_t FlacFile::TotalSamples() const { return m_impl->total; }
-uint32_t FlacFile::MaxBlockSize() const { return m_impl->maxBlock; }
-uint64_t FlacFile::AudioOffset() const { return m_impl->audioOffset; }
 
 bool FlacFile::Next() { return m_impl->decoder && m_impl->haveInfo && m_impl->DecodeFrame(); }
 

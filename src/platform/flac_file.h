@@ -16,7 +16,6 @@ public:
     struct Frame {
         Format format;
         uint32_t samples = 0;  // per channel
-        uint64_t first = 0;    // the number of its first sample in the stream
     };
 
     // Reads the bytes [0, size) of `fd`, which stays the caller's.
@@ -30,9 +29,6 @@ public:
     const Format& Stream() const;
     // Samples per channel as the stream information counts them (0: not told).
     uint64_t TotalSamples() const;
-    uint32_t MaxBlockSize() const;
-    // Where the frames begin: the size of the metadata.
-    uint64_t AudioOffset() const;
 
     // Decodes the next frame; false at the end of the sound or when the
     // decoder cannot go on.
