@@ -20,41 +20,79 @@ constexpr uint64_t kMaxPacketBytes = uint64_t(16) << 20;
 constexpr size_t kMaxOpenStreams = 256;
 
 // The Ogg pages' checksum: CRC-32 of polynomial 0x04C11DB7, most significant
-// bit first, starting from 0.
-uint32_t OggCrc(const unsigned char* p, size_t n)
+// bit first, starting from 0; four bytes a step.
+uint32_t OggCrc(uint32_t crc, const unsigned char* p, size_t n)
 {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
+    using Tables = std::array<std::array<uint32_t, 256>, 4>;
+    static const Tables tables = [] {
+        Tables t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t r = i << 24;
             for (int k = 0; k < 8; ++k)
                 r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-            t[i] = r;
+            t[0][i] = r;
         }
+        for (size_t k = 1; k < 4; ++k)
+            for (uint32_t i = 0; i < 256; ++i)
+                t[k][i] = (t[k - 1][i] << 8) ^ t[0][t[k - 1][i] >> 24];
         return t;
     }();
-    uint32_t crc = 0;
-    for (size_t i = 0; i < n; ++i)
-        crc = (crc << 8) ^ table[((crc >> 24) ^ p[i]) & 0xFF];
+    for (; n >= 4; n -= 4, p += 4) {
+        crc ^= BigEndian(p, 4);
+        crc = tables[3][crc >> 24] ^ tables[2][(crc >> 16) & 0xFF] ^ tables[1][(crc >> 8) & 0xFF] ^
+              tables[0][crc & 0xFF];
+    }
+    for (; n > 0; --n, ++p)
+        crc = (crc << 8) ^ tables[0][((crc >> 24) ^ *p) & 0xFF];
     return crc;
 }
 
-// Where the next "OggS" at or after `from` begins, or `size` when none does.
-uint64_t FindCapture(int fd, uint64_t from, uint64_t size)
-{
-    constexpr size_t kChunk = 64 * 1024;
-    std::vector<char> buffer(kChunk);
-    while (from + 4 <= size) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, size - from));
-        const long long got = ReadAt(fd, buffer.data(), want, from);
-        if (got < 4)
-            return size;
-        if (const void* hit = memmem(buffer.data(), size_t(got), "OggS", 4))
-            return from + static_cast<uint64_t>(static_cast<const char*>(hit) - buffer.data());
-        from += static_cast<uint64_t>(got) - 3;
+// The file read through a window of a few pages, so that most pages take
+// no read of their own.
+class PageReader {
+public:
+    PageReader(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
+
+    // The `n` bytes at `at`, valid until the next call; null when the file
+    // does not hold them or cannot be read.
+    const unsigned char* At(uint64_t at, size_t n)
+    {
+        if (at >= m_start && at - m_start + n <= m_length)
+            return m_buffer.data() + (at - m_start);
+        if (at > m_size || n > m_size - at)
+            return nullptr;
+        m_buffer.resize(std::max(kWindow, n));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(m_buffer.size(), m_size - at));
+        const long long got = ReadAt(m_fd, m_buffer.data(), want, at);
+        m_start = at;
+        m_length = got > 0 ? static_cast<size_t>(got) : 0;
+        return m_length >= n ? m_buffer.data() : nullptr;
     }
-    return size;
-}
+
+    // Where the next "OggS" at or after `from` begins, or the file's size
+    // when none does.
+    uint64_t FindCapture(uint64_t from)
+    {
+        while (from + 4 <= m_size) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(kWindow, m_size - from));
+            const unsigned char* p = At(from, n);
+            if (!p)
+                break;
+            if (const void* hit = memmem(p, n, "OggS", 4))
+                return from + static_cast<uint64_t>(static_cast<const unsigned char*>(hit) - p);
+            from += n - 3;
+        }
+        return m_size;
+    }
+
+private:
+    static constexpr size_t kWindow = 256 * 1024;
+    int m_fd;
+    uint64_t m_size;
+    std::vector<unsigned char> m_buffer;
+    uint64_t m_start = 0;
+    size_t m_length = 0;
+};
 
 // The identification header of a stream: Vorbis, of a rate and channels
 // the mixer plays, with block sizes the decoder knows.
@@ -82,42 +120,43 @@ std::string CheckIdentification(const unsigned char* p, size_t length)
 std::string CheckOgg(int fd, uint64_t size, MusicStream* stream)
 {
     constexpr size_t kHead = 27;
-    std::vector<unsigned char> page;
+    static const unsigned char kZeros[4] = {};
+    PageReader reader(fd, size);
     // The bytes of the packet each stream that has begun and not ended has not finished yet.
     std::unordered_map<uint32_t, uint64_t> open;
     bool vorbis = false;
     uint64_t at = 0;
     while (at + kHead <= size) {
-        unsigned char head[kHead + 255];
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(sizeof head, size - at));
-        if (ReadAt(fd, head, want, at) != static_cast<long long>(want))
+        const unsigned char* head = reader.At(at, kHead);
+        if (!head)
             return "The file cannot be read.";
         if (std::memcmp(head, "OggS", 4) != 0) {
-            at = FindCapture(fd, at + 1, size);
+            at = reader.FindCapture(at + 1);
             continue;
         }
         const size_t segments = head[26];
-        if (kHead + segments > want)
+        const unsigned char* lacing = reader.At(at, kHead + segments);
+        if (!lacing)
             break;  // cut short: no reader takes it
         size_t body = 0;
         for (size_t i = 0; i < segments; ++i)
-            body += head[kHead + i];
+            body += lacing[kHead + i];
         const size_t length = kHead + segments + body;
-        if (length > size - at)
+        const unsigned char* page = reader.At(at, length);
+        if (!page)
             break;
-        page.resize(length);
-        if (ReadAt(fd, page.data(), length, at) != static_cast<long long>(length))
-            return "The file cannot be read.";
-        const uint32_t crc = LittleEndian(page.data() + 22, 4);
-        std::memset(page.data() + 22, 0, 4);
-        if (OggCrc(page.data(), length) != crc) {
-            at = FindCapture(fd, at + 1, size);
+        // The checksum is of the page with its own field zero.
+        uint32_t crc = OggCrc(0, page, 22);
+        crc = OggCrc(crc, kZeros, 4);
+        crc = OggCrc(crc, page + 26, length - 26);
+        if (crc != LittleEndian(page + 22, 4)) {
+            at = reader.FindCapture(at + 1);
             continue;
         }
         at += length;
         if (page[4] != 0)
             continue;  // a page of another version: the reader drops it
-        const uint32_t serial = LittleEndian(page.data() + 14, 4);
+        const uint32_t serial = LittleEndian(page + 14, 4);
         if (page[5] & 0x02) {
             // The first packet of a stream, whole on its first page.
             size_t packet = 0, i = 0;
@@ -126,7 +165,7 @@ std::string CheckOgg(int fd, uint64_t size, MusicStream* stream)
             if (i == segments)
                 return kDamagedVorbis;
             packet += page[kHead + i];
-            if (std::string why = CheckIdentification(page.data() + kHead + segments, packet); !why.empty())
+            if (std::string why = CheckIdentification(page + kHead + segments, packet); !why.empty())
                 return why;
             vorbis = true;
             open[serial] = 0;
