@@ -394,6 +394,10 @@ TEST_F(MediaPlayerTest, PositionAndModeDoNotWaitForTheMixer)
     HWND mci = Open(dir.Write("long.wav", SineWav(3000)));
     ASSERT_EQ(MCIWndPlay(mci), 0);
     HeldMixer& held = HeldMixer::The();
+    {
+        std::lock_guard<std::mutex> guard(held.lock);
+        held.holding = held.released = held.gaveUp = false;
+    }
     Mix_SetPostMix(HeldMixer::Step, nullptr);
     {
         std::unique_lock<std::mutex> guard(held.lock);
