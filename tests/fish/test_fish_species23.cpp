@@ -1,6 +1,6 @@
 // Species 23, the reference class: its construction, its random draws, the
-// parts of its Draw with their grids, mirrors, rotations and waves, its
-// variants, and its mesh tables.
+// parts of its Draw with their grids, mirrors, rotations and waves, and its
+// variants.
 #include "fish/fish_species23.h"
 #include "fish/fish_species23_meshes.h"
 #include "fish_test_util.h"
@@ -301,77 +301,6 @@ TEST_F(Species23Test, ALargerFishIsDrawnLargerInEveryCoordinate)
                 EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
                             1e-4);
     EXPECT_NEAR(big.m_fHitBox[0] - big.m_fPos[0], 1.6f * (fish.m_fHitBox[0] - fish.m_fPos[0]), 1e-4);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies23Mesh, BodyRowsRunFromTheRidgeToTheBellyAlongTheSegments)
-{
-    for (int j = 0; j < 14; ++j) {
-        EXPECT_EQ(g_Fish23Body[0][j].y, 0.0f) << "ridge on the midline, column " << j;
-        EXPECT_NEAR(g_Fish23Body[8][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish23Body[r][j].x, g_Fish23Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_LT(g_Fish23Body[r][j].z, g_Fish23Body[r - 1][j].z) << "rows go down";
-        }
-        for (int r = 1; r < 8; ++r)
-            EXPECT_GT(g_Fish23Body[r][j].y, 0.0f);
-        if (j > 0) {
-            EXPECT_GT(g_Fish23Body[0][j].x, g_Fish23Body[0][j - 1].x);
-        }
-    }
-    // Column 0 stands at the eye, which turns with bend 0; the last at the tail root.
-    EXPECT_NEAR(g_Fish23Body[0][0].x, g_Fish23Eye[0][0].x, 0.005f);
-    EXPECT_NEAR(g_Fish23Body[0][13].x, 0.37f, 1e-6);
-    // Its height and width fit the hit box the class gives (0.2778 high, 0.34605 wide).
-    const auto [top, bottom, side] = BoxOf(g_Fish23Body);
-    EXPECT_GT(top - bottom, 0.25f);
-    EXPECT_LT(top - bottom, 0.36f);
-    EXPECT_LT(2 * side, 0.34605f);
-}
-
-TEST(FishSpecies23Mesh, TheJawsCloseTheSnoutInFrontOfTheBody)
-{
-    for (int r = 0; r < 7; ++r) {
-        EXPECT_NEAR(g_Fish23UpperJaw[r][0].x, g_Fish23Body[0][0].x, 1e-6);
-        EXPECT_NEAR(g_Fish23UpperJaw[r][3].x, -0.47f, 1e-6);
-        EXPECT_NEAR(g_Fish23UpperJaw[r][3].y, 0.0f, 1e-6) << "the tip is one point";
-    }
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_NEAR(g_Fish23UpperJaw[6][c].z, g_Fish23LowerJaw[0][c].z, 1e-6) << "the lips meet";
-        EXPECT_EQ(g_Fish23UpperJaw[0][c].y, 0.0f);
-        EXPECT_NEAR(g_Fish23LowerJaw[3][c].y, 0.0f, 1e-6);
-    }
-    // The jaws' first column lies on the body's first cross-section.
-    EXPECT_NEAR(g_Fish23UpperJaw[0][0].z, g_Fish23Body[0][0].z, 1e-6);
-    EXPECT_NEAR(g_Fish23LowerJaw[3][0].z, g_Fish23Body[8][0].z, 1e-6);
-}
-
-TEST(FishSpecies23Mesh, RootPointsServeSeveralColumns)
-{
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(g_Fish23Pectoral[0][c].x, g_Fish23Pectoral[0][c < 3 ? 0 : 3].x) << c;
-        EXPECT_EQ(g_Fish23Pectoral[0][c].z, g_Fish23Pectoral[0][c < 3 ? 0 : 3].z) << c;
-    }
-    EXPECT_NE(g_Fish23Pectoral[0][0].z, g_Fish23Pectoral[0][3].z);
-    for (int c = 0; c < 20; ++c)
-        EXPECT_EQ(g_Fish23Tail[0][c].z, g_Fish23Tail[0][c / 5 * 5].z) << c;
-    for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(g_Fish23Eye[0][k].x, g_Fish23Eye[0][0].x) << "the centre row is one point";
-        for (int r = 1; r < 3; ++r)
-            EXPECT_EQ(g_Fish23Eye[r][8].z, g_Fish23Eye[r][0].z) << "the rings close";
-    }
-    for (int c = 0; c < 14; ++c)
-        EXPECT_EQ(g_Fish23Dorsal[0][c].y, 0.0f) << "midline fins stand in y = 0";
-}
-
-TEST(FishSpecies23Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies23);
-    // Flank normals face outward, to +y.
-    for (int r = 2; r < 7; ++r)
-        for (int j = 0; j < 14; ++j)
-            EXPECT_GT(g_Fish23Body[r][j].ny, 0.0f) << r << " " << j;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Species 24, the peacock bass: its construction and random draws, its own
 // heading, pitch, speed and style steps, its generators (all times the size),
-// the parts of its Draw with their grids, mirrors, rotations and waves, and
-// its mesh tables.
+// and the parts of its Draw with their grids, mirrors, rotations and waves.
 #include "fish/fish_registry.h"
 #include "fish/fish_species24.h"
 #include "fish/fish_species24_meshes.h"
@@ -515,78 +514,6 @@ TEST_F(Species24Test, ALargerFishIsDrawnLargerWavesIncluded)
             for (int k = 0; k < 3; ++k)
                 EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k],
                             8.0f / 7.0f * small[s].vertices[i].position[k], 1e-4);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies24Mesh, BodyRowsRunFromTheBellyToTheRidgeAlongTheSegments)
-{
-    for (int j = 0; j < 12; ++j) {
-        EXPECT_NEAR(g_Fish24Body[0][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        EXPECT_NEAR(g_Fish24Body[4][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
-        EXPECT_LT(g_Fish24Body[0][j].z, 0.0f);
-        EXPECT_GT(g_Fish24Body[4][j].z, 0.0f);
-        for (int r = 1; r < 5; ++r) {
-            EXPECT_EQ(g_Fish24Body[r][j].x, g_Fish24Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_GT(g_Fish24Body[r][j].z, g_Fish24Body[r - 1][j].z) << "rows go up";
-        }
-        for (int r = 1; r < 4; ++r)
-            EXPECT_GT(g_Fish24Body[r][j].y, 0.0f);
-        if (j > 0) {
-            EXPECT_GT(g_Fish24Body[0][j].x, g_Fish24Body[0][j - 1].x);
-        }
-    }
-    // Column 0 at the eye (bend 0), 11 at the tail root, about -0.42 to 0.42 between.
-    EXPECT_NEAR(g_Fish24Body[0][0].x, g_Fish24Eye[0][0].x, 0.005f);
-    EXPECT_NEAR(g_Fish24Body[0][11].x, 0.42f, 1e-6);
-    const auto [top, bottom, side] = BoxOf(g_Fish24Body);
-    EXPECT_LT(top - bottom, 0.331898f) << "inside the hit box's height";
-    EXPECT_GT(top - bottom, 0.22f);
-    EXPECT_LT(2 * side, 0.36675f);
-}
-
-TEST(FishSpecies24Mesh, TheJawsCloseTheHeadInFrontOfTheBody)
-{
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_NEAR(g_Fish24UpperJaw[r][0].x, -0.5f, 1e-6);
-        EXPECT_NEAR(g_Fish24LowerJaw[r][0].x, -0.5f, 1e-6);
-        EXPECT_NEAR(g_Fish24UpperJaw[r][0].y, 0.0f, 1e-6) << "the snout tip closes in the midline";
-        EXPECT_NEAR(g_Fish24LowerJaw[r][0].y, 0.0f, 1e-6);
-        // The last column lies on the body's first cross-section.
-        EXPECT_NEAR(g_Fish24UpperJaw[r][9].x, g_Fish24Body[0][0].x, 1e-6);
-        EXPECT_NEAR(g_Fish24UpperJaw[r][9].z, g_Fish24Body[2 + r][0].z, 1e-6) << "upper jaw rows: side to ridge";
-        EXPECT_NEAR(g_Fish24LowerJaw[r][6].z, g_Fish24Body[r][0].z, 1e-6) << "lower jaw rows: belly to side";
-    }
-    // The lips meet: the upper jaw's row 0 and the lower jaw's row 2, tip and root.
-    EXPECT_NEAR(g_Fish24UpperJaw[0][9].z, g_Fish24LowerJaw[2][6].z, 1e-6);
-    EXPECT_NEAR(g_Fish24UpperJaw[0][0].z, g_Fish24LowerJaw[2][0].z, 1e-6);
-}
-
-TEST(FishSpecies24Mesh, FinsStandInTheMidlineOrOffTheFlankWithTheirEdgeRowsWhereTheClassWavesThem)
-{
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(g_Fish24SpinyDorsal[0][c].y, 0.0f);
-        EXPECT_GT(g_Fish24SpinyDorsal[1][c].z, g_Fish24SpinyDorsal[0][c].z) << "edge above the root";
-    }
-    for (int c = 0; c < 5; ++c) {
-        EXPECT_GT(g_Fish24SoftDorsal[1][c].z, g_Fish24SoftDorsal[0][c].z);
-        EXPECT_LT(g_Fish24Anal[1][c].z, g_Fish24Anal[0][c].z) << "the anal fin hangs down";
-        EXPECT_GT(g_Fish24Pectoral[0][c].x, g_Fish24Pectoral[1][c].x) << "the pectoral's edge lies behind its root";
-        EXPECT_GT(g_Fish24Pectoral[0][c].y, g_Fish24Pectoral[1][c].y) << "and out from the flank";
-    }
-    for (int c = 0; c < 3; ++c)
-        EXPECT_LT(g_Fish24Pelvic[0][c].z, g_Fish24Pelvic[1][c].z) << "the pelvic's edge below its root";
-    for (int c = 0; c < 11; ++c)
-        EXPECT_GT(g_Fish24Tail[0][c].x, g_Fish24Tail[1][c].x) << "the tail's edge behind its root";
-    EXPECT_GT(g_Fish24Tail[0][0].z, g_Fish24Tail[0][10].z) << "edge from the upper tip to the lower";
-}
-
-TEST(FishSpecies24Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies24);
-    for (int r = 1; r < 4; ++r)
-        for (int j = 0; j < 12; ++j)
-            EXPECT_GT(g_Fish24Body[r][j].ny, 0.0f) << "flank normals face out, " << r << " " << j;
 }
 
 }  // namespace

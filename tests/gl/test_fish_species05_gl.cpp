@@ -1,9 +1,12 @@
 // The blue ram with a real GL context, drawn as the fish pass draws it (its
 // texture replacing the colour): from the side, the front and above, beside
-// the clownfish, and its eye twitch on the GL matrix. Set PV_FISH05_PNG to a
-// file name to keep the pictures.
+// the clownfish, its eye twitch on the GL matrix, and up close its red eye
+// against its bar and flank spot. Set PV_FISH05_PNG (PV_FISH_CLOSE_PNG for
+// the close look) to a file name to keep the pictures.
 #include "fish/fish_species05.h"
+#include "fish/fish_species05_meshes.h"
 #include "fish/fish_species23.h"
+#include "gl/fish_close_up_fixture.h"
 #include "gl/fish_gl_fixture.h"
 #include "platform/crt.h"
 
@@ -142,6 +145,118 @@ TEST_F(Fish05GLTest, AnEyeTwitchTranslatesTheMatrixUntilDrawPopsIt)
     EXPECT_EQ(m[13], 2.0f);
     EXPECT_EQ(m[14], 3.0f);
     glPopMatrix();
+}
+
+// The ram up close, in its picture and in the place texture.
+class RamCloseUpTest : public FishCloseUpFixture {
+protected:
+    RamCloseUpTest() : FishCloseUpFixture({5}) {}
+};
+
+// A real ram: a black bar runs down through the eye, and the eye stands out
+// of it: a dark pupil, a red iris, a bright ring round it. The black spot on
+// the flank is smaller than the eye, lower, and ringed in blue scales, so that
+// it does not read as a second eye.
+TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEye)
+{
+    const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
+    const Picture picture(Texture(5));
+    const EyeInPicture eye = EyeOf(MeshOf(g_Fish05Eye), picture);
+    const PictureRect body = RectOf(MeshOf(g_Fish05Body));
+    // From the side, the head and the front half of the flank filling the view.
+    const auto [image, places] = Draw(fish, 5, 1.0f, 0.0f, 0, 0, 9, 22.0f);
+
+    std::vector<Place> place(size_t(kCloseUpWidth) * kCloseUpHeight);
+    double eyeX = 0, eyeY = 0;
+    long eyeArea = 0;
+    std::vector<Colour> pupil, iris, ring;
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = 0; x < kCloseUpWidth; ++x) {
+            const Place p = PlaceOf(places.pixel(x, y));
+            place[size_t(y) * kCloseUpWidth + x] = p;
+            if (!p.fish || eye.Rho(p) >= 1.0)
+                continue;
+            const double rho = eye.Rho(p);
+            const Colour c = Of(image.pixel(x, y));
+            ++eyeArea;
+            eyeX += x;
+            eyeY += y;
+            (rho < 0.25 ? pupil : rho < 0.7 ? iris : ring).push_back(c);
+        }
+    ASSERT_GT(eyeArea, 150) << "the eye shows from the side";
+    eyeX /= eyeArea;
+    eyeY /= eyeArea;
+    const double eyeRadius = std::sqrt(eyeArea / M_PI);
+
+    // The bar: the body's pixels just above and below the eye.
+    std::vector<Colour> bar;
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = 0; x < kCloseUpWidth; ++x) {
+            const double d = std::hypot(x - eyeX, y - eyeY);
+            if (std::fabs(x - eyeX) < 0.4 * eyeRadius && d > 1.25 * eyeRadius && d < 1.8 * eyeRadius &&
+                body.Holds(place[size_t(y) * kCloseUpWidth + x]))
+                bar.push_back(Of(image.pixel(x, y)));
+        }
+    ASSERT_GT(bar.size(), 10u);
+    EXPECT_LT(LumOf(bar), 50) << "the black bar runs down through the eye";
+    EXPECT_LT(LumOf(pupil), 60) << "a dark pupil";
+    const long red = std::count_if(iris.begin(), iris.end(),
+                                   [](const Colour& c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; });
+    EXPECT_GT(red, long(iris.size()) / 4) << "a red iris";
+    EXPECT_GT(LumOf(ring), LumOf(bar) + 80) << "a bright ring sets the eye off from the bar";
+
+    // Dark round spots on the body other than the eye and its bar.
+    std::vector<char> dark(place.size(), 0);
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = 0; x < kCloseUpWidth; ++x) {
+            const Place& p = place[size_t(y) * kCloseUpWidth + x];
+            dark[size_t(y) * kCloseUpWidth + x] = body.Holds(p) && Of(image.pixel(x, y)).Lum() < 45;
+        }
+    auto onBody = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < kCloseUpWidth && y < kCloseUpHeight && body.Holds(place[size_t(y) * kCloseUpWidth + x]);
+    };
+    int spots = 0;
+    for (const auto& piece : Pieces(dark, kCloseUpWidth, kCloseUpHeight)) {
+        int x0 = kCloseUpWidth, x1 = -1, y0 = kCloseUpHeight, y1 = -1;
+        double cx = 0, cy = 0;
+        bool inside = true;  // within the flank, not on its shaded outline
+        for (const auto& [x, y] : piece) {
+            inside = inside && onBody(x + 1, y) && onBody(x - 1, y) && onBody(x, y + 1) && onBody(x, y - 1);
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+            cx += x;
+            cy += y;
+        }
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        const bool round = piece.size() >= 12 && h < 2.5 * w && w < 2.5 * h && piece.size() > 0.45 * w * h;
+        cx /= piece.size();
+        cy /= piece.size();
+        if (!round || !inside || std::hypot(cx - eyeX, cy - eyeY) < 2.0 * eyeRadius)
+            continue;
+        ++spots;
+        SCOPED_TRACE(testing::Message() << "the spot at " << cx << ", " << cy);
+        EXPECT_LT(double(piece.size()), 0.5 * eyeArea) << "smaller than the eye";
+        EXPECT_GT(cy, eyeY + eyeRadius) << "lower than the eye (y down)";
+        // Its rim: the body's pixels a few pixels out from it.
+        const double r = std::sqrt(piece.size() / M_PI);
+        long rim = 0, blue = 0;
+        for (int y = y0 - 8; y <= y1 + 8; ++y)
+            for (int x = x0 - 8; x <= x1 + 8; ++x) {
+                if (x < 0 || y < 0 || x >= kCloseUpWidth || y >= kCloseUpHeight)
+                    continue;
+                const double d = std::hypot(x - cx, y - cy);
+                if (d < r + 1.5 || d > r + 4.5 || !body.Holds(place[size_t(y) * kCloseUpWidth + x]))
+                    continue;
+                ++rim;
+                const Colour c = Of(image.pixel(x, y));
+                blue += c.b > c.r + 40 && c.b > c.g;
+            }
+        EXPECT_GT(blue, rim / 2) << "ringed in blue";
+    }
+    EXPECT_EQ(spots, 1) << "one black spot on the flank";
+    KeepPictures("PV_FISH_CLOSE_PNG", {image, places}, "-ram-eye", 2);
 }
 
 }  // namespace
