@@ -17,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species00.cpp).
-enum { kBend, kBody, kG2, kS3, kG, kS2, kS, kRamp, kToggle };
+using Arrays = CFishSpecies00::Arrays;
 
 constexpr float kPi = 3.14159265f;
 
@@ -447,11 +446,12 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 17; ++j) {
-        f[kBend][j] = 3.0f * j + 1;
-        f[kBody][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 3.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
     }
     for (int j = 0; j < 21; ++j)
-        f[kG2][j] = f[kS3][j] = f[kG][j] = f[kS2][j] = f[kS][j] = f[kRamp][j] = f[kToggle][j] = 0.001f * (j + 1);
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+            f[Arrays::kTailWave][j] = f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.004f;
     fish.m_nSize = 6;
     const float size = 6;
@@ -468,80 +468,86 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", &CFishSpecies00::DrawBody, &g_Fish00Body[0][0], 17, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, ((m ? -p.y : p.y) + f[kBody][c]) * size, p.z * size};
+             return Vec{p.x * size, ((m ? -p.y : p.y) + f[Arrays::kBodyWave][c]) * size, p.z * size};
          },
-         [&](int c) { return f[kBend][c]; }},
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower jaw", &CFishSpecies00::DrawPart1, &g_Fish00LowerJaw[0][0], 3, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z - f[kRamp][c]) * size};
+             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z - f[Arrays::kRamp][c]) * size};
          },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper jaw", &CFishSpecies00::DrawPart2, &g_Fish00UpperJaw[0][0], 3, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z + f[kToggle][c]) * size};
+             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z + f[Arrays::kToggleRamp][c]) * size};
          },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"eye", &CFishSpecies00::DrawPart3, &g_Fish00Eye[0][0], 8, {false},
          [&](const FishVertex& p, int, int, bool) {
              return Vec{(p.x + 0.004f) * size, p.y * size, (p.z + 0.004f) * size};
          },
-         [&](int) { return (f[kBend][2] + f[kBend][3]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2; }},
         {"eye twin", &CFishSpecies00::DrawPart4, &g_Fish00Eye[0][0], 8, {true},
          [&](const FishVertex& p, int, int, bool) {
              return Vec{(p.x + 0.004f) * size, -p.y * size, (p.z + 0.004f) * size};
          },
-         [&](int) { return (f[kBend][2] + f[kBend][3]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2; }},
         {"dorsal", &CFishSpecies00::DrawPart5, &g_Fish00Dorsal[0][0], 10, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (p.y + f[kBody][6 + c]) * size + (row == 1 ? f[kG2][c] : 0.0f), p.z * size};
+             return Vec{p.x * size,
+                        (p.y + f[Arrays::kBodyWave][6 + c]) * size + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        p.z * size};
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pectoral", &CFishSpecies00::DrawPart6, &g_Fish00Pectoral[0][0], 8, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS3][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{(p.x + w) * size, (p.y + w) * size, p.z * size};
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pectoral twin", &CFishSpecies00::DrawPart7, &g_Fish00Pectoral[0][0], 8, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS3][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{(p.x + w) * size, (-p.y + w) * size, p.z * size};  // the same sign
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pelvic", &CFishSpecies00::DrawPart8, &g_Fish00Pelvic[0][0], 14, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 && c < 10 ? f[kG][c] : 0.0f;
+             const float w = row == 1 && c < 10 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{p.x * size, (p.y + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][8]; }},
+         [&](int) { return f[Arrays::kBend][8]; }},
         {"pelvic twin", &CFishSpecies00::DrawPart9, &g_Fish00Pelvic[0][0], 14, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 && c < 10 ? f[kG][c] : 0.0f;
+             const float w = row == 1 && c < 10 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{p.x * size, (-p.y - w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][8]; }},
+         [&](int) { return f[Arrays::kBend][8]; }},
         {"anal", &CFishSpecies00::DrawPart10, &g_Fish00Anal[0][0], 7, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (p.y + f[kBody][11] + (row == 1 ? f[kS2][c] : 0.0f)) * size, p.z * size};
+             return Vec{p.x * size,
+                        (p.y + f[Arrays::kBodyWave][11] + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f)) * size,
+                        p.z * size};
          },
-         [&](int) { return f[kBend][11]; }},
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"anal twin", &CFishSpecies00::DrawPart11, &g_Fish00Anal[0][0], 7, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (-p.y + f[kBody][11] - (row == 1 ? f[kS2][c] : 0.0f)) * size, p.z * size};
+             return Vec{p.x * size,
+                        (-p.y + f[Arrays::kBodyWave][11] - (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f)) * size,
+                        p.z * size};
          },
-         [&](int) { return f[kBend][11]; }},
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"tail", &CFishSpecies00::DrawPart12, &g_Fish00Tail[0][0], 21, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS][c] : 0.0f;
-             return Vec{(p.x + w) * size, (p.y + f[kBody][15] + w) * size, p.z * size};
+             const float w = row == 1 ? f[Arrays::kTailWave][c] : 0.0f;
+             return Vec{(p.x + w) * size, (p.y + f[Arrays::kBodyWave][15] + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"tail twin", &CFishSpecies00::DrawPart13, &g_Fish00Tail[0][0], 21, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS][c] : 0.0f;
-             return Vec{(p.x + w) * size, (-p.y + f[kBody][15] + w) * size, p.z * size};
+             const float w = row == 1 ? f[Arrays::kTailWave][c] : 0.0f;
+             return Vec{(p.x + w) * size, (-p.y + f[Arrays::kBodyWave][15] + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -574,7 +580,7 @@ TEST_F(Species00Test, TheEyeIsClosedByItsPupilWhichDriftsWithIt)
 {
     FishFrame f;
     for (int j = 0; j < 17; ++j)
-        f[kBend][j] = 40;
+        f[Arrays::kBend][j] = 40;
     fish.m_fDrift = -0.006f;
     for (bool twin : {false, true}) {
         recorder.primitives.clear();

@@ -15,8 +15,7 @@
 
 namespace {
 
-// The working arrays of Draw, named as the class names them.
-enum { kD, kE, kB, kC, kF, kH, kI, kJ, kK, kL, kM };
+using Arrays = CFishSpecies01::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -349,9 +348,11 @@ FishFrame KnownFrame()
 {
     FishFrame f;
     for (int i = 0; i < kFishMaxArrayLength; ++i) {
-        f[kE][i] = 7.0f * i + 3.0f;
-        f[kD][i] = 0.002f * i - 0.01f;
-        for (int a : {kB, kC, kF, kH, kI, kJ, kK, kL, kM})
+        f[Arrays::kBend][i] = 7.0f * i + 3.0f;
+        f[Arrays::kBodyWave][i] = 0.002f * i - 0.01f;
+        for (int a : {Arrays::kReverseRamp, Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kAnalWave,
+                      Arrays::kPectoralWave, Arrays::kPectoralSpineWave, Arrays::kPelvicWave, Arrays::kAdiposeWave,
+                      Arrays::kTailWave})
             f[a][i] = 0.001f * (i + 1) * (a + 1);
     }
     return f;
@@ -379,79 +380,83 @@ TEST_F(Species01Test, PartsTurnAndWaveByTheirRulesInEveryPass)
     const Rule rules[] = {
         {"body", &CFishSpecies01::DrawBody, 8, 14, 1,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Body[s + k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[kD][c], 0}; },
-         [](const FishFrame& f, int c) { return f[kE][c]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[Arrays::kBodyWave][c], 0}; },
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][c]; }},
         {"snout under", &CFishSpecies01::DrawPart1, 1, 4, 2,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01SnoutUnder[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[kB][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[Arrays::kReverseRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"snout top", &CFishSpecies01::DrawPart2, 1, 4, 2,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01SnoutTop[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[kC][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[Arrays::kToggleRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies01::DrawPart3, 1, 4, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Dorsal[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][4 + c] + (k == 0 ? f[kF][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][4 + c] + (k == 0 ? f[Arrays::kDorsalWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][4 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][4 + c]; }},
         {"anal", &CFishSpecies01::DrawPart4, 1, 7, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Anal[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][7 + c] + (k == 0 ? f[kH][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][7 + c] + (k == 0 ? f[Arrays::kAnalWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][7 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][7 + c]; }},
         // The second vertex of column c is root c / 2.
         {"pectoral", &CFishSpecies01::DrawPart5, 1, 16, 0,
-         [](int, int k, int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
+         [](int, int k,
+            int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             const float w = k == 0 ? f[kI][c] : 0.0f;
+             const float w = k == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Offset{w, w, 0};
          },
-         [](const FishFrame& f, int) { return (f[kE][3] + f[kE][4]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][3] + f[Arrays::kBend][4]) / 2; }},
         {"pectoral twin", &CFishSpecies01::DrawPart6, 1, 16, 3,
-         [](int, int k, int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
+         [](int, int k,
+            int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             const float w = k == 0 ? f[kI][c] : 0.0f;
+             const float w = k == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Offset{w, -w, 0};  // y = -y - size I
          },
-         [](const FishFrame& f, int) { return (f[kE][3] + f[kE][4]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][3] + f[Arrays::kBend][4]) / 2; }},
         {"pectoral spine", &CFishSpecies01::DrawPart7, 1, 5, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01PectoralSpine[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[kJ][c], f[kJ][c]}; },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int, int c, bool,
+            float) { return Offset{0, f[Arrays::kPectoralSpineWave][c], f[Arrays::kPectoralSpineWave][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         {"pectoral spine twin", &CFishSpecies01::DrawPart7Mirror, 1, 5, 3,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01PectoralSpine[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, -f[kJ][c], -f[kJ][c]}; },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int, int c, bool,
+            float) { return Offset{0, -f[Arrays::kPectoralSpineWave][c], -f[Arrays::kPectoralSpineWave][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         // Every column's edge swings by K's first value.
         {"pelvic", &CFishSpecies01::DrawPart8, 1, 4, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Pelvic[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][6 + c] + (k == 1 ? f[kK][0] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][6 + c] + (k == 1 ? f[Arrays::kPelvicWave][0] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][6 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][6 + c]; }},
         {"adipose", &CFishSpecies01::DrawPart9, 1, 5, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Adipose[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][9 + c] + (k == 0 ? f[kL][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][9 + c] + (k == 0 ? f[Arrays::kAdiposeWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][9 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][9 + c]; }},
         {"tail", &CFishSpecies01::DrawPart10, 1, 20, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Tail[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][13] + (k == 0 ? f[kM][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][13] + (k == 0 ? f[Arrays::kTailWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int) { return f[kE][13]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][13]; }},
         // The eyes roll with the drift, along x and z, on both sides alike.
         {"eye", &CFishSpecies01::DrawPart11, 2, 9, 0,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Eye[s + k][c]; },
          [](const FishFrame&, int, int, bool, float drift) { return Offset{drift, 0, drift}; },
-         [](const FishFrame& f, int) { return (f[kE][1] + f[kE][2]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
         {"eye twin", &CFishSpecies01::DrawPart11Mirror, 2, 9, 3,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Eye[s + k][c]; },
          [](const FishFrame&, int, int, bool, float drift) { return Offset{drift, 0, drift}; },
-         [](const FishFrame& f, int) { return (f[kE][1] + f[kE][2]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();

@@ -15,10 +15,8 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species02.cpp).
-enum { kD, kW, kS1, kS2, kG, kS3, kR, kT };
-// Wave blocks.
-enum { kBodyBlock, kToggleBlock, kRampBlock, kSineBlock, kSine2Block, kGrowBlock, kSine3Block };
+using Arrays = CFishSpecies02::Arrays;
+using Blocks = CFishSpecies02::Blocks;
 
 constexpr float kPi = 3.14159265f;
 
@@ -58,14 +56,14 @@ TEST(FishSpecies02Swimming, SwimStyleSetsFourFinBlocksByTheTargetSpeed)
             int block;
             float waveNumber, amplitude, step;
         } rows[] = {
-            {kSineBlock, kPi / 4, 0.02f * c.f, kPi / 6 * c.f},
-            {kSine2Block, kPi / 24, 0.02f * c.f, kPi / 8 * c.f},
-            {kGrowBlock, kPi / 20, 0.0f, kPi / 8 * c.f},
-            {kSine3Block, kPi / 10, 0.03f * c.f, kPi / 6 * c.f},
+            {Blocks::kDorsalWave, kPi / 4, 0.02f * c.f, kPi / 6 * c.f},
+            {Blocks::kPectoralWave, kPi / 24, 0.02f * c.f, kPi / 8 * c.f},
+            {Blocks::kPelvicWave, kPi / 20, 0.0f, kPi / 8 * c.f},
+            {Blocks::kTailWave, kPi / 10, 0.03f * c.f, kPi / 6 * c.f},
             // untouched
-            {kBodyBlock, kPi / 16, 0.0f, kPi / 6},
-            {kRampBlock, 0.0f, 0.005f, 0.0f},
-            {kToggleBlock, 0.0f, 0.0f, 0.0f},
+            {Blocks::kBodyWave, kPi / 16, 0.0f, kPi / 6},
+            {Blocks::kReverseRamp, 0.0f, 0.005f, 0.0f},
+            {Blocks::kToggleRamp, 0.0f, 0.0f, 0.0f},
         };
         for (const Row& r : rows) {
             EXPECT_NEAR(fish.m_Wave[r.block].waveNumber, r.waveNumber, 1e-6) << r.block << " at " << c.target;
@@ -127,15 +125,17 @@ TEST(FishSpecies02Waves, EachSineGeneratorHasItsCadenceAndItsShape)
         int block, n, period;
         std::function<float(int i, float k, float phi, float amplitude)> value;
     } cases[] = {
-        {"body wave", &CFishSpecies02::ComputeBodyWave, kBodyBlock, 26, 12,
-         [](int i, float k, float phi, float) { return i < 13 ? 0.0f : (i - 13) / 260.0f * 0.5f * std::sin(i * k + phi); }},
-        {"sine", &CFishSpecies02::ComputeSineWave, kSineBlock, 9, 3,
+        {"body wave", &CFishSpecies02::ComputeBodyWave, Blocks::kBodyWave, 26, 12,
+         [](int i, float k, float phi, float) {
+             return i < 13 ? 0.0f : (i - 13) / 260.0f * 0.5f * std::sin(i * k + phi);
+         }},
+        {"sine", &CFishSpecies02::ComputeSineWave, Blocks::kDorsalWave, 9, 3,
          [](int i, float k, float phi, float a) { return a * std::sin(i * k + phi); }},
-        {"sine 2", &CFishSpecies02::ComputeSineWave2, kSine2Block, 12, 7,
+        {"sine 2", &CFishSpecies02::ComputeSineWave2, Blocks::kPectoralWave, 12, 7,
          [](int i, float k, float phi, float a) { return a * std::sin(i * k + phi); }},
-        {"growing", &CFishSpecies02::ComputeGrowingWave, kGrowBlock, 7, 7,
+        {"growing", &CFishSpecies02::ComputeGrowingWave, Blocks::kPelvicWave, 7, 7,
          [](int i, float k, float phi, float) { return 0.01f * i * std::sin(i * k + phi); }},
-        {"sine 3", &CFishSpecies02::ComputeSineWave3, kSine3Block, 37, 4,
+        {"sine 3", &CFishSpecies02::ComputeSineWave3, Blocks::kTailWave, 37, 4,
          [](int i, float k, float phi, float a) {
              const int j = i >= 22 && i <= 25 ? 21 : i;  // rays 22 to 25 sway as 21
              return 0.5f * a * std::sin(j * k + phi);
@@ -150,14 +150,14 @@ TEST(FishSpecies02Waves, EachSineGeneratorHasItsCadenceAndItsShape)
         ExpectPhaseStepsOnTheLastCall(fish, c.gen, c.block, out, c.n, c.period, c.name);
         for (int i = 0; i < c.n; ++i)
             EXPECT_NEAR(out[i], c.value(i, w.waveNumber, w.phase, w.amplitude), 1e-6) << c.name << " " << i;
-        EXPECT_EQ(out[0] == 0.0f, c.block == kBodyBlock || c.block == kGrowBlock) << c.name;
+        EXPECT_EQ(out[0] == 0.0f, c.block == Blocks::kBodyWave || c.block == Blocks::kPelvicWave) << c.name;
     }
 }
 
 TEST(FishSpecies02Waves, APhaseOfExactlyTwoPiStaysAndOnlyALargerOneWraps)
 {
     CFishSpecies02 fish;
-    FishWave& w = fish.m_Wave[kSineBlock];
+    FishWave& w = fish.m_Wave[Blocks::kDorsalWave];
     float out[9];
     w.phase = 6.283185f;
     fish.ComputeSineWave(out, 9);  // counter 0 -> 1: no step
@@ -186,7 +186,7 @@ TEST(FishSpecies02Waves, TheReverseRampFallsToZeroAndOnlyWhileTheStrokeFlagIsCle
 TEST(FishSpecies02Waves, TheToggleRampIsAlwaysZeroAndFlipsTheStrokeEvery52ndCall)
 {
     CFishSpecies02 fish;
-    fish.m_Wave[kToggleBlock].counter = 0;
+    fish.m_Wave[Blocks::kToggleRamp].counter = 0;
     int flips = 0, lastFlip = 0;
     for (int call = 1; call <= 160; ++call) {
         const BYTE before = fish.m_bStroke;
@@ -204,7 +204,7 @@ TEST(FishSpecies02Waves, TheToggleRampIsAlwaysZeroAndFlipsTheStrokeEvery52ndCall
     // A fish born with its counter at k flips first on call 52 - k.
     for (int k : {0, 7, 14}) {
         CFishSpecies02 born;
-        born.m_Wave[kToggleBlock].counter = k;
+        born.m_Wave[Blocks::kToggleRamp].counter = k;
         float t[4];
         int call = 0;
         while (born.m_bStroke == 1 && call < 100) {
@@ -393,7 +393,7 @@ TEST_F(Species02Test, TheHeadingEntersTheGeneratorsWithinOneTurn)
 
 TEST_F(Species02Test, TheMouthOpensWhileTheStrokeFlagIsClear)
 {
-    fish.m_Wave[kToggleBlock].counter = 40;  // flips on the 12th frame
+    fish.m_Wave[Blocks::kToggleRamp].counter = 40;  // flips on the 12th frame
     const FishVertex& tip = g_Fish02Jaw[0][0];
     const size_t jaw = Parts({0, 1}).size();
     for (int frame = 1; frame <= 14; ++frame) {
@@ -411,9 +411,10 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 48; ++j) {
-        f[kD][j] = 3.0f * j + 1;
-        f[kW][j] = 0.002f * j;
-        f[kS1][j] = f[kS2][j] = f[kG][j] = f[kS3][j] = f[kR][j] = f[kT][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 3.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kTailWave][j] =
+            f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     }
     fish.m_fDrift = 0.004f;
     // The dorsal fin's column c turns with segment 17 + c up to 22, then with 21.
@@ -429,62 +430,70 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
         const FishVertex* cap = nullptr;
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish02Body[0][0], 23, 23, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, (m ? -p.y : p.y) + f[kW][c], p.z}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, (m ? -p.y : p.y) + f[Arrays::kBodyWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"dorsal", [&] { fish.DrawPart1(f); }, &g_Fish02Dorsal[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][dorsalSegment(c)] + (row == 1 ? f[kS1][c] : 0.0f), p.z};
+             return Vec{p.x,
+                        p.y + f[Arrays::kBodyWave][dorsalSegment(c)] + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        p.z};
          },
-         [&](int c) { return f[kD][dorsalSegment(c)]; }},
+         [&](int c) { return f[Arrays::kBend][dorsalSegment(c)]; }},
         {"rear dorsal", [&] { fish.DrawPart2(f); }, &g_Fish02Dorsal[0][0], 9, 8, 1, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][dorsalSegment(c + 1)] + (row == 0 ? f[kS1][c + 1] : 0.0f), p.z};
+             return Vec{p.x,
+                        p.y + f[Arrays::kBodyWave][dorsalSegment(c + 1)] + (row == 0 ? f[Arrays::kDorsalWave][c + 1]
+                            : 0.0f), p.z};
          },
-         [&](int c) { return f[kD][dorsalSegment(c + 1)]; }},
+         [&](int c) { return f[Arrays::kBend][dorsalSegment(c + 1)]; }},
         {"jaw", [&] { fish.DrawPart3(f); }, &g_Fish02Jaw[0][0], 6, 6, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"brow", [&] { fish.DrawPart4(f); }, &g_Fish02Brow[0][0], 4, 4, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"pectoral", [&] { fish.DrawPart5(f); }, &g_Fish02Pectoral[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS2][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, p.y + w, p.z};
          },
-         [&](int) { return f[kD][12]; }},
+         [&](int) { return f[Arrays::kBend][12]; }},
         {"pectoral twin", [&] { fish.DrawPart6(f); }, &g_Fish02Pectoral[0][0], 9, 9, 0, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS2][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, -p.y + w, p.z};  // the same sign as the first
          },
-         [&](int) { return f[kD][12]; }},
+         [&](int) { return f[Arrays::kBend][12]; }},
         {"pelvic", [&] { fish.DrawPart7(f); }, &g_Fish02Pelvic[0][0], 7, 7, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][16] + (row == 1 ? f[kG][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][16] + (row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"pelvic twin", [&] { fish.DrawPart8(f); }, &g_Fish02Pelvic[0][0], 7, 7, 0, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, -p.y + f[kW][16] - (row == 1 ? f[kG][c] : 0.0f), p.z};  // against the first
+             return Vec{p.x, -p.y + f[Arrays::kBodyWave][16] - (row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f),
+                        p.z};  // against the first
          },
-         [&](int) { return f[kD][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"tail", [&] { fish.DrawPart10(f); }, &g_Fish02Tail[0][0], 37, 37, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][21] + (row == 1 ? f[kS3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][21] + (row == 1 ? f[Arrays::kTailWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][21]; }},
+         [&](int) { return f[Arrays::kBend][21]; }},
         {"tail twin", [&] { fish.DrawPart9(f); }, &g_Fish02Tail[0][0], 37, 37, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][21] + (row == 1 ? f[kS3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][21] + (row == 1 ? f[Arrays::kTailWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][21]; }},
+         [&](int) { return f[Arrays::kBend][21]; }},
         {"eye", [&] { fish.DrawPart11(f); }, &g_Fish02Eye[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, p.y, p.z + 0.004f}; },
-         [&](int) { return f[kD][3]; }, &g_Fish02EyeCap[0][0]},
+         [&](int) { return f[Arrays::kBend][3]; }, &g_Fish02EyeCap[0][0]},
         {"eye twin", [&] { fish.DrawPart12(f); }, &g_Fish02Eye[0][0], 9, 9, 0, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return f[kD][3]; }, &g_Fish02EyeCap[0][0]},
+         [&](int) { return f[Arrays::kBend][3]; }, &g_Fish02EyeCap[0][0]},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();

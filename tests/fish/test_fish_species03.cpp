@@ -14,8 +14,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species03.cpp).
-enum { kD, kW, kR, kT, kG1, kS1, kG2, kG3, kS2 };
+using Arrays = CFishSpecies03::Arrays;
 
 using Vec = std::array<float, 3>;
 
@@ -113,7 +112,9 @@ TEST(FishSpecies03Waves, EachGeneratorHasItsCadenceAndItsShape)
         std::function<float(int i, float k, float phi, float amplitude)> value;
     } cases[] = {
         {"body wave", &CFishSpecies03::ComputeBodyWave, 0, 16, 7,
-         [](int i, float k, float phi, float) { return i < 13 ? 0.0f : 0.5f * 0.01f * (i - 13) * std::sin(i * k + phi); }},
+         [](int i, float k, float phi, float) {
+             return i < 13 ? 0.0f : 0.5f * 0.01f * (i - 13) * std::sin(i * k + phi);
+         }},
         {"growing wave", &CFishSpecies03::ComputeGrowingWave, 3, 10, 4,
          [](int i, float k, float phi, float) { return 0.011f * i * std::sin(i * k + phi); }},
         {"sine wave", &CFishSpecies03::ComputeSineWave, 4, 7, 4,
@@ -249,11 +250,13 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kD][j] = 4.0f * j + 1;
-        f[kW][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 4.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
     }
     for (int j = 0; j < 16; ++j)
-        f[kR][j] = f[kT][j] = f[kG1][j] = f[kS1][j] = f[kG2][j] = f[kG3][j] = f[kS2][j] = 0.001f * (j + 1);
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalLobeWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kVentralWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.004f;
     struct Rule {
         const char* name;
@@ -266,40 +269,46 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish03Body[0][0], 16, 16, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x, m ? -(p.y + f[kW][c]) : p.y + f[kW][c], p.z};  // the halves swell
+             return Vec{p.x, m ? -(p.y + f[Arrays::kBodyWave][c]) : p.y + f[Arrays::kBodyWave][c],
+                        p.z};  // the halves swell
          },
-         [&](int c) { return f[kD][c]; }},
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower jaw", [&] { fish.DrawPart1(f); }, &g_Fish03LowerJaw[0][0], 6, 5, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper jaw", [&] { fish.DrawPart2(f); }, &g_Fish03UpperJaw[0][0], 6, 6, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"pectoral twin", [&] { fish.DrawPart4Mirror(f); }, &g_Fish03Pectoral[0][0], 7, 7, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS1][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, -p.y + w, p.z};  // added after the negation
          },
-         [&](int) { return f[kD][4]; }},
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"ventral", [&] { fish.DrawPart5(f); }, &g_Fish03Ventral[0][0], 8, 8, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kG2][c], p.z + f[kG2][c]}; },
-         [&](int) { return f[kD][4]; }},
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, p.y + f[Arrays::kVentralWave][c], p.z + f[Arrays::kVentralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"ventral twin", [&] { fish.DrawPart5Mirror(f); }, &g_Fish03Ventral[0][0], 8, 8, {true},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, -(p.y + f[kG2][c]), p.z - f[kG2][c]}; },
-         [&](int) { return f[kD][4]; }},  // the rotation the ventral filament left
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, -(p.y + f[Arrays::kVentralWave][c]), p.z - f[Arrays::kVentralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][4]; }},  // the rotation the ventral filament left
         {"anal", [&] { fish.DrawPart6(f); }, &g_Fish03Anal[0][0], 8, 8, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + (row == 1 ? f[kG3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f), p.z};
          },
-         [&](int c) { return f[kD][7 + c]; }},
+         [&](int c) { return f[Arrays::kBend][7 + c]; }},
         {"tail", [&] { fish.DrawPart7(f); }, &g_Fish03Tail[0][0], 15, 15, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return row == 0 ? Vec{p.x + 0.01f, p.y + f[kW][15], p.z} : Vec{p.x, p.y + f[kW][15] + f[kS2][c], p.z};
+             return row == 0 ? Vec{p.x + 0.01f, p.y + f[Arrays::kBodyWave][15], p.z}
+                             : Vec{p.x, p.y + f[Arrays::kBodyWave][15] + f[Arrays::kTailWave][c], p.z};
          },
-         [&](int) { return f[kD][15]; }},
+         [&](int) { return f[Arrays::kBend][15]; }},
         {"eye twin", [&] { fish.DrawPart8Mirror(f); }, &g_Fish03Eye[0][0], 5, 5, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return (f[kD][1] + f[kD][2]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -331,8 +340,8 @@ TEST_F(Species03Test, TheDorsalFinIsTwoSectionsOfOneTableAndOnlyTheLobeSways)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kD][j] = 2.0f * j;
-        f[kG1][j] = 0.003f * j;
+        f[Arrays::kBend][j] = 2.0f * j;
+        f[Arrays::kDorsalLobeWave][j] = 0.003f * j;
     }
     fish.DrawPart3(f);
     const int finStrips = kFish03DorsalFinRows - 1;
@@ -346,8 +355,8 @@ TEST_F(Species03Test, TheDorsalFinIsTwoSectionsOfOneTableAndOnlyTheLobeSways)
             for (int k = 0; k < 2; ++k) {
                 const int row = (lobe ? kFish03DorsalFinRows + s - finStrips : s) + k;
                 const FishVertex& p = g_Fish03Dorsal[row][c];
-                const float sway = lobe ? f[kG1][c] : 0.0f;
-                ExpectNear(At(s, c, k), TurnZ({p.x * 5, (p.y + sway) * 5, p.z * 5}, f[kD][c]), "dorsal");
+                const float sway = lobe ? f[Arrays::kDorsalLobeWave][c] : 0.0f;
+                ExpectNear(At(s, c, k), TurnZ({p.x * 5, (p.y + sway) * 5, p.z * 5}, f[Arrays::kBend][c]), "dorsal");
             }
     }
     // The lobe carries the fin's front columns on: each of its drawn columns
@@ -374,9 +383,12 @@ TEST_F(Species03Test, VariantsMoveVerticesByTheirRules)
         float dx, dz;  // added to x and z before scaling
         float xFactor = 1, zFactor = 1;
     } cases[] = {
-        {"body, first strip, upper row", 4, &CFishSpecies03::DrawBody, 1, 10, 0, g_Fish03Body[0][10], -0.002f * 14, -0.02f},
-        {"body, first strip, lower row", 4, &CFishSpecies03::DrawBody, 1, 10, 1, g_Fish03Body[1][10], -0.002f * 14, -0.02f},
-        {"body, mirrored first strip", 4, &CFishSpecies03::DrawBody, 2, 15, 0, g_Fish03Body[0][15], -0.002f * 9, -0.07f},
+        {"body, first strip, upper row", 4, &CFishSpecies03::DrawBody, 1, 10, 0, g_Fish03Body[0][10], -0.002f * 14,
+         -0.02f},
+        {"body, first strip, lower row", 4, &CFishSpecies03::DrawBody, 1, 10, 1, g_Fish03Body[1][10], -0.002f * 14,
+         -0.02f},
+        {"body, mirrored first strip", 4, &CFishSpecies03::DrawBody, 2, 15, 0, g_Fish03Body[0][15], -0.002f * 9,
+         -0.07f},
         {"body, later strip, upper row", 4, &CFishSpecies03::DrawBody, 3, 10, 0, g_Fish03Body[1][10], 0, 0},
         {"body, later strip, lower row", 4, &CFishSpecies03::DrawBody, 3, 10, 1, g_Fish03Body[2][10], 0, -0.02f},
         {"body, front column", 4, &CFishSpecies03::DrawBody, 1, 7, 1, g_Fish03Body[1][7], 0, 0},

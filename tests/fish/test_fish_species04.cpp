@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species04.cpp).
-enum { kBody, kBend, kReverse, kToggle, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave };
+using Arrays = CFishSpecies04::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -114,11 +113,11 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 18; ++i) {
-            f[kBend][i] = 5.0f + 9.0f * i;
-            f[kBody][i] = 0.002f * (i + 1) - 0.015f;
+            f[Arrays::kBend][i] = 5.0f + 9.0f * i;
+            f[Arrays::kBodyWave][i] = 0.002f * (i + 1) - 0.015f;
         }
         for (int i = 0; i < 27; ++i)
-            for (int a = kReverse; a <= kTailWave; ++a)
+            for (int a = Arrays::kReverseRamp; a <= Arrays::kTailWave; ++a)
                 f[a][i] = 0.0007f * (i + 1) * (a % 2 ? 1.0f : -1.0f) + 0.0003f * a;
         return f;
     }
@@ -152,7 +151,8 @@ TEST_F(Species04Test, SineKindsWaveByTheirBlocksOnTheirCadence)
              return i < 10 ? 0.0 : std::sin(i * double(w.waveNumber) + w.phase) * (i - 10) * 0.01 * 0.5;
          }},
         {"template sine",
-         [&](float* o, int n) { fish.CFishModel::ComputeSineWave(kFishSpecies04.plan[Steps::kTemplateSineWave], o, n); },
+         [&](float* o,
+             int n) { fish.CFishModel::ComputeSineWave(kFishSpecies04.plan[Steps::kTemplateSineWave], o, n); },
          3, 13, 5, sine},
         {"pinned wave", [&](float* o, int n) { fish.ComputePinnedWave(o, n); }, 4, 21, 2,
          [&](int i, const FishWave& w) { return i == 0 ? 0.0 : sine(i, w); }},
@@ -442,68 +442,71 @@ std::vector<PartRule> Rules(const FishFrame& f, float drift, int mode)
         chain3.push_back({r, r + 1});
     for (int r = 0; r < 5; ++r)
         chain5.push_back({r, r + 1});
-    const float pelvicAngle = (f[kBend][7] + f[kBend][8]) * 0.5f;
+    const float pelvicAngle = (f[Arrays::kBend][7] + f[Arrays::kBend][8]) * 0.5f;
     return {
         {"body", &CFishSpecies04::DrawBody, at(&g_Fish04Body[0][0], 18), chain8, 18, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[kBody][c], p.z}; },
-         [&f](int c) { return f[kBend][c]; }},
+         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[Arrays::kBodyWave][c], p.z}; },
+         [&f](int c) { return f[Arrays::kBend][c]; }},
         {"lower jaw", &CFishSpecies04::DrawPart1, at(&g_Fish04LowerJaw[0][0], 4), chain3, 4, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[kReverse][c]}; },
-         [&f](int) { return f[kBend][0]; }},
+         [&f, y](const FishVertex& p, int, int c,
+                 bool m) { return Vec{p.x, y(p, m), p.z - f[Arrays::kReverseRamp][c]}; },
+         [&f](int) { return f[Arrays::kBend][0]; }},
         {"upper jaw", &CFishSpecies04::DrawPart2, at(&g_Fish04UpperJaw[0][0], 3), chain5, 3, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[kToggle][c]}; },
-         [&f](int) { return f[kBend][0]; }},
+         [&f, y](const FishVertex& p, int, int c,
+                 bool m) { return Vec{p.x, y(p, m), p.z + f[Arrays::kToggleRamp][c]}; },
+         [&f](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies04::DrawPart3, at(&g_Fish04Dorsal[0][0], 13), {{0, 1}}, 13, {false},
          [&f, mode, dorsalSegment](const FishVertex& p, int row, int c, bool) {
-             const float wave = row == 1 || c >= 8 ? f[kDorsalWave][c] : 0.0f;
+             const float wave = row == 1 || c >= 8 ? f[Arrays::kDorsalWave][c] : 0.0f;
              const float edge = row == 1 ? DorsalEdge(mode, c) : 0.0f;
-             return Vec{p.x, p.y + f[kBody][dorsalSegment(c)] + wave, p.z - 0.02f + edge};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][dorsalSegment(c)] + wave, p.z - 0.02f + edge};
          },
-         [&f, dorsalSegment](int c) { return f[kBend][dorsalSegment(c)]; }},
+         [&f, dorsalSegment](int c) { return f[Arrays::kBend][dorsalSegment(c)]; }},
         {"pectoral", &CFishSpecies04::DrawPart4,
          [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 21,
          {false},
          [&f](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kPectoralWave][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, p.y - w, p.z};
          },
-         [&f](int) { return f[kBend][8]; }},
+         [&f](int) { return f[Arrays::kBend][8]; }},
         {"pectoral twin", &CFishSpecies04::DrawPart4Mirror,
          [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 21,
          {true},
          [&f](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kPectoralWave][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, -p.y + w, p.z};
          },
-         [&f](int) { return f[kBend][8]; }},
+         [&f](int) { return f[Arrays::kBend][8]; }},
         {"pelvic", &CFishSpecies04::DrawPart5, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}}, mode == 4 ? 6 : 8, {false},
-         [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kPelvicWave][c], p.z}; },
+         [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[Arrays::kPelvicWave][c], p.z}; },
          [pelvicAngle](int) { return pelvicAngle; }},
         {"pelvic twin", &CFishSpecies04::DrawPart5Mirror, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}}, mode == 4 ? 6 : 8,
-         {true}, [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, -p.y - f[kPelvicWave][c], p.z}; },
+         {true},
+         [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, -p.y - f[Arrays::kPelvicWave][c], p.z}; },
          [pelvicAngle](int) { return pelvicAngle; }},
         {"anal", &CFishSpecies04::DrawPart6, at(&g_Fish04Anal[0][0], 9), {{0, 1}}, 9, {false},
          [&f, analSegment](const FishVertex& p, int row, int c, bool) {
-             const float wave = row == 1 || c >= 5 ? f[kAnalWave][c] : 0.0f;
-             return Vec{p.x, p.y + f[kBody][analSegment(c)] + wave, p.z + 0.02f};
+             const float wave = row == 1 || c >= 5 ? f[Arrays::kAnalWave][c] : 0.0f;
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][analSegment(c)] + wave, p.z + 0.02f};
          },
-         [&f, analSegment](int c) { return f[kBend][analSegment(c)]; }},
+         [&f, analSegment](int c) { return f[Arrays::kBend][analSegment(c)]; }},
         {"tail", &CFishSpecies04::DrawPart7,
          [](int r, int c) -> const FishVertex& { return g_Fish04Tail[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 27, {false},
          [&f, mode](const FishVertex& p, int row, int c, bool) {
              if (row == 0)
-                 return Vec{p.x, p.y + f[kBody][17], p.z};
-             return Vec{p.x + TailEdge(mode, c), p.y + f[kBody][17] + f[kTailWave][c], p.z};
+                 return Vec{p.x, p.y + f[Arrays::kBodyWave][17], p.z};
+             return Vec{p.x + TailEdge(mode, c), p.y + f[Arrays::kBodyWave][17] + f[Arrays::kTailWave][c], p.z};
          },
-         [&f](int) { return f[kBend][17]; }},
+         [&f](int) { return f[Arrays::kBend][17]; }},
         {"eye", &CFishSpecies04::DrawPart8,
          [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; }, {{0, 1}, {1, 2}}, 9,
          {false}, [drift](const FishVertex& p, int, int, bool) { return Vec{p.x + drift, p.y, p.z + drift}; },
-         [&f](int) { return f[kBend][3]; }},
+         [&f](int) { return f[Arrays::kBend][3]; }},
         {"eye twin", &CFishSpecies04::DrawPart9,
          [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; }, {{0, 1}, {1, 2}}, 9,
          {true}, [drift](const FishVertex& p, int, int, bool) { return Vec{p.x + drift, -p.y, p.z + drift}; },
-         [&f](int) { return f[kBend][3]; }},
+         [&f](int) { return f[Arrays::kBend][3]; }},
     };
 }
 

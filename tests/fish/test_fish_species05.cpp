@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species05.cpp).
-enum { kBend, kBody, kSine, kReverse, kGrowing, kRamp, kToggle };
+using Arrays = CFishSpecies05::Arrays;
 
 constexpr float kPi = 3.14159265f;
 using Vec = std::array<float, 3>;
@@ -323,11 +322,12 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 14; ++j) {
-        f[kBend][j] = 6.0f * j + 1;
-        f[kBody][j] = 0.002f * j - 0.01f;
+        f[Arrays::kBend][j] = 6.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j - 0.01f;
     }
     for (int j = 0; j < 11; ++j)
-        f[kSine][j] = f[kReverse][j] = f[kGrowing][j] = f[kRamp][j] = f[kToggle][j] = 0.001f * (j + 1);
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kRamp][j] =
+            f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     using Stored = std::function<const FishVertex&(int row, int c)>;
     struct Rule {
         const char* name;
@@ -339,57 +339,63 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
         std::function<float(int c)> angle;
     };
     auto y = [](const FishVertex& p, bool m) { return m ? -p.y : p.y; };
-    const float u = (f[kBend][2] + f[kBend][3]) / 2, w = (f[kBend][11] + f[kBend][12]) / 2;
-    const float t = (f[kBody][2] + f[kBody][3]) / 2, v = (f[kBody][11] + f[kBody][12]) / 2;
+    const float u = (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2,
+                w = (f[Arrays::kBend][11] + f[Arrays::kBend][12]) / 2;
+    const float t = (f[Arrays::kBodyWave][2] + f[Arrays::kBodyWave][3]) / 2,
+                v = (f[Arrays::kBodyWave][11] + f[Arrays::kBodyWave][12]) / 2;
     const Rule rules[] = {
         {"body", &CFishSpecies05::DrawBody, [](int r, int c) -> const FishVertex& { return g_Fish05Body[r][c]; }, 8,
          14, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[kBody][c], p.z}; },
-         [&](int c) { return f[kBend][c]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[Arrays::kBodyWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower head", &CFishSpecies05::DrawPart1,
          [](int r, int c) -> const FishVertex& { return g_Fish05LowerHead[r][c]; }, 3, 4, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[kRamp][c]}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[Arrays::kRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper head", &CFishSpecies05::DrawPart2,
          [](int r, int c) -> const FishVertex& { return g_Fish05UpperHead[r][c]; }, 5, 4, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[kToggle][c]}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies05::DrawPart3, [](int r, int c) -> const FishVertex& { return g_Fish05Dorsal[r][c]; },
          1, 11, {false},
          [&](const FishVertex& p, int row, int c, bool) {
              const float o = t + c * (v - t) / 9;
-             return row == 0 ? Vec{p.x, p.y + o + f[kSine][c], p.z} : Vec{p.x, p.y + o, p.z + 0.01f};
+             return row == 0 ? Vec{p.x, p.y + o + f[Arrays::kDorsalWave][c], p.z} : Vec{p.x, p.y + o, p.z + 0.01f};
          },
          [&](int c) { return u - c * (u - w) / 9; }},
         {"pectoral twin", &CFishSpecies05::DrawPart5,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pectoral[r][c]; }, 1, 8, {true},
          [&](const FishVertex& p, int, int c, bool) {
-             const float r = c < 7 ? f[kReverse][c] : 0.0f;
+             const float r = c < 7 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + 4 * r, -p.y + r, p.z + 2 * r};  // added after the negation
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"pelvic", &CFishSpecies05::DrawPart6,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pelvic[r][r == 0 ? c : c / 3]; }, 1, 15, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kBody][3] + (row == 0 ? f[kGrowing][c / 3] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][3] + (row == 0 ? f[Arrays::kPelvicWave][c / 3] : 0.0f), p.z};
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"pelvic twin", &CFishSpecies05::DrawPart7,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pelvic[r][r == 0 ? c : c / 3]; }, 1, 15, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, -p.y + f[kBody][3] + (row == 0 ? f[kGrowing][c / 3] : 0.0f), p.z};
+             return Vec{p.x, -p.y + f[Arrays::kBodyWave][3] + (row == 0 ? f[Arrays::kPelvicWave][c / 3] : 0.0f), p.z};
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies05::DrawPart8, [](int r, int c) -> const FishVertex& { return g_Fish05Anal[r][c]; }, 1,
-         6, {false}, [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kBody][6 + c], p.z}; },
-         [&](int c) { return f[kBend][6 + c]; }},
+         6, {false},
+             [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[Arrays::kBodyWave][6 + c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"tail", &CFishSpecies05::DrawPart9,
          [](int r, int c) -> const FishVertex& { return g_Fish05Tail[r][r == 0 ? c / 3 : c]; }, 1, 6, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kBody][c == 0 ? 12 : 13], p.z}; },
-         [&](int c) { return f[kBend][c == 0 ? 12 : 13]; }},
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, p.y + f[Arrays::kBodyWave][c == 0 ? 12 : 13], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c == 0 ? 12 : 13]; }},
         {"eye", &CFishSpecies05::DrawPart10,
          [](int r, int c) -> const FishVertex& { return g_Fish05Eye[r][r == 0 ? c / 2 : c]; }, 2, 9, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][1]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][1];
+         }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -421,7 +427,7 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
 TEST_F(Species05Test, TheDorsalFinTurnsColumnNineByTheRearMeanAndColumnTenBeyond)
 {
     FishFrame f;
-    f[kBend][11] = f[kBend][12] = 90.0f;
+    f[Arrays::kBend][11] = f[Arrays::kBend][12] = 90.0f;
     fish.DrawPart3(f);
     const float expected[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     for (int c = 0; c < 11; ++c) {

@@ -15,8 +15,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species06.cpp).
-enum { kT, kR, kD, kW, kS3, kG1, kG2, kS1, kS2 };
+using Arrays = CFishSpecies06::Arrays;
 
 constexpr float kPi = 3.14159265f;
 
@@ -296,11 +295,13 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 9; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
     }
     for (int j = 0; j < 9; ++j)
-        f[kR][j] = f[kT][j] = f[kS3][j] = f[kG1][j] = f[kG2][j] = f[kS1][j] = f[kS2][j] = 0.001f * (j + 1);
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     // The segment (in halves: 2s, or 2s + 1 for the mean of s and s + 1)
     // under each column of the parts that follow the body.
     auto segmentMean = [&](int array, float segment) {
@@ -313,42 +314,48 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
     // The generators include the size: their offsets add to the scaled points.
     const StripRule<CFishSpecies06> rules[] = {
         {"body", &CFishSpecies06::DrawBody, &g_Fish06Body[0][0], 9, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies06::DrawPart1, &g_Fish06UpperJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies06::DrawPart2, &g_Fish06LowerJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies06::DrawPart3, &g_Fish06Dorsal[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, dorsalAt[c]) + (row == 1 ? f[kS3][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave,
+                                           dorsalAt[c]) + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f), q[2]};
          },
-         [&](int c) { return segmentMean(kD, dorsalAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, dorsalAt[c]); }},
         {"pectoral", &CFishSpecies06::DrawPart4, &g_Fish06Pectoral[0][0], 6, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kG1][c]}; },
-         [&](int) { return f[kD][1]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kPectoralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][1]; }},
         {"pelvic", &CFishSpecies06::DrawPart5, &g_Fish06Pelvic[0][0], 5, {false, true}, false,
          [&](Vec q, int row, int c, bool m) {
-             const float in = row == 1 ? f[kG2][c] : 0.0f;  // the edge swings in, in both halves
+             const float in = row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f;  // the edge swings in, in both halves
              return Vec{q[0], m ? q[1] + in : q[1] - in, q[2]};
          },
-         [&](int) { return f[kD][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies06::DrawPart6, &g_Fish06Anal[0][0], 7, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, analAt[c]) + (row == 1 ? f[kS1][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave, analAt[c]) + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return segmentMean(kD, analAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, analAt[c]); }},
         {"tail", &CFishSpecies06::DrawPart7, &g_Fish06Tail[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, tailAt[c]) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave, tailAt[c]) + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return segmentMean(kD, tailAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, tailAt[c]); }},
         {"eye", &CFishSpecies06::DrawPart8, &g_Fish06Eye[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"gill cover", &CFishSpecies06::DrawPart9, &g_Fish06Gill[0][0], 4, {false, true}, false,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char* name) { return std::string(name) != "body"; });
 }

@@ -15,8 +15,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species07.cpp).
-enum { kT, kR, kD, kW, kS, kG1, kG2, kS2, kS3 };
+using Arrays = CFishSpecies07::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -269,7 +268,8 @@ void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, const 
         EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
     ExpectPartsLaidOut(recorder, fish, kShapes,
                        {.emptyQuadsFirst = [](const char*) { return true; },
-                        .drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(), name) != drawn.end(); }},
+                        .drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(),
+                                                                          name) != drawn.end(); }},
                        what);
 }
 
@@ -441,59 +441,66 @@ TEST_F(Species07Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 13; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
-        f[kR][j] = f[kT][j] = f[kS][j] = f[kG1][j] = f[kG2][j] = f[kS2][j] = f[kS3][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     }
     auto mean = [&](int array, int a, int b) { return (f[array][a] + f[array][b]) / 2; };
     // The dorsal's columns: bend 5, 5, 6, 6, 6, then the mean of 6 and 7; the
     // anal's: bend 8, 8, 8, the mean of 7 and 8, twice, then 7.
     auto dorsal = [&](int array, int c) { return c < 2 ? f[array][5] : c < 5 ? f[array][6] : mean(array, 6, 7); };
     auto anal = [&](int array, int c) { return c < 3 ? f[array][8] : c < 5 ? mean(array, 7, 8) : f[array][7]; };
-    const float lift = f[kR][0];
+    const float lift = f[Arrays::kReverseRamp][0];
     const StripRule<CFishSpecies07> rules[] = {
         {"body", &CFishSpecies07::DrawBody, &g_Fish07Body[0][0], 12, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies07::DrawPart1, &g_Fish07UpperJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies07::DrawPart2, &g_Fish07LowerJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies07::DrawPart3, &g_Fish07Dorsal[0][0], 8, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + dorsal(kW, c) + (row == 0 ? f[kS][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + dorsal(Arrays::kBodyWave, c) + (row == 0 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return dorsal(kD, c); }},
+         [&](int c) { return dorsal(Arrays::kBend, c); }},
         {"pectoral", &CFishSpecies07::DrawPart4, &g_Fish07Pectoral[0][0], 9, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG1][c] : 0.0f;  // y - g, mirrored -(y - g)
+             const float g = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;  // y - g, mirrored -(y - g)
              return Vec{q[0], m ? q[1] + g : q[1] - g, q[2]};
          },
-         [&](int) { return f[kD][1]; }},
+         [&](int) { return f[Arrays::kBend][1]; }},
         {"pelvic", &CFishSpecies07::DrawPart5, &g_Fish07Pelvic[0][0], 8, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG2][c] : 0.0f;  // y + g, mirrored -(y + g), plus the sway
-             return Vec{q[0], (m ? q[1] - g : q[1] + g) + mean(kW, 5, 6), q[2]};
+             const float g = row == 0 ? f[Arrays::kPelvicWave][c] : 0.0f;  // y + g, mirrored -(y + g), plus the sway
+             return Vec{q[0], (m ? q[1] - g : q[1] + g) + mean(Arrays::kBodyWave, 5, 6), q[2]};
          },
-         [&](int) { return mean(kD, 5, 6); }},
+         [&](int) { return mean(Arrays::kBend, 5, 6); }},
         {"anal", &CFishSpecies07::DrawPart6, &g_Fish07Anal[0][0], 7, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + anal(kW, c) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + anal(Arrays::kBodyWave, c) + (row == 0 ? f[Arrays::kAnalWave][c] : 0.0f), q[2]};
          },
-         [&](int c) { return anal(kD, c); }},
+         [&](int c) { return anal(Arrays::kBend, c); }},
         {"tail", &CFishSpecies07::DrawPart7, &g_Fish07Tail[0][0], 13, {false}, false,
-         [&](Vec q, int row, int c, bool) { return Vec{q[0], q[1] + f[kW][10] + (row == 0 ? f[kS3][c] : 0.0f), q[2]}; },
-         [&](int) { return f[kD][11]; }},
+         [&](Vec q, int row, int c,
+             bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][10] + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                                q[2]}; },
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"eye", &CFishSpecies07::DrawPart8, &g_Fish07Eye[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"rostral barbel", &CFishSpecies07::DrawPart9, &g_Fish07RostralBarbel[0][0], 4, {false, true}, true,
-         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"maxillary barbel", &CFishSpecies07::DrawPart10, &g_Fish07MaxillaryBarbel[0][0], 4, {false, true}, true,
-         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"maxillary barbel tip", &CFishSpecies07::DrawPart11, &g_Fish07MaxillaryBarbelTip[0][0], 4, {false, true},
-         true, [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         true, [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
 }

@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species08.cpp).
-enum { kW, kD, kSA, kSB, kG, kG2, kS2, kS3, kT, kR };
+using Arrays = CFishSpecies08::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -363,9 +362,11 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 20; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
-        f[kR][j] = f[kT][j] = f[kSA][j] = f[kSB][j] = f[kG][j] = f[kG2][j] = f[kS2][j] = f[kS3][j] =
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kSpinyDorsalWave][j] =
+            f[Arrays::kSoftDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
+                f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] =
             0.001f * (j + 1);
     }
     // The value of an array at a body position p, k.5 the mean of k and k + 1.
@@ -380,42 +381,55 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
     tail.front() = tail.back() = 12;
     const StripRule<CFishSpecies08> rules[] = {
         {"body", &CFishSpecies08::DrawBody, &g_Fish08Body[0][0], 14, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; }, [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; }, [&](int c) {
+             return f[Arrays::kBend][c];
+         }},
         {"upper jaw", &CFishSpecies08::DrawPart1, &g_Fish08UpperJaw[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lower jaw", &CFishSpecies08::DrawPart2, &g_Fish08LowerJaw[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"spiny dorsal", &CFishSpecies08::DrawPart3, &g_Fish08SpinyDorsal[0][0], 15, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, spiny[c]) + (row == 0 ? f[kSA][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + at(Arrays::kBodyWave, spiny[c]) + (row == 0 ? f[Arrays::kSpinyDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, spiny[c]); }},
+         [&](int c) { return at(Arrays::kBend, spiny[c]); }},
         {"soft dorsal", &CFishSpecies08::DrawPart4, &g_Fish08SoftDorsal[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, soft[c]) + (row == 0 ? f[kSB][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, soft[c]) + (row == 0 ? f[Arrays::kSoftDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, soft[c]); }},
+         [&](int c) { return at(Arrays::kBend, soft[c]); }},
         {"pectoral", &CFishSpecies08::DrawPart5, &g_Fish08Pectoral[0][0], 9, {false, true}, true,
-         [&](Vec q, int, int c, bool m) { return Vec{q[0], m ? q[1] + f[kG][c] : q[1] - f[kG][c], q[2]}; },
-         [&](int) { return at(kD, 2.5f); }},
+         [&](Vec q, int, int c,
+             bool m) { return Vec{q[0], m ? q[1] + f[Arrays::kPectoralWave][c] : q[1] - f[Arrays::kPectoralWave][c],
+                                  q[2]}; },
+         [&](int) { return at(Arrays::kBend, 2.5f); }},
         {"pelvic", &CFishSpecies08::DrawPart6, &g_Fish08Pelvic[0][0], 10, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG2][c] : 0.0f;
+             const float g = row == 0 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{q[0], m ? q[1] - g : q[1] + g, q[2]};
          },
-         [&](int) { return f[kD][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies08::DrawPart7, &g_Fish08Anal[0][0], 10, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, anal[c]) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, anal[c]) + (row == 0 ? f[Arrays::kAnalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int) { return f[kD][10]; }},
+         [&](int) { return f[Arrays::kBend][10]; }},
         {"tail", &CFishSpecies08::DrawPart8, &g_Fish08Tail[0][0], 19, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, tail[c]) + (row == 0 ? f[kS3][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, tail[c]) + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, tail[c]); }},
+         [&](int c) { return at(Arrays::kBend, tail[c]); }},
         {"eye", &CFishSpecies08::DrawPart9, &g_Fish08Eye[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
 }

@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw, in the order it clears them.
-enum { kBody, kBend, kToggle, kReverse, kSine, kSine2, kSine3, kPinned, kSine4, kSine5 };
+using Arrays = CFishSpecies09::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -355,13 +354,14 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBody][j] = 0.003f * j - 0.01f;
-        for (int a : {kToggle, kReverse, kSine, kSine2, kSine3, kPinned, kSine4, kSine5})
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j - 0.01f;
+        for (int a : {Arrays::kToggleRamp, Arrays::kReverseRamp, Arrays::kDorsalWave, Arrays::kKeelWave,
+                      Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kAnalWave, Arrays::kTailWave})
             f[a][j] = 0.001f * (j + 1) * (a + 1);
     }
-    const auto bend = [&](int i) { return f[kBend][i]; };
-    const auto body = [&](int i) { return f[kBody][i]; };
+    const auto bend = [&](int i) { return f[Arrays::kBend][i]; };
+    const auto body = [&](int i) { return f[Arrays::kBodyWave][i]; };
     // A column's value by the groups the class gives: entry i, or the mean of i and i + 1.
     using Pick = std::function<float(const std::function<float(int)>&, int c)>;
     const auto mean = [](const std::function<float(int)>& a, int i) { return (a(i) + a(i + 1)) * 0.5f; };
@@ -391,7 +391,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          12, true, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[1] += f[kBody][c];
+             q[1] += f[Arrays::kBodyWave][c];
              return q;
          },
          bend},
@@ -399,7 +399,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09UpperJaw[r][c]; }, 3, 6, false, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] += f[kReverse][c];
+             q[2] += f[Arrays::kReverseRamp][c];
              return q;
          },
          [&](int) { return bend(0); }},
@@ -407,7 +407,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09LowerJaw[r][c]; }, 1, 6, false, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] -= f[kToggle][c];
+             q[2] -= f[Arrays::kToggleRamp][c];
              return q;
          },
          [&](int) { return bend(0); }},
@@ -415,7 +415,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09Dorsal[r][c]; }, 1, 8, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += dorsal(body, c) + (first ? f[kSine][c] : 0.0f);
+             q[1] += dorsal(body, c) + (first ? f[Arrays::kDorsalWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return dorsal(bend, c); }},
@@ -423,7 +423,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          5, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += keel(body, c) + (first ? 0.0f : f[kSine2][c]);
+             q[1] += keel(body, c) + (first ? 0.0f : f[Arrays::kKeelWave][c]);
              return q;
          },
          [&](int c) { return keel(bend, c); }},
@@ -431,14 +431,14 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09Pectoral[r][c]; }, 1, 6, false, true,
          [&](const FishVertex& p, bool first, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] += first ? f[kSine3][c] : 0.0f;
+             q[2] += first ? f[Arrays::kPectoralWave][c] : 0.0f;
              return q;
          },
          [&](int) { return bend(3); }},
         {"pelvic", &CFishSpecies09::DrawPart6,
          [](int r, int c) -> const FishVertex& { return g_Fish09Pelvic[r][c]; }, 1, 9, false, true,
          [&](const FishVertex& p, bool first, int c, bool m) {
-             const float o = first ? f[kPinned][c] : 0.0f;
+             const float o = first ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{5 * p.x, m ? -(5 * p.y + o) : 5 * p.y + o, 5 * p.z};
          },
          [&](int) { return bend(5); }},
@@ -446,7 +446,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          9, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += anal(body, c) + (first ? f[kSine4][c] : 0.0f);
+             q[1] += anal(body, c) + (first ? f[Arrays::kAnalWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return anal(bend, c); }},
@@ -454,7 +454,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          14, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += tail(body, c) + (first ? f[kSine5][c] : 0.0f);
+             q[1] += tail(body, c) + (first ? f[Arrays::kTailWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return tail(bend, c); }},

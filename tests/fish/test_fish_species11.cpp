@@ -14,8 +14,7 @@
 
 namespace {
 
-// The working arrays of Draw, named as the class names them.
-enum { kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ };
+using Arrays = CFishSpecies11::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -267,9 +266,10 @@ FishFrame KnownFrame()
 {
     FishFrame f;
     for (int i = 0; i < kFishMaxArrayLength; ++i) {
-        f[kE][i] = 7.0f * i + 3.0f;
-        f[kD][i] = 0.002f * i - 0.01f;
-        for (int a : {kA, kB, kC, kF, kG, kH, kI, kJ})
+        f[Arrays::kBend][i] = 7.0f * i + 3.0f;
+        f[Arrays::kBodyWave][i] = 0.002f * i - 0.01f;
+        for (int a : {Arrays::kBarbelWave, Arrays::kRamp, Arrays::kToggleRamp, Arrays::kPectoralWave,
+                      Arrays::kDorsalWave, Arrays::kPelvicWave, Arrays::kAdiposeWave, Arrays::kTailWave})
             f[a][i] = 0.001f * (i + 1) * (a + 1);
     }
     return f;
@@ -292,50 +292,54 @@ TEST_F(Species11Test, PartsTurnAndWaveByTheirRulesInBothPasses)
     };
     const Rule rules[] = {
         {"body", &CFishSpecies11::DrawBody, &g_Fish11Body[0][0], 6, 17, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, f[kD][c], 0}; },
-         [](const FishFrame& f, int c) { return f[kE][c]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, f[Arrays::kBodyWave][c], 0}; },
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies11::DrawPart1, &g_Fish11UpperJaw[0][0], 3, 6, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, f[kC][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, f[Arrays::kToggleRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies11::DrawPart2, &g_Fish11LowerJaw[0][0], 4, 6, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, c < 4 ? -f[kB][c] : 0.0f}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float,
+                                                   3>{0, 0, c < 4 ? -f[Arrays::kRamp][c] : 0.0f}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"dorsal (G not read)", &CFishSpecies11::DrawPart3, &g_Fish11Dorsal[0][0], 2, 9, false,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][5]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][5]; }},
         {"pectoral", &CFishSpecies11::DrawPart4, &g_Fish11Pectoral[0][0], 2, 12, true,
          [](const FishFrame& f, int row, int c, bool) {
-             const float w = row == 0 ? f[kF][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return std::array<float, 3>{w, w, 0};  // the same in the mirrored pass
          },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         {"pelvic", &CFishSpecies11::DrawPart5, &g_Fish11Pelvic[0][0], 2, 13, true,
          [](const FishFrame& f, int row, int c, bool mirrored) {
-             const float w = row == 0 ? 2 * f[kH][c] : 0.0f;
+             const float w = row == 0 ? 2 * f[Arrays::kPelvicWave][c] : 0.0f;
              return std::array<float, 3>{0, mirrored ? -w : w, 0};
          },
-         [](const FishFrame& f, int) { return f[kE][6]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][6]; }},
         {"adipose", &CFishSpecies11::DrawPart6, &g_Fish11Adipose[0][0], 2, 19, false,
          [](const FishFrame& f, int row, int c, bool) {
-             return std::array<float, 3>{0, f[kD][7 + c / 2] + (row == 1 ? f[kI][c] : 0.0f), 0};
+             return std::array<float,
+                    3>{0, f[Arrays::kBodyWave][7 + c / 2] + (row == 1 ? f[Arrays::kAdiposeWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][7 + c / 2]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][7 + c / 2]; }},
         {"tail", &CFishSpecies11::DrawPart7, &g_Fish11Tail[0][0], 2, 25, false,
          [](const FishFrame& f, int row, int c, bool) {
-             return std::array<float, 3>{0, row == 0 ? f[kD][15] + f[kJ][c] : f[kD][16], 0};
+             return std::array<float,
+                    3>{0, row == 0 ? f[Arrays::kBodyWave][15] + f[Arrays::kTailWave][c] : f[Arrays::kBodyWave][16], 0};
          },
-         [](const FishFrame& f, int) { return f[kE][16]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][16]; }},
         {"eye", &CFishSpecies11::DrawPart8, &g_Fish11Eye[0][0], 3, 6, true,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"barbel", &CFishSpecies11::DrawPart9, &g_Fish11Barbel[0][0], 2, 4, true,
          [](const FishFrame& f, int, int c, bool mirrored) {
-             return std::array<float, 3>{0, mirrored ? -f[kA][c] : f[kA][c], f[kA][c]};
+             return std::array<float,
+                    3>{0, mirrored ? -f[Arrays::kBarbelWave][c] : f[Arrays::kBarbelWave][c], f[Arrays::kBarbelWave][c]};
          },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"chin barbel (A not read)", &CFishSpecies11::DrawPart10, &g_Fish11ChinBarbel[0][0], 2, 4, true,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();

@@ -18,8 +18,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species13.cpp).
-enum { kRamp, kToggle, kBend, kBody, kS5, kS7, kS9, kS10 };
+using Arrays = CFishSpecies13::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -60,14 +59,14 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 31; ++i) {
-            f[kRamp][i] = 0.0021f * i;
-            f[kToggle][i] = 0.0029f * i + 0.001f;
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
-            f[kS5][i] = 0.0011f * (i + 1);
-            f[kS7][i] = 0.0017f * (i + 1) - 0.004f;
-            f[kS9][i] = 0.0013f * (i + 1);
-            f[kS10][i] = 0.0019f * (i + 1) - 0.02f;
+            f[Arrays::kRamp][i] = 0.0021f * i;
+            f[Arrays::kToggleRamp][i] = 0.0029f * i + 0.001f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
+            f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPelvicWave][i] = 0.0017f * (i + 1) - 0.004f;
+            f[Arrays::kAnalWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.02f;
         }
         return f;
     }
@@ -132,43 +131,43 @@ Vec None(const FishFrame&, int, bool, bool) { return {0, 0, 0}; }
 
 std::vector<PartRule> Rules()
 {
-    auto once = [](int segment) { return [segment](const FishFrame& f, int) { return f[kBend][segment]; }; };
+    auto once = [](int segment) { return [segment](const FishFrame& f, int) { return f[Arrays::kBend][segment]; }; };
     return {
         // Each column turns with its segment and sways by it, in both halves.
         {"body", &CFishSpecies13::DrawBody, &g_Fish13Body[0][0], 6, 20, true,
-         [](const FishFrame& f, int c) { return f[kBend][c]; },
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, f[kBody][c], 0}; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][c]; },
+         [](const FishFrame& f, int c, bool, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }},
         // The mouth: the upper jaw lifts by the toggle on columns 0 to 5, the
         // lower jaw drops by the ramp on columns 0 to 3.
         {"upper jaw", &CFishSpecies13::DrawPart1, &g_Fish13UpperJaw[0][0], 4, 7, true, once(0),
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 5 ? f[kToggle][c] : 0.0f}; }},
+         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 5 ? f[Arrays::kToggleRamp][c] : 0.0f}; }},
         {"lower jaw", &CFishSpecies13::DrawPart2, &g_Fish13LowerJaw[0][0], 3, 7, true, once(0),
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 3 ? -f[kRamp][c] : 0.0f}; }},
+         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 3 ? -f[Arrays::kRamp][c] : 0.0f}; }},
         {"dorsal", &CFishSpecies13::DrawPart3, &g_Fish13Dorsal[0][0], 2, 4, false,
-         [](const FishFrame& f, int c) { return f[kBend][8 + c]; }, None},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][8 + c]; }, None},
         {"keel", &CFishSpecies13::DrawPart4, &g_Fish13Keel[0][0], 2, 10, false, once(15),
-         [](const FishFrame& f, int, bool, bool) { return Vec{0, f[kBody][15], 0}; }},
+         [](const FishFrame& f, int, bool, bool) { return Vec{0, f[Arrays::kBodyWave][15], 0}; }},
         // The pectorals' edge moves by its sine in x, y and z; the copy
         // negates the sideways part with y.
         {"pectorals", &CFishSpecies13::DrawPart5, &g_Fish13Pectoral[0][0], 2, 23, true, once(4),
          [](const FishFrame& f, int c, bool second, bool mirror) {
-             const float d = second ? f[kS5][c] : 0.0f;
+             const float d = second ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{d, mirror ? -d : d, d};
          }},
         {"pelvics", &CFishSpecies13::DrawPart6, &g_Fish13Pelvic[0][0], 2, 9, true, once(4),
          [](const FishFrame& f, int c, bool second, bool mirror) {
-             const float d = second ? 0.0f : f[kS7][c];
+             const float d = second ? 0.0f : f[Arrays::kPelvicWave][c];
              return Vec{0, mirror ? -d : d, 0};
          }},
         // The anal fin: segments 10 to 15, two columns each; its edge waves too.
         {"anal", &CFishSpecies13::DrawPart7, &g_Fish13Anal[0][0], 2, 12, false,
-         [](const FishFrame& f, int c) { return f[kBend][10 + c / 2]; },
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][10 + c / 2]; },
          [](const FishFrame& f, int c, bool second, bool) {
-             return Vec{0, f[kBody][10 + c / 2] + (second ? f[kS9][c] : 0.0f), 0};
+             return Vec{0, f[Arrays::kBodyWave][10 + c / 2] + (second ? f[Arrays::kAnalWave][c] : 0.0f), 0};
          }},
         {"tail", &CFishSpecies13::DrawPart8, &g_Fish13Tail[0][0], 2, 31, false, once(18),
          [](const FishFrame& f, int c, bool second, bool) {
-             return Vec{0, f[kBody][19] + (second ? 0.0f : f[kS10][c]), 0};
+             return Vec{0, f[Arrays::kBodyWave][19] + (second ? 0.0f : f[Arrays::kTailWave][c]), 0};
          }},
         {"eyes", &CFishSpecies13::DrawPart9, &g_Fish13Eye[0][0], 3, 7, true, once(0), None},
     };
@@ -344,7 +343,8 @@ TEST_F(Species13Test, SinesStepEverySeventhCallAndTheTailFollowsItsOwn)
     // After 21 frames the tail's oscillator has stepped three times: its
     // edge sways by 0.02 sin(c pi / 4 + 3 pi / 8) plus the body's last value.
     const double phase = 3 * static_cast<double>(fish.m_Wave[10].phaseStep);
-    const double body = std::sin(19 * static_cast<double>(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) * 9 * 0.005;
+    const double body =
+        std::sin(19 * static_cast<double>(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) * 9 * 0.005;
     const RecordedPrimitive tail = Part(8)[0];
     const float angle = static_cast<float>(fish.m_nBendAngle[18]);
     for (int c = 0; c < 31; ++c) {

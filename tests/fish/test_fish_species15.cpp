@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species15.cpp).
-enum { kBend, kBody, kW5, kW3, kW4, kW6, kW8, kW9 };
+using Arrays = CFishSpecies15::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -61,13 +60,13 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 25; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
-            f[kW3][i] = 0.0011f * (i + 1);
-            f[kW4][i] = 0.0017f * (i + 1) - 0.01f;
-            f[kW6][i] = 0.0013f * (i + 1);
-            f[kW8][i] = 0.0007f * (i + 1) - 0.004f;
-            f[kW9][i] = 0.0019f * (i + 1) - 0.008f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
+            f[Arrays::kDorsalWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPectoralWave][i] = 0.0017f * (i + 1) - 0.01f;
+            f[Arrays::kPelvicWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kAnalWave][i] = 0.0007f * (i + 1) - 0.004f;
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.008f;
         }
         return f;
     }
@@ -162,15 +161,15 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
 {
     const FishFrame f = KnownFrame();
     const auto none = [](int, int, bool) { return Vec{0, 0, 0}; };
-    const auto first = [&](int) { return f[kBend][0]; };
-    const auto third = [&](int) { return f[kBend][3]; };
+    const auto first = [&](int) { return f[Arrays::kBend][0]; };
+    const auto third = [&](int) { return f[Arrays::kBend][3]; };
     const std::vector<std::array<int, 2>> chain5 = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
     const std::vector<std::array<int, 2>> chain3 = {{0, 1}, {1, 2}, {2, 3}};
     // The dorsal: edge row 0 waves, both rows follow body entry 8; in modes
     // 1 and 2 the edge moves 0.05 forward and the base (its x 1.5 times) 0.1 down.
     const auto dorsal = [&](bool reshaped) {
         return [&f, reshaped](int row, int c, bool) {
-            const float y = f[kBody][8] + (row == 0 ? f[kW3][c] : 0.0f);
+            const float y = f[Arrays::kBodyWave][8] + (row == 0 ? f[Arrays::kDorsalWave][c] : 0.0f);
             return reshaped ? Vec{row == 0 ? -0.05f : 0.0f, y, row == 1 ? -0.1f : 0.0f} : Vec{0, y, 0};
         };
     };
@@ -178,41 +177,46 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
     // The anal fin: all rows follow body entry 4 + k, rows 2 to 4 wave too,
     // the root row is lifted 0.02.
     const auto anal = [&](int row, int c, bool) {
-        return Vec{0, f[kBody][4 + c] + (row >= 2 ? f[kW8][c] : 0.0f), row == 0 ? 0.02f : 0.0f};
+        return Vec{0, f[Arrays::kBodyWave][4 + c] + (row >= 2 ? f[Arrays::kAnalWave][c] : 0.0f),
+                   row == 0 ? 0.02f : 0.0f};
     };
     // The tail: edge row 0 with body entry 14 and its wave (from column
     // `from`), root row 1 with body entry 13, and a lift of z.
     const auto tail = [&](int from, float liftEdge, float liftRoot) {
         return [&f, from, liftEdge, liftRoot](int row, int c, bool) {
-            return row == 0 ? Vec{0, f[kBody][14] + f[kW9][from + c], liftEdge} : Vec{0, f[kBody][13], liftRoot};
+            return row == 0 ? Vec{0, f[Arrays::kBodyWave][14] + f[Arrays::kTailWave][from + c], liftEdge}
+                            : Vec{0, f[Arrays::kBodyWave][13], liftRoot};
         };
     };
-    const auto last = [&](int) { return f[kBend][14]; };
+    const auto last = [&](int) { return f[Arrays::kBend][14]; };
     const auto flipped = [](float x) { return [x](int) { return Vec{x, 1, -1}; }; };
     const std::vector<PartRule> rules = {
         {"body", 0, &CFishSpecies15::DrawBody, &g_Fish15Body[0][0], 15, 0, 15, chain5, true, 0,
-         [&](int c) { return f[kBend][c]; }, [&](int, int c, bool) { return Vec{0, f[kBody][c], 0}; }},
+         [&](int c) {
+             return f[Arrays::kBend][c];
+         }, [&](int, int c, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }},
         {"lower jaw", 0, &CFishSpecies15::DrawPart1, &g_Fish15LowerJaw[0][0], 7, 0, 7, chain3, true, 0, first, none},
         {"head", 0, &CFishSpecies15::DrawPart2, &g_Fish15Head[0][0], 8, 0, 8, chain3, true, 0, first, none},
         {"dorsal", 0, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 23, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(false)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(false)},
         {"dorsal, mode 1", 1, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
         {"dorsal, mode 2", 2, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
         {"dorsal lines, mode 2", 2, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 1,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.2f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.2f)},
         {"pectorals", 0, &CFishSpecies15::DrawPart4, &g_Fish15Pectoral[0][0], 20, 0, 20, {{0, 1}}, true, 0, third,
          [&](int row, int c, bool copy) {
-             const float w = row == 0 ? f[kW4][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{w, copy ? -w : w, 0};
          }},
         {"pelvics", 0, &CFishSpecies15::DrawPart5, &g_Fish15Pelvic[0][0], 10, 0, 10, {{0, 1}}, true, 0, third,
-         [&](int, int c, bool copy) { return Vec{0, copy ? -f[kW6][c] : f[kW6][c], 0}; }},
+         [&](int, int c,
+             bool copy) { return Vec{0, copy ? -f[Arrays::kPelvicWave][c] : f[Arrays::kPelvicWave][c], 0}; }},
         {"anal", 0, &CFishSpecies15::DrawPart6, &g_Fish15Anal[0][0], 10, 0, 10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}},
-         false, 0, [&](int c) { return f[kBend][3 + c]; }, anal},
+         false, 0, [&](int c) { return f[Arrays::kBend][3 + c]; }, anal},
         {"anal lines, mode 2", 2, &CFishSpecies15::DrawPart6, &g_Fish15Anal[0][0], 10, 0, 10,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, false, 4, [&](int c) { return f[kBend][3 + c]; }, anal,
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, false, 4, [&](int c) { return f[Arrays::kBend][3 + c]; }, anal,
          [](int) { return Vec{1, 1, 1.2f}; }},
         {"tail", 0, &CFishSpecies15::DrawPart7, &g_Fish15Tail[0][0], 25, 0, 25, {{0, 1}}, false, 0, last,
          tail(0, 0, 0)},

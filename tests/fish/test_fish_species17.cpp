@@ -18,8 +18,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species17.cpp).
-enum { kRamp1, kRamp2, kBend, kBody, kFin1, kFin2 };
+using Arrays = CFishSpecies17::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -103,16 +102,16 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 16; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1) - 0.02f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1) - 0.02f;
         }
         for (int i = 0; i < 12; ++i) {
-            f[kFin1][i] = 0.0011f * (i + 1);
-            f[kFin2][i] = 0.0016f * (i + 1) - 0.01f;
+            f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPelvicWave][i] = 0.0016f * (i + 1) - 0.01f;
         }
         for (int i = 0; i < 7; ++i) {
-            f[kRamp1][i] = 0.002f * i + 0.001f;
-            f[kRamp2][i] = 0.0025f * i + 0.0005f;
+            f[Arrays::kRamp][i] = 0.002f * i + 0.001f;
+            f[Arrays::kToggleRamp][i] = 0.0025f * i + 0.0005f;
         }
         return f;
     }
@@ -184,8 +183,8 @@ TEST_F(Species17Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
 TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
 {
     const FishFrame f = KnownFrame();
-    const auto& bend = f[kBend];
-    const auto& body = f[kBody];
+    const auto& bend = f[Arrays::kBend];
+    const auto& body = f[Arrays::kBodyWave];
     using Angle = std::function<float(int c)>;
     using Offset = std::function<Vec(int row, int c)>;  // size-1 units, before a mirror
     auto fixed = [](float a) { return Angle([a](int) { return a; }); };
@@ -208,15 +207,18 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
         {"body", &CFishSpecies17::DrawBody, &g_Fish17Body[0][0], 6, 16, true, false,
          [&](int c) { return bend[c]; }, [&](int, int c) { return Vec{0, body[c], 0}; }},
         {"upper snout", &CFishSpecies17::DrawPart1, &g_Fish17UpperSnout[0][0], 5, 7, true, false, fixed(bend[0]),
-         [&](int row, int c) { return Vec{0, 0, row <= 3 && c <= 5 ? f[kRamp2][c] : 0.0f}; }},
+         [&](int row, int c) { return Vec{0, 0, row <= 3 && c <= 5 ? f[Arrays::kToggleRamp][c] : 0.0f}; }},
         {"lower snout", &CFishSpecies17::DrawPart2, &g_Fish17LowerSnout[0][0], 2, 7, true, false, fixed(bend[0]),
-         [&](int, int c) { return Vec{0, 0, c <= 3 ? -f[kRamp1][c] : 0.0f}; }},
+         [&](int, int c) { return Vec{0, 0, c <= 3 ? -f[Arrays::kRamp][c] : 0.0f}; }},
         {"dorsal", &CFishSpecies17::DrawPart3, &g_Fish17Dorsal[0][0], 2, 6, false, false,
          [&](int c) { return bend[7 + c / 2]; }, none},
         {"pectorals", &CFishSpecies17::DrawPart4, &g_Fish17Pectoral[0][0], 2, 12, true, true, fixed(bend[4]),
-         [&](int row, int c) { return row == 0 ? Vec{0, f[kFin1][c], f[kFin1][c]} : Vec{0, 0, 0}; }},
+         [&](int row,
+             int c) { return row == 0 ? Vec{0, f[Arrays::kPectoralWave][c], f[Arrays::kPectoralWave][c]} : Vec{0, 0,
+                                                                                                               0}; }},
         {"pelvics", &CFishSpecies17::DrawPart5, &g_Fish17Pelvic[0][0], 2, 12, true, true, fixed(bend[4]),
-         [&](int row, int c) { return row == 0 ? Vec{0, f[kFin2][c], f[kFin2][c]} : Vec{0, 0, 0}; }},
+         [&](int row,
+             int c) { return row == 0 ? Vec{0, f[Arrays::kPelvicWave][c], f[Arrays::kPelvicWave][c]} : Vec{0, 0, 0}; }},
         {"anal", &CFishSpecies17::DrawPart6, &g_Fish17Anal[0][0], 2, 8, false, false,
          [&](int c) { return halfStep(bend, c); }, [&](int, int c) { return Vec{0, halfStep(body, c), 0}; }},
         {"tail", &CFishSpecies17::DrawPart7, &g_Fish17Tail[0][0], 2, 20, false, false, fixed(bend[15]),
@@ -283,7 +285,7 @@ TEST_F(Species17Test, WithTheStrokeClearTheSnoutOpens)
 TEST_F(Species17Test, ABendOfHalfATurnTurnsEveryPartAboutTheVerticalAxis)
 {
     FishFrame rest, turned;
-    std::fill(turned[kBend], turned[kBend] + 16, 180.0f);
+    std::fill(turned[Arrays::kBend], turned[Arrays::kBend] + 16, 180.0f);
     auto all = [&](const FishFrame& f) {
         recorder.primitives.clear();
         fish.DrawBody(f);

@@ -15,8 +15,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species19.cpp).
-enum { kBend, kBody, kG3, kG4, kG8, kG9 };
+using Arrays = CFishSpecies19::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -69,14 +68,14 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 16; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
         }
         for (int i = 0; i < 12; ++i) {
-            f[kG3][i] = 0.0011f * (i + 1);
-            f[kG4][i] = i < 9 ? 0.0017f * (i + 1) : 0.0f;
-            f[kG8][i] = 0.0013f * (i + 1);
-            f[kG9][i] = 0.0019f * (i + 1) - 0.008f;
+            f[Arrays::kFinWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPectoralWave][i] = i < 9 ? 0.0017f * (i + 1) : 0.0f;
+            f[Arrays::kSpareWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.008f;
         }
         return f;
     }
@@ -137,14 +136,14 @@ TEST_F(Species19Test, WholeFishTurnsWithTheFirstBendPectoralsWithTheFifth)
         float angle;
     } const rules[] = {
         {"body", &CFishSpecies19::DrawBody, &g_Fish19Body[0][0], 16,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, true, f[Arrays::kBend][0]},
         {"upper jaw", &CFishSpecies19::DrawPart1, &g_Fish19UpperJaw[0][0], 6,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}, true, f[Arrays::kBend][0]},
         {"lower jaw", &CFishSpecies19::DrawPart2, &g_Fish19LowerJaw[0][0], 6,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, true, f[kBend][0]},
-        {"dorsal", &CFishSpecies19::DrawPart3, &g_Fish19Dorsal[0][0], 7, {{1, 0}, {0, 2}}, false, f[kBend][0]},
-        {"anal", &CFishSpecies19::DrawPart4, &g_Fish19Anal[0][0], 7, {{1, 0}, {0, 2}}, false, f[kBend][0]},
-        {"eyes", &CFishSpecies19::DrawPart6, &g_Fish19Eye[0][0], 7, {{1, 0}, {0, 2}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, true, f[Arrays::kBend][0]},
+        {"dorsal", &CFishSpecies19::DrawPart3, &g_Fish19Dorsal[0][0], 7, {{1, 0}, {0, 2}}, false, f[Arrays::kBend][0]},
+        {"anal", &CFishSpecies19::DrawPart4, &g_Fish19Anal[0][0], 7, {{1, 0}, {0, 2}}, false, f[Arrays::kBend][0]},
+        {"eyes", &CFishSpecies19::DrawPart6, &g_Fish19Eye[0][0], 7, {{1, 0}, {0, 2}}, true, f[Arrays::kBend][0]},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -180,9 +179,10 @@ TEST_F(Species19Test, TailEdgeSwaysByItsWaveTimesTheSize)
             const FishVertex& root = g_Fish19Tail[0][c];
             const FishVertex& edge = g_Fish19Tail[1][c];
             ExpectNear(recorder.primitives[0].vertices[2 * c].position,
-                       TurnZ({root.x * size, root.y * size, root.z * size}, f[kBend][0]), "root");
+                       TurnZ({root.x * size, root.y * size, root.z * size}, f[Arrays::kBend][0]), "root");
             ExpectNear(recorder.primitives[0].vertices[2 * c + 1].position,
-                       TurnZ({edge.x * size, (edge.y + f[kG9][c]) * size, edge.z * size}, f[kBend][0]), "edge");
+                       TurnZ({edge.x * size, (edge.y + f[Arrays::kTailWave][c]) * size, edge.z * size},
+                             f[Arrays::kBend][0]), "edge");
         }
     }
 }
@@ -196,13 +196,13 @@ TEST_F(Species19Test, PectoralEdgesRiseAndSwingOutByTheirWaveOnNineColumns)
         for (int c = 0; c < 12; ++c) {
             const FishVertex& a = g_Fish19Pectoral[0][c];
             const FishVertex& b = g_Fish19Pectoral[1][c];
-            const float w = c < 9 ? f[kG4][c] : 0.0f;
+            const float w = c < 9 ? f[Arrays::kPectoralWave][c] : 0.0f;
             // Stored side: y + w; the copy: -(y + w); the lift z + w in both.
             const float y = pass == 0 ? a.y + w : -(a.y + w);
             ExpectNear(recorder.primitives[pass].vertices[2 * c].position,
-                       TurnZ({a.x * 5, y * 5, (a.z + w) * 5}, f[kBend][4]), "edge");
+                       TurnZ({a.x * 5, y * 5, (a.z + w) * 5}, f[Arrays::kBend][4]), "edge");
             ExpectNear(recorder.primitives[pass].vertices[2 * c + 1].position,
-                       TurnZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[kBend][4]), "root");
+                       TurnZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[Arrays::kBend][4]), "root");
         }
 }
 

@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw: the growing wave, the bend, the sine wave.
-enum { kGrow, kBend, kSine };
+using Arrays = CFishSpecies20::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -310,16 +309,16 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 10; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kSine][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     }
     for (int k = 0; k < 4; ++k)
-        f[kGrow][k] = 0.002f * (k + 1);
+        f[Arrays::kRimWave][k] = 0.002f * (k + 1);
     fish.m_fDrift = 0.004f;
     const int size = fish.m_nSize;
     // The rim's lift: columns 3 to 9 take entry 0, 1, 2, 3, 2, 1, 0.
     auto rim = [&](int row, int c) {
-        return (row == 4 || row == 5) && c >= 3 && c <= 9 ? f[kGrow][std::min(c - 3, 9 - c)] : 0.0f;
+        return (row == 4 || row == 5) && c >= 3 && c <= 9 ? f[Arrays::kRimWave][std::min(c - 3, 9 - c)] : 0.0f;
     };
     struct Rule {
         const char* name;
@@ -332,23 +331,29 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish20Body[0][0], 8, 13, {false, true},
          [&](const FishVertex& p, int row, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + rim(row, c)}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"tail", [&] { fish.DrawPart1(f); }, &g_Fish20Tail[0][0], 5, 10, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kSine][c], p.z}; },
-         [&](int c) { return f[kBend][c]; }},
+         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[Arrays::kTailWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"keel", [&] { fish.DrawPart2(f); }, &g_Fish20Keel[0][0], 3, 4, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lobe", [&] { fish.DrawPart3(f); }, &g_Fish20Lobe[0][0], 8, 9, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lobe twin", [&] { fish.DrawPart3Mirror(f); }, &g_Fish20Lobe[0][0], 8, 9, {true},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, -p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, -p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         // The drift is added to x and z before the size.
         {"eye", [&] { fish.DrawPart4(f); }, &g_Fish20Eye[0][0], 3, 5, {false},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, p.y, p.z + 0.004f}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"eye twin", [&] { fish.DrawPart4Mirror(f); }, &g_Fish20Eye[0][0], 3, 5, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -382,7 +387,7 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
             for (int k = 0; k < 2; ++k) {
                 const FishVertex& p = g_Fish20Cap[k][c];
                 const Vec q{p.x * size, (pass ? -p.y : p.y) * size, p.z * size};
-                ExpectNear(At(pass, c, k), TurnZ(q, f[kBend][0]), "cap");
+                ExpectNear(At(pass, c, k), TurnZ(q, f[Arrays::kBend][0]), "cap");
             }
 }
 
@@ -390,8 +395,8 @@ TEST_F(Species20Test, Variant5WavesTheTailUpAndDown)
 {
     FishFrame f;
     for (int j = 0; j < 10; ++j) {
-        f[kBend][j] = 0;
-        f[kSine][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 0;
+        f[Arrays::kTailWave][j] = 0.002f * j;
     }
     fish.m_nDrawVariant = 5;
     fish.DrawPart1(f);
@@ -399,7 +404,7 @@ TEST_F(Species20Test, Variant5WavesTheTailUpAndDown)
         for (int c = 0; c < 10; ++c)
             for (int k = 0; k < 2; ++k) {
                 const FishVertex& p = g_Fish20Tail[s + k][c];
-                ExpectNear(At(s, c, k), {p.x * 5, p.y * 5, (p.z + f[kSine][c]) * 5}, "tail in variant 5");
+                ExpectNear(At(s, c, k), {p.x * 5, p.y * 5, (p.z + f[Arrays::kTailWave][c]) * 5}, "tail in variant 5");
             }
 }
 
@@ -407,7 +412,7 @@ TEST_F(Species20Test, Variant3PullsOnePointOfTheDiscAndLeavesTheRimStill)
 {
     FishFrame f;
     for (int k = 0; k < 4; ++k)
-        f[kGrow][k] = 0.01f;
+        f[Arrays::kRimWave][k] = 0.01f;
     fish.m_nDrawVariant = 3;
     fish.DrawBody(f);
     ASSERT_EQ(recorder.primitives.size(), 14u) << "no cap";
