@@ -4,6 +4,7 @@
 // with their rotations, waves and mirrors, the size and a wall turn.
 #include "fish/fish_species00.h"
 #include "fish/fish_species00_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -324,49 +325,37 @@ TEST(FishSpecies00Bend, AtAnXWallTheWholeFishSnapsToTheTarget)
 
 // ---- Draw ----
 
-// The parts in drawing order: name, strips, points per strip, and whether a
-// four-point polygon closes it.
-struct Shape {
-    const char* name;
-    int strips, points;
-    bool cap;
+// The parts in drawing order: strips and points per strip, and the eyes'
+// four-point polygons closing them.
+const PartShape kShapes[] = {
+    {"body", 16, 34},          {"lower jaw", 6, 6},           {"upper jaw", 6, 6},
+    {"eye", 3, 16, GL_POLYGON, 4}, {"eye twin", 3, 16, GL_POLYGON, 4}, {"dorsal", 1, 20},
+    {"pectoral", 1, 16},       {"pectoral twin", 1, 16},      {"pelvic", 1, 28},
+    {"pelvic twin", 1, 28},    {"anal", 1, 14},               {"anal twin", 1, 14},
+    {"tail", 1, 42},           {"tail twin", 1, 42},
 };
-const Shape kShapes[] = {
-    {"body", 16, 34, false},    {"lower jaw", 6, 6, false},    {"upper jaw", 6, 6, false},
-    {"eye", 3, 16, true},       {"eye twin", 3, 16, true},     {"dorsal", 1, 20, false},
-    {"pectoral", 1, 16, false}, {"pectoral twin", 1, 16, false}, {"pelvic", 1, 28, false},
-    {"pelvic twin", 1, 28, false}, {"anal", 1, 14, false},    {"anal twin", 1, 14, false},
-    {"tail", 1, 42, false},     {"tail twin", 1, 42, false},
-};
+// No empty quads; the dorsal fin's edge ripple does not grow with the size.
+const SpeciesRow& kRow =
+    RegisterSpeciesRow(kFishSpecies00, {.shapes = kShapes, .unscaledBlocks = {CFishSpecies00::Blocks::kDorsalWave}});
 
 using Species00Test = FishSpeciesTest<CFishSpecies00>;
 
-TEST_F(Species00Test, EachFrameDrawsFourteenPartsInOrder)
+// The eyes' caps (the strips and their order are the row's,
+// test_fish_every_species.cpp) show the pupil's place in the picture.
+TEST_F(Species00Test, TheEyeCapsShowThePupil)
 {
     fish.Draw(0, 0);
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const Shape& shape = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, shape.name);
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            ASSERT_LT(p, recorder.primitives.size());
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
-        if (shape.cap) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_POLYGON)) << shape.name;
-            ASSERT_EQ(recorder.primitives[p].vertices.size(), 4u);
-            for (const RecordedVertex& v : recorder.primitives[p].vertices) {
-                EXPECT_NEAR(v.texCoord[0], 0.894798f, 2e-4);
-                EXPECT_NEAR(v.texCoord[1], 1.12031f, 2e-4);
-            }
-            ++p;
+    int caps = 0;
+    for (const RecordedPrimitive& p : recorder.primitives) {
+        if (p.mode != GLenum(GL_POLYGON))
+            continue;
+        ++caps;
+        for (const RecordedVertex& v : p.vertices) {
+            EXPECT_NEAR(v.texCoord[0], 0.894798f, 2e-4);
+            EXPECT_NEAR(v.texCoord[1], 1.12031f, 2e-4);
         }
     }
-    EXPECT_EQ(recorder.primitives.size(), p);
-    EXPECT_EQ(p, 45u);
-    EXPECT_EQ(recorder.VertexCount(), 544u + 36 + 36 + 52 + 52 + 20 + 16 + 16 + 28 + 28 + 14 + 14 + 42 + 42);
-    EXPECT_TRUE(recorder.colors.empty());
+    EXPECT_EQ(caps, 2);
 }
 
 TEST_F(Species00Test, AHitFishChangesNothing)

@@ -5,6 +5,7 @@
 // its swimming without wander.
 #include "fish/fish_species01.h"
 #include "fish/fish_species01_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -20,16 +21,14 @@ using Arrays = CFishSpecies01::Arrays;
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 16, 28},          {"snout under", 2, 8},           {"snout top", 2, 8}, {"dorsal", 1, 8},
     {"anal", 1, 14},           {"pectoral", 1, 32},             {"pectoral twin", 1, 32},
     {"pectoral spine", 1, 10}, {"pectoral spine twin", 1, 10},  {"pelvic", 1, 8},    {"adipose", 1, 10},
     {"tail", 1, 40},           {"eye", 2, 18},                  {"eye twin", 2, 18},
 };
+// No empty quads; a fish not alive is drawn as any other.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies01, {.shapes = kShapes});
 
 class Species01Test : public testing::Test {
 protected:
@@ -94,29 +93,13 @@ TEST(FishSpecies01Construction, WaveConstantsAreStoredOneFloatStepBelowTheirFrac
 
 // ---- one frame ----
 
-TEST_F(Species01Test, EachFrameDrawsFourteenPartsInOrder)
-{
-    Frame();
-    size_t p = 0, vertices = 0;
-    ASSERT_EQ(recorder.primitives.size(), 33u);
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-            vertices += kShapes[i].points;
-        }
-    }
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-}
-
 TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
 {
     // The strips a mode sends, part after part (names of the parts drawn).
     auto strips = [](std::initializer_list<const char*> names) {
         std::vector<size_t> sizes;
         for (const char* name : names)
-            for (const Shape& s : kShapes)
+            for (const PartShape& s : kShapes)
                 if (std::string(s.name) == name)
                     sizes.insert(sizes.end(), size_t(s.strips), size_t(s.points));
         return sizes;
@@ -149,23 +132,6 @@ TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
         EXPECT_NEAR(fish.m_fPos[0], 0.1f, 1e-6) << "mode " << c.mode;
         EXPECT_NEAR(fish.AxisEnd(0) + fish.AxisEnd(3), 2 * fish.m_fPos[0], 1e-5) << "mode " << c.mode;
     }
-}
-
-TEST_F(Species01Test, AFishNotAliveIsDrawnAndMovedLikeAnyOther)
-{
-    CFishSpecies01 dead = fish;
-    dead.m_bAlive = 0;
-    crt::srand(3);
-    Frame();
-    const std::vector<RecordedPrimitive> alive = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(3);
-    dead.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), alive.size());
-    for (size_t s = 0; s < alive.size(); ++s)
-        for (size_t v = 0; v < alive[s].vertices.size(); ++v)
-            EXPECT_EQ(recorder.primitives[s].vertices[v].position, alive[s].vertices[v].position);
-    EXPECT_EQ(dead.m_fPos[0], fish.m_fPos[0]);
 }
 
 TEST_F(Species01Test, RandomDrawsPerFrameAreTheBendAndTheDrift)
@@ -505,12 +471,6 @@ TEST_F(Species01Test, TheSnoutSinksWithTheRampsWhenTheStrokeFlipsClear)
             EXPECT_NEAR(Part(2)[pass].vertices[2 * c].position[2], (g_Fish01SnoutTop[0][c].z - drop) * 5, 1e-5)
                 << "top, column " << c;
         }
-}
-
-TEST_F(Species01Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 4);
 }
 
 // ---- swimming ----

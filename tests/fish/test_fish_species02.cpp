@@ -3,6 +3,7 @@
 // its draw variants.
 #include "fish/fish_species02.h"
 #include "fish/fish_species02_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -230,45 +231,33 @@ void Append(Strips& out, int count, size_t points, GLenum mode = GL_QUAD_STRIP)
         out.push_back({mode, points});
 }
 
-// What each part sends, part by part (the part numbers of the class).
+// The parts in drawing order: strips and points per strip, and the eyes'
+// quads closing them.
+const PartShape kShapes[] = {
+    {"body", 8, 46},        {"dorsal", 1, 18},       {"rear dorsal", 1, 16},          {"jaw", 10, 12},
+    {"brow", 10, 8},        {"pectoral", 1, 18},     {"pectoral twin", 1, 18},        {"pelvic", 1, 14},
+    {"pelvic twin", 1, 14}, {"tail twin", 1, 74},    {"tail", 1, 74},                 {"eye", 3, 18, GL_QUADS, 4},
+    {"eye twin", 3, 18, GL_QUADS, 4},
+};
+// The body opens with empty quads; the rear dorsal and the tail's twin are
+// drawn in variants 5 and 7 only.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies02, {.shapes = kShapes,
+                     .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; },
+                                .drawn = [](const char* part) {
+                                    return std::string(part) != "rear dorsal" && std::string(part) != "tail twin";
+                                }}});
+
+// What part `part` sends, its strips as lines where `lines` says.
 Strips PartStrips(int part, bool lines = false)
 {
+    const PartShape& shape = kShapes[part];
     Strips s;
-    switch (part) {
-    case 0:
-        Append(s, 1, 0, GL_QUADS);  // the body's empty quads
-        Append(s, 8, 46);           // 4 strips of 23 columns, each then mirrored
-        break;
-    case 1:
-        Append(s, 1, 18);
-        break;
-    case 2:
-        Append(s, 1, 16);
-        break;
-    case 3:
-        Append(s, 10, 12);
-        break;
-    case 4:
-        Append(s, 10, 8);
-        break;
-    case 5:
-    case 6:
-        Append(s, 1, 18);
-        break;
-    case 7:
-    case 8:
-        Append(s, 1, 14);
-        break;
-    case 9:
-    case 10:
-        Append(s, 1, 74, lines ? GL_LINES : GL_QUAD_STRIP);
-        break;
-    case 11:
-    case 12:
-        Append(s, 3, 18);
-        Append(s, 1, 4, GL_QUADS);
-        break;
-    }
+    if (kRow.layout.emptyQuadsFirst(shape.name))
+        Append(s, 1, 0, GL_QUADS);
+    Append(s, shape.strips, size_t(shape.points), lines ? GL_LINES : GL_QUAD_STRIP);
+    if (shape.capMode)
+        Append(s, 1, size_t(shape.capPoints), shape.capMode);
     return s;
 }
 
@@ -581,25 +570,6 @@ TEST_F(Species02Test, VariantsMoveVerticesByTheirRules)
         EXPECT_NEAR(v[1], c.stored.y * 5, 1e-5) << c.name;
         EXPECT_NEAR(v[2], (c.stored.z * c.zFactor + c.dz) * 5, 1e-5) << c.name;
     }
-}
-
-TEST_F(Species02Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_fDrift = 0.008f;
-    fish.m_bStroke = 0;  // the mouth open: the ramp's offsets grow too
-    fish.m_nTargetHeading = 180;
-    CFishSpecies02 big = fish;
-    big.m_nSize = 8;
-    const auto small = Frame(fish, 0);
-    const auto large = Frame(big, 0);
-    ASSERT_EQ(large.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i) {
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(large[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k], 1e-4);
-            EXPECT_EQ(large[s].vertices[i].normal, small[s].vertices[i].normal);
-            EXPECT_EQ(large[s].vertices[i].texCoord, small[s].vertices[i].texCoord);
-        }
 }
 
 }  // namespace

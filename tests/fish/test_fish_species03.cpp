@@ -3,7 +3,7 @@
 // rotations and waves, and its variants.
 #include "fish/fish_species03.h"
 #include "fish/fish_species03_meshes.h"
-#include "fish/fish_species23.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -170,24 +170,15 @@ const PartShape kShapes[] = {
     {"ventral twin", 1, 16}, {"anal", 1, 16},          {"tail", 1, 30},         {"eye", 2, 10},
     {"eye twin", 2, 10},
 };
+// The body opens with empty quads; Draw sets the colour to white first.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies03,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
+     .setsWhite = true});
 
 class Species03Test : public FishSpeciesTest<CFishSpecies03> {
 protected:
 };
-
-TEST_F(Species03Test, EachFrameDrawsTwelvePartsInOrderAndSetsWhite)
-{
-    fish.Draw(0);
-    ExpectPartsInOrder(recorder, fish, kShapes, 43u, 890u);
-    ASSERT_EQ(recorder.colors.size(), 1u);
-    EXPECT_EQ(recorder.colors[0], (std::array<float, 3>{1, 1, 1}));
-
-    // The clownfish leaves the colour alone.
-    recorder.colors.clear();
-    CFishSpecies23 clown;
-    clown.Draw(0);
-    EXPECT_TRUE(recorder.colors.empty());
-}
 
 TEST_F(Species03Test, VariantsScaleAndLeaveColumnsAndPartsOut)
 {
@@ -418,24 +409,6 @@ TEST_F(Species03Test, VariantsMoveVerticesByTheirRules)
         EXPECT_NEAR(v[0], (c.stored.x * c.xFactor + c.dx) * 5, 1e-5) << c.name;
         EXPECT_NEAR(v[2], (c.stored.z * c.zFactor + c.dz) * 5, 1e-5) << c.name;
     }
-}
-
-TEST_F(Species03Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    CFishSpecies03 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw(0);
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
-                            1e-4);
 }
 
 }  // namespace

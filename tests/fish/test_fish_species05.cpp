@@ -4,6 +4,7 @@
 // eye twitch.
 #include "fish/fish_species05.h"
 #include "fish/fish_species05_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/matrix_chain.h"
 #include "support/vertex_recorder.h"
@@ -236,6 +237,10 @@ const PartShape kShapes[] = {
     {"pectoral", 1, 16}, {"pectoral twin", 1, 16}, {"pelvic", 1, 30}, {"pelvic twin", 1, 30},
     {"anal", 1, 12},     {"tail", 1, 12},      {"eye", 2, 18},            {"eye twin", 2, 18},
 };
+// The body opens with empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies05,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }}});
 
 class Species05Test : public FishSpeciesTest<CFishSpecies05> {
 protected:
@@ -243,17 +248,10 @@ protected:
     ~Species05Test() override { CFishSpecies05::s_nToggleCalls = 0; }
 };
 
-TEST_F(Species05Test, EachFrameDrawsTwelvePartsInOrder)
+TEST_F(Species05Test, AFrameLeavesTheDriftAtZero)
 {
     fish.Draw();
-    size_t primitives = 1, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += s.strips;
-        vertices += static_cast<size_t>(s.strips * s.points);
-    }
-    ExpectPartsInOrder(recorder, fish, kShapes, primitives, vertices);
     EXPECT_EQ(fish.m_fDrift, 0.0f) << "the class has no drift";
-    EXPECT_TRUE(recorder.colors.empty());
 }
 
 // Per frame: one draw for the bend (one more while the segments catch up),

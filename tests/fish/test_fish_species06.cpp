@@ -4,6 +4,7 @@
 // waves, variant 3 and its wall turn.
 #include "fish/fish_species06.h"
 #include "fish/fish_species06_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -187,23 +188,17 @@ const PartShape kShapes[] = {
     {"body", 8, 18},    {"upper jaw", 4, 10}, {"lower jaw", 4, 10}, {"dorsal", 1, 18}, {"pectoral", 2, 12},
     {"pelvic", 2, 10},  {"anal", 1, 14},      {"tail", 1, 18},      {"eye", 4, 10},    {"gill cover", 2, 8},
 };
-
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool withAnal, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes,
-                       {.emptyQuadsFirst = [](const char* name) { return std::string(name) != "body"; },
-                        .drawn = [&](const char* name) { return withAnal || std::string(name) != "anal"; }},
-                       what);
-}
+// Every part but the body opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies06,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) != "body"; }}});
 
 using Species06Test = FishSpeciesTest<CFishSpecies06>;
 
-TEST_F(Species06Test, EachFrameDrawsTenPartsInOrder)
+TEST_F(Species06Test, AFrameSends374Vertices)
 {
     fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "variant 0");
     EXPECT_EQ(recorder.VertexCount(), 374u);
-    EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
 }
 
 TEST_F(Species06Test, Variant3LeavesTheAnalFinOutAndOtherVariantsDrawAs0)
@@ -211,12 +206,14 @@ TEST_F(Species06Test, Variant3LeavesTheAnalFinOutAndOtherVariantsDrawAs0)
     struct Case {
         int variant;
         bool anal;
-    } cases[] = {{3, false}, {0, true}, {1, true}, {4, true}, {31, true}, {40, true}, {-1, true}};
+    } cases[] = {{3, false}, {1, true}, {4, true}, {31, true}, {40, true}, {-1, true}};
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
         EXPECT_EQ(fish.m_nDrawVariant, c.variant);
-        ExpectShapes(recorder, fish, c.anal, "variant " + std::to_string(c.variant));
+        PartLayout layout = kRow.layout;
+        layout.drawn = [&](const char* part) { return c.anal || std::string(part) != "anal"; };
+        ExpectPartsLaidOut(recorder, fish, kShapes, layout, "variant " + std::to_string(c.variant));
     }
 }
 
@@ -400,15 +397,6 @@ TEST_F(Species06Test, Variant3RaisesTheDorsalEdgeSpreadsThePectoralsAndStretches
     fish.DrawPart7(zero);
     const FishVertex& edge = g_Fish06Tail[0][2];
     ExpectSamePoint(At(1, 2, 0), {edge.x * 5, edge.y * 5, edge.z * 5}, "tail edge, variant 0");
-}
-
-TEST_F(Species06Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // waves, variants 3 and 4 and the variants that draw nothing.
 #include "fish/fish_species07.h"
 #include "fish/fish_species07_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -261,16 +262,17 @@ const PartShape kShapes[] = {
 // The vertices of one call of each part, as the rules count them.
 const int kVerticesPerCall[] = {192, 60, 20, 16, 36, 32, 14, 26, 40, 16, 16, 16};
 
+// Every part opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies07, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
+
+// The parts of the last Draw laid out as the row says, those in `drawn` drawn.
 void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, const std::vector<std::string>& drawn,
                   const std::string& what)
 {
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
-    ExpectPartsLaidOut(recorder, fish, kShapes,
-                       {.emptyQuadsFirst = [](const char*) { return true; },
-                        .drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(),
-                                                                          name) != drawn.end(); }},
-                       what);
+    PartLayout layout = kRow.layout;
+    layout.drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(), name) != drawn.end(); };
+    ExpectPartsLaidOut(recorder, fish, kShapes, layout, what);
 }
 
 const std::vector<std::string> kAllParts = {"body",   "upper jaw", "lower jaw",      "dorsal",
@@ -285,7 +287,9 @@ TEST_F(Species07Test, EachVariantDrawsItsPartsInOrder)
     struct Case {
         int variant;
         const std::vector<std::string>* parts;
-    } cases[] = {{0, &kAllParts}, {1, &kAllParts}, {3, &kSixParts}, {4, &kSixParts}, {0, &kAllParts}};
+    } cases[] = {{1, &kAllParts}, {3, &kSixParts}, {4, &kSixParts}, {0, &kAllParts}};
+    for (size_t i = 0; i < std::size(kShapes); ++i)
+        EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
@@ -538,15 +542,6 @@ TEST_F(Species07Test, Variants3And4NarrowTheBodyAndRaiseItsBackLine)
             const FishVertex& t = g_Fish07Tail[0][2];
             ExpectSamePoint(At(1, 2, 0), {t.x * size, t.y * size, t.z * size}, "tail");
         }
-}
-
-TEST_F(Species07Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // walls and its pitch easing.
 #include "fish/fish_species08.h"
 #include "fish/fish_species08_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -247,37 +248,20 @@ TEST(FishSpecies08Waves, TheStrokeFlipsAgainOnThe17thTo26thCallByTheDrawnThresho
 
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips,
 // each of `points` vertices.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 8, 28},      {"upper jaw", 6, 14}, {"lower jaw", 2, 14}, {"spiny dorsal", 1, 30},
     {"soft dorsal", 1, 18}, {"pectoral", 2, 18},  {"pelvic", 2, 20},    {"anal", 1, 20},
     {"tail", 1, 38},      {"eye", 4, 14},
 };
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies08, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
 
 using Species08Test = FishSpeciesTest<CFishSpecies08>;
 
-TEST_F(Species08Test, EachFrameDrawsTenPartsInOrderEachAfterAnEmptyQuadsPair)
+TEST_F(Species08Test, AFrameSends574Vertices)
 {
     fish.Draw();
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const Shape& s = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, s.name);
-        ASSERT_LT(p + s.strips, recorder.primitives.size() + 1) << s.name;
-        EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUADS)) << s.name;
-        EXPECT_TRUE(recorder.primitives[p].vertices.empty()) << s.name;
-        ++p;
-        for (int k = 0; k < s.strips; ++k, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << s.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(s.points)) << s.name << " strip " << k;
-        }
-    }
-    EXPECT_EQ(p, recorder.primitives.size());
     EXPECT_EQ(recorder.VertexCount(), 574u);
-    EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
 }
 
 // The first primitive of part `part` (its empty quads) in one frame.
@@ -432,15 +416,6 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
          [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
-}
-
-TEST_F(Species08Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw();  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 // ---- walls and pitch ----

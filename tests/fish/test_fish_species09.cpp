@@ -4,6 +4,7 @@
 // and waves, recomputed from the class's rules.
 #include "fish/fish_species09.h"
 #include "fish/fish_species09_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/matrix_chain.h"
 #include "support/vertex_recorder.h"
@@ -266,30 +267,16 @@ const PartShape kShapes[] = {
     {"body", 8, 24},      {"upper jaw", 6, 12}, {"lower jaw", 2, 12}, {"dorsal", 1, 16}, {"keel", 1, 10},
     {"pectoral", 2, 12},  {"pelvic", 2, 18},    {"anal", 1, 18},      {"tail", 1, 28},   {"eye", 4, 10},
 };
+// Every part opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies09, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
 
 using Species09Test = FishSpeciesTest<CFishSpecies09>;
 
-TEST_F(Species09Test, EachFrameDrawsTenPartsEachAfterAnEmptyQuadsPair)
+TEST_F(Species09Test, AFrameSends460VerticesAndLeavesTheDriftAtZero)
 {
     fish.Draw();
-    size_t p = 0, vertices = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const PartShape& s = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, s.name);
-        ASSERT_LT(p, recorder.primitives.size());
-        EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUADS)) << s.name;
-        EXPECT_TRUE(recorder.primitives[p].vertices.empty()) << s.name;
-        ++p;
-        for (int k = 0; k < s.strips; ++k, ++p) {
-            ASSERT_LT(p, recorder.primitives.size());
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << s.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(s.points)) << s.name << " strip " << k;
-        }
-        vertices += size_t(s.strips * s.points);
-    }
-    EXPECT_EQ(p, recorder.primitives.size());
-    EXPECT_EQ(vertices, 460u);
-    EXPECT_EQ(recorder.VertexCount(), vertices);
+    EXPECT_EQ(recorder.VertexCount(), 460u);
     EXPECT_EQ(fish.m_fDrift, 0.0f) << "the class has no drift";
 }
 
@@ -318,33 +305,6 @@ TEST_F(Species09Test, TheShownPitchEasesByOneDegreeAFrame)
         f.m_fPitch = c.pitch;
         f.Draw();
         EXPECT_FLOAT_EQ(f.m_fShownPitch, c.expected) << c.shown << " toward " << c.pitch;
-    }
-}
-
-// Size 8 sends every point 8 / 5 as far out as size 5: the waves carry the size too.
-TEST_F(Species09Test, ALargerFishIsTheSameFishScaled)
-{
-    CFishSpecies09 big = fish;
-    big.m_nSize = 8;
-    crt::srand(9);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(9);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s) {
-        ASSERT_EQ(recorder.primitives[s].vertices.size(), small[s].vertices.size());
-        for (size_t i = 0; i < small[s].vertices.size(); ++i) {
-            const RecordedVertex& a = small[s].vertices[i];
-            const RecordedVertex& b = recorder.primitives[s].vertices[i];
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_NEAR(b.position[k], 1.6f * a.position[k], 1e-4) << s << " " << i;
-                EXPECT_EQ(b.normal[k], a.normal[k]);
-            }
-            EXPECT_EQ(b.texCoord[0], a.texCoord[0]);
-            EXPECT_EQ(b.texCoord[1], a.texCoord[1]);
-        }
     }
 }
 

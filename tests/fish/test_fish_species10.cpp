@@ -5,6 +5,7 @@
 // serrated dorsal edge of variant 2, and a fish whose alive flag is clear.
 #include "fish/fish_species10.h"
 #include "fish/fish_species10_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -209,36 +210,25 @@ const PartShape kShapes[] = {
     {"body", 10, 36},    {"upper jaw", 6, 10}, {"lower jaw", 4, 10},  {"dorsal", 1, 28},     {"pectoral", 2, 32},
     {"pelvic", 2, 26},   {"gonopodium", 1, 18}, {"tail", 1, 46},      {"eye", 4, 14},        {"mouth corner", 2, 6},
 };
-
-// The primitives of the last Draw as kShapes lays them out, each part's
-// strips with `points` vertices (0: none, as a fish not alive sends them).
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes, {.emptyQuadsFirst = [](const char*) {
-        return true;
-    }, .emptyStrips = empty},
-                       what);
-}
+// Every part opens with an empty quads pair; a fish not alive sends every
+// strip empty.
+const SpeciesRow& kRow =
+    RegisterSpeciesRow(kFishSpecies10, {.shapes = kShapes,
+                                        .layout = {.emptyQuadsFirst = [](const char*) { return true; }},
+                                        .notAlive = AliveRule::EmptyStrips});
 
 using Species10Test = FishSpeciesTest<CFishSpecies10>;
 
 TEST_F(Species10Test, EveryVariantDrawsTenPartsOf736VerticesInOrder)
 {
-    for (int variant : {0, 1, 2, 3, 31, 40, -1}) {
+    for (int variant : {1, 2, 3, 31, 40, -1}) {
         recorder.primitives.clear();
         fish.Draw(variant);
         EXPECT_EQ(fish.m_nDrawVariant, variant);
-        ExpectShapes(recorder, fish, false, "variant " + std::to_string(variant));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "variant " + std::to_string(variant));
         EXPECT_EQ(recorder.VertexCount(), 736u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
-}
-
-TEST_F(Species10Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmpty)
-{
-    fish.m_bAlive = 0;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
 }
 
 TEST_F(Species10Test, RandomDrawsPerFrame)
@@ -370,16 +360,6 @@ TEST_F(Species10Test, TheJawsOpenOnlyWhileTheStrokeIsClear)
 {
     const size_t upperJaw = 1 + 10 + 1, lowerJaw = upperJaw + 6 + 1;
     ExpectJawsOpenOnlyWhileTheStrokeIsClear(recorder, fish, upperJaw, lowerJaw, g_Fish10UpperJaw, g_Fish10LowerJaw);
-}
-
-TEST_F(Species10Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // mirrored passes, and its swimming without wander, drift or tilt.
 #include "fish/fish_species11.h"
 #include "fish/fish_species11_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -19,15 +20,13 @@ using Arrays = CFishSpecies11::Arrays;
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 10, 34},      {"upper jaw", 4, 12}, {"lower jaw", 6, 12}, {"dorsal", 1, 18},
     {"pectoral", 2, 24},   {"pelvic", 2, 26},    {"adipose", 1, 38},   {"tail", 1, 50},
     {"eye", 4, 12},        {"barbel", 2, 8},     {"chin barbel", 2, 8},
 };
+// No empty quads; a fish not alive sends nothing at all.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies11, {.shapes = kShapes, .notAlive = AliveRule::Nothing});
 
 class Species11Test : public testing::Test {
 protected:
@@ -76,22 +75,6 @@ TEST(FishSpecies11Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
 
 // ---- one frame ----
 
-TEST_F(Species11Test, EachFrameDrawsElevenPartsInOrder)
-{
-    fish.Draw(0);
-    size_t p = 0, vertices = 0;
-    ASSERT_EQ(recorder.primitives.size(), 35u);
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-            vertices += kShapes[i].points;
-        }
-    }
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-}
-
 TEST_F(Species11Test, EveryModeDrawsWhatModeZeroDrawsAndIsStored)
 {
     CFishSpecies11 twin = fish;
@@ -112,14 +95,13 @@ TEST_F(Species11Test, EveryModeDrawsWhatModeZeroDrawsAndIsStored)
     }
 }
 
-TEST_F(Species11Test, AFishNotAliveEmitsNothingButStillMovesAndKeepsItsHitBox)
+TEST_F(Species11Test, AFishNotAliveStillSwimsAtItsSpeedAndKeepsItsHitBoxAboutIt)
 {
     fish.m_bAlive = 0;
     fish.m_nTargetHeading = 180;
     fish.m_fHeading = 180;
     const float x = fish.m_fPos[0];
     fish.Draw(0);
-    EXPECT_TRUE(recorder.primitives.empty());
     EXPECT_NEAR(fish.m_fPos[0], x + 0.05f, 1e-6);  // heading 180 swims toward rising x
     // The hit box is about the new position: the axis runs half a length (2.5) either side.
     EXPECT_NEAR(fish.AxisEnd(0) + fish.AxisEnd(3), 2 * fish.m_fPos[0], 1e-5);
@@ -393,12 +375,6 @@ TEST_F(Species11Test, APectoralAndAnAdiposeEdgeThatNeverMove)
         const auto& edge = adipose[0].vertices[2 * c + 1].position;
         EXPECT_NEAR(root[1] - g_Fish11Adipose[0][c].y * 5, edge[1] - g_Fish11Adipose[1][c].y * 5, 1e-5) << c;
     }
-}
-
-TEST_F(Species11Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 4);
 }
 
 // ---- swimming ----

@@ -6,6 +6,7 @@
 // of its swim box.
 #include "fish/fish_species12.h"
 #include "fish/fish_species12_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -336,34 +337,22 @@ const PartShape kShapes[] = {
     {"body", 10, 36},   {"upper jaw", 6, 12}, {"lower jaw", 4, 12}, {"dorsal", 1, 20}, {"pectoral", 2, 40},
     {"pelvic", 2, 34},  {"anal", 1, 90},      {"tail", 1, 62},      {"eye", 4, 18},
 };
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectStripsLaidOut(recorder, fish, kShapes, what, empty);
-}
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies12, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species12Test = FishSpeciesTest<CFishSpecies12>;
 
 TEST_F(Species12Test, EveryVariantDrawsNinePartsOf872VerticesInOrder)
 {
-    for (int variant : {0, 1, 2, 3, 31, 40, -1}) {
+    for (int variant : {1, 2, 3, 31, 40, -1}) {
         recorder.primitives.clear();
         fish.Draw(variant);
         EXPECT_EQ(fish.m_nDrawVariant, variant);
-        ExpectShapes(recorder, fish, false, "variant " + std::to_string(variant));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "variant " + std::to_string(variant));
         EXPECT_EQ(recorder.VertexCount(), 872u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
-}
-
-TEST_F(Species12Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 3.0f;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
-    EXPECT_LT(fish.m_fPos[0], 3.0f) << "it moved";
-    EXPECT_EQ(fish.m_Wave[0].counter, 1) << "the generators ran";
-    EXPECT_NE(fish.m_fHitBox[0], 0.0f) << "the hit box follows it";
 }
 
 TEST_F(Species12Test, RandomDrawsPerFrame)
@@ -507,16 +496,6 @@ TEST_F(Species12Test, TheJawsOpenOnlyWhileTheStrokeIsClear)
 {
     const size_t upperJaw = 10, lowerJaw = upperJaw + 6;
     ExpectJawsOpenOnlyWhileTheStrokeIsClear(recorder, fish, upperJaw, lowerJaw, g_Fish12UpperJaw, g_Fish12LowerJaw);
-}
-
-TEST_F(Species12Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

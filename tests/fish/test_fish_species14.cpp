@@ -5,6 +5,7 @@
 // m_bAlive is clear, its draw mode and its wander decision.
 #include "fish/fish_species14.h"
 #include "fish/fish_species14_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -24,6 +25,8 @@ using Vec = std::array<float, 3>;
 
 // The parts in drawing order: strips and points per strip.
 const PartShape kShapes[] = {{"body", 10, 40}, {"head", 5, 20}, {"pelvics", 2, 26}, {"tail", 1, 46}};
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies14, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 TEST(FishSpecies14Construction, StartValuesOscillatorsAndTheTemplatesDraws)
 {
@@ -70,11 +73,10 @@ protected:
     static void ExpectNear(const Vec& a, const Vec& b, const std::string& what) { ExpectNearPoint(a, b, what, 3e-5f); }
 };
 
-TEST_F(Species14Test, EachFrameDrawsFourPartsInOrder)
+TEST_F(Species14Test, AFrameSendsTheBodyTwiceTheHeadThePelvicPairAndTheTail)
 {
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 18u);
-    ExpectStripsLaidOut(recorder, fish, kShapes, "mode 0");
     // 6 x 20 body points in 5 strips, twice; the head's 5 strips of 5 + 5
     // columns; the pelvic pair; the tail.
     EXPECT_EQ(recorder.VertexCount(), 2u * 5 * 40 + 5u * 20 + 2u * 26 + 46u);
@@ -100,17 +102,6 @@ TEST_F(Species14Test, EveryModeDrawsTheSamePictureAndIsKept)
         }
         EXPECT_EQ(b.m_fPos[0], a.m_fPos[0]);
     }
-}
-
-TEST_F(Species14Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 18u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
-    EXPECT_EQ(fish.m_Wave[0].counter, 1) << "the generators still run";
 }
 
 TEST_F(Species14Test, RandomDrawsPerFrameAreTheBendsOnly)

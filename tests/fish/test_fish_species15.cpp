@@ -4,6 +4,7 @@
 // band and wander decision.
 #include "fish/fish_species15.h"
 #include "fish/fish_species15_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -52,6 +53,27 @@ TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)
         EXPECT_EQ(fish.IsInDepthBand(), c.inBand) << c.z;
     }
 }
+
+// The parts in drawing order as mode 0 sends them: strips and points per
+// strip; the lines, the tail's raised, lowered and flipped copies and its
+// outline are drawn in other modes only.
+const PartShape kShapes[] = {
+    {"body", 10, 30},  {"lower jaw", 6, 14},   {"head", 6, 16},          {"dorsal", 1, 46},
+    {"dorsal lines", 0, 0}, {"pectorals", 2, 40}, {"pelvics", 2, 20},    {"anal", 4, 20},
+    {"anal lines", 0, 0},   {"tail", 1, 50},      {"tail raised", 0, 0}, {"tail lowered", 0, 0},
+    {"tail flipped", 0, 0}, {"tail outline", 0, 0}, {"eyes", 4, 14},
+};
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies15, {.shapes = kShapes,
+                     .layout = {.drawn = [](const char* part) {
+                         for (const char* other : {"dorsal lines", "anal lines", "tail raised", "tail lowered",
+                                                   "tail flipped", "tail outline"})
+                             if (std::string(part) == other)
+                                 return false;
+                         return true;
+                     }},
+                     .notAlive = AliveRule::EmptyStrips});
 
 class Species15Test : public FishSpeciesTest<CFishSpecies15> {
 protected:
@@ -143,20 +165,6 @@ TEST_F(Species15Test, EachModeDrawsItsPartsInOrder)
 // How a part's vertex is made from its stored point, by the class's rules:
 // the stored coordinates multiplied by `stretch`, y negated in the copy,
 // `offset` added (size-1 units), all times the size, turned by `angle`.
-struct PartRule {
-    std::string name;
-    int mode;
-    void (CFishSpecies15::*draw)(const FishFrame&);
-    const FishVertex* table;
-    int tableColumns, firstColumn, columns;
-    std::vector<std::array<int, 2>> strips;  // rows: first vertex, second vertex
-    bool mirrored;                           // a y-negated pass after the strips
-    int skip;                                // primitives the part's forwarder sends before these
-    std::function<float(int c)> angle;
-    std::function<Vec(int row, int c, bool copy)> offset;
-    std::function<Vec(int row)> stretch = [](int) { return Vec{1, 1, 1}; };
-};
-
 TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
 {
     const FishFrame f = KnownFrame();
@@ -190,7 +198,24 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
     };
     const auto last = [&](int) { return f[Arrays::kBend][14]; };
     const auto flipped = [](float x) { return [x](int) { return Vec{x, 1, -1}; }; };
-    const std::vector<PartRule> rules = {
+    // Each rule: the mode it is drawn in, the part's table (its columns, the
+    // first it reads, the columns drawn), its strips, a y-negated pass after
+    // them, the primitives sent before them, the angle of column c, the
+    // offset of a point in size-1 units and the stretch of a row.
+    struct ModeRule {
+        const char* name;
+        int mode;
+        void (CFishSpecies15::*draw)(const FishFrame&);
+        const FishVertex* table;
+        int tableColumns, firstColumn, columns;
+        std::vector<std::array<int, 2>> strips;
+        bool mirrored;
+        size_t skip;
+        std::function<float(int c)> angle;
+        std::function<Vec(int row, int c, bool copy)> offset;
+        std::function<Vec(int row)> stretch = [](int) { return Vec{1, 1, 1}; };
+    };
+    const std::vector<ModeRule> rules = {
         {"body", 0, &CFishSpecies15::DrawBody, &g_Fish15Body[0][0], 15, 0, 15, chain5, true, 0,
          [&](int c) {
              return f[Arrays::kBend][c];
@@ -230,50 +255,43 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
          last, tail(0, 0.08f, 0.08f), flipped(1.0f)},
         {"eyes", 0, &CFishSpecies15::DrawPart8, &g_Fish15Eye[0][0], 7, 0, 7, {{1, 0}, {0, 2}}, true, 0, first, none},
     };
-    for (int size : {5, 8}) {
-        fish.m_nSize = size;
-        for (const PartRule& rule : rules) {
-            SCOPED_TRACE(rule.name + ", size " + std::to_string(size));
-            fish.m_nDrawVariant = rule.mode;
-            recorder.primitives.clear();
-            (fish.*rule.draw)(f);
-            const size_t n = rule.strips.size(), passes = rule.mirrored ? 2 : 1;
-            ASSERT_GE(recorder.primitives.size(), rule.skip + n * passes);
-            for (size_t s = 0; s < n * passes; ++s) {
-                const bool copy = s >= n;
-                const auto& rows = rule.strips[s % n];
-                const RecordedPrimitive& strip = recorder.primitives[rule.skip + s];
-                ASSERT_EQ(strip.vertices.size(), size_t(2 * rule.columns));
-                for (int c = 0; c < rule.columns; ++c)
-                    for (int k = 0; k < 2; ++k) {
-                        const int row = rows[k];
-                        const FishVertex& p = rule.table[row * rule.tableColumns + rule.firstColumn + c];
-                        const Vec st = rule.stretch(row), off = rule.offset(row, c, copy);
-                        const float y = (copy ? -p.y : p.y) * st[1];
-                        const Vec expected = TurnedAboutZ(
-                            {(p.x * st[0] + off[0]) * size, (y + off[1]) * size, (p.z * st[2] + off[2]) * size},
-                            rule.angle(c));
-                        const RecordedVertex& v = strip.vertices[2 * c + k];
-                        ExpectNearPoint(v.position, expected,
-                                        "strip " + std::to_string(s) + " column " + std::to_string(c) + " row " +
-                                            std::to_string(row));
-                        EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz}));
-                        EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t}));
-                    }
+    for (int size : {5, 8})
+        for (int mode : {0, 1, 2}) {
+            SCOPED_TRACE("size " + std::to_string(size) + ", mode " + std::to_string(mode));
+            fish.m_nSize = size;
+            fish.m_nDrawVariant = mode;
+            std::vector<StripRule<CFishSpecies15>> inMode;
+            for (const ModeRule& r : rules) {
+                if (r.mode != mode)
+                    continue;
+                inMode.push_back(
+                    {.name = r.name, .draw = r.draw, .mesh = r.table, .columns = r.columns,
+                     .passes = r.mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false},
+                     .stripsThenMirrors = true,
+                     .moved = [&r, size](Vec q, int row, int c, bool copy) {
+                         const Vec st = r.stretch(row);
+                         return MovedBy({q[0] * st[0], q[1] * st[1], q[2] * st[2]}, r.offset(row, c, copy),
+                                        float(size));
+                     },
+                     .angle = r.angle, .strips = r.strips,
+                     .stored = [&r](int row, int c) -> const FishVertex& {
+                         return r.table[row * r.tableColumns + r.firstColumn + c];
+                     },
+                     .skip = r.skip, .morePrimitivesFollow = true});
             }
+            ExpectStripsFollowRules(recorder, fish, f, inMode, [](const char*) { return false; }, float(size), 3e-5f);
         }
-    }
 }
 
-TEST_F(Species15Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
+TEST_F(Species15Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwimsInModesOneAndTwo)
 {
     fish.m_bAlive = 0;
     fish.m_fPos[0] = 10;
-    for (int mode : {0, 1, 2}) {
+    for (int mode : {1, 2}) {
         recorder.primitives.clear();
         const float x = fish.m_fPos[0];
         fish.Draw(mode);
-        EXPECT_EQ(recorder.primitives.size(), mode == 0 ? 36u : mode == 1 ? 37u : 42u) << mode;
+        EXPECT_EQ(recorder.primitives.size(), mode == 1 ? 37u : 42u) << mode;
         EXPECT_EQ(recorder.VertexCount(), 0u) << mode;
         EXPECT_LT(fish.m_fPos[0], x) << "heading 0: toward falling x";
     }

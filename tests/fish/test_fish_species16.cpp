@@ -4,6 +4,7 @@
 // fish whose m_bAlive is clear, its turn, walls and wander decision.
 #include "fish/fish_species16.h"
 #include "fish/fish_species16_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -27,6 +28,8 @@ const PartShape kShapes[] = {
     {"dorsal", 2, 38},    {"anal", 2, 20},   {"tail", 2, 70},  {"eyes", 4, 14},
 };
 constexpr size_t kPrimitives = 30;
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies16, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 constexpr size_t kVertices = 460 + 84 + 24 + 92 + 76 + 40 + 140 + 56;
 
 TEST(FishSpecies16Construction, StartValuesOscillatorsAndTheTemplatesDraws)
@@ -80,11 +83,10 @@ protected:
     }
 };
 
-TEST_F(Species16Test, EachFrameDrawsEightPartsInOrder)
+TEST_F(Species16Test, ModeOneSendsTheStripsOfModeZero)
 {
     fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    ExpectStripsLaidOut(recorder, fish, kShapes, "mode 0");
+    EXPECT_EQ(recorder.primitives.size(), kPrimitives);
     EXPECT_EQ(recorder.VertexCount(), kVertices);
     // Mode 1 draws the same strips and keeps the mode.
     recorder.primitives.clear();
@@ -92,16 +94,6 @@ TEST_F(Species16Test, EachFrameDrawsEightPartsInOrder)
     EXPECT_EQ(fish.m_nDrawVariant, 1);
     EXPECT_EQ(recorder.primitives.size(), kPrimitives);
     EXPECT_EQ(recorder.VertexCount(), kVertices);
-}
-
-TEST_F(Species16Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
 }
 
 TEST_F(Species16Test, EveryPartTurnsByTheFirstBendAndMovesByItsWave)
@@ -447,13 +439,6 @@ TEST_F(Species16Test, TheFirstWanderDecisionComes103To302FramesAfterBirth)
     // The birth counter is rand() % 200; the decision comes on the call that
     // finds it at 301.
     ExpectFirstWanderDecisionAsTheTimerPasses300(recorder, fish, {0, 150, 199});
-}
-
-TEST_F(Species16Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // the waves under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // style and the wander decision.
 #include "fish/fish_species17.h"
 #include "fish/fish_species17_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -28,6 +29,8 @@ const PartShape kShapes[] = {
     {"dorsal again", 1, 12},  {"pectorals", 2, 24},   {"pelvics", 2, 24},     {"anal", 1, 16},
     {"tail", 1, 40},          {"eyes", 4, 12},
 };
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies17, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Vec = std::array<float, 3>;
 
@@ -117,21 +120,13 @@ protected:
     }
 };
 
-TEST_F(Species17Test, EachFrameDrawsTenPartsInOrderAndEveryModeDrawsAndMovesTheSame)
+TEST_F(Species17Test, EveryModeDrawsAndMovesAsModeZero)
 {
     CFishSpecies17 other = fish;
     crt::srand(3);
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 32u);
-    size_t p = 0;
-    for (const PartShape& shape : kShapes)
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
     EXPECT_EQ(recorder.VertexCount(), 684u);
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
     const std::vector<RecordedPrimitive> seen = recorder.primitives;
 
     // Draw(5): the same vertices and the same move; only the mode is kept.
@@ -165,16 +160,6 @@ TEST_F(Species17Test, TheBackFinIsSentTwiceWithTheSameVertices)
         EXPECT_EQ(first.vertices[i].normal, second.vertices[i].normal) << i;
         EXPECT_EQ(first.vertices[i].texCoord, second.vertices[i].texCoord) << i;
     }
-}
-
-TEST_F(Species17Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 32u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
 }
 
 // Every part's points as the rules place them: each column turned about z
@@ -309,7 +294,7 @@ TEST_F(Species17Test, ABendOfHalfATurnTurnsEveryPartAboutTheVerticalAxis)
         }
 }
 
-TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetricAndDoublingTheSizeDoublesEverything)
+TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetric)
 {
     FishFrame rest;
     fish.DrawBody(rest);
@@ -322,9 +307,6 @@ TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetricAndDoublingTheSizeDoublesEver
             EXPECT_EQ(q[1], -p[1]);
             EXPECT_EQ(q[2], p[2]);
         }
-    fish.m_bStroke = 0;  // the ramps too
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 TEST_F(Species17Test, BothRampsHoldTheSameValuesAndTheStrokeFlipsEveryFiftySecondCall)

@@ -6,6 +6,7 @@
 // clear.
 #include "fish/fish_species18.h"
 #include "fish/fish_species18_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -281,26 +282,19 @@ const PartShape kShapes[] = {
     {"body", 10, 30},   {"upper jaw", 6, 10}, {"lower jaw", 4, 12}, {"dorsal", 1, 16}, {"pectorals", 2, 22},
     {"pelvics", 2, 20}, {"anal", 1, 28},      {"tail", 1, 30},      {"eyes", 4, 18},
 };
-
-// The primitives of the last Draw as kShapes lays them out (no vertex in
-// any strip when `empty`, as a fish not alive sends them).
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes, {.emptyQuadsFirst = [](const char*) {
-        return false;
-    }, .emptyStrips = empty},
-                       what);
-}
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies18, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species18Test = FishSpeciesTest<CFishSpecies18>;
 
 TEST_F(Species18Test, EveryModeDrawsNinePartsOf638VerticesInOrder)
 {
-    for (int mode : {0, 1, 2, 7, -1}) {
+    for (int mode : {1, 2, 7, -1}) {
         recorder.primitives.clear();
         fish.Draw(mode);
         EXPECT_EQ(fish.m_nDrawVariant, mode);
-        ExpectShapes(recorder, fish, false, "mode " + std::to_string(mode));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "mode " + std::to_string(mode));
         EXPECT_EQ(recorder.VertexCount(), 638u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
@@ -321,13 +315,6 @@ TEST_F(Species18Test, TheModeIsOnlyStored)
     for (size_t p = 0; p < seen.size(); ++p)
         for (size_t v = 0; v < seen[p].vertices.size(); ++v)
             EXPECT_EQ(recorder.primitives[p].vertices[v].position, seen[p].vertices[v].position) << p << " " << v;
-}
-
-TEST_F(Species18Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmpty)
-{
-    fish.m_bAlive = 0;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
 }
 
 TEST_F(Species18Test, RandomDrawsPerFrame)
@@ -552,16 +539,6 @@ TEST_F(Species18Test, TheBendRunsOverFifteenSegments)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(fish.m_nBendAngle[i], 20 - 20 * i) << i;
     EXPECT_EQ(fish.m_nBendAngle[15], 0) << "no sixteenth segment";
-}
-
-TEST_F(Species18Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

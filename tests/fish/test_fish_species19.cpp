@@ -4,6 +4,7 @@
 // and its wander decision.
 #include "fish/fish_species19.h"
 #include "fish/fish_species19_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -24,6 +25,8 @@ const PartShape kShapes[] = {
     {"body", 16, 32},    {"upper jaw", 14, 12}, {"lower jaw", 12, 12}, {"dorsal", 2, 14},
     {"anal", 2, 14},     {"tail", 1, 18},       {"eyes", 4, 14},       {"pectorals", 2, 24},
 };
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies19, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Vec = std::array<float, 3>;
 
@@ -81,34 +84,15 @@ protected:
     }
 };
 
-TEST_F(Species19Test, EachFrameDrawsEightPartsInOrderWithNoEmptyQuads)
+TEST_F(Species19Test, AFrameSends53StripsAndTheModeIsKeptAndChangesNothing)
 {
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 53u);
-    size_t p = 0;
-    for (const PartShape& shape : kShapes)
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
     EXPECT_EQ(recorder.VertexCount(), 512u + 168u + 144u + 28u + 28u + 18u + 56u + 48u);
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-    // The mode is kept and changes nothing.
     recorder.primitives.clear();
     fish.Draw(3);
     EXPECT_EQ(fish.m_nDrawVariant, 3);
     EXPECT_EQ(recorder.VertexCount(), 1002u);
-}
-
-TEST_F(Species19Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 53u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
 }
 
 TEST_F(Species19Test, RandomDrawsPerFrameAreTheBendsOnly)

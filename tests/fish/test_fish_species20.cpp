@@ -4,6 +4,7 @@
 #include "fish/fish_species20.h"
 #include "fish/fish_species20_meshes.h"
 #include "fish_mesh_checks.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -180,41 +181,37 @@ protected:
     }
 };
 
-struct Shape {
-    const char* name;
-    int primitives, points;  // per primitive
+// The parts in drawing order as variant 0 sends them: the cap and the disc
+// each as stored, then mirrored; no empty quads.
+const PartShape kShapes[] = {
+    {"cap", 2, 6},    {"body", 14, 26},      {"tail", 4, 20}, {"keel", 2, 8},
+    {"lobe", 7, 18},  {"lobe twin", 7, 18},  {"eye", 2, 10},  {"eye twin", 2, 10},
 };
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies20, {.shapes = kShapes});
 
-void ExpectShapes(const VertexRecorder& r, const std::vector<Shape>& shapes, const std::string& what)
+// The parts of the last Draw: those `drawn` lists (in the class's order),
+// each with its strips, and no other.
+void ExpectDrawn(const VertexRecorder& r, const CFishModel& fish, const std::vector<PartShape>& drawn,
+                 const std::string& what)
 {
-    size_t p = 0, total = 0;
-    for (const Shape& s : shapes)
-        for (int i = 0; i < s.primitives; ++i, ++p) {
-            ASSERT_LT(p, r.primitives.size()) << what << " " << s.name;
-            EXPECT_EQ(r.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << what << " " << s.name;
-            EXPECT_EQ(r.primitives[p].vertices.size(), size_t(s.points)) << what << " " << s.name << " strip " << i;
-            total += s.points;
-        }
-    EXPECT_EQ(r.primitives.size(), p) << what;
-    EXPECT_EQ(r.VertexCount(), total) << what;
+    const auto find = [&](const char* part) {
+        return std::find_if(drawn.begin(), drawn.end(), [&](const PartShape& d) {
+            return std::string(d.name) == part;
+        });
+    };
+    std::vector<PartShape> all;
+    for (const PartShape& s : kShapes)
+        all.push_back(find(s.name) == drawn.end() ? PartShape{s.name, 0, 0} : *find(s.name));
+    ExpectPartsLaidOut(r, fish, all, {.drawn = [&](const char* part) { return find(part) != drawn.end(); }}, what);
 }
 
 TEST_F(Species20Test, EachVariantDrawsItsPartsStripsAndColumns)
 {
     struct Case {
         int variant;
-        std::vector<Shape> shapes;
+        std::vector<PartShape> shapes;
     } cases[] = {
-        // Cap and disc each as stored, then mirrored.
-        {0,
-         {{"cap", 2, 6},
-          {"body", 14, 26},
-          {"tail", 4, 20},
-          {"keel", 2, 8},
-          {"lobe", 7, 18},
-          {"lobe twin", 7, 18},
-          {"eye", 2, 10},
-          {"eye twin", 2, 10}}},
+        {0, {std::begin(kShapes), std::end(kShapes)}},
         {3, {{"body", 14, 26}, {"tail", 4, 8}}},
         {4, {{"body", 8, 26}, {"tail", 4, 10}}},
         {5, {{"tail", 4, 20}, {"keel", 2, 8}}},
@@ -228,14 +225,10 @@ TEST_F(Species20Test, EachVariantDrawsItsPartsStripsAndColumns)
         recorder.primitives.clear();
         const float x = fish.m_fPos[0];
         fish.Draw(c.variant);
-        ExpectShapes(recorder, c.shapes, "variant " + std::to_string(c.variant));
+        ExpectDrawn(recorder, fish, c.shapes, "variant " + std::to_string(c.variant));
         EXPECT_EQ(fish.m_nDrawVariant, c.variant);
         EXPECT_NE(fish.m_fPos[0], x) << "variant " << c.variant << " still moves the fish";
     }
-    const char* names[] = {"cap", "body", "tail", "keel", "lobe", "lobe twin", "eye", "eye twin"};
-    ASSERT_EQ(fish.Class().parts.size(), std::size(names));
-    for (size_t i = 0; i < std::size(names); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, names[i]);
 }
 
 TEST_F(Species20Test, AVariantThatDrawsNothingStillAnimatesDriftsAndUpdatesTheHitBox)

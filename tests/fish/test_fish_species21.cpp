@@ -5,6 +5,7 @@
 // a wall and its tilt.
 #include "fish/fish_species21.h"
 #include "fish/fish_species21_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gfx/matrix.h"
 #include "support/vertex_recorder.h"
@@ -238,20 +239,17 @@ const PartShape kShapes[] = {
     {"pelvic", 1, 10},       {"pelvic twin", 1, 10},    {"anal front", 1, 10},    {"anal", 1, 40},
     {"tail", 1, 52},         {"eye", 2, 27},            {"eye twin", 2, 27},
 };
+// The body opens with empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies21,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }}});
 
 using Species21Test = FishSpeciesTest<CFishSpecies21>;
 
-TEST_F(Species21Test, EachFrameDrawsFifteenPartsIn938Vertices)
+TEST_F(Species21Test, AFrameSends938Vertices)
 {
     fish.Draw();
-    size_t primitives = 1, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += s.strips;
-        vertices += static_cast<size_t>(s.strips * s.points);
-    }
-    ExpectPartsInOrder(recorder, fish, kShapes, primitives, vertices);
-    EXPECT_EQ(vertices, 938u);
-    EXPECT_TRUE(recorder.colors.empty());
+    EXPECT_EQ(recorder.VertexCount(), 938u);
 }
 
 // Per frame: one draw for the bend (one more while the segments catch up)

@@ -3,6 +3,7 @@
 // rotations and waves, and what the extra anal pass sends.
 #include "fish/fish_species22.h"
 #include "fish/fish_species22_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -33,6 +34,8 @@ const PartShape kShapes[] = {
     {"pupil", 1, 20},        {"eye ring", 1, 20},      {"pupil twin", 1, 20},    {"eye ring twin", 1, 20},
     {"anal", 4, 22},
 };
+// No empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies22, {.shapes = kShapes});
 
 // The birth blocks from the class's rules: wave number, amplitude, phase step.
 const std::vector<StartBlock> kBirthBlocks = {
@@ -236,27 +239,11 @@ protected:
     std::vector<RecordedPrimitive> Part(int index) const { return PartPrimitives(recorder, kShapes, index); }
 };
 
-TEST_F(Species22Test, EachFrameSendsThirteenPartsInOrderAndTheAnalFinAgain)
+// The last part draws the anal fin again: its vertices a second time.
+TEST_F(Species22Test, AFrameSends1014VerticesAndTheAnalFinTwice)
 {
     fish.Draw();
-    size_t primitives = 0, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += size_t(s.strips);
-        vertices += size_t(s.strips * s.points);
-    }
-    ASSERT_EQ(recorder.primitives.size(), primitives);
-    EXPECT_EQ(vertices, 1014u);
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-    ASSERT_EQ(fish.Class().parts.size(), std::size(kShapes));
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-        }
-    }
-    // The second anal pass sends the first one's vertices again.
+    EXPECT_EQ(recorder.VertexCount(), 1014u);
     const std::vector<RecordedPrimitive> first = Part(9), again = Part(16);
     for (size_t s = 0; s < first.size(); ++s)
         for (size_t v = 0; v < first[s].vertices.size(); ++v)
@@ -536,25 +523,6 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
                         {g_Fish22Anal[0][c].x * kSize, g_Fish22Anal[0][c].y * kSize, g_Fish22Anal[0][c].z * kSize},
                         "anal root");
     }
-}
-
-TEST_F(Species22Test, ALargerFishIsDrawnLargerWavesIncluded)
-{
-    fish.m_bStroke = 0;
-    CFishSpecies22 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
-                            1e-4);
 }
 
 }  // namespace

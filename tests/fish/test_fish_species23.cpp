@@ -3,6 +3,7 @@
 // variants.
 #include "fish/fish_species23.h"
 #include "fish/fish_species23_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -22,6 +23,12 @@ const PartShape kShapes[] = {
     {"pelvic twin", 1, 16}, {"anal", 1, 28},     {"tail", 1, 40},          {"eye", 2, 18},
     {"eye twin", 2, 18},
 };
+// The body opens with empty quads; the tail edge's sideways sway does not
+// grow with the size.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies23,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
+     .unscaledBlocks = {CFishSpecies23::Blocks::kTailWave}});
 
 using Vec = std::array<float, 3>;
 
@@ -71,10 +78,11 @@ protected:
     std::vector<RecordedPrimitive> Part(int index) const { return PartPrimitives(recorder, kShapes, index, 1); }
 };
 
-TEST_F(Species23Test, EachFrameDrawsThirteenPartsInOrder)
+TEST_F(Species23Test, AFrameSends834VerticesIn47Primitives)
 {
     fish.Draw(0);
-    ExpectPartsInOrder(recorder, fish, kShapes, 47u, 834u);
+    EXPECT_EQ(recorder.primitives.size(), 47u);
+    EXPECT_EQ(recorder.VertexCount(), 834u);
 }
 
 TEST_F(Species23Test, VariantsScaleAndLeavePartsOut)
@@ -288,26 +296,6 @@ TEST_F(Species23Test, JawsOpenByTheRampsAndBothHalvesAreDrawn)
                     }
             }
     }
-}
-
-TEST_F(Species23Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_Wave[10].amplitude = 0;  // the tail edge's unscaled sway
-    CFishSpecies23 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw(0);
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
-                            1e-4);
-    EXPECT_NEAR(big.m_fHitBox[0] - big.m_fPos[0], 1.6f * (fish.m_fHitBox[0] - fish.m_fPos[0]), 1e-4);
 }
 
 }  // namespace

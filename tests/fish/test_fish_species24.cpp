@@ -4,6 +4,7 @@
 #include "fish/fish_registry.h"
 #include "fish/fish_species24.h"
 #include "fish/fish_species24_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -26,6 +27,8 @@ const PartShape kShapes[] = {
     {"soft dorsal", 1, 10},  {"pectoral", 2, 10},  {"pelvic", 2, 6},     {"anal", 1, 10},
     {"tail", 1, 22},         {"eye", 4, 10},
 };
+// No empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies24, {.shapes = kShapes});
 
 using Vec = std::array<float, 3>;
 
@@ -206,20 +209,11 @@ protected:
     std::vector<RecordedPrimitive> Part(int index) const { return PartPrimitives(recorder, kShapes, index); }
 };
 
-TEST_F(Species24Test, EachFrameDrawsTenPartsInOrderWithNoEmptyQuads)
+TEST_F(Species24Test, AFrameSends450VerticesIn28Strips)
 {
     fish.Draw();
-    ASSERT_EQ(recorder.primitives.size(), 28u);
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-        }
-    }
+    EXPECT_EQ(recorder.primitives.size(), 28u);
     EXPECT_EQ(recorder.VertexCount(), 450u);
-    EXPECT_EQ(fish.Class().parts.size(), std::size(kShapes));
 }
 
 TEST_F(Species24Test, RandomDrawsPerFrame)
@@ -503,25 +497,6 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
                     }
             }
     }
-}
-
-TEST_F(Species24Test, ALargerFishIsDrawnLargerWavesIncluded)
-{
-    fish.m_bStroke = 0;  // the jaws open
-    CFishSpecies24 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k],
-                            8.0f / 7.0f * small[s].vertices[i].position[k], 1e-4);
 }
 
 }  // namespace
