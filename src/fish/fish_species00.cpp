@@ -123,6 +123,12 @@ constexpr Named<GridPart> kNamedParts[] = {
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f}, -0.364323f,
+    {0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f},
+    {0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies00 = {
@@ -133,6 +139,7 @@ constexpr FishClass kFishSpecies00 = {
     .size = 5,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.728646f, 0.695804f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -148,6 +148,12 @@ constexpr VariantProgram kPrograms[] = {
     {VariantMask({6}), kMode6},
 };
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f}, 0.421837f,
+    {0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f},
+    {-0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies01 = {
@@ -157,6 +163,7 @@ constexpr FishClass kFishSpecies01 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {0.843674f, 1.0f, 0.453688f},
+    .boxStart = &kBoxStart,
     .drift = true,
     .plan = kPlan,
     .parts = kParts,

@@ -198,6 +198,12 @@ constexpr VariantProgram kPrograms[] = {
     {VariantMask({7}), kSqueezed},
 };
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f}, -0.305421f,
+    {0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f},
+    {-0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies02 = {
@@ -207,6 +213,7 @@ constexpr FishClass kFishSpecies02 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.61084199f, 0.23883f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -153,6 +153,12 @@ constexpr Named<GridPart> kNamedParts[] = {
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f}, -0.296635f,
+    {0.5f, -0.0002507f, 0.0262413f, -0.5f, 0.0f, -0.0152966f},
+    {-0.0856485f, 0.220586f, 0.0774834f, -0.0856485f, -0.220586f, 0.0774834f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies04 = {
@@ -162,6 +168,7 @@ constexpr FishClass kFishSpecies04 = {
     .draws = kDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.59327f, 0.441172f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .scales = kScales,

@@ -137,6 +137,7 @@ constexpr FishClass kFishSpecies07 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.36675f, 0.331898f},
+    .boxStart = &kSlimBodyBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

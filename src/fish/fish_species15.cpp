@@ -180,6 +180,7 @@ constexpr FishClass kFishSpecies15 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

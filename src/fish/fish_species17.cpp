@@ -105,6 +105,7 @@ constexpr FishClass kFishSpecies17 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -141,6 +141,7 @@ constexpr FishClass kFishSpecies20 = {
     .size = 5,
     .speed = 0.1f,
     .bodyDims = {0.975275993f, 1.99839401f, 1.95247996f},
+    .boxStart = &kTemplateBoxStart,
     .drift = true,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

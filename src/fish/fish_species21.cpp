@@ -135,6 +135,12 @@ constexpr Named<GridPart> kNamedParts[] = {
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f}, -0.205176f,
+    {0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f},
+    {-0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies21 = {
@@ -144,6 +150,7 @@ constexpr FishClass kFishSpecies21 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.410352f, 0.669032f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -124,6 +124,12 @@ constexpr Named<GridPart> kNamedParts[] = {
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f}, -0.175193995f,
+    {0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f},
+    {-0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies22 = {
@@ -133,6 +139,7 @@ constexpr FishClass kFishSpecies22 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.35038799f, 0.380448014f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

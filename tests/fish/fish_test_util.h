@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -296,10 +297,42 @@ void ExpectStoredHalfBodyRowsAlongTheSegments(const FishVertex (&body)[Rows][Col
     }
 }
 
+// What SetBodyDims writes beside the body dimensions, in the order the rules
+// list it: the hit box's six start values and the outer box's first, the
+// body axis's end points (front, then back), and the six sub-box values.
+using BoxStart = std::array<float, 19>;
+// The template's (body 1.0, 0.34605, 0.2778).
+inline constexpr BoxStart kTemplateBoxValues = {
+    0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f, -0.173025f, 0.5f, -0.00025f, -0.0117898f,
+    -0.5f, 0.0f, -0.0176491f, -0.0763215f, 0.1389f, -0.0055011f, -0.0763215f, -0.1389f, -0.0055011f};
+// Species 7, 8 and 9's, which kinds F to I and K share (body 1.0, 0.36675, 0.331898).
+inline constexpr BoxStart kSlimBodyBoxValues = {
+    0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f, -0.183375f, 0.5f, -0.0002503f, -0.0913785f,
+    -0.5f, 0.0f, -0.0032454f, -0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f};
+
+// After SetBodyDims of a fish as built: `start` in its fields, to the bit,
+// the outer box's other five entries left at zero; where the rules give no
+// start values (SetBodyDims writes only the dimensions), every one zero.
+inline void ExpectBoxStart(const CFishModel& fish, const std::optional<BoxStart>& start, const std::string& what)
+{
+    const BoxStart expected = start.value_or(BoxStart{});
+    BoxStart written{};
+    std::copy(std::begin(fish.m_fHitBox), std::end(fish.m_fHitBox), written.begin());
+    written[6] = fish.m_fOuterBox[0];
+    std::copy(std::begin(fish.m_fFrontCorner), std::end(fish.m_fFrontCorner), written.begin() + 7);
+    std::copy(std::begin(fish.m_fBackCorner), std::end(fish.m_fBackCorner), written.begin() + 10);
+    std::copy(std::begin(fish.m_fSubBox), std::end(fish.m_fSubBox), written.begin() + 13);
+    for (size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i], expected[i]) << what << ": start value " << i;
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(fish.m_fOuterBox[i], 0.0f) << what << ": outer box " << i;
+}
+
 // What a fish holds at birth, as a species' test recomputes it: its size,
 // speed, bend run, drift and body, each wave block's wave number, amplitude
-// and phase step (the blocks past those listed hold zeros), and the rand()
-// draws of its constructor in order (the template's unless it says).
+// and phase step (the blocks past those listed hold zeros), the rand()
+// draws of its constructor in order (the template's unless it says), and
+// what SetBodyDims writes beside the body.
 struct StartBlock {
     double waveNumber = 0, amplitude = 0, step = 0;
 };
@@ -321,6 +354,7 @@ struct FishStart {
                                     {StartDraw::kCounter, 15, 1},
                                     {StartDraw::kCounter, 15, 2},
                                     {StartDraw::kWanderTimer, 200}};
+    std::optional<BoxStart> boxStart = std::nullopt;  // what SetBodyDims writes beside the body
 };
 
 // A fish of class Fish built after srand(seed) for each seed holds the
@@ -386,6 +420,7 @@ void ExpectStartValues(const FishStart& start, std::initializer_list<unsigned> s
             EXPECT_EQ(fish.m_fSwimBox[i], box[i]) << i;
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(fish.m_fBodyDims[i], start.bodyDims[static_cast<size_t>(i)]) << i;
+        ExpectBoxStart(fish, start.boxStart, "SetBodyDims");
     }
     EXPECT_EQ(RandDraws([] { Fish fish; }), static_cast<int>(start.draws.size()));
 }

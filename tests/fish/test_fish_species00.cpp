@@ -26,6 +26,12 @@ using Vec = std::array<float, 3>;
 
 // ---- construction ----
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f, -0.364323f,
+                            0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f,
+                            0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f};
+
 TEST(FishSpecies00Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
     // Blocks 0 to 13: wave number, amplitude, phase step.
@@ -45,7 +51,8 @@ TEST(FishSpecies00Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {kPi / 4, 0.05f, kPi / 6},
                                                   {kPi / 4, 0.05f, kPi / 6},
                                                   {kPi / 2, 0.01f, kPi / 6},
-                                                  {kPi / 4, 0.03f, kPi / 6}}});
+                                                  {kPi / 4, 0.03f, kPi / 6}},
+                                       .boxStart = kBoxStart});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies00 fish;
     fish.ApproachSpeed(0.01f, 0.1f);

@@ -53,6 +53,12 @@ protected:
 
 // ---- construction ----
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f, 0.421837f,
+                            0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f,
+                            -0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f};
+
 TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
 {
     ExpectStartValues<CFishSpecies01>({.speed = 0.1f,
@@ -69,7 +75,8 @@ TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.01, kPi / 8},
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 2, 0.01, kPi / 6},
-                                                  {kPi / 8, 0.03, kPi / 6}}},
+                                                  {kPi / 8, 0.03, kPi / 6}},
+                                       .boxStart = kBoxStart},
                                       {1u, 42u, 977u});
 }
 

@@ -23,6 +23,12 @@ constexpr float kPi = 3.14159265f;
 
 using Vec = std::array<float, 3>;
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f, -0.305421f,
+                            0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f,
+                            -0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f};
+
 TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
     ExpectStartValues<CFishSpecies02>({.speed = 0.1f,
@@ -36,7 +42,8 @@ TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                            {kPi / 24, 0.02f, kPi / 8},  // sine 2
                                            {kPi / 20, 0, kPi / 8},      // growing
                                            {kPi / 20, 0.03f, kPi / 12}, // sine 3
-                                       }},
+                                       },
+                                       .boxStart = kBoxStart},
                                       {1u, 77u});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies02 fish;

@@ -25,6 +25,12 @@ using Steps = CFishSpecies04::Steps;
 
 // ---- construction and swimming ----
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f, -0.296635f,
+                            0.5f, -0.0002507f, 0.0262413f, -0.5f, 0.0f, -0.0152966f,
+                            -0.0856485f, 0.220586f, 0.0774834f, -0.0856485f, -0.220586f, 0.0774834f};
+
 TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounterAndWanderTimer)
 {
     ExpectStartValues<CFishSpecies04>({.speed = 0.1f,
@@ -43,7 +49,8 @@ TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounte
                                                   {kPi / 8, 0.03, kPi / 6}},
                                        .draws = {{StartDraw::kPitch, 45},
                                                  {StartDraw::kCounter, 15, 1},
-                                                 {StartDraw::kWanderTimer, 200}}});
+                                                 {StartDraw::kWanderTimer, 200}},
+                                       .boxStart = kBoxStart});
     // The wave constants are the floats one step below each fraction of pi.
     CFishSpecies04 fish;
     auto below = [](double fraction) {

@@ -40,7 +40,8 @@ TEST(FishSpecies07Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 6, 0.03, kPi / 6},
                                                   {kPi / 4, 0.03, kPi / 24},
-                                                  {kPi / 4, 0.02, kPi / 24}}});
+                                                  {kPi / 4, 0.02, kPi / 24}},
+                                       .boxStart = kSlimBodyBoxValues});
 }
 
 TEST(FishSpecies07Construction, ANewFishSwimsAtATenthUntilItsFirstSpeedApproach)

@@ -41,7 +41,8 @@ TEST(FishSpecies08Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {},
                                                   {kPi / 2, 0.009, kPi / 6},
                                                   {kPi / 2, 0.009, kPi / 24},
-                                                  {}}});
+                                                  {}},
+                                       .boxStart = kSlimBodyBoxValues});
     // Born at 0.1, above the ceiling of the speed approach, until its first call.
     CFishSpecies08 fish;
     fish.ApproachSpeed(0.01f, 0.1f);

@@ -43,7 +43,8 @@ TEST(FishSpecies09Construction, StartsWithItsOwnValuesAndTheTemplatesFourDraws)
                                                   {kPi / 2, 0.02, kPi / 6},
                                                   {kPi / 4, 0.05, kPi / 6},
                                                   {kPi / 4, 0.03, kPi / 24},
-                                                  {kPi / 4, 0.02, kPi / 24}}});
+                                                  {kPi / 4, 0.02, kPi / 24}},
+                                       .boxStart = kSlimBodyBoxValues});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies09 fish;
     EXPECT_FLOAT_EQ(fish.m_fSpeed, 0.1f);

@@ -35,7 +35,8 @@ TEST(FishSpecies10Construction, StartsWithItsBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 5, 0.01, kPi / 6},
                                                   {kPi / 20, 0.02, kPi / 8},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 16, 0.01, kPi / 6}}});
+                                                  {kPi / 16, 0.01, kPi / 6}},
+                                       .boxStart = kTemplateBoxValues});
     // The toggle counter and the second ramp counter are the 2nd and 3rd draws, % 15.
     crt::srand(11);
     CFishSpecies10 fish;

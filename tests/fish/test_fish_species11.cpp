@@ -69,7 +69,8 @@ TEST(FishSpecies11Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 4},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 42u, 977u});
 }
 

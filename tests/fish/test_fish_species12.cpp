@@ -41,7 +41,8 @@ TEST(FishSpecies12Construction, StartsWithElevenBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 20, 0.02, kPi / 6},
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 4, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 8}}});
+                                                  {kPi / 10, 0.02, kPi / 8}},
+                                       .boxStart = kTemplateBoxValues});
 }
 
 TEST(FishSpecies12Swimming, SwimStyleSetsBlocks0_3And5AndLeavesTheFinSines)

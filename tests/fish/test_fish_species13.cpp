@@ -50,7 +50,8 @@ TEST(FishSpecies13Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.03, kPi / 8},
                                                   {},
                                                   {kPi / 4, 0.01, kPi / 6},
-                                                  {kPi / 4, 0.02, kPi / 8}}},
+                                                  {kPi / 4, 0.02, kPi / 8}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 13u, 4242u});
 }
 

@@ -42,7 +42,8 @@ TEST(FishSpecies14Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 14u, 4242u});
     // The drift fields hold their values, and no frame reads or moves them.
     crt::srand(3);

@@ -36,7 +36,8 @@ TEST(FishSpecies15Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 10, 0.005, kPi / 6},
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.03, kPi / 6},
-                                                  sine10}},
+                                                  sine10},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 15u, 4242u});
 }
 

@@ -48,7 +48,8 @@ TEST(FishSpecies16Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 6},
                                                   {},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 16u, 4242u});
     // Each stored wave number and step is the float one step below the
     // float nearest its fraction of pi.

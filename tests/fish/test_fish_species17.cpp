@@ -47,7 +47,8 @@ TEST(FishSpecies17Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.02, kPi / 8},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 17u, 4242u});
 }
 

@@ -42,7 +42,8 @@ TEST(FishSpecies18Construction, StartsWithItsBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}});
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues});
     // Each fraction of pi to the bit, one float step below the nearest.
     const CFishSpecies18 fish;
     const struct {

@@ -58,7 +58,8 @@ TEST(FishSpecies19Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 6},
                                                   {kPi / 8, 0.03, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 19u, 4242u});
 }
 

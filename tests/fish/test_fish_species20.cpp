@@ -41,7 +41,8 @@ TEST(FishSpecies20Construction, StartsWithItsOwnValuesAfterDrawingThePitchAndThe
                                        .segments = 10,
                                        .bodyDims = {0.975275993f, 1.99839401f, 1.95247996f},
                                        .blocks = {{kPi / 4, 0.01, kPi / 6}, {kPi / 10, 0.01, kPi / 6}},
-                                       .draws = {{StartDraw::kPitch, 45}, {StartDraw::kWanderTimer, 200}}});
+                                       .draws = {{StartDraw::kPitch, 45}, {StartDraw::kWanderTimer, 200}},
+                                       .boxStart = kTemplateBoxValues});
     // Wave number pi/4 and pi/10, step pi/6, each one float step below the
     // nearest float.
     CFishSpecies20 fish;

@@ -25,6 +25,12 @@ using Vec = std::array<float, 3>;
 
 // ---- construction ----
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f, -0.205176f,
+                            0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f,
+                            -0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f};
+
 TEST(FishSpecies21Construction, StartsWithItsOwnValuesAfterTheTemplatesFourDraws)
 {
     const StartBlock idle{kPi / 16, 0.01, kPi / 6};
@@ -43,7 +49,8 @@ TEST(FishSpecies21Construction, StartsWithItsOwnValuesAfterTheTemplatesFourDraws
                                                   idle,
                                                   {kPi / 8, 0.01, kPi / 6},
                                                   {},
-                                                  {kPi / 24, 0.01, kPi / 6}}});
+                                                  {kPi / 24, 0.01, kPi / 6}},
+                                       .boxStart = kBoxStart});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies21 fish;
     fish.ApproachSpeed(0.01f, 0.1f);

@@ -44,13 +44,20 @@ const std::vector<StartBlock> kBirthBlocks = {
     {kPi / 20, 0.01, kPi / 8}, {kPi / 2, 0.01, kPi / 6},  {kPi / 4, 0.03, kPi / 6},
 };
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f, -0.175193995f,
+                            0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f,
+                            -0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f};
+
 TEST(FishSpecies22Construction, StartsWithItsOwnBlocksAndTheTemplatesDraws)
 {
     ExpectStartValues<CFishSpecies22>({.speed = 0.1f,
                                        .segments = 14,
                                        .drift = true,
                                        .bodyDims = {1.0f, 0.35038799f, 0.380448014f},
-                                       .blocks = kBirthBlocks});
+                                       .blocks = kBirthBlocks,
+                                       .boxStart = kBoxStart});
 }
 
 TEST(FishSpecies22Swimming, TheDepthBandIsOpenAtItsEndsAndMissesItsMiddle)
