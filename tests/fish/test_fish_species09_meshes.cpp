@@ -137,7 +137,7 @@ TEST(FishSpecies09Mesh, NoFinReachesIntoTheStonesRectangle)
     }
 }
 
-TEST(FishMeshes, TigerBarbPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies09Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     // The class's column groups, in segments (k.5: the mean of k and k + 1).

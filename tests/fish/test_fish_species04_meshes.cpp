@@ -14,7 +14,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, OscarPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies04Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     ExpectPartsStayOnTheBody(
@@ -57,7 +57,7 @@ int ColumnAt(float x)
     return best;
 }
 
-TEST(FishMeshes, OscarBodyIsDeepOvalAndStoredOnItsLeftHalf)
+TEST(FishSpecies04Mesh, BodyIsDeepOvalAndStoredOnItsLeftHalf)
 {
     ExpectStoredHalfBodyRowsAlongTheSegments(g_Fish04Body, 1e-6f);
     // The ends of the body, and a depth of nearly half its length, thick-set.
@@ -69,7 +69,7 @@ TEST(FishMeshes, OscarBodyIsDeepOvalAndStoredOnItsLeftHalf)
     EXPECT_NEAR(side, 0.0848f, 0.004f);
 }
 
-TEST(FishMeshes, OscarJawsCloseTheHeadAtItsLips)
+TEST(FishSpecies04Mesh, JawsCloseTheHeadAtItsLips)
 {
     // Column 0 is the body's first column (upper: rows 0 to 5, lower: 5 to
     // 8); the last column is the lips, in front of the body.
@@ -85,7 +85,7 @@ TEST(FishMeshes, OscarJawsCloseTheHeadAtItsLips)
     EXPECT_EQ(g_Fish04UpperJaw[5][2].z, g_Fish04LowerJaw[0][3].z) << "the lips meet";
 }
 
-TEST(FishMeshes, OscarFinsRootInTheBodyAndReachOut)
+TEST(FishSpecies04Mesh, FinsRootInTheBodyAndReachOut)
 {
     // Midline fins: the roots of the dorsal and the anal fin (as drawn: 0.02
     // lower and higher than stored) lie within the body's outline at their
@@ -137,7 +137,7 @@ TEST(FishMeshes, OscarFinsRootInTheBodyAndReachOut)
     EXPECT_LT(g_Fish04Pelvic[0][7].z, g_Fish04Body[8][8].z - 0.05f);
 }
 
-TEST(FishMeshes, OscarEyesStandOutOfTheHeadAndCloseOnTheirCentre)
+TEST(FishSpecies04Mesh, EyesStandOutOfTheHeadAndCloseOnTheirCentre)
 {
     for (int k = 0; k < 9; ++k) {
         const FishVertex& a = g_Fish04Eye[0][k];
@@ -158,7 +158,7 @@ TEST(FishMeshes, OscarEyesStandOutOfTheHeadAndCloseOnTheirCentre)
         EXPECT_GT(-g_Fish04Eye[2][c].y, HalfWidth(ColumnAt(g_Fish04Eye[2][c].x), g_Fish04Eye[2][c].z) - 0.002f) << c;
 }
 
-TEST(FishMeshes, OscarNormalsAreUnitAndTextureCoordinatesInsideItsPicture)
+TEST(FishSpecies04Mesh, NormalsAreUnitAndTextureCoordinatesInsideItsPicture)
 {
     ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies04, 1.0f, 2.0f);
 }

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, BristlenosePlecoPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies01Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     ExpectPartsStayOnTheBody(

@@ -16,7 +16,7 @@ using namespace fish_mesh_checks;
 
 float Distance(const FishVertex& a, const FishVertex& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
-TEST(FishMeshes, DwarfGouramiPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies22Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     auto listed = [](std::vector<float> segments) { return [segments](int c) { return segments[size_t(c)]; }; };

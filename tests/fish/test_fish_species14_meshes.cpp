@@ -19,7 +19,7 @@ using namespace fish_mesh_checks;
 
 constexpr int kRows = 6, kColumns = 20;
 
-TEST(FishMeshes, LoachPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies14Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     ExpectPartsStayOnTheBody(g_Fish14Body, {

@@ -1,9 +1,12 @@
 // The pinnate batfish with a real GL context, drawn as the fish pass draws it
 // (its texture replacing the colour): from the side, the front and above, in
-// a turn frame by frame, and beside the angelfish. Set PV_FISH19_PNG to a
-// file name to keep the pictures.
+// a turn frame by frame, beside the angelfish, and up close its matte velvet
+// body. Set PV_FISH19_PNG (PV_FISH_CLOSE_PNG for the close look) to a file
+// name to keep the pictures.
 #include "fish/fish_species03.h"
 #include "fish/fish_species19.h"
+#include "fish/fish_species19_meshes.h"
+#include "gl/fish_close_up_fixture.h"
 #include "gl/fish_gl_fixture.h"
 #include "gl/offscreen_target.h"
 #include "platform/crt.h"
@@ -94,6 +97,51 @@ TEST_F(Fish19GLTest, BesideTheAngelfishTheTwoReadAsDifferentFish)
     EXPECT_LT(b.silver, b.fish / 50) << "the batfish is not";
     EXPECT_GT(b.orange, 4 * a.orange + 50) << "only the batfish has an orange rim";
     Keep({side}, "-pair");
+}
+
+// The batfish up close, in its picture and in the place texture.
+class BatfishCloseUpTest : public FishCloseUpFixture {
+protected:
+    BatfishCloseUpTest() : FishCloseUpFixture({19}) {}
+};
+
+// The batfish is a tall, thin disc with a velvet skin: its flank takes the
+// light evenly, top and bottom alike, with no glossy highlight on it.
+TEST_F(BatfishCloseUpTest, TheBatfishsVelvetBodyIsMatteAndEvenlyLitLikeAFlatDisc)
+{
+    const CFishSpecies19 fish = SettledFish<CFishSpecies19>();
+    const PictureRect body = RectOf(MeshOf(g_Fish19Body));
+    const auto [image, places] = Draw(fish, 19, 0.0f, 0.0f, 0, 0, 9, 30.0f);
+    // The velvet of the body: not its orange rim.
+    std::vector<std::pair<int, double>> velvet;  // screen row, brightness
+    double top = kCloseUpHeight, bottom = -1;
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = 0; x < kCloseUpWidth; ++x) {
+            if (!body.Holds(PlaceOf(places.pixel(x, y))))
+                continue;
+            top = std::min(top, double(y));
+            bottom = std::max(bottom, double(y));
+            const Colour c = Of(image.pixel(x, y));
+            if (c.r < 1.6 * c.g + 20 && c.Lum() < 120)
+                velvet.push_back({y, c.Lum()});
+        }
+    ASSERT_GT(velvet.size(), 3000u) << "the body fills the view";
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> all, upper, lower;
+    const double middle = 0.5 * (top + bottom);
+    for (const auto& [y, lum] : velvet) {
+        all.push_back(lum);
+        (y < middle ? upper : lower).push_back(lum);
+    }
+    std::sort(all.begin(), all.end());
+    const double mid = all[all.size() / 2], high = all[all.size() * 995 / 1000];
+    EXPECT_LT(high, mid + 15) << "no glossy highlight: the brightest velvet " << high << ", the middle " << mid;
+    EXPECT_LT(std::fabs(median(upper) - median(lower)), 0.25 * mid + 2)
+        << "lit alike above and below: " << median(upper) << " and " << median(lower);
+    KeepPictures("PV_FISH_CLOSE_PNG", {image, places}, "-batfish", 2);
 }
 
 }  // namespace

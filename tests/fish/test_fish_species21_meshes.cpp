@@ -16,7 +16,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, KnifefishBodyRowsRunAlongItsSegments)
+TEST(FishSpecies21Mesh, BodyRowsRunAlongItsSegments)
 {
     // Stored on the y <= 0 side: ridge and belly on the midline, the flank
     // and its normals toward -y, each column one place along the body; the
@@ -43,7 +43,7 @@ TEST(FishMeshes, KnifefishBodyRowsRunAlongItsSegments)
     ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies21, 1.0f, 2.0f);
 }
 
-TEST(FishMeshes, KnifefishPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies21Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     // The rear parts turn by pairs of columns from segment 8.5 toward 12.5.
@@ -66,7 +66,7 @@ TEST(FishMeshes, KnifefishPartsStandOverTheSegmentsWhoseBendTheyTake)
 }
 
 // Every stored point inside the extents its part may take (size-1 units).
-TEST(FishMeshes, KnifefishPartsKeepToTheirRoom)
+TEST(FishSpecies21Mesh, PartsKeepToTheirRoom)
 {
     struct Room {
         const char* part;
@@ -103,7 +103,7 @@ TEST(FishMeshes, KnifefishPartsKeepToTheirRoom)
         }
 }
 
-TEST(FishMeshes, KnifefishTailEdgeIsLowestAndHighestWhereItsWaveIsPinned)
+TEST(FishSpecies21Mesh, TailEdgeIsLowestAndHighestWhereItsWaveIsPinned)
 {
     const auto& edge = g_Fish21Tail[1];
     for (int c = 0; c < 26; ++c) {

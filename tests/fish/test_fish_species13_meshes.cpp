@@ -13,7 +13,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, ClownLoachPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies13Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     ExpectPartsStayOnTheBody(
@@ -31,7 +31,7 @@ TEST(FishMeshes, ClownLoachPartsStandOverTheSegmentsWhoseBendTheyTake)
         });
 }
 
-TEST(FishMeshes, ClownLoachBodyIsATorpedoStoredOnItsLeftHalf)
+TEST(FishSpecies13Mesh, BodyIsATorpedoStoredOnItsLeftHalf)
 {
     const auto& b = g_Fish13Body;
     float top = -1, bottom = 1, side = 0;
@@ -63,7 +63,7 @@ TEST(FishMeshes, ClownLoachBodyIsATorpedoStoredOnItsLeftHalf)
     EXPECT_LT(2 * side, 0.6f * (top - bottom));
 }
 
-TEST(FishMeshes, ClownLoachHeadClosesTheBodyAndTheMouthSitsLow)
+TEST(FishSpecies13Mesh, HeadClosesTheBodyAndTheMouthSitsLow)
 {
     // The jaws start on the body's first section and meet at its mouth row;
     // every row of both comes to one snout tip.
@@ -91,7 +91,7 @@ TEST(FishMeshes, ClownLoachHeadClosesTheBodyAndTheMouthSitsLow)
         EXPECT_EQ(g_Fish13Eye[2][k].x, eye.x) << "the centre ring is one point";
 }
 
-TEST(FishMeshes, ClownLoachTailIsForkedAtItsMiddleColumn)
+TEST(FishSpecies13Mesh, TailIsForkedAtItsMiddleColumn)
 {
     // The edge comes in from the upper tip to the fork (column 15) and out
     // again to the lower tip, the fork well ahead of both tips.
@@ -105,7 +105,7 @@ TEST(FishMeshes, ClownLoachTailIsForkedAtItsMiddleColumn)
     EXPECT_LT(edge[30].z, -0.1f);
 }
 
-TEST(FishMeshes, ClownLoachNormalsAreUnitAndTextureCoordinatesInsideThePicture)
+TEST(FishSpecies13Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
 {
     ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies13);
 }

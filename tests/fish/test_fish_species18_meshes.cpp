@@ -19,7 +19,7 @@ float Distance(const FishVertex& a, const FishVertex& b) { return std::hypot(a.x
 
 // The dorsal fin's columns take segment 10 + c / 3; the anal fin's the
 // segment positions 7.5 to 12 (a half position the mean of two).
-TEST(FishMeshes, HarlequinRasboraPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies18Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     const float anal[14] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 12, 12, 12};

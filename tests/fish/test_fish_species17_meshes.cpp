@@ -16,7 +16,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, NeonTetraPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies17Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     // The belly fin's columns take the bend at these segments (half steps are means).
@@ -37,7 +37,7 @@ TEST(FishMeshes, NeonTetraPartsStandOverTheSegmentsWhoseBendTheyTake)
         });
 }
 
-TEST(FishMeshes, NeonTetraPelvicFinsHangCloseToTheirSegment)
+TEST(FishSpecies17Mesh, PelvicFinsHangCloseToTheirSegment)
 {
     // The pelvic fins take the pectorals' bend (segment 4) though they hang
     // behind them: their roots stand within a third of a segment of it, so
@@ -51,7 +51,7 @@ TEST(FishMeshes, NeonTetraPelvicFinsHangCloseToTheirSegment)
 }
 
 
-TEST(FishMeshes, NeonTetraTablesLieWithinTheirPlacesWithUnitNormals)
+TEST(FishSpecies17Mesh, TablesLieWithinTheirPlacesWithUnitNormals)
 {
     const TableExtents cases[] = {
         // The body is a little deeper than 0.184 (a neon's depth is about a
@@ -81,7 +81,7 @@ TEST(FishMeshes, NeonTetraTablesLieWithinTheirPlacesWithUnitNormals)
     ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies17, 1.0f, 2.0f);
 }
 
-TEST(FishMeshes, NeonTetraBodyRunsRidgeToBellyAndEndsFlatAtTheTailRoot)
+TEST(FishSpecies17Mesh, BodyRunsRidgeToBellyAndEndsFlatAtTheTailRoot)
 {
     const auto& b = g_Fish17Body;
     for (int j = 0; j < 16; ++j) {
@@ -106,7 +106,7 @@ TEST(FishMeshes, NeonTetraBodyRunsRidgeToBellyAndEndsFlatAtTheTailRoot)
     EXPECT_LT(2 * side, 0.8f * (top - bottom));
 }
 
-TEST(FishMeshes, NeonTetraHeadFrontAndBackFinEndsAreTheGamesOwn)
+TEST(FishSpecies17Mesh, HeadFrontAndBackFinEndsAreTheGamesOwn)
 {
     // The head's first section (ridge to belly) and the back fin's first and
     // last columns (root, then edge), as the game keeps them.
@@ -149,7 +149,7 @@ TEST(FishMeshes, NeonTetraHeadFrontAndBackFinEndsAreTheGamesOwn)
     EXPECT_NEAR(highest, 0.181f, 5e-4);
 }
 
-TEST(FishMeshes, NeonTetraSnoutClosesTheHeadFromItsFirstSection)
+TEST(FishSpecies17Mesh, SnoutClosesTheHeadFromItsFirstSection)
 {
     // Both halves start on the head's first section, without a crack: the
     // upper on its rows 0 to 4, the lower on rows 4 and 5.

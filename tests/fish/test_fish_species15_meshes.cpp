@@ -14,7 +14,7 @@ namespace {
 
 using namespace fish_mesh_checks;
 
-TEST(FishMeshes, BettaPartsStandOverTheSegmentsWhoseBendTheyTake)
+TEST(FishSpecies15Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     ExpectPartsStayOnTheBody(
@@ -38,7 +38,7 @@ std::vector<FishVertex> Points(const FishVertex (&table)[Rows][Columns])
     return {&table[0][0], &table[0][0] + Rows * Columns};
 }
 
-TEST(FishMeshes, BettaPartsKeepToTheirRoom)
+TEST(FishSpecies15Mesh, PartsKeepToTheirRoom)
 {
     struct Room {
         const char* name;
@@ -78,7 +78,7 @@ bool InsideTheOutline(float x, float z)
     return false;
 }
 
-TEST(FishMeshes, BettaBodyRunsRidgeToBellyOnItsLeftHalfAndTheHeadClosesIt)
+TEST(FishSpecies15Mesh, BodyRunsRidgeToBellyOnItsLeftHalfAndTheHeadClosesIt)
 {
     for (int j = 0; j < 15; ++j) {
         EXPECT_NEAR(g_Fish15Body[0][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
@@ -106,7 +106,7 @@ TEST(FishMeshes, BettaBodyRunsRidgeToBellyOnItsLeftHalfAndTheHeadClosesIt)
     EXPECT_GT(g_Fish15Head[3][7].z, g_Fish15Head[3][0].z);
 }
 
-TEST(FishMeshes, BettaFinsRootInTheBodyAndTheEyeClosesOnItsCentre)
+TEST(FishSpecies15Mesh, FinsRootInTheBodyAndTheEyeClosesOnItsCentre)
 {
     // The dorsal's base: one point for the first 12 columns, another for the last 11.
     for (int c = 0; c < 23; ++c) {
@@ -152,7 +152,7 @@ TEST(FishMeshes, BettaFinsRootInTheBodyAndTheEyeClosesOnItsCentre)
     EXPECT_LE(g_Fish15Eye[2][0].y, -0.02f) << "out on the side of the head";
 }
 
-TEST(FishMeshes, BettaNormalsAreUnitAndTextureCoordinatesInsideThePicture)
+TEST(FishSpecies15Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
 {
     ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies15);
 }
