@@ -317,7 +317,7 @@ void ExpectAtItsNumbers(const SpeciesNumbers& numbers)
 
 SpeciesNumbers Species00()
 {
-    SpeciesNumbers n{.species = 0, .fitted = false, .precision = Decimals(4), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 0, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // The body and the two head parts are drawn for both sides; their y is
     // given for both.
     n.tables = {
