@@ -164,13 +164,12 @@ Points Negated(Points p)
 }
 
 // One row of a species' extents: the class's routine, the tables it draws
-// (their points together), the bounds of each axis, and whether its stored
-// points lie on the y <= 0 half.
+// (their points together) and the bounds of each axis. A stored half shows
+// in the bounds of its y.
 struct TableRow {
     const char* part = "";
     std::vector<Points> tables = {};
     Bounds x = {}, y = {}, z = {}, s = {}, t = {};
-    bool belowZero = false;
 };
 
 // A telling vertex: the table, its row and column as stored, and any of its
@@ -244,19 +243,6 @@ void CheckBounds(const TableRow& row, Precision p, Misses& m)
                                   (e == 0 ? " least " : " most ") +
                                   Text("%.5g, given %.5g", seen, n.value) + (b.within ? " (within)" : ""));
             }
-        }
-    }
-    if (row.belowZero) {
-        ++m.bounds;
-        float most = -1e30f;
-        for (const Points& q : row.tables)
-            for (int r = q.row0; r < q.rowEnd; ++r)
-                for (int c = q.column0; c < q.columnEnd; ++c)
-                    most = std::max(most, q.At(r, c).y);
-        if (most > 1e-6f) {
-            ++m.boundsOff;
-            m.lines.push_back(std::string(row.part) + " (" + tables + "): stored off the y <= 0 half, y up to " +
-                              Text("%.5g%.0f", most, 0));
         }
     }
 }
