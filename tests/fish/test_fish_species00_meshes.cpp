@@ -21,12 +21,12 @@ constexpr float kPi = 3.14159265f;
 
 using Vec = std::array<float, 3>;
 
-// The body segment under x (fractional between columns).
+// The body segment under x (fractional between columns, as they stand on the ridge).
 float SegmentUnder(float x)
 {
     for (int j = 0; j + 1 < 17; ++j)
-        if (x <= g_Fish00Body[0][j + 1].x)
-            return j + (x - g_Fish00Body[0][j].x) / (g_Fish00Body[0][j + 1].x - g_Fish00Body[0][j].x);
+        if (x <= g_Fish00Body[8][j + 1].x)
+            return j + (x - g_Fish00Body[8][j].x) / (g_Fish00Body[8][j + 1].x - g_Fish00Body[8][j].x);
     return 16;
 }
 
@@ -36,7 +36,15 @@ TEST(FishSpecies00Mesh, BodyRowsRunFromTheBellyUpAlongTheSegments)
         EXPECT_NEAR(g_Fish00Body[0][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
         EXPECT_NEAR(g_Fish00Body[8][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
         for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish00Body[r][j].x, g_Fish00Body[0][j].x) << "column " << j << " is one segment";
+            // One segment from the flank up; the belly line runs shorter, the
+            // rows just above it between the two.
+            if (r >= 3) {
+                EXPECT_EQ(g_Fish00Body[r][j].x, g_Fish00Body[8][j].x) << "column " << j << " is one segment";
+            } else {
+                const float belly = g_Fish00Body[0][j].x, flank = g_Fish00Body[8][j].x;
+                EXPECT_GE(g_Fish00Body[r][j].x, std::min(belly, flank)) << "column " << j << ", row " << r;
+                EXPECT_LE(g_Fish00Body[r][j].x, std::max(belly, flank)) << "column " << j << ", row " << r;
+            }
             EXPECT_GT(g_Fish00Body[r][j].z, g_Fish00Body[r - 1][j].z) << "rows go up";
         }
         if (j > 0) {

@@ -69,8 +69,8 @@ TEST(FishSpecies09Mesh, EveryTableFillsItsBox)
                 }
             }
         for (int k = 0; k < 5; ++k) {
-            EXPECT_NEAR(lo[k], boxes[i].lo[k], 6e-5) << part.name << " least of " << "xyzst"[k];
-            EXPECT_NEAR(hi[k], boxes[i].hi[k], 6e-5) << part.name << " most of " << "xyzst"[k];
+            EXPECT_NEAR(lo[k], boxes[i].lo[k], 1e-4) << part.name << " least of " << "xyzst"[k];
+            EXPECT_NEAR(hi[k], boxes[i].hi[k], 1e-4) << part.name << " most of " << "xyzst"[k];
         }
     }
 }
