@@ -8,21 +8,32 @@
 #   pv_resource(<id> <file> <tool target> [tool args...])
 # runs `<tool> [tool args...] ${PV_RES_DIR}/<file>` and embeds the result as <id>.
 
-# The numbers the code is built on, from the header the code includes:
-# PV_FISH_SPECIES_COUNT, PV_FISH_TEXTURE_ID_BASE, PV_PLANT_TEXTURE_ID_BASE, ...
-set(PV_NUMBERS_HEADER ${CMAKE_SOURCE_DIR}/src/settings/tank_numbers.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PV_NUMBERS_HEADER})
-file(STRINGS ${PV_NUMBERS_HEADER} PV_NUMBER_LINES REGEX "^constexpr int [A-Z_]+ = [0-9]+;")
-foreach(line ${PV_NUMBER_LINES})
-  string(REGEX REPLACE "^constexpr int ([A-Z_]+) = ([0-9]+);.*$" "\\1" name "${line}")
-  string(REGEX REPLACE "^constexpr int ([A-Z_]+) = ([0-9]+);.*$" "\\2" value "${line}")
-  set(PV_${name} ${value})
-endforeach()
-foreach(name FISH_SPECIES_COUNT FISH_TEXTURE_ID_BASE PLANT_TEXTURE_ID_BASE PLANT_TEXTURE_COUNT)
-  if(NOT DEFINED PV_${name})
-    message(FATAL_ERROR "${PV_NUMBERS_HEADER}: no line `constexpr int ${name} = <decimal>;`")
-  endif()
-endforeach()
+# The numbers the code is built on, from the headers the code includes: each
+# line `constexpr int NAME = <decimal>;` of <header> sets PV_<NAME>; each of
+# the names listed must be there.
+function(pv_read_numbers header)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  file(STRINGS ${header} lines REGEX "^constexpr int [A-Z][A-Z0-9_]* = [0-9]+;")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^constexpr int ([A-Z][A-Z0-9_]*) = ([0-9]+);.*$" "\\1" name "${line}")
+    string(REGEX REPLACE "^constexpr int ([A-Z][A-Z0-9_]*) = ([0-9]+);.*$" "\\2" value "${line}")
+    set(PV_${name} ${value} PARENT_SCOPE)
+    set(PV_${name} ${value})
+  endforeach()
+  foreach(name ${ARGN})
+    if(NOT DEFINED PV_${name})
+      message(FATAL_ERROR "${header}: no line `constexpr int ${name} = <decimal>;`")
+    endif()
+  endforeach()
+endfunction()
+
+# How many species and plant pictures there are and where their numbers start.
+pv_read_numbers(${CMAKE_SOURCE_DIR}/src/settings/tank_numbers.h
+  FISH_SPECIES_COUNT FISH_TEXTURE_ID_BASE PLANT_TEXTURE_ID_BASE PLANT_TEXTURE_COUNT)
+# The numbers of the other built-in pictures and the music.
+pv_read_numbers(${CMAKE_SOURCE_DIR}/src/gfx/resource_numbers.h
+  BACKGROUND0_RESOURCE BACKGROUND1_RESOURCE BACKGROUND2_RESOURCE BACKGROUND3_RESOURCE
+  PARTICLE1_RESOURCE PARTICLE2_RESOURCE MUSIC_RESOURCE)
 
 set(PV_RES_DIR ${CMAKE_BINARY_DIR}/res)
 file(MAKE_DIRECTORY ${PV_RES_DIR})
@@ -73,6 +84,10 @@ target_include_directories(pv_gen_textures PRIVATE ${PV_GENERATED})
 set_property(GLOBAL PROPERTY PV_RESOURCE_IDS "")
 
 function(pv_resource id file tool)
+  get_property(ids GLOBAL PROPERTY PV_RESOURCE_IDS)
+  if(id IN_LIST ids)
+    message(FATAL_ERROR "resource number ${id} (${file}) is taken by another resource")
+  endif()
   set(made ${PV_RES_DIR}/${file})
   set(stored ${PV_RES_DIR}/${id}.ad)
   add_custom_command(OUTPUT ${made}
@@ -89,12 +104,12 @@ function(pv_resource id file tool)
 endfunction()
 
 # Floor pictures and bubble sprites.
-pv_resource(154 BackGround0.bmp pv_gen_textures BackGround0)
-pv_resource(155 BackGround1.bmp pv_gen_textures BackGround1)
-pv_resource(261 BackGround2.bmp pv_gen_textures BackGround2)
-pv_resource(263 BackGround3.bmp pv_gen_textures BackGround3)
-pv_resource(166 Particle1.bmp pv_gen_textures Particle1)
-pv_resource(308 Particle2.bmp pv_gen_textures Particle2)
+pv_resource(${PV_BACKGROUND0_RESOURCE} BackGround0.bmp pv_gen_textures BackGround0)
+pv_resource(${PV_BACKGROUND1_RESOURCE} BackGround1.bmp pv_gen_textures BackGround1)
+pv_resource(${PV_BACKGROUND2_RESOURCE} BackGround2.bmp pv_gen_textures BackGround2)
+pv_resource(${PV_BACKGROUND3_RESOURCE} BackGround3.bmp pv_gen_textures BackGround3)
+pv_resource(${PV_PARTICLE1_RESOURCE} Particle1.bmp pv_gen_textures Particle1)
+pv_resource(${PV_PARTICLE2_RESOURCE} Particle2.bmp pv_gen_textures Particle2)
 
 # Plant textures, one for each plant picture found above.
 foreach(h ${PV_PLANT_TEXTURES})
@@ -121,7 +136,7 @@ add_custom_target(pv_flower_picture ALL DEPENDS ${PV_FLOWER_PICTURES})
 file(GLOB PV_GEN_MUSIC_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/gen_music.cpp)
 if(PV_GEN_MUSIC_SRC)
   pv_res_tool(pv_gen_music ${PV_GEN_MUSIC_SRC})
-  pv_resource(227 Music.wav pv_gen_music)
+  pv_resource(${PV_MUSIC_RESOURCE} Music.wav pv_gen_music)
 else()
   message(STATUS "res/tools/gen_music.cpp not found: building without the built-in music")
 endif()

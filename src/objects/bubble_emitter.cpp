@@ -1,6 +1,7 @@
 #include "objects/bubble_emitter.h"
 
 #include "gfx/builtin_texture.h"
+#include "gfx/resource_numbers.h"
 #include "gfx/temp_folder.h"
 #include "gfx/texture.h"
 #include "gfx/vertex_sink.h"
@@ -32,9 +33,9 @@ BOOL CBubbleEmitter::Init(int count)
     for (int i = 0; i < m_nCount; ++i)
         Birth(m_pParticles[i], true);
     const std::string folder = GetTempFolder();
-    LoadBuiltinTexture(folder, 166, "Particle1", &m_texBubble[0], LoadBmpTexture);
-    LoadBuiltinTexture(folder, 308, "Particle2", &m_texBubble[1], LoadBmpTexture);
-    LoadBuiltinTexture(folder, 164, "GuangXian", &m_texRays, LoadBmpTexture);
+    LoadBuiltinTexture(folder, PARTICLE1_RESOURCE, "Particle1", &m_texBubble[0], LoadBmpTexture);
+    LoadBuiltinTexture(folder, PARTICLE2_RESOURCE, "Particle2", &m_texBubble[1], LoadBmpTexture);
+    LoadBuiltinTexture(folder, LIGHT_RAY_RESOURCE, "GuangXian", &m_texRays, LoadBmpTexture);
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gfx/app_title.h"
 #include "gfx/builtin_texture.h"
+#include "gfx/resource_numbers.h"
 #include "gfx/temp_folder.h"
 #include "gfx/texture.h"
 #include "gfx/vertex_sink.h"
@@ -28,9 +29,9 @@ struct FloorTexture {
 // Restored in this order; the resource set holds none of them, so they stay
 // without an image.
 const FloorTexture kTextures[] = {
-    {165, "Water", &CWaterFloor::m_texWater},
-    {164, "GuangXian", &CWaterFloor::m_texLightRay},
-    {262, "guangban0", &CWaterFloor::m_texLightSpot},
+    {WATER_RESOURCE, "Water", &CWaterFloor::m_texWater},
+    {LIGHT_RAY_RESOURCE, "GuangXian", &CWaterFloor::m_texLightRay},
+    {LIGHT_SPOT_RESOURCE, "guangban0", &CWaterFloor::m_texLightSpot},
 };
 
 const float kStyleTint[4][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};

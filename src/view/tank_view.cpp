@@ -3,6 +3,7 @@
 
 #include "fish/fish_registry.h"
 #include "gfx/builtin_texture.h"
+#include "gfx/resource_numbers.h"
 #include "gfx/temp_folder.h"
 #include "gfx/texture.h"
 #include "platform/files.h"
@@ -125,9 +126,8 @@ void CTankView::InitGL()
     if (folder.empty())
         return;  // GetTempFolder has told the player
 
-    static const int backgroundIds[4] = {154, 155, 261, 263};
     for (int i = 0; i < 4; ++i)
-        LoadBuiltinTexture(folder, backgroundIds[i], "BackGround" + std::to_string(i), &m_texBackground[i],
+        LoadBuiltinTexture(folder, BACKGROUND_RESOURCES[i], "BackGround" + std::to_string(i), &m_texBackground[i],
                            LoadMipmapTexture);
     // The fish pictures the registries name: each species' own, and those
     // the plant kinds wear (decorations take parts of fish pictures too).

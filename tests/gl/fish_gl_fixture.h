@@ -9,6 +9,7 @@
 #include "gl/gl_fixture.h"
 #include "gl/offscreen_target.h"
 #include "platform/crt.h"
+#include "settings/tank_numbers.h"
 
 #include <GL/glu.h>
 
@@ -46,11 +47,11 @@ protected:
             glDeleteTextures(1, &texture);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
-    // The texture of species k ("fish" + k, resource 10000 + k), freed after the test.
+    // The texture of species k ("fish" + k, resource FISH_TEXTURE_ID_BASE + k), freed after the test.
     GLuint LoadFishTexture(int species)
     {
         GLuint texture = 0;
-        LoadBuiltinTexture(GetTempFolder(), 10000 + species, "fish" + std::to_string(species), &texture,
+        LoadBuiltinTexture(GetTempFolder(), FISH_TEXTURE_ID_BASE + species, "fish" + std::to_string(species), &texture,
                            LoadBmpTexture);
         m_textures.push_back(texture);
         return texture;

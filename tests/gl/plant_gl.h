@@ -10,6 +10,7 @@
 #include "gl/gl_fixture.h"
 #include "gl/offscreen_target.h"
 #include "gl/scenery_gl_fixture.h"
+#include "settings/tank_numbers.h"
 
 #include <GL/glew.h>
 
@@ -68,7 +69,8 @@ constexpr GLfloat kWater[3] = {0.05f, 0.18f, 0.28f};
 inline GLuint LoadPlantTexture(int kind)
 {
     GLuint texture = 0;
-    LoadBuiltinTexture(GetTempFolder(), 2000 + kind, "cao" + std::to_string(kind), &texture, LoadBmpTexture);
+    LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind),
+                       &texture, LoadBmpTexture);
     return texture;
 }
 

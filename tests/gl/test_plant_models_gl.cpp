@@ -10,6 +10,7 @@
 #include "scenery/plant_model_a.h"
 #include "scenery/plant_model_b.h"
 #include "scenery/sway_plant_d.h"
+#include "settings/tank_numbers.h"
 
 #include <GL/glew.h>
 
@@ -164,7 +165,8 @@ const GLfloat kWater[3] = {0.05f, 0.18f, 0.28f};
 struct PlantTexture {
     explicit PlantTexture(int kind)
     {
-        LoadBuiltinTexture(GetTempFolder(), 2000 + kind, "cao" + std::to_string(kind), &name, LoadBmpTexture);
+        LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind),
+                           &name, LoadBmpTexture);
     }
     ~PlantTexture() { glDeleteTextures(1, &name); }
     GLuint name = 0;

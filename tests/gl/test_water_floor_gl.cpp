@@ -2,6 +2,7 @@
 // how it looks with the floor picture bound on texture unit 1 as the game
 // window binds it. Set PV_FLOOR_PNG to a file name to keep the render.
 #include "gfx/resource_file.h"
+#include "gfx/resource_numbers.h"
 #include "gfx/temp_folder.h"
 #include "gfx/texture.h"
 #include "gl/gl_fixture.h"
@@ -83,11 +84,10 @@ using Target = OffscreenTarget;
 // A built-in floor picture loaded as the game window loads it.
 GLuint LoadFloorPicture(int style)
 {
-    static const int ids[4] = {154, 155, 261, 263};
     const std::string folder = GetTempFolder();
     const std::string name = "BackGround" + std::to_string(style);
     GLuint texture = 0;
-    ExtractResourceFile(ids[style], folder, name);
+    ExtractResourceFile(BACKGROUND_RESOURCES[style], folder, name);
     LoadMipmapTexture((folder + name + ".bmp").c_str(), &texture);
     DeleteTempFile(folder + name + ".ad");
     DeleteTempFile(folder + name + ".bmp");

@@ -70,7 +70,9 @@ protected:
         return MCIWndCreateA(sink.m_hWnd, nullptr, style, path.c_str());
     }
     // Delivers messages until `done` holds or `ms` have passed; whether it holds.
-    static bool PumpUntil(const std::function<bool()>& done, int ms)
+    // The default limit is one only a hang reaches.
+    static constexpr int kHang = 30000;
+    static bool PumpUntil(const std::function<bool()>& done, int ms = kHang)
     {
         QElapsedTimer clock;
         clock.start();
@@ -107,7 +109,8 @@ class MediaFormatTest : public MediaPlayerTest, public testing::WithParamInterfa
 // own, tells its parent, and stands at the end.
 TEST_P(MediaFormatTest, PlaysToTheEndAndSaysSo)
 {
-    const std::string bytes = GetParam().make(400);
+    // Long enough that a busy machine still finds it playing after 100 ms.
+    const std::string bytes = GetParam().make(1500);
     ASSERT_FALSE(bytes.empty());
     HWND mci = Open(dir.Write(std::string("track.") + GetParam().name, bytes));
     ASSERT_NE(mci, nullptr);
@@ -115,15 +118,15 @@ TEST_P(MediaFormatTest, PlaysToTheEndAndSaysSo)
     ASSERT_TRUE(MCIWndCanPlay(mci));
     EXPECT_EQ(MCIWndSetTimeFormat(mci, "ms"), 0);
     MCIWndSetActiveTimer(mci, 100);
-    EXPECT_NEAR(MCIWndGetLength(mci), 400, 40);
+    EXPECT_NEAR(MCIWndGetLength(mci), 1500, 40);
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_STOP);
     EXPECT_EQ(MCIWndGetVolume(mci), 1000);
 
     ASSERT_EQ(MCIWndPlay(mci), 0);
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return MCIWndGetPosition(mci) > 100; }, 2000)) << "playback does not advance";
+    ASSERT_TRUE(PumpUntil([&] { return MCIWndGetPosition(mci) > 100; })) << "playback does not advance";
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return ModesOf(mci).size() == 2; }, 3000)) << "no end-of-media notice";
+    ASSERT_TRUE(PumpUntil([&] { return ModesOf(mci).size() == 2; })) << "no end-of-media notice";
     EXPECT_EQ(ModesOf(mci), (std::vector<LONG>{MCI_MODE_PLAY, MCI_MODE_STOP}));
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_STOP);
     EXPECT_EQ(MCIWndGetPosition(mci), MCIWndGetLength(mci));
@@ -147,7 +150,7 @@ TEST_F(MediaPlayerTest, TheEndIsTheStreamStoppingNotThePositionReachingTheLength
     ASSERT_TRUE(MCIWndCanPlay(mci));
     MCIWndSetActiveTimer(mci, 100);
     ASSERT_EQ(MCIWndPlay(mci), 0);
-    EXPECT_TRUE(PumpUntil([&] { return ModesOf(mci).size() == 2; }, 2000)) << "the playlist would stall";
+    EXPECT_TRUE(PumpUntil([&] { return ModesOf(mci).size() == 2; })) << "the playlist would stall";
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_STOP);
 }
 
@@ -156,7 +159,7 @@ TEST_F(MediaPlayerTest, StopKeepsThePlaceSeekMovesItAndPlayGoesOnFromThere)
     HWND mci = Open(dir.Write("long.wav", SineWav(3000)));
     ASSERT_TRUE(MCIWndCanPlay(mci));
     ASSERT_EQ(MCIWndPlay(mci), 0);
-    ASSERT_TRUE(PumpUntil([&] { return MCIWndGetPosition(mci) >= 200; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return MCIWndGetPosition(mci) >= 200; }));
     ASSERT_EQ(MCIWndStop(mci), 0);
     const LONG stoppedAt = MCIWndGetPosition(mci);
     EXPECT_GE(stoppedAt, 200);

@@ -73,7 +73,8 @@ std::string Show(const std::string& bytes)
 
 // ---------------------------------------------------------------------------
 // Reference cases: every case of $INI_ORACLE_DIR/cases.jsonl (the folder from
-// INI_ORACLE_DIR, else INI_ORACLE_DIR_DEFAULT) replayed against the functions.
+// INI_ORACLE_DIR, else INI_ORACLE_DIR_DEFAULT) replayed against the functions;
+// no folder, no file or no case in it fails as a case of its own.
 
 struct OracleCase {
     std::string testName;  // the case name made fit for a test name
@@ -114,17 +115,24 @@ std::string TestNameOf(const std::string& name, bool optional, std::vector<std::
 std::vector<OracleCase> LoadOracleCases()
 {
     std::vector<OracleCase> cases;
-    const std::string folder = OracleFolder();
-    if (folder.empty())
-        return cases;
     std::vector<std::string> taken;
+    // Cases that could not be found fail as a case of their own.
+    const auto broken = [&](const char* name, const std::string& problem) {
+        OracleCase c;
+        c.testName = TestNameOf(name, false, taken);
+        c.name = name;
+        c.problem = problem;
+        cases.push_back(std::move(c));
+    };
+    const std::string folder = OracleFolder();
+    if (folder.empty()) {
+        broken("no_cases_folder", "no reference cases: set INI_ORACLE_DIR to the folder holding cases.jsonl");
+        return cases;
+    }
     const std::string file = folder + "/cases.jsonl";
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        OracleCase broken;
-        broken.testName = TestNameOf("missing_cases_file", false, taken);
-        broken.problem = "cannot read " + file;
-        cases.push_back(std::move(broken));
+        broken("missing_cases_file", "cannot read " + file);
         return cases;
     }
     std::string line;
@@ -147,6 +155,8 @@ std::vector<OracleCase> LoadOracleCases()
         c.testName = TestNameOf(c.name, c.optional, taken);
         cases.push_back(std::move(c));
     }
+    if (cases.empty())
+        broken("no_cases", file + " holds no cases");
     return cases;
 }
 
@@ -251,7 +261,6 @@ private:
 };
 
 class IniOracle : public ::testing::TestWithParam<OracleCase> {};
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IniOracle);
 
 TEST_P(IniOracle, Case)
 {
@@ -271,12 +280,6 @@ TEST_P(IniOracle, Case)
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniOracle, ::testing::ValuesIn(LoadOracleCases()),
                          [](const ::testing::TestParamInfo<OracleCase>& info) { return info.param.testName; });
-
-TEST(IniOracleData, Found)
-{
-    if (OracleFolder().empty())
-        GTEST_SKIP() << "no reference cases: set INI_ORACLE_DIR to the folder holding cases.jsonl";
-}
 
 // ---------------------------------------------------------------------------
 // Beyond the reference cases: failures, sizes and encodings it does not cover.

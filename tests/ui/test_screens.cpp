@@ -1,4 +1,8 @@
-// Every dialog rendered offscreen, for a person to look at.
+// Every dialog rendered offscreen, for a person to look at: a review tool, not
+// part of the tests that pass or fail (gtest's DISABLED_ keeps it out of them).
+// Run it with a folder for the pictures (one PNG per dialog):
+//   mkdir shots && PV_SCREENSHOT_DIR=$PWD/shots ctest --test-dir build -L review
+// or build/tests/unit_ui --gtest_also_run_disabled_tests --gtest_filter='ScreensTest.*'
 #include "ui/about_dlg.h"
 #include "ui/aquarium_settings_dlg.h"
 #include "ui/background_settings_dlg.h"
@@ -39,7 +43,7 @@ void Keep(const std::string& name, const std::function<void(Dialog&)>& prepare =
     dlg.DestroyWindow();
 }
 
-TEST_F(ScreensTest, RenderEveryDialogForReview)
+TEST_F(ScreensTest, DISABLED_RenderEveryDialogForReview)
 {
     Keep<CGameOverDlg>("game_over");
     Keep<CGameOverDlg>("game_over_hover_exit", [](CGameOverDlg& dlg) {
