@@ -562,74 +562,103 @@ constexpr int TrackEnd(const Track& t, int columns)
     }
 }
 
-constexpr bool CheckFishClass(const FishClass& c)
+// A broken rule: thrown at compile time (the error shows the call with its
+// text), answered otherwise.
+template <bool Refuse>
+constexpr const char* Broken(const char* rule)
 {
-    if (c.segments < 1 || c.segments > kFishMaxSegments || c.waves.size() > kFishMaxWaves)
-        return false;
+    if (Refuse)
+        throw rule;
+    return rule;
+}
+
+template <bool Refuse>
+constexpr const char* FishClassRules(const FishClass& c)
+{
+    if (c.segments < 1 || c.segments > kFishMaxSegments)
+        return Broken<Refuse>("the segment run outside 1 to kFishMaxSegments");
+    if (c.waves.size() > kFishMaxWaves)
+        return Broken<Refuse>("more wave blocks than kFishMaxWaves");
     const int waves = static_cast<int>(c.waves.size());
     for (const RandDraw& d : c.draws)
         if (d.modulus < 1 || (d.what == RandDraw::kCounter && (d.block < 0 || d.block >= waves)))
-            return false;
+            return Broken<Refuse>("a draw with no modulus or outside the wave blocks");
     for (const SwimStyleRow& r : c.swimStyle)
         if (r.block < 0 || r.block >= waves)
-            return false;
+            return Broken<Refuse>("a swim-style row outside the wave blocks");
     int filled[kFishMaxArrays] = {};
     for (const WaveGen& g : c.plan) {
         if (g.array < 0 || g.array >= kFishMaxArrays || g.count < 1 || g.count > kFishMaxArrayLength)
-            return false;
+            return Broken<Refuse>("a generator outside the working arrays");
         if (g.kind == WaveKind::Bend ? g.count > c.segments : (g.block < 0 || g.block >= waves))
-            return false;
+            return Broken<Refuse>("a bend longer than the segment run, or a generator outside the wave blocks");
         if (g.kind == WaveKind::Mirrored && !(g.start <= g.end && g.count <= g.start + g.end + 1))
-            return false;
+            return Broken<Refuse>("a mirrored generator whose halves do not fit its count");
         if (g.kind == WaveKind::ByHand && !g.value)
-            return false;
+            return Broken<Refuse>("a generator by hand without its function");
         filled[g.array] = g.count > filled[g.array] ? g.count : filled[g.array];
     }
     const int parts = static_cast<int>(c.parts.size());
-    auto trackOk = [&](const Track& t, int columns) {
+    // What a track breaks, or nullptr.
+    auto trackFault = [&](const Track& t, int columns) -> const char* {
         if (t.mode == Track::kNone || t.mode == Track::kHook || t.mode == Track::kConst)
-            return true;
+            return nullptr;
         if ((t.mode == Track::kMap || t.mode == Track::kTable) && t.tableSize < columns)
-            return false;
+            return Broken<Refuse>("a track's table shorter than the columns it moves");
         if (t.mode == Track::kTable)
-            return t.table != nullptr;
+            return t.table ? nullptr : Broken<Refuse>("a track by table without its table");
         if (t.array == kDriftArray)
-            return t.mode == Track::kFixed;
+            return t.mode == Track::kFixed ? nullptr : Broken<Refuse>("the drift read other than at one entry");
         if (t.array < 0 || t.array >= kFishMaxArrays || t.a < 0 || t.a2 < 0 || t.b < 0 || t.b2 < 0 || t.steps < 1 ||
             t.every < 1)
-            return false;
+            return Broken<Refuse>("a track outside the working arrays, or one that never advances");
         if (t.mode == Track::kMap)
             for (int i = 0; i < t.tableSize; ++i)
                 if (t.halfSteps[i] < 0)
-                    return false;
+                    return Broken<Refuse>("a track's map steps back before the first entry");
         const int limit = filled[t.array] ? filled[t.array] : kFishMaxArrayLength;
-        return TrackEnd(t, columns) <= limit;
+        return TrackEnd(t, columns) <= limit ? nullptr : Broken<Refuse>("a track reads entries the plan does not fill");
     };
     for (const GridPart& p : c.parts) {
         const MeshView& m = p.mesh;
         if (m.rows < 1 || m.rows > kFishMaxRows || m.columns < 1 || m.columns > kFishMaxArrayLength ||
             m.stride < m.columns)
-            return false;
+            return Broken<Refuse>("a part's table outside kFishMaxRows by kFishMaxArrayLength");
         const int columns = p.columns ? p.columns : m.columns;
         if (columns > kFishMaxArrayLength)
-            return false;
+            return Broken<Refuse>("a part drawn over more columns than kFishMaxArrayLength");
         if (p.strips.empty() && m.rows < 2)
-            return false;
+            return Broken<Refuse>("a part of one row without its strips");
         for (const RowPair& s : p.strips)
             if (s.a >= m.rows || s.b >= m.rows || s.divA < 1 || s.divB < 1 || s.repeatB < 1 ||
                 (columns - 1) / s.divA >= m.columns || (columns - 1) / s.divB >= m.columns)
-                return false;
+                return Broken<Refuse>("a strip past its part's rows or columns, or one that never advances");
         if (p.strips.empty() && columns > m.columns)
-            return false;
-        if (!trackOk(p.turn, columns) || !trackOk(p.turnSecond, columns))
-            return false;
-        for (const WaveTerm& t : p.terms)  // a term reads only the columns it moves
-            if (!trackOk(t.track, t.toColumn < columns ? t.toColumn : columns) || t.fromColumn > t.toColumn)
-                return false;
+            return Broken<Refuse>("a part drawn over more columns than its table has");
+        for (const Track* t : {&p.turn, &p.turnSecond})
+            if (const char* fault = trackFault(*t, columns))
+                return fault;
+        for (const WaveTerm& t : p.terms) {  // a term reads only the columns it moves
+            if (t.fromColumn > t.toColumn)
+                return Broken<Refuse>("a wave term whose columns run backwards");
+            if (const char* fault = trackFault(t.track, t.toColumn < columns ? t.toColumn : columns))
+                return fault;
+        }
     }
     for (const VariantProgram& program : c.programs)
         for (const DrawStep& s : program.steps)
             if (s.op == DrawStep::kPart && (s.part < 0 || s.part >= parts))
-                return false;
-    return c.headingDraws >= 1 && c.size >= 1;
+                return Broken<Refuse>("a variant program draws a part the class does not have");
+    if (c.headingDraws < 1)
+        return Broken<Refuse>("a heading turn that draws nothing");
+    if (c.size < 1)
+        return Broken<Refuse>("a size below 1");
+    return nullptr;
 }
+
+// The first rule a description breaks, or nullptr.
+constexpr const char* FishClassFault(const FishClass& c) { return FishClassRules<false>(c); }
+
+// static_assert(CheckFishClass(k)): a description that breaks a rule does not
+// compile, and the error names the rule.
+constexpr bool CheckFishClass(const FishClass& c) { return !FishClassRules<true>(c); }

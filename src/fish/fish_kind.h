@@ -50,8 +50,7 @@ constexpr FishClass Kind(const KindDescription& d)
                          .bodyDims = {d.bodyDims[0], d.bodyDims[1], d.bodyDims[2]},
                          .boxStart = d.boxStart,
                          .drift = d.drift};
-    if (!CheckFishClass(c))
-        throw "a fish kind outside the template's limits";
+    CheckFishClass(c);  // a kind outside the template's limits does not compile, and says which
     return c;
 }
 

@@ -3,11 +3,19 @@
 #include "support/vertex_recorder.h"
 
 #include <cmath>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace fishdef;
+
+// The rule a description breaks, as the compile-time check names it ("" when none).
+constexpr std::string_view Fault(const FishClass& c)
+{
+    const char* fault = FishClassFault(c);
+    return fault ? fault : "";
+}
 
 // 3 rows x 2 columns; point (r, c) at (c, r + 1, 10 r), normal and texture tagged by index.
 constexpr FishVertex kGrid[3][2] = {
@@ -148,7 +156,8 @@ TEST_F(EmitterTest, ALineBetweenTwoMeansCanAdvanceEverySecondColumn)
         EXPECT_NEAR(fish.Sample(LerpMeans(2, 8, 9, 12, 13, 10), frame, at), from - c * (from - to) * 0.1f, 1e-4)
             << "column " << c;
     }
-    static_assert(!CheckFishClass({.segments = 1, .parts = kNeverAdvances}), "a line that never advances is refused");
+    static_assert(Fault({.segments = 1, .parts = kNeverAdvances}) ==
+                  "a track outside the working arrays, or one that never advances");
 }
 
 TEST_F(EmitterTest, EmptyQuadsFirstAndFewerColumnsInAVariant)
@@ -180,14 +189,16 @@ constexpr FishClass Reading(const GridPart (&parts)[1])
 {
     return {.segments = 1, .waves = kOneWave, .plan = kPlanOf6, .parts = parts};
 }
+constexpr std::string_view kPast = "a track reads entries the plan does not fill";
 static_assert(CheckFishClass(Reading(kReads[0])));
-static_assert(!CheckFishClass(Reading(kReads[1])));
-static_assert(!CheckFishClass(Reading(kReads[2])));
-static_assert(!CheckFishClass(Reading(kReads[3])));
+static_assert(Fault(Reading(kReads[1])) == kPast);
+static_assert(Fault(Reading(kReads[2])) == kPast);
+static_assert(Fault(Reading(kReads[3])) == kPast);
 static_assert(CheckFishClass(Reading(kReads[4])));
-static_assert(!CheckFishClass(Reading(kReads[5])));
+static_assert(Fault(Reading(kReads[5])) == "a track outside the working arrays, or one that never advances");
 constexpr WaveGen kLongBend[] = {{.kind = WaveKind::Bend, .array = 1, .count = 16}};
-static_assert(!CheckFishClass({.segments = 15, .plan = kLongBend}), "a bend longer than the segment run");
+static_assert(Fault({.segments = 15, .plan = kLongBend}) ==
+              "a bend longer than the segment run, or a generator outside the wave blocks");
 
 // ---- what a part can ask of the emitter beyond plain strips ----
 
@@ -404,13 +415,14 @@ constexpr WaveGen kPlanOf49[] = {{.kind = WaveKind::Sine, .block = 0, .array = 0
 constexpr FishVertex kLong[2][45] = {};
 constexpr GridPart kLongPart[] = {{.mesh = MeshOf(kLong), .terms = {AddY(ByColumn(0), RowBit(1))}}};
 static_assert(CheckFishClass({.segments = 26, .waves = kOneWave, .plan = kPlanOf45, .parts = kLongPart}));
-static_assert(!CheckFishClass({.segments = 26, .waves = kOneWave, .plan = kPlanOf49}));
+static_assert(Fault({.segments = 26, .waves = kOneWave, .plan = kPlanOf49}) == "a generator outside the working arrays");
 constexpr RowPair kRowTwo[] = {{0, 2}};
 constexpr GridPart kRowsOfViews[][1] = {
     {{.mesh = MeshOf(kGrid4), .strips = kRowTwo}},
     {{.mesh = RowsOf(kGrid4, 0, 2), .strips = kRowTwo}},  // past the view
 };
 static_assert(CheckFishClass({.segments = 1, .waves = kOneWave, .parts = kRowsOfViews[0]}));
-static_assert(!CheckFishClass({.segments = 1, .waves = kOneWave, .parts = kRowsOfViews[1]}));
+static_assert(Fault({.segments = 1, .waves = kOneWave, .parts = kRowsOfViews[1]}) ==
+              "a strip past its part's rows or columns, or one that never advances");
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -325,7 +326,7 @@ TEST(FishSpecies19Description, ATermReadsOnlyTheColumnsItMoves)
     constexpr FishClass within{.segments = 1, .waves = kWave, .plan = kPlan, .parts = kWithin};
     constexpr FishClass past{.segments = 1, .waves = kWave, .plan = kPlan, .parts = kPast};
     static_assert(CheckFishClass(within));
-    static_assert(!CheckFishClass(past));
+    static_assert(std::string_view(FishClassFault(past)) == "a track reads entries the plan does not fill");
 }
 
 }  // namespace
