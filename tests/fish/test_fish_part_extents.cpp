@@ -796,7 +796,7 @@ TEST(FishPartExtents, Species14) { ExpectAtItsNumbers(Species14()); }
 
 SpeciesNumbers Species15()
 {
-    SpeciesNumbers n{.species = 15, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 15, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals (DrawPart1's are not given).
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish15Body)}, .x = {-0.43f, 0.08f}, .y = {-0.05f, 0.00f},
