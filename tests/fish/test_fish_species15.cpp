@@ -53,46 +53,43 @@ void ExpectRateToTheBit(float seen, float decimal, double fraction, const std::s
     ASSERT_EQ(Bits(decimal) + 1, Bits(static_cast<float>(fraction))) << what << ": the decimal lies a step below";
 }
 
+// A block's wave number and phase step: each decimal and its fraction of pi.
+struct Rates {
+    int block;
+    float waveNumber;
+    double waveFraction;
+    float step;
+    double stepFraction;
+};
+void ExpectRatesToTheBit(const CFishModel& fish, const std::vector<Rates>& blocks, const std::string& what)
+{
+    for (const Rates& b : blocks) {
+        const std::string name = what + " block " + std::to_string(b.block);
+        ExpectRateToTheBit(fish.m_Wave[b.block].waveNumber, b.waveNumber, b.waveFraction, name + " wave number");
+        ExpectRateToTheBit(fish.m_Wave[b.block].phaseStep, b.step, b.stepFraction, name + " step");
+    }
+}
+
 TEST(FishSpecies15Construction, EveryRateHoldsItsDecimalToTheBit)
 {
     const double pi16 = kPi / 16, pi10 = kPi / 10, pi6 = kPi / 6;
-    const struct {
-        int block;
-        float waveNumber;
-        double waveFraction;
-        float step;
-        double stepFraction;
-    } start[] = {
-        {0, 0.19634953f, pi16, 0.52359873f, pi6}, {3, 0.31415924f, pi10, 0.52359873f, pi6},
-        {4, 0.31415924f, pi10, 0.52359873f, pi6}, {5, 0.31415924f, pi10, 0.52359873f, pi6},
-        {6, 0.31415924f, pi10, 0.52359873f, pi6}, {7, 0.31415924f, pi10, 0.52359873f, pi6},
-        {8, 0.19634953f, pi16, 0.52359873f, pi6}, {9, 0.31415924f, pi10, 0.52359873f, pi6},
-        {10, 0.31415924f, pi10, 0.52359873f, pi6},
-    };
     crt::srand(5u);
     CFishSpecies15 fish;
-    for (const auto& b : start) {
-        const std::string what = "block " + std::to_string(b.block);
-        ExpectRateToTheBit(fish.m_Wave[b.block].waveNumber, b.waveNumber, b.waveFraction, what + " wave number");
-        ExpectRateToTheBit(fish.m_Wave[b.block].phaseStep, b.step, b.stepFraction, what + " step");
-    }
-    // The swim style's wave numbers, at the factor 1 (a slow target): the
-    // steps as written, too.
+    ExpectRatesToTheBit(fish,
+                        {{0, 0.19634953f, pi16, 0.52359873f, pi6}, {3, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {4, 0.31415924f, pi10, 0.52359873f, pi6}, {5, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {6, 0.31415924f, pi10, 0.52359873f, pi6}, {7, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {8, 0.19634953f, pi16, 0.52359873f, pi6}, {9, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {10, 0.31415924f, pi10, 0.52359873f, pi6}},
+                        "start");
+    // The swim style's rates, at the factor 1 (a slow target), so the steps
+    // are as written too.
     fish.SetSwimStyle(0.04f, 0, 0, 1);
-    const struct {
-        int block;
-        float waveNumber;
-        double waveFraction;
-        float step;
-        double stepFraction;
-    } style[] = {{0, 0.26179937f, kPi / 12, 0.7853981f, kPi / 4},
-                 {3, 0.6283185f, kPi / 5, 0.39269906f, kPi / 8},
-                 {5, 0.19634953f, pi16, 0.52359873f, pi6}};
-    for (const auto& b : style) {
-        const std::string what = "style block " + std::to_string(b.block);
-        ExpectRateToTheBit(fish.m_Wave[b.block].waveNumber, b.waveNumber, b.waveFraction, what + " wave number");
-        ExpectRateToTheBit(fish.m_Wave[b.block].phaseStep, b.step, b.stepFraction, what + " step");
-    }
+    ExpectRatesToTheBit(fish,
+                        {{0, 0.26179937f, kPi / 12, 0.7853981f, kPi / 4},
+                         {3, 0.6283185f, kPi / 5, 0.39269906f, kPi / 8},
+                         {5, 0.19634953f, pi16, 0.52359873f, pi6}},
+                        "style");
 }
 
 TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)
