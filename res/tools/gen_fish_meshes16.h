@@ -6,6 +6,7 @@
 #include "gen_fish_species16.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace fish16 {
 
@@ -42,47 +43,50 @@ inline Grid Pectoral(GridSize size)
     return g;
 }
 
-// The pelvic fin of the pair under the belly: its root just inside the belly
-// off the midline, the rounded edge hanging down, back and a little out;
-// rows stored edge, root.
-inline Grid Pelvic(GridSize size)
+// A sheet whose column at a (0 .. 1) runs from root(a) to edge(a); rows
+// stored edge, root.
+struct RootAndEdge {
+    V3 root, edge;
+};
+inline Grid EdgeFirstSheet(GridSize size, const Region& region, const std::function<RootAndEdge(float a)>& column)
 {
     const int n = size.columns;
     std::vector<V3> root(n), edge(n);
     for (int c = 0; c < n; ++c) {
-        const float a = Along(c, n);
-        const float x = Mix(kPelvicFromX, kPelvicToX, a);
-        const float u = kBody.UOf(x);
-        // Inside the belly's facets, not only its curve.
-        const float inset = 0.014f;
-        root[c] = {x, 0.020f, std::min(kBody.Belly(u) + inset, -0.150f)};
-        // Deepest a little behind the middle of its edge, rounded at both
-        // ends, swept back.
-        const float depth = kPelvicDepth * (0.30f + 0.70f * std::sin(kPi * std::pow(a, 0.8f)));
-        edge[c] = {x + 0.020f + 0.095f * a, root[c].y + 0.55f * depth, root[c].z - depth};
+        const RootAndEdge at = column(Along(c, n));
+        root[c] = at.root;
+        edge[c] = at.edge;
     }
-    Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kPelvicRegion));
+    Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(region));
     std::reverse(g.begin(), g.end());
     return g;
 }
 
+// The pelvic fin of the pair under the belly: its root just inside the belly
+// off the midline, the rounded edge hanging down, back and a little out.
+inline Grid Pelvic(GridSize size)
+{
+    return EdgeFirstSheet(size, kPelvicRegion, [](float a) {
+        const float x = Mix(kPelvicFromX, kPelvicToX, a);
+        // Inside the belly's facets, not only its curve.
+        const float inset = 0.014f;
+        const V3 root{x, 0.020f, std::min(kBody.Belly(kBody.UOf(x)) + inset, -0.150f)};
+        // Deepest a little behind the middle of its edge, rounded at both
+        // ends, swept back.
+        const float depth = kPelvicDepth * (0.30f + 0.70f * std::sin(kPi * std::pow(a, 0.8f)));
+        return RootAndEdge{root, {x + 0.020f + 0.095f * a, root.y + 0.55f * depth, root.z - depth}};
+    });
+}
+
 // A small fin along the tail stalk's flank: its root inside the stalk, its
-// edge held out from it, tilted down a little toward the rear; rows stored
-// edge, root.
+// edge held out from it, tilted down a little toward the rear.
 inline Grid StalkFin(GridSize size)
 {
-    const int n = size.columns;
-    std::vector<V3> root(n), edge(n);
-    for (int c = 0; c < n; ++c) {
-        const float a = Along(c, n);
+    return EdgeFirstSheet(size, kStalkFinRegion, [](float a) {
         const float x = Mix(kStalkFinFromX, kStalkFinToX, a);
-        root[c] = {x, 0.010f, 0.030f - 0.030f * a};
         const float out = 0.020f + 0.020f * std::sin(kPi * std::min(1.0f, 0.6f + 0.4f * a));
-        edge[c] = {x + 0.025f * a, 0.010f + out + 0.010f * a, 0.010f - 0.040f * a};
-    }
-    Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kStalkFinRegion));
-    std::reverse(g.begin(), g.end());
-    return g;
+        return RootAndEdge{{x, 0.010f, 0.030f - 0.030f * a}, {x + 0.025f * a, 0.010f + out + 0.010f * a, 0.010f - 0.040f * a}};
+    });
 }
 
 // The fringe round the tail end, in one sheet: the dorsal's columns rooted
