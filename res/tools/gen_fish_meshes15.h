@@ -100,16 +100,25 @@ inline Grid Tail(GridSize size)
     return Midline(size, SharedRoots(kTailRoots, n), edge, kTailRegion, true, 1.0f, 4.0f);
 }
 
-// A small round fan held out from the flank; four root points; stored edge, root.
+// A round paddle held out from the flank: four root points up a short line
+// on the flank, the edge round them from the front top over the rear to the
+// front bottom, hugging the body in front and standing out behind; stored
+// edge, root.
 inline Grid Pectoral(GridSize size)
 {
     std::vector<V3> roots;
     for (int k = 0; k < 4; ++k)
-        roots.push_back(kBody.OnFlank(kPectoralX + 0.002f * (1.5f - k), Mix(kPectoralTop, kPectoralBottom, k / 3.0f), -0.001f));
-    const V3 centre = kBody.OnFlank(kPectoralX, 0.5f * (kPectoralTop + kPectoralBottom), -0.004f);
-    static const Profile length{{0.0f, 0.040f}, {0.25f, 0.052f}, {0.5f, 0.056f}, {0.75f, 0.052f}, {1.0f, 0.040f}};
-    const Fan fan = Splay(centre, {0.45f, 1.0f, -0.05f}, 0.80f, -0.80f, length);
-    Grid g = FanFin(size, roots, fan, {0, 1, 0}, OnRegion(kPectoralRegion));
+        roots.push_back(kBody.OnFlank(kPectoralX + 0.002f * (1.5f - k), Mix(kPectoralTop, kPectoralBottom, k / 3.0f), -0.002f));
+    const int n = size.columns;
+    std::vector<V3> edge(n);
+    const V3 centre = kBody.OnFlank(kPectoralX, 0.5f * (kPectoralTop + kPectoralBottom), 0.0f);
+    for (int c = 0; c < n; ++c) {
+        const float angle = Mix(2.7f, -2.7f, Along(c, n));
+        const float out = 0.5f + 0.5f * std::cos(angle);
+        edge[c] = {centre.x + 0.050f * std::cos(angle), centre.y + 0.004f + 0.066f * out,
+                   centre.z + 0.040f * std::sin(angle)};
+    }
+    Grid g = FinSheet(size, SharedRoots(roots, n), edge, {0, 1, 0}, OnRegion(kPectoralRegion));
     std::reverse(g.begin(), g.end());
     return g;
 }
@@ -119,12 +128,12 @@ inline Grid Pectoral(GridSize size)
 inline Grid Pelvic(GridSize size)
 {
     const auto path = [](float a) {
-        return V3{kPelvicX - 0.006f + 0.070f * a + 0.030f * a * a, 0.006f + 0.030f * a, 0.003f - 0.325f * a};
+        return V3{kPelvicX - 0.003f - 0.075f * std::sin(kPi * a) + 0.092f * a * a, 0.008f + 0.036f * a, 0.003f - 0.325f * a};
     };
     const auto across = [](float) { return V3{1.0f, 0.0f, 0.10f}; };
     // Narrow where it leaves the body, its root astride the segment whose
     // bend it takes; widest a quarter of the way down, then tapering.
-    const auto width = [](float a) { return 0.012f + 0.016f * std::min(1.0f, 4.0f * a) * (1.0f - a); };
+    const auto width = [](float a) { return 0.008f + 0.020f * std::min(1.0f, 4.0f * a) * (1.0f - a); };
     return Ribbon(size, path, across, width, {0, 1, 0}, OnRegion(kPelvicRegion));
 }
 
@@ -134,15 +143,15 @@ inline Grid Eyes(GridSize size) { return MiddleRowFirst(Eye(kBody, kEyeDisc, siz
 inline std::vector<MeshTable> Tables()
 {
     return {
-        Table<decltype(g_Fish15Body)>("g_Fish15Body", Body),
+        Table<decltype(g_Fish15Body)>("g_Fish15Body", Body, {.box = kBodyBox}),
         Table<decltype(g_Fish15LowerJaw)>("g_Fish15LowerJaw", [](GridSize size) { return Jaw(size, false); }),
-        Table<decltype(g_Fish15Head)>("g_Fish15Head", [](GridSize size) { return Jaw(size, true); }),
-        Table<decltype(g_Fish15Dorsal)>("g_Fish15Dorsal", Dorsal),
-        Table<decltype(g_Fish15Pectoral)>("g_Fish15Pectoral", Pectoral),
-        Table<decltype(g_Fish15Pelvic)>("g_Fish15Pelvic", Pelvic),
-        Table<decltype(g_Fish15Anal)>("g_Fish15Anal", Anal),
-        Table<decltype(g_Fish15Tail)>("g_Fish15Tail", Tail),
-        Table<decltype(g_Fish15Eye)>("g_Fish15Eye", Eyes),
+        Table<decltype(g_Fish15Head)>("g_Fish15Head", [](GridSize size) { return Jaw(size, true); }, {.box = kHeadBox}),
+        Table<decltype(g_Fish15Dorsal)>("g_Fish15Dorsal", Dorsal, {.box = kDorsalBox}),
+        Table<decltype(g_Fish15Pectoral)>("g_Fish15Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish15Pelvic)>("g_Fish15Pelvic", Pelvic, {.box = kPelvicBox}),
+        Table<decltype(g_Fish15Anal)>("g_Fish15Anal", Anal, {.box = kAnalBox}),
+        Table<decltype(g_Fish15Tail)>("g_Fish15Tail", Tail, {.box = kTailBox}),
+        Table<decltype(g_Fish15Eye)>("g_Fish15Eye", Eyes, {.box = kEyeBox}),
     };
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species15_meshes.h", Tables);

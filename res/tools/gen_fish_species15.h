@@ -22,10 +22,10 @@ inline const BodyShape kBody{
     .tailX = 0.08f,
     .back = {{0.0f, 0.062f}, {0.03f, 0.068f}, {0.06f, 0.072f}, {0.12f, 0.079f}, {0.22f, 0.112f}, {0.34f, 0.142f}, {0.46f, 0.156f},
              {0.60f, 0.159f}, {0.74f, 0.152f}, {0.86f, 0.139f}, {0.95f, 0.124f}, {1.0f, 0.116f}},
-    .belly = {{0.0f, 0.024f}, {0.03f, 0.014f}, {0.06f, 0.009f}, {0.12f, 0.004f}, {0.22f, -0.010f}, {0.34f, -0.018f},
+    .belly = {{0.0f, 0.024f}, {0.03f, 0.010f}, {0.06f, 0.000f}, {0.12f, -0.006f}, {0.22f, -0.010f}, {0.34f, -0.018f},
               {0.46f, -0.020f}, {0.60f, -0.019f}, {0.74f, -0.014f}, {0.86f, -0.004f}, {0.95f, 0.008f},
               {1.0f, 0.018f}},
-    .thickness = {{0.0f, 0.0f}, {0.012f, 0.016f}, {0.04f, 0.026f}, {0.09f, 0.032f}, {0.14f, 0.036f}, {0.24f, 0.043f}, {0.38f, 0.049f},
+    .thickness = {{0.0f, 0.0f}, {0.012f, 0.016f}, {0.04f, 0.026f}, {0.09f, 0.037f}, {0.14f, 0.040f}, {0.24f, 0.043f}, {0.38f, 0.049f},
                   {0.52f, 0.048f}, {0.68f, 0.042f}, {0.84f, 0.032f}, {1.0f, 0.022f}},
     .egg = 0.20f,
 };
@@ -65,7 +65,7 @@ inline const std::vector<std::pair<float, float>> kAnalEdge = {
 inline const std::vector<V3> kTailRoots = {
     {0.074f, 0, 0.098f}, {0.077f, 0, 0.083f}, {0.078f, 0, 0.068f}, {0.077f, 0, 0.053f}, {0.074f, 0, 0.038f}};
 inline const std::vector<std::pair<float, float>> kTailEdge = {
-    {0.100f, 0.184f}, {0.180f, 0.206f}, {0.280f, 0.200f}, {0.370f, 0.164f}, {0.440f, 0.106f}, {0.486f, 0.036f},
+    {0.040f, 0.172f}, {0.100f, 0.196f}, {0.180f, 0.208f}, {0.280f, 0.200f}, {0.370f, 0.164f}, {0.440f, 0.106f}, {0.486f, 0.036f},
     {0.496f, -0.030f}, {0.462f, -0.082f}, {0.386f, -0.118f}, {0.286f, -0.128f}, {0.186f, -0.108f},
     {0.112f, -0.058f}};
 
@@ -73,6 +73,17 @@ inline const std::vector<std::pair<float, float>> kTailEdge = {
 constexpr float kPectoralX = -0.280f, kPectoralTop = 0.058f, kPectoralBottom = 0.024f;
 // The pelvic fins: long thin streamers from the throat, down and back.
 constexpr float kPelvicX = -0.281f;
+
+// The box each stored table fills at size 1: the -y half, but the anal
+// fin's, which lies on the +y side of the midline. The lower jaw has none.
+inline constexpr Box kBodyBox{.x = {-0.43f, 0.08f}, .y = {-0.05f, 0.0f}, .z = {-0.02f, 0.16f}};
+inline constexpr Box kHeadBox{.x = {-0.50f, -0.43f}, .y = {-0.04f, 0.0f}, .z = {0.0f, 0.08f}};
+inline constexpr Box kDorsalBox{.x = {-0.16f, 0.28f}, .y = {-0.01f, 0.0f}, .z = {0.13f, 0.37f}};
+inline constexpr Box kPectoralBox{.x = {-0.33f, -0.23f}, .y = {-0.11f, -0.04f}, .z = {0.0f, 0.08f}};
+inline constexpr Box kPelvicBox{.x = {-0.34f, -0.18f}, .y = {-0.05f, -0.01f}, .z = {-0.33f, 0.0f}};
+inline constexpr Box kAnalBox{.x = {-0.28f, 0.24f}, .y = {0.0f, 0.01f}, .z = {-0.37f, 0.01f}};
+inline constexpr Box kTailBox{.x = {0.04f, 0.50f}, .y = {-0.01f, 0.0f}, .z = {-0.13f, 0.21f}};
+inline constexpr Box kEyeBox{.x = {-0.46f, -0.42f}, .y = {-0.04f, -0.02f}, .z = {0.05f, 0.09f}};
 
 // ---- the texture: 512 x 256 ----
 
@@ -89,11 +100,11 @@ inline const EyeDisc kEyeDisc{0.90f, 0.76f, 26.0f, kPicture};
 
 // A large eye high on the short head, rings from the rim (B) through the
 // iris ring (A) to the centre (C).
-inline const EyeDome kEye{.x = -0.447f, .z = 0.064f, .radius = 0.0165f, .rings = {1.0f, 0.62f, 0.0f},
-                          .lifts = {0.002f, 0.008f, 0.011f}};
+inline const EyeDome kEye{.x = -0.440f, .z = 0.070f, .radius = 0.020f, .rings = {1.0f, 0.62f, 0.0f},
+                          .lifts = {0.002f, 0.010f, 0.014f}};
 
 // The lips: the head's last row and the lower jaw's first, rising from the
 // body's first column to the snout tip (the mouth turned up).
-constexpr float kLipsAtBody = 0.62f * kPi, kLipsAtTip = 0.36f * kPi;
+constexpr float kLipsAtBody = 0.80f * kPi, kLipsAtTip = 0.36f * kPi;
 
 }  // namespace fish15

@@ -1,6 +1,6 @@
 // Species 16, the figure-eight puffer: its picture, fish16. A dark olive-brown
 // back and upper flank drawn over with golden-yellow lines (the figure eight
-// on the flank, a ringed eye-spot under the dorsal fin, arcs round the eyes,
+// on the flank, a ringed eye-spot ahead of the dorsal fin, arcs round the eyes,
 // worm lines elsewhere), a white belly, small clear yellowish fins, a big
 // eye with a golden ring.
 #pragma once
@@ -38,7 +38,7 @@ inline float Ring(Flank p, Flank centre, float radius, float width)
     return Line(std::hypot(p.x - centre.x, p.down - centre.down) - radius, width);
 }
 
-// The eye-spot under the dorsal fin: a dark core in a golden ring.
+// The eye-spot ahead of the dorsal fin: a dark core in a golden ring.
 inline const Flank kEyeSpot = FlankAtX(0.150f, 0.20f);
 constexpr float kEyeSpotRadius = 0.030f;
 
@@ -89,8 +89,8 @@ inline Rgb BodyColour(float u, float v)
 // Clear yellowish fins, darker toward the root.
 inline const FinLook kSmallFin{kit::FromBytes(120, 108, 46), kit::FromBytes(214, 198, 120),
                                kit::FromBytes(226, 216, 170), 0.92f, 2.0f, 9};
-inline Rgb DorsalColour(float a, float b) { return FinColour(kSmallFin, a, b, 1606u); }
-inline Rgb AnalColour(float a, float b) { return FinColour(kSmallFin, a, b, 1607u); }
+inline Rgb PelvicColour(float a, float b) { return FinColour(kSmallFin, a, b, 1606u); }
+inline Rgb StalkFinColour(float a, float b) { return FinColour(kSmallFin, a, b, 1607u); }
 inline const FinLook kTailLook{kit::FromBytes(104, 92, 40), kit::FromBytes(214, 196, 112),
                                kit::FromBytes(232, 222, 176), 0.92f, 2.0f, 14};
 inline Rgb TailColour(float a, float b) { return FinColour(kTailLook, a, b, 1608u); }
@@ -110,7 +110,7 @@ inline kit::Image Paint()
     return fishpaint::Paint(
         kPicture,
         {RegionLayer(kSkin, 0.03f, BodyColour), RegionLayer(kPectoralRegion, 0.015f, PectoralColour),
-         RegionLayer(kDorsalRegion, 0.015f, DorsalColour), RegionLayer(kAnalRegion, 0.015f, AnalColour),
+         RegionLayer(kPelvicRegion, 0.015f, PelvicColour), RegionLayer(kStalkFinRegion, 0.015f, StalkFinColour),
          RegionLayer(kTailRegion, 0.015f, TailColour),
          EyeLayer(kEyeDisc, 1.25f, kEyeLook, kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
         kOlive);

@@ -17,32 +17,32 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
-        enum { kBend, kBodyWave, kPectoralWave, kSineWave, kAnalWave, kSineWave2, kCount };
+        enum { kBend, kBodyWave, kPectoralWave, kSineWave, kStalkWave, kSineWave2, kCount };
     };
     struct Parts {
-        enum { kBody, kHead, kMouth, kPectorals, kDorsal, kAnal, kTail, kEyes, kCount };
+        enum { kBody, kHead, kMouth, kPectorals, kPelvics, kStalkFins, kTail, kEyes, kCount };
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Block 5 is only set by the swim style; the other spares run
     // nothing.
     struct Arrays {
-        enum { kBend, kBodyWave, kPectoralWave, kDorsalWave, kAnalWave, kTailWave, kCount };
+        enum { kBend, kBodyWave, kPectoralWave, kPelvicWave, kStalkWave, kTailWave, kCount };
     };
     struct Blocks {
         enum {
-            kBodyWave, kRamp, kSecondRamp, kPectoralWave, kSpare4, kSpare5, kDorsalWave, kSpare7, kAnalWave,
+            kBodyWave, kRamp, kSecondRamp, kPectoralWave, kSpare4, kSpare5, kPelvicWave, kSpare7, kStalkWave,
             kSpare9, kTailWave, kCount
         };
     };
 
     // Block 0's body wave (the tail stalk), block 3's wave (the pectoral
-    // fins), block 6's (the dorsal fin), block 8's (the anal fin) and block
-    // 10's (the tail's edge).
+    // fins), block 6's (the pelvic pair), block 8's (the fins along the tail
+    // stalk) and block 10's (the edge of the fringe round the tail end).
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputePectoralWave(float* out, int n) { ComputePlanStep(Steps::kPectoralWave, out, n); }
     void ComputeSineWave(float* out, int n) { ComputePlanStep(Steps::kSineWave, out, n); }
-    void ComputeAnalWave(float* out, int n) { ComputePlanStep(Steps::kAnalWave, out, n); }
+    void ComputeStalkWave(float* out, int n) { ComputePlanStep(Steps::kStalkWave, out, n); }
     void ComputeSineWave2(float* out, int n) { ComputePlanStep(Steps::kSineWave2, out, n); }
 
     // The mesh parts; Draw sends them all.
@@ -50,8 +50,8 @@ public:
     void DrawPart1(const FishFrame& f) { DrawPartAt(Parts::kHead, f); }
     void DrawPart2(const FishFrame& f) { DrawPartAt(Parts::kMouth, f); }
     void DrawPart3(const FishFrame& f) { DrawPartAt(Parts::kPectorals, f); }
-    void DrawPart4(const FishFrame& f) { DrawPartAt(Parts::kDorsal, f); }
-    void DrawPart5(const FishFrame& f) { DrawPartAt(Parts::kAnal, f); }
+    void DrawPart4(const FishFrame& f) { DrawPartAt(Parts::kPelvics, f); }
+    void DrawPart5(const FishFrame& f) { DrawPartAt(Parts::kStalkFins, f); }
     void DrawPart6(const FishFrame& f) { DrawPartAt(Parts::kTail, f); }
     void DrawPart7(const FishFrame& f) { DrawPartAt(Parts::kEyes, f); }
 };

@@ -796,7 +796,7 @@ TEST(FishPartExtents, Species14) { ExpectAtItsNumbers(Species14()); }
 
 SpeciesNumbers Species15()
 {
-    SpeciesNumbers n{.species = 15, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 15, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals (DrawPart1's are not given).
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish15Body)}, .x = {-0.43f, 0.08f}, .y = {-0.05f, 0.00f},
@@ -824,7 +824,7 @@ TEST(FishPartExtents, Species15) { ExpectAtItsNumbers(Species15()); }
 
 SpeciesNumbers Species16()
 {
-    SpeciesNumbers n{.species = 16, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 16, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals; every stored half at y <= 0.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish16Body)}, .x = {-0.47f, 0.29f}, .y = {-0.15f, 0.00f},
@@ -835,9 +835,9 @@ SpeciesNumbers Species16()
          .z = {-0.02f, 0.06f}},
         {.part = "DrawPart3", .tables = {OF(g_Fish16Pectoral)}, .x = {-0.20f, -0.08f}, .y = {-0.27f, -0.09f},
          .z = {-0.14f, -0.03f}},
-        {.part = "DrawPart4", .tables = {OF(g_Fish16Dorsal)}, .x = {-0.07f, 0.09f}, .y = {-0.10f, -0.02f},
+        {.part = "DrawPart4", .tables = {OF(g_Fish16Pelvic)}, .x = {-0.07f, 0.09f}, .y = {-0.10f, -0.02f},
          .z = {-0.30f, -0.15f}},
-        {.part = "DrawPart5", .tables = {OF(g_Fish16Anal)}, .x = {0.15f, 0.30f}, .y = {-0.05f, -0.01f},
+        {.part = "DrawPart5", .tables = {OF(g_Fish16StalkFin)}, .x = {0.15f, 0.30f}, .y = {-0.05f, -0.01f},
          .z = {-0.03f, 0.03f}},
         {.part = "DrawPart6", .tables = {OF(g_Fish16Tail)}, .x = {0.15f, 0.50f}, .y = {-0.23f, 0.00f},
          .z = {-0.19f, 0.15f}},

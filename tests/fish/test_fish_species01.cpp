@@ -7,6 +7,7 @@
 #include "fish/fish_species01_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "gl_matrix_log.h"
 #include "support/vertex_recorder.h"
 
 #include <cmath>
@@ -138,6 +139,65 @@ TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
         // Heading 180 swims toward rising x at the birth speed, and the hit box follows.
         EXPECT_NEAR(fish.m_fPos[0], 0.1f, 1e-6) << "mode " << c.mode;
         EXPECT_NEAR(fish.AxisEnd(0) + fish.AxisEnd(3), 2 * fish.m_fPos[0], 1e-5) << "mode " << c.mode;
+    }
+}
+
+// Modes 4 to 6 scale some parts inside a push and pop of their own: the
+// matrix calls of a frame among its strips, as the mode's program gives
+// them, after the stand-up turn (heading 0, level) and before its pop.
+TEST_F(Species01Test, ModesFourToSixScaleTheirPartsInsideTheirOwnPushAndPop)
+{
+    using Op = MatrixCall::Op;
+    const MatrixCall push{Op::kPush}, pop{Op::kPop};
+    auto scale = [](float x, float y, float z) { return MatrixCall{Op::kScale, {x, y, z, 0}}; };
+    // A part's strips, or a matrix call.
+    struct Step {
+        const char* part = nullptr;
+        MatrixCall call = {};
+    };
+    auto calls = [&](std::initializer_list<Step> steps) {
+        std::vector<MatrixCall> out = {push, {Op::kRotate, {-90, 1, 0, 0}}, {Op::kRotate, {-0.0f, 0, -1, 0}}};
+        int strip = 0;
+        for (const Step& step : steps) {
+            if (step.part == nullptr) {
+                out.push_back(step.call);
+                continue;
+            }
+            for (const PartShape& shape : kShapes)
+                if (std::string(shape.name) == step.part)
+                    for (int k = 0; k < shape.strips; ++k)
+                        out.push_back({Op::kStrip, {static_cast<float>(strip++), 0, 0, 0}});
+        }
+        out.push_back(pop);
+        return out;
+    };
+    struct Case {
+        int mode;
+        std::vector<MatrixCall> calls;
+    } const cases[] = {
+        {0, calls({{"body"}, {"snout under"}, {"snout top"}, {"dorsal"}, {"anal"}, {"pectoral"}, {"pectoral twin"},
+                   {"pectoral spine"}, {"pectoral spine twin"}, {"pelvic"}, {"adipose"}, {"tail"}, {"eye"},
+                   {"eye twin"}})},
+        {4, calls({{"body"}, {"snout under"}, {"snout top"}, {nullptr, push}, {nullptr, scale(1.0f, 0.5f, 0.5f)},
+                   {"pectoral"}, {"pectoral twin"}, {nullptr, pop}, {"pectoral spine"}, {"pectoral spine twin"},
+                   {"tail"}, {"eye"}, {"eye twin"}})},
+        {5, calls({{nullptr, scale(0.5f, 0.5f, 0.5f)}, {nullptr, push}, {"body"}, {"snout under"}, {"snout top"},
+                   {"pectoral"}, {"pectoral twin"}, {"tail"}, {"eye"}, {"eye twin"}, {nullptr, pop}})},
+        {6, calls({{nullptr, scale(1.0f, 1.0f, 0.5f)}, {nullptr, push}, {"body"}, {"snout under"}, {"snout top"},
+                   {"pectoral"}, {"pectoral twin"}, {"tail"}, {"eye"}, {"eye twin"}, {nullptr, pop}})},
+        {7, calls({})},
+    };
+    const CFishSpecies01 start = fish;
+    for (const Case& c : cases) {
+        fish = start;
+        MatrixLog log;
+        fish.Draw(c.mode);
+        std::string seen, expected;
+        for (const MatrixCall& call : log.calls)
+            seen += ToString(call) + "\n";
+        for (const MatrixCall& call : c.calls)
+            expected += ToString(call) + "\n";
+        EXPECT_EQ(log.calls, c.calls) << "mode " << c.mode << "\nseen:\n" << seen << "expected:\n" << expected;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "support/vertex_recorder.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,6 +41,55 @@ TEST(FishSpecies15Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   sine10},
                                        .boxStart = kTemplateBoxValues},
                                       {1u, 15u, 4242u});
+}
+
+// The rates as the class writes them, each the float of its decimal to the
+// bit: one step below the float nearest its fraction of pi, and so neither
+// that float nor one a step off either way.
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+void ExpectRateToTheBit(float seen, float decimal, double fraction, const std::string& what)
+{
+    EXPECT_EQ(Bits(seen), Bits(decimal)) << what << ": " << std::hexfloat << seen << " for " << decimal;
+    ASSERT_EQ(Bits(decimal) + 1, Bits(static_cast<float>(fraction))) << what << ": the decimal lies a step below";
+}
+
+// A block's wave number and phase step: each decimal and its fraction of pi.
+struct Rates {
+    int block;
+    float waveNumber;
+    double waveFraction;
+    float step;
+    double stepFraction;
+};
+void ExpectRatesToTheBit(const CFishModel& fish, const std::vector<Rates>& blocks, const std::string& what)
+{
+    for (const Rates& b : blocks) {
+        const std::string name = what + " block " + std::to_string(b.block);
+        ExpectRateToTheBit(fish.m_Wave[b.block].waveNumber, b.waveNumber, b.waveFraction, name + " wave number");
+        ExpectRateToTheBit(fish.m_Wave[b.block].phaseStep, b.step, b.stepFraction, name + " step");
+    }
+}
+
+TEST(FishSpecies15Construction, EveryRateHoldsItsDecimalToTheBit)
+{
+    const double pi16 = kPi / 16, pi10 = kPi / 10, pi6 = kPi / 6;
+    crt::srand(5u);
+    CFishSpecies15 fish;
+    ExpectRatesToTheBit(fish,
+                        {{0, 0.19634953f, pi16, 0.52359873f, pi6}, {3, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {4, 0.31415924f, pi10, 0.52359873f, pi6}, {5, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {6, 0.31415924f, pi10, 0.52359873f, pi6}, {7, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {8, 0.19634953f, pi16, 0.52359873f, pi6}, {9, 0.31415924f, pi10, 0.52359873f, pi6},
+                         {10, 0.31415924f, pi10, 0.52359873f, pi6}},
+                        "start");
+    // The swim style's rates, at the factor 1 (a slow target), so the steps
+    // are as written too.
+    fish.SetSwimStyle(0.04f, 0, 0, 1);
+    ExpectRatesToTheBit(fish,
+                        {{0, 0.26179937f, kPi / 12, 0.7853981f, kPi / 4},
+                         {3, 0.6283185f, kPi / 5, 0.39269906f, kPi / 8},
+                         {5, 0.19634953f, pi16, 0.52359873f, pi6}},
+                        "style");
 }
 
 TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)

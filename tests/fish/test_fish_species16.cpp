@@ -25,7 +25,7 @@ constexpr int kSegments = 23;
 // The parts in drawing order: strips (both passes) and points per strip.
 const PartShape kShapes[] = {
     {"body", 10, 46},     {"head", 6, 14},   {"mouth", 2, 12}, {"pectorals", 2, 46},
-    {"dorsal", 2, 38},    {"anal", 2, 20},   {"tail", 2, 70},  {"eyes", 4, 14},
+    {"pelvics", 2, 38},   {"stalk fins", 2, 20},   {"tail", 2, 70},  {"eyes", 4, 14},
 };
 constexpr size_t kPrimitives = 30;
 // No empty quads; a fish not alive sends every strip empty.
@@ -76,8 +76,8 @@ protected:
             f[Arrays::kBend][i] = 37.0f + 11.0f * i;
             f[Arrays::kBodyWave][i] = 0.0031f * (i + 1) - 0.03f;
             f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
-            f[Arrays::kDorsalWave][i] = 0.0017f * (i + 1) - 0.01f;
-            f[Arrays::kAnalWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kPelvicWave][i] = 0.0017f * (i + 1) - 0.01f;
+            f[Arrays::kStalkWave][i] = 0.0013f * (i + 1);
             f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.02f;
         }
         return f;
@@ -118,8 +118,8 @@ TEST_F(Species16Test, EveryPartTurnsByTheFirstBendAndMovesByItsWave)
         {"head", &CFishSpecies16::DrawPart1, &g_Fish16Head[0][0], 4, 7, 0, kNone},
         {"mouth", &CFishSpecies16::DrawPart2, &g_Fish16Mouth[0][0], 2, 6, 0, kNone},
         {"pectorals", &CFishSpecies16::DrawPart3, &g_Fish16Pectoral[0][0], 2, 23, Arrays::kPectoralWave, kEdgeMirrored},
-        {"dorsal", &CFishSpecies16::DrawPart4, &g_Fish16Dorsal[0][0], 2, 19, Arrays::kDorsalWave, kEdgeMirrored},
-        {"anal", &CFishSpecies16::DrawPart5, &g_Fish16Anal[0][0], 2, 10, Arrays::kAnalWave, kEdgeMirrored},
+        {"pelvics", &CFishSpecies16::DrawPart4, &g_Fish16Pelvic[0][0], 2, 19, Arrays::kPelvicWave, kEdgeMirrored},
+        {"stalk fins", &CFishSpecies16::DrawPart5, &g_Fish16StalkFin[0][0], 2, 10, Arrays::kStalkWave, kEdgeMirrored},
         {"tail", &CFishSpecies16::DrawPart6, &g_Fish16Tail[0][0], 2, 35, Arrays::kTailWave, kEdgeMirrored},
         {"eyes", &CFishSpecies16::DrawPart7, &g_Fish16Eye[0][0], 3, 7, 0, kNone},
     };
@@ -247,8 +247,8 @@ TEST_F(Species16Test, EachSineIsItsAmplitudeTimesTheSineOfItsColumn)
         int block, count;
     } const gens[] = {
         {"pectoral", &CFishSpecies16::ComputePectoralWave, 3, 23},
-        {"dorsal", &CFishSpecies16::ComputeSineWave, 6, 19},
-        {"anal", &CFishSpecies16::ComputeAnalWave, 8, 10},
+        {"pelvic", &CFishSpecies16::ComputeSineWave, 6, 19},
+        {"stalk", &CFishSpecies16::ComputeStalkWave, 8, 10},
         {"tail", &CFishSpecies16::ComputeSineWave2, 10, 35},
     };
     for (const Gen& g : gens) {

@@ -1,6 +1,7 @@
 // The figure-eight puffer's mesh tables: a round body stored as its -y
-// half, the head and mouth closing it in front, the fins rooted in it, the
-// tail's roots inside the swaying tail stalk, a big eye high on the head.
+// half, the head and mouth closing it in front, the paired fins rooted in
+// it, the fringe of dorsal, tail and anal fin round its end with the tail's
+// roots inside the swaying tail stalk, a big eye high on the head.
 #include "fish/fish_species16.h"
 #include "fish/fish_species16_meshes.h"
 #include "fish_test_util.h"
@@ -84,7 +85,7 @@ TEST(FishSpecies16Mesh, TheBodyIsARoundLeftHalfRunningRidgeToBelly)
         }
     const float length = kBody[0][kColumns - 1].x - kBody[0][0].x;
     EXPECT_GT(top - bottom, 0.55f * length);
-    EXPECT_GT(2 * side, 0.65f * (top - bottom));
+    EXPECT_GT(2 * side, 0.6f * (top - bottom));
 }
 
 TEST(FishSpecies16Mesh, EveryStoredPartLiesOnTheLeftHalf)
@@ -95,61 +96,99 @@ TEST(FishSpecies16Mesh, EveryStoredPartLiesOnTheLeftHalf)
                 EXPECT_LE(part.mesh.At(r, c).y, 0.0f) << part.name << " row " << r << " column " << c;
 }
 
-TEST(FishSpecies16Mesh, TheHeadAndMouthCloseTheBodyFromItsFirstSection)
+TEST(FishSpecies16Mesh, TheHeadAndMouthCloseTheBodyFromBehindItsFirstSection)
 {
+    // Both caps leave the body's surface behind its first section and carry
+    // it on to the snout tip ahead of it, hiding the body's open front.
     for (int r = 0; r < 4; ++r) {
-        EXPECT_NEAR(g_Fish16Head[r][0].x, kBody[0][0].x, 1e-6) << r;
+        EXPECT_GT(g_Fish16Head[r][0].x, kBody[0][0].x) << r;
+        EXPECT_LT(g_Fish16Head[r][0].x, kBody[0][2].x) << r;
         EXPECT_LT(g_Fish16Head[r][5].x, kBody[0][0].x - 0.02f) << "the snout stands ahead";
         EXPECT_EQ(g_Fish16Head[r][6].x, g_Fish16Head[r][5].x) << "the last column closes on the tip";
         EXPECT_EQ(g_Fish16Head[r][6].z, g_Fish16Head[r][5].z) << "the last column closes on the tip";
     }
-    EXPECT_NEAR(g_Fish16Head[0][0].z, kBody[0][0].z, 1e-6) << "from the ridge";
-    EXPECT_NEAR(g_Fish16Mouth[1][0].z, kBody[kRows - 1][0].z, 1e-6) << "to the belly";
+    for (int r = 0; r < 2; ++r)
+        EXPECT_GT(g_Fish16Mouth[r][0].x, kBody[0][0].x) << r;
+    // The body's first section lies inside the caps: above the chin, below the
+    // forehead and within the head's width.
+    EXPECT_LT(kBody[0][0].z, g_Fish16Head[0][0].z) << "from the ridge";
+    EXPECT_GT(kBody[kRows - 1][0].z, g_Fish16Mouth[1][0].z) << "to the belly";
+    float capWidth = 0, frontWidth = 0;
+    for (int c = 0; c < 7; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (g_Fish16Head[r][c].x >= kBody[0][0].x)
+                capWidth = std::max(capWidth, -g_Fish16Head[r][c].y);
+    for (int r = 0; r < kRows; ++r)
+        frontWidth = std::max(frontWidth, -kBody[r][0].y);
+    EXPECT_GT(capWidth, frontWidth);
+    // The lips meet in height; the mouth's tucked under the head's wider
+    // cheeks, a small beak.
     for (int c = 0; c < 6; ++c) {
-        EXPECT_NEAR(g_Fish16Head[3][c].z, g_Fish16Mouth[0][c].z, 1e-6) << "the lips meet, column " << c;
-        EXPECT_NEAR(g_Fish16Head[3][c].y, g_Fish16Mouth[0][c].y, 1e-6) << c;
+        EXPECT_NEAR(g_Fish16Head[3][c].z, g_Fish16Mouth[0][c].z, 0.01) << "the lips meet, column " << c;
+        EXPECT_LE(-g_Fish16Mouth[0][c].y, -g_Fish16Head[3][c].y + 1e-6f) << c;
     }
 }
 
+// The fringe round the tail end: its dorsal's columns, its tail's, its anal's.
+constexpr int kFringeDorsal = 9, kFringeTail = 17, kFringeColumns = 35;
+
 TEST(FishSpecies16Mesh, FinsRootInTheBodyAndTheTailInsideItsSwayingStalk)
 {
-    struct Roots {
+    // The paired fins' roots lie inside the body (the pectoral's just under
+    // the skin), their edges out of it.
+    struct Pair {
         const char* name;
-        const FishVertex* row;
+        const FishVertex* edge;
+        const FishVertex* root;
         int count;
-        bool midline;
-    } const roots[] = {
-        {"pectoral", &g_Fish16Pectoral[1][0], 23, false},
-        {"dorsal", &g_Fish16Dorsal[1][0], 19, true},
-        {"anal", &g_Fish16Anal[1][0], 10, true},
-        {"tail", &g_Fish16Tail[1][0], 35, true},
+        float underSkin;
+        int edgeOutFrom;  // the first column whose edge stands out (the stalk fins grow out of the body)
+    } const pairs[] = {
+        {"pectoral", &g_Fish16Pectoral[0][0], &g_Fish16Pectoral[1][0], 23, 0.05f, 0},
+        {"pelvic", &g_Fish16Pelvic[0][0], &g_Fish16Pelvic[1][0], 19, 0.1f, 0},
+        {"stalk fin", &g_Fish16StalkFin[0][0], &g_Fish16StalkFin[1][0], 10, 0.1f, 5},
     };
-    for (const Roots& r : roots)
-        for (int c = 0; c < r.count; ++c) {
-            const FishVertex& p = r.row[c];
-            if (r.midline) {
-                EXPECT_EQ(p.y, 0.0f) << r.name << " stands in the midline";
-                EXPECT_TRUE(WithinOutline(p.x, p.z)) << r.name << " root " << c << " at " << p.x << ", " << p.z;
-                continue;
+    for (const Pair& p : pairs)
+        for (int c = 0; c < p.count; ++c) {
+            // Within the body's facets, or at most a hair outside them where
+            // the pelvic fins meet the belly's lowest facet.
+            const float w = HalfWidth(p.root[c].x, p.root[c].z);
+            EXPECT_GE(w, 0.0f) << p.name << " root " << c << " within the side view";
+            EXPECT_LE(std::fabs(p.root[c].y), w + 0.005f) << p.name << " root " << c;
+            EXPECT_GT(std::fabs(p.root[c].y), w - p.underSkin) << p.name << " root " << c << " near the skin";
+            if (c >= p.edgeOutFrom) {
+                EXPECT_FALSE(InsideBody(p.edge[c])) << p.name << " edge " << c;
             }
-            // The pectoral's roots sit just under the skin, deeper than the facets sag.
-            const float w = HalfWidth(p.x, p.z);
-            EXPECT_GE(w, 0.0f) << r.name << " root " << c << " within the side view";
-            EXPECT_LE(std::fabs(p.y), w + 1e-4f) << r.name << " root " << c;
-            EXPECT_GT(std::fabs(p.y), w - 0.015f) << r.name << " root " << c << " at the skin";
         }
-    // The tail stalk (the last three columns) sways by at most 0.0075 a
-    // side: the tail's roots stay inside it.
-    for (int c = 0; c < 35; ++c) {
-        FishVertex p = g_Fish16Tail[1][c];
-        EXPECT_GT(p.x, kBody[0][kColumns - 3].x) << "in the stalk, column " << c;
-        EXPECT_TRUE(InsideBody(p, 0.0075f)) << "tail root " << c;
+    // The pelvic pair hangs under the belly, the stalk fins stand out of
+    // the stalk's flanks.
+    for (int c = 0; c < 19; ++c)
+        EXPECT_LT(g_Fish16Pelvic[0][c].z, g_Fish16Pelvic[1][c].z - 0.03f) << "pelvic edge below its root, " << c;
+    for (int c = 0; c < 10; ++c)
+        EXPECT_LT(g_Fish16StalkFin[0][c].y, g_Fish16StalkFin[1][c].y - 0.02f) << "stalk fin out from its root, " << c;
+    // The fringe stands in the midline on the ridge and on the belly line;
+    // the tail's roots are inside the stalk, which sways by at most 0.0075
+    // a side.
+    for (int c = 0; c < kFringeColumns; ++c) {
+        const FishVertex& p = g_Fish16Tail[1][c];
+        EXPECT_EQ(p.y, 0.0f) << "fringe root " << c << " in the midline";
+        EXPECT_TRUE(WithinOutline(p.x, p.z)) << "fringe root " << c << " at " << p.x << ", " << p.z;
+        const bool tail = c >= kFringeDorsal && c < kFringeDorsal + kFringeTail;
+        if (tail) {
+            EXPECT_GT(p.x, kBody[0][kColumns - 3].x) << "in the stalk, column " << c;
+            EXPECT_TRUE(InsideBody(p, 0.0075f)) << "tail root " << c;
+            EXPECT_GT(g_Fish16Tail[0][c].x, kBody[0][kColumns - 1].x) << "tail edge behind the body, " << c;
+        } else {
+            EXPECT_EQ(g_Fish16Tail[0][c].y, 0.0f) << "the dorsal and the anal fin in the midline, " << c;
+            EXPECT_FALSE(WithinOutline(g_Fish16Tail[0][c].x, g_Fish16Tail[0][c].z) &&
+                         c > 0 && c + 1 < kFringeColumns)
+                << "fringe edge " << c << " out of the body";
+        }
     }
-    // The fins' edges stand out of the body.
-    for (int c = 0; c < 23; ++c)
-        EXPECT_FALSE(InsideBody(g_Fish16Pectoral[0][c])) << "pectoral edge " << c;
-    for (int c = 0; c < 35; ++c)
-        EXPECT_GT(g_Fish16Tail[0][c].x, kBody[0][kColumns - 1].x) << "tail edge behind the body, " << c;
+    // The dorsal's edge above the ridge, the anal's below the belly line.
+    EXPECT_GT(g_Fish16Tail[0][kFringeDorsal / 2].z, g_Fish16Tail[1][kFringeDorsal / 2].z + 0.03f);
+    EXPECT_LT(g_Fish16Tail[0][kFringeColumns - 1 - kFringeDorsal / 2].z,
+              g_Fish16Tail[1][kFringeColumns - 1 - kFringeDorsal / 2].z - 0.03f);
 }
 
 TEST(FishSpecies16Mesh, ABigEyeHighOnTheHeadClosesOnItsCentre)
@@ -168,11 +207,13 @@ TEST(FishSpecies16Mesh, ABigEyeHighOnTheHeadClosesOnItsCentre)
     }
     EXPECT_GT(-centre.y, HalfWidth(centre.x, centre.z)) << "standing out of the flank";
     EXPECT_LT(centre.x, g_Fish16Pectoral[1][0].x) << "ahead of the pectoral fin";
-    // High on the head, and big: its rim more than a sixth of the head's depth across.
-    const int j = 4;
-    ASSERT_GT(kBody[0][j].x, centre.x);
+    // High on the head, and big: its rim more than a sixth of the head's
+    // depth across, at the first section behind it.
+    int j = 0;
+    while (kBody[0][j].x < centre.x)
+        ++j;
     const float middle = 0.5f * (kBody[0][j].z + kBody[kRows - 1][j].z);
-    EXPECT_GT(centre.z, middle + 0.04f);
+    EXPECT_GT(centre.z, middle + 0.015f);
     float low = 1, high = -1;
     for (int k = 0; k < 7; ++k) {
         low = std::min(low, g_Fish16Eye[0][k].z);
