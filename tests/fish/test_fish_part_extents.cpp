@@ -1118,7 +1118,7 @@ TEST(FishPartExtents, Species22) { ExpectAtItsNumbers(Species22()); }
 
 SpeciesNumbers Species24()
 {
-    SpeciesNumbers n{.species = 24, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(4)};
+    SpeciesNumbers n{.species = 24, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(4)};
     // For scale only: the body spans x from about -0.42 (column 0) to 0.42
     // (column 11); row 0 on y = 0 below the axis down to about -0.15, row 4 on
     // y = 0 above it up to about 0.12, the middle row about 0.07 off y = 0.
