@@ -437,7 +437,7 @@ TEST(FishPartExtents, Species04) { ExpectAtItsNumbers(Species04()); }
 
 SpeciesNumbers Species05()
 {
-    SpeciesNumbers n{.species = 5, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 5, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Where each part lies at size 1; texture coordinates lie within s 0..1
     // and t 1..2, the body's within its own region, the others' from t 1.07.
     const Bounds s = Within({0.0f, 1.0f}), t = Within({1.07f, 2.0f});
