@@ -347,7 +347,7 @@ TEST(FishPartExtents, Species00) { ExpectAtItsNumbers(Species00()); }
 
 SpeciesNumbers Species02()
 {
-    SpeciesNumbers n{.species = 2, .fitted = false, .precision = Significant(6), .tellingPrecision = Decimals(4)};
+    SpeciesNumbers n{.species = 2, .fitted = true, .precision = Significant(6), .tellingPrecision = Decimals(4)};
     // The extents cover every emitted vertex: the mirror passes of the body
     // and of parts 3 and 4 too.
     n.tables = {
