@@ -6,10 +6,29 @@
 
 namespace fish05 {
 
+// The section: the half width at (u, theta) grows from the ridge to ring
+// 4's (the widest, at kWidestZ) as a power of the sine of its share of the
+// way (a high, thin back over the eyes), and falls as the sine to the belly.
+constexpr float kBackTaper = 2.5f;
+inline float RingOf(float u, float theta)
+{
+    const float widest = kBody.ThetaAt(u, kWidestZ), half = 0.5f * (kBodySize.rows - 1);
+    return theta <= widest ? half * theta / widest : half + half * (theta - widest) / (kPi - widest);
+}
+inline float HalfWidth(float widestY, float ring)
+{
+    const float rise = std::sin(kPi * ring / (kBodySize.rows - 1));
+    return widestY * (ring < kWidestRow ? std::pow(rise, kBackTaper) : rise);
+}
+inline float HalfWidthAt(float u, float theta)
+{
+    const float widest = kBody.ThetaAt(u, kWidestZ);
+    return HalfWidth(kBody.Thickness(u) * std::sin(widest), RingOf(u, theta));
+}
+
 // The body: ring 4 (the widest) at one height along the whole fish, rings
-// 0 to 4 spaced evenly round the section above it and 4 to 8 below it; the
-// half width grows to ring 4's as the sine of the ring's share of the half
-// turn. The tail root's middle rings bulge back to the box's rear.
+// 0 to 4 spaced evenly round the section above it and 4 to 8 below it. The
+// tail root's middle rings bulge back to the box's rear.
 inline Grid Body(GridSize size)
 {
     Grid g = MakeGrid(size);
@@ -22,7 +41,7 @@ inline Grid Body(GridSize size)
             Point q = BodyPoint(kBody, kSkin, u, theta);
             const float round = std::sin(kPi * r / last);
             q.p.x = kColumnX[j] + (j == size.columns - 1 ? kTailRootBulge * round : 0.0f);
-            q.p.y = -kWidestY[j] * round;
+            q.p.y = HalfWidth(-kWidestY[j], static_cast<float>(r));
             g[r][j] = q;
         }
     }
@@ -48,8 +67,12 @@ inline Point SurfaceAt(float x, float z)
 {
     const float u = std::max(0.0f, kBody.UOf(x));
     const float top = kBody.Back(u), bottom = kBody.Belly(u);
-    const float theta = top - bottom > 1e-5f ? kBody.ThetaAt(u, z) : 0.5f * kPi;
-    return BodyPoint(kBody, kSkin, u, theta);
+    if (top - bottom <= 1e-5f)
+        return BodyPoint(kBody, kSkin, u, 0.5f * kPi);
+    const float theta = kBody.ThetaAt(u, z);
+    Point q = BodyPoint(kBody, kSkin, u, theta);
+    q.p.y = HalfWidthAt(u, theta);
+    return q;
 }
 
 // A head piece (bend 0): rows from its top down, each from its rear on the
