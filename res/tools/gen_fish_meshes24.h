@@ -116,7 +116,9 @@ inline Grid Tail(GridSize size)
 inline std::vector<MeshTable> Tables()
 {
     return {
-        Table<decltype(g_Fish24Body)>("g_Fish24Body", Body),
+        // The body's x is held to its box; its depth and width are given only
+        // about, and its shape reaches them (the jaws close on it as built).
+        Table<decltype(g_Fish24Body)>("g_Fish24Body", Body, {.box = {.x = kBox.x}}),
         Table<decltype(g_Fish24UpperJaw)>("g_Fish24UpperJaw", [](GridSize size) { return Jaw(size, true); }),
         Table<decltype(g_Fish24LowerJaw)>("g_Fish24LowerJaw", [](GridSize size) { return Jaw(size, false); }),
         Table<decltype(g_Fish24SpinyDorsal)>("g_Fish24SpinyDorsal", SpinyDorsal),

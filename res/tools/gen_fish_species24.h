@@ -13,19 +13,24 @@ using namespace fishkit;
 
 constexpr GridSize kBodySize = SizeOf<decltype(g_Fish24Body)>();
 
+// The body's box at size 1: column 0 to the tail root, the belly line's
+// lowest point to the ridge's highest (about), the widest middle row
+// (about; stored +y).
+inline constexpr Box kBox{.x = {-0.42f, 0.42f}, .y = {0.0f, 0.07f}, .z = {-0.15f, 0.12f}};
+
 // A long head with a wide gape ending in a point, the back rising gently to
 // its highest ahead of the middle, a deep belly, a stout tail stalk; the
 // sections are thick, a little wider toward the back.
 inline const BodyShape kBody{
     .snoutX = -0.5f,
-    .tailX = 0.42f,
-    .back = {{0.0f, 0.004f}, {0.04f, 0.030f}, {0.10f, 0.058f}, {0.18f, 0.084f}, {0.28f, 0.106f}, {0.40f, 0.118f},
-             {0.52f, 0.114f}, {0.64f, 0.096f}, {0.76f, 0.072f}, {0.87f, 0.054f}, {1.0f, 0.046f}},
-    .belly = {{0.0f, -0.006f}, {0.04f, -0.040f}, {0.10f, -0.074f}, {0.18f, -0.104f}, {0.28f, -0.128f},
-              {0.40f, -0.140f}, {0.52f, -0.134f}, {0.64f, -0.112f}, {0.76f, -0.082f}, {0.87f, -0.058f},
-              {1.0f, -0.050f}},
-    .thickness = {{0.0f, 0.0f}, {0.04f, 0.026f}, {0.10f, 0.046f}, {0.20f, 0.062f}, {0.34f, 0.070f},
-                  {0.50f, 0.066f}, {0.68f, 0.050f}, {0.84f, 0.034f}, {1.0f, 0.016f}},
+    .tailX = kBox.x.hi,
+    .back = {{0.0f, 0.004f}, {0.04f, 0.034f}, {0.09f, 0.064f}, {0.18f, 0.090f}, {0.28f, 0.110f}, {0.40f, kBox.z.hi},
+             {0.52f, 0.116f}, {0.64f, 0.098f}, {0.76f, 0.074f}, {0.87f, 0.055f}, {1.0f, 0.047f}},
+    .belly = {{0.0f, -0.006f}, {0.04f, -0.042f}, {0.09f, -0.074f}, {0.18f, -0.110f}, {0.28f, -0.137f},
+              {0.40f, kBox.z.lo}, {0.52f, -0.144f}, {0.64f, -0.118f}, {0.76f, -0.086f}, {0.87f, -0.060f},
+              {1.0f, -0.051f}},
+    .thickness = {{0.0f, 0.0f}, {0.04f, 0.028f}, {0.09f, 0.048f}, {0.20f, 0.064f}, {0.34f, kBox.y.hi},
+                  {0.50f, 0.067f}, {0.68f, 0.051f}, {0.84f, 0.035f}, {1.0f, 0.016f}},
     .egg = 0.12f,
 };
 
@@ -34,8 +39,8 @@ inline const BodyShape kBody{
 // pelvic fins, 6 under the spiny dorsal near the middle (it turns with bend
 // 6 alone), 7 and 8 over the anal fin, 8 and 9 under the soft dorsal, 10 and
 // 11 at the tail's root.
-constexpr float kSegmentX[] = {-0.37f, -0.32f, -0.27f, -0.22f, -0.17f, -0.105f,
-                               -0.04f, 0.052f, 0.144f, 0.236f, 0.328f, 0.42f};
+constexpr float kSegmentX[] = {kBox.x.lo, -0.345f, -0.28f, -0.22f, -0.17f, -0.105f,
+                               -0.04f,    0.052f,  0.144f, 0.236f, 0.328f, kBox.x.hi};
 inline const Segments kSegments = SegmentsAtX(kBody, kSegmentX);
 
 // The mouth: the jaws meet the body at its middle row (theta pi / 2) and
@@ -59,6 +64,6 @@ inline const EyeDome kEye{.x = kSegmentX[0], .z = 0.030f, .radius = 0.027f, .rin
                           .lifts = {0.010f, 0.0075f, 0.0015f}, .phase = kPi / 4};
 
 // The tail's eye-spot, in the side view: a black disc in a golden ring.
-constexpr float kOcellusX = 0.468f, kOcellusZ = 0.018f, kOcellusRadius = 0.034f;
+constexpr float kOcellusX = 0.470f, kOcellusZ = 0.0f, kOcellusRadius = 0.046f;
 
 }  // namespace fish24

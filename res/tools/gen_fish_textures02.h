@@ -47,34 +47,44 @@ inline Rgb BodyColour(float u, float v)
     c = c * Scales(p.x, p.z, 0.0095f, 0.0085f, 0.07f);
     c = c * (1.0f + 0.05f * kit::Fbm(u, v, 6, 3, 5u));
     // The gill cover, and the mouth's dark line toward the tip.
-    const float gillX = kBody.XOf(kSegments.U(kEyeSegment + 3.2f)) + 0.5f * (p.z - 0.01f) * (p.z - 0.01f);
+    const float gillX = kColumnX[9] + 0.5f * (p.z - 0.01f) * (p.z - 0.01f);
     c = c * (1.0f - 0.22f * (1.0f - SmoothStep(0.0f, 0.004f, std::fabs(p.x - gillX))) *
                         (1.0f - SmoothStep(0.05f, 0.08f, std::fabs(p.z - 0.005f))));
-    const float mouthV = kMouthAtBody / kPi;
+    const float mouthV = kBody.ThetaAt(std::max(u, 0.01f), kBody.Back(0.0f)) / kPi;
     c = Mix(c, kit::FromBytes(60, 40, 34), (1.0f - SmoothStep(0.02f, 0.06f, u)) *
                                                 (1.0f - SmoothStep(0.01f, 0.04f, std::fabs(v - mouthV))));
     return Shade(c, kBody.Normal(u, theta), 0.35f);
 }
 
-// The dorsal fin and the tail at side-view point (x, z): red deepening
-// toward the root, a mosaic of dark blue spots over the inner two thirds, a
-// pale rim, and faint rays.
-inline Rgb MidlineFinColour(float x, float z)
+// The tail's edge seen from its root: the radius of the edge at an angle
+// (from the +x axis, up positive), interpolated between its columns.
+inline float TailReach(float angle)
 {
-    const bool tail = x > 0.03f && z < 0.12f + 0.4f * (x - 0.03f);
-    const V3 root = tail ? V3{0.04f, 0.0f, 0.011f} : V3{x, 0.0f, kBody.Back(kit::Clamp01(kBody.UOf(std::min(x, 0.1f))))};
-    float b = 0, ray = 0;  // b: 0 at the root, 1 at the edge
-    if (tail) {
-        const float angle = std::atan2(z - root.z, x - root.x);
-        const float reach = Length(TailEdge(kit::Clamp01(0.5f - angle / 1.95f)) - root);
-        b = kit::Clamp01(std::hypot(x - root.x, z - root.z) / reach);
-        const float a = angle * 28.0f / kPi;
-        ray = std::fabs(a - std::floor(a) - 0.5f) * 2.0f;
-    } else {
-        b = kit::Clamp01((z - root.z) / 0.18f);
-        const float a = (x + 0.6f * z) * 60.0f;
-        ray = std::fabs(a - std::floor(a) - 0.5f) * 2.0f;
-    }
+    constexpr int n = SizeOf<decltype(g_Fish02Tail)>().columns;
+    static const std::vector<std::pair<float, float>> edge = [] {
+        std::vector<std::pair<float, float>> e;
+        const V3 root{0.5f * (kTailRootX0 + kTailRootX1), 0.0f, 0.5f * (kTailRootTop + kTailRootBottom)};
+        for (int c = n - 1; c >= 0; --c) {
+            const V3 d = TailEdge(c, n) - root;
+            e.push_back({std::atan2(d.z, d.x), std::hypot(d.x, d.z)});
+        }
+        return e;
+    }();
+    if (angle <= edge.front().first)
+        return edge.front().second;
+    for (size_t k = 1; k < edge.size(); ++k)
+        if (angle <= edge[k].first) {
+            const float f = (angle - edge[k - 1].first) / std::max(1e-6f, edge[k].first - edge[k - 1].first);
+            return Mix(edge[k - 1].second, edge[k].second, f);
+        }
+    return edge.back().second;
+}
+
+// A midline fin's colour at b (0 at the root, 1 at the edge) with its rays:
+// red deepening toward the root, a mosaic of dark blue spots over the inner
+// two thirds, a pale rim, and faint rays.
+inline Rgb RedFinColour(float x, float z, float b, float ray)
+{
     Rgb c = Mix(kTailRed * 0.8f, kTailFlame, SmoothStep(0.15f, 0.85f, b));
     c = c * (0.86f + 0.14f * SmoothStep(0.0f, 0.5f, ray));
     const kit::Cellular cell = kit::Voronoi(x + 0.5f, z + 0.5f, 34, 29u);
@@ -83,14 +93,31 @@ inline Rgb MidlineFinColour(float x, float z)
     c = Mix(c, kPaleRim, 0.7f * SmoothStep(0.86f, 0.97f, b));
     return c * (1.0f + 0.05f * kit::Fbm(x + 0.5f, z + 0.5f, 16, 2, 91u));
 }
+inline Rgb TailColour(float x, float z)
+{
+    const V3 root{0.5f * (kTailRootX0 + kTailRootX1), 0.0f, 0.5f * (kTailRootTop + kTailRootBottom)};
+    const float angle = std::atan2(z - root.z, x - root.x);
+    const float b = kit::Clamp01(std::hypot(x - root.x, z - root.z) / TailReach(angle));
+    const float a = angle * 28.0f / kPi;
+    return RedFinColour(x, z, b, std::fabs(a - std::floor(a) - 0.5f) * 2.0f);
+}
+inline Rgb DorsalColour(float x, float z)
+{
+    const float back = kBody.Back(kit::Clamp01(kBody.UOf(std::min(x, kColumnX[20]))));
+    const float b = kit::Clamp01((z - back) / 0.18f), a = (x + 0.6f * z) * 60.0f;
+    return RedFinColour(x, z, b, std::fabs(a - std::floor(a) - 0.5f) * 2.0f);
+}
 
-// Clear, the olive-silver flank showing through; a ray on each column of
-// the fan (a across the fan, b root to edge).
+// Clear: the flank behind the fan shows through it, olive above and silver
+// below as the picture paints it there, with a faint ray on each column
+// (a across the fan from its upper ray to its lower, b root to edge).
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook look{
-        LitFlank(kBody, kBody.XOf(kSegments.U(kPectoralSegment)), -0.02f, Mix(kOlive, kSilver, 0.5f)),
-        kit::FromBytes(190, 194, 180), SizeOf<decltype(g_Fish02Pectoral)>().columns, 0.6f};
+    constexpr int kRays = SizeOf<decltype(g_Fish02Pectoral)>().columns;
+    const float x = 0.5f * (kPectoralBox.x.lo + kPectoralBox.x.hi), u = kBody.UOf(x);
+    const float z = Mix(kPectoralBox.z.hi, kPectoralBox.z.lo, a);
+    const Rgb flank = BodyColour(u, kBody.ThetaAt(u, z) / kPi);
+    const RayFinLook look{flank, flank * 0.9f, kRays, 0.9f};
     return RayFinColour(look, a, b, 43u);
 }
 
@@ -114,7 +141,8 @@ inline Rgb EyeDiscColour(float rho, float dx, float dy)
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {RegionLayer(kSkin, 0.012f, BodyColour), SideLayer(kFinPlane, 0.005f, MidlineFinColour),
+                            {RegionLayer(kSkin, 0.012f, BodyColour), SideLayer(kDorsalPlane, 0.005f, DorsalColour),
+                             SideLayer(kTailPlane, 0.005f, TailColour),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour), DiscLayer(kEyeDisc, 1.3f, EyeDiscColour)},
                             kTailRed);

@@ -50,9 +50,10 @@ inline float EyeBar(float x, float z)
     const float centre = kEye.x + 0.10f * (z - kEye.z);
     return (1.0f - SmoothStep(0.016f, 0.022f, std::fabs(x - centre))) * SmoothStep(-0.15f, -0.11f, z);
 }
-// The flank spot: well below the eye and smaller than it, a little ragged
-// and taller than wide, in a ring of blue scales (SpotRing).
-constexpr float kSpotX = -0.080f, kSpotZ = -0.022f, kSpotRadius = 0.014f;
+// The flank spot: mid-flank under the dorsal fin's front, well below and
+// behind the eye and less than half its size, a little ragged and taller
+// than wide, in a ring of blue scales (SpotRing).
+constexpr float kSpotX = -0.080f, kSpotZ = -0.030f, kSpotRadius = 0.0095f;
 inline float SpotDistance(float x, float z)
 {
     const float ragged = 0.0018f * kit::Fbm(x * 3.0f + 0.5f, z * 3.0f + 0.5f, 8, 2, 55u);
@@ -78,13 +79,17 @@ inline Rgb SkinColour(float x, float z, float v)
 {
     Rgb c = Mix(kGold, kViolet, SmoothStep(-0.22f, 0.22f, x + 0.25f * z));
     c = Mix(c, kOrangeFace, 0.7f * (1.0f - SmoothStep(-0.40f, -0.26f, x)));
-    c = Mix(c, kBreast, 0.8f * SmoothStep(0.55f, 0.85f, v) * (1.0f - SmoothStep(-0.28f, -0.05f, x)));
+    // A yellow-orange belly from the throat back past the middle, redder at
+    // the breast.
+    c = Mix(c, kOrangeFace, 0.75f * SmoothStep(0.55f, 0.80f, v) * (1.0f - SmoothStep(0.0f, 0.18f, x)));
+    c = Mix(c, kBreast, 0.8f * SmoothStep(0.62f, 0.88f, v) * (1.0f - SmoothStep(-0.28f, -0.05f, x)));
     c = Mix(c, kBackOlive, 0.45f * (1.0f - SmoothStep(0.05f, 0.35f, v)));
     // Blue streaks on the cheek below the eye, spangles everywhere behind it.
     const float cheek = (1.0f - SmoothStep(0.0f, 0.05f, std::fabs(x + 0.40f))) *
                         (1.0f - SmoothStep(0.003f, 0.008f, std::fabs(std::fmod(z + 1.0f, 0.028f) - 0.014f))) *
                         SmoothStep(-0.03f, 0.03f, kEye.z - 0.03f - z);
-    const float spangle = Spangles(x, z, 0.021f, 0.75f, 5u) * SmoothStep(-0.36f, -0.30f, x);
+    // Spangles over the flank and the gill cover, the face too.
+    const float spangle = Spangles(x, z, 0.021f, 0.75f, 5u) * SmoothStep(-0.44f, -0.41f, x);
     c = Mix(c, kNeon, 0.85f * std::max(cheek, spangle));
     c = Mix(c, kNeon, 0.9f * SpotRing(x, z));
     c = Mix(c, kBlack, std::max(EyeBar(x, z), Blotch(x, z)));
@@ -99,7 +104,7 @@ inline Rgb BodyColour(float u, float v)
     c = c * (1.0f + 0.05f * kit::Fbm(u, v, 6, 3, 5u));
     // The mouth: dark lips where the head pieces meet.
     const float lips = 1.0f - SmoothStep(0.015f, 0.05f, u);
-    const float mouthV = static_cast<float>(kMouthRow) / (kBodySize.rows - 1);
+    const float mouthV = kBody.ThetaAt(std::max(u, 0.01f), kMouthZ) / kPi;
     c = Mix(c, kit::FromBytes(120, 50, 30), lips * (1.0f - SmoothStep(0.01f, 0.04f, std::fabs(v - mouthV))));
     return Shade(c, kBody.Normal(u, theta), 0.35f);
 }
@@ -149,11 +154,11 @@ inline Rgb PelvicColour(float a, float b)
     return Mix(c, kit::FromBytes(30, 30, 60), 1.0f - SmoothStep(0.06f, 0.14f, a));
 }
 
-// A red eye with a black pupil on the black of the eye bar: the iris ends
-// in a bright golden ring just inside the dome's rim, so that the eye stands
-// out of the bar.
-inline const EyeLook kEyeLook{kit::FromBytes(255, 150, 70), kit::FromBytes(226, 34, 30), kit::FromBytes(250, 206, 96),
-                              0.94f, 0.78f};
+// A big red eye filling the whole dome: a black pupil in an orange ring,
+// the red iris, and a bright golden ring at the rim that sets it off from
+// the black of the eye bar round it.
+inline const EyeLook kEyeLook{kit::FromBytes(255, 160, 60), kit::FromBytes(232, 36, 30), kit::FromBytes(252, 210, 96),
+                              0.99f, 0.80f};
 
 inline kit::Image Paint()
 {

@@ -347,7 +347,7 @@ TEST(FishPartExtents, Species00) { ExpectAtItsNumbers(Species00()); }
 
 SpeciesNumbers Species02()
 {
-    SpeciesNumbers n{.species = 2, .fitted = false, .precision = Significant(6), .tellingPrecision = Decimals(4)};
+    SpeciesNumbers n{.species = 2, .fitted = true, .precision = Significant(6), .tellingPrecision = Decimals(4)};
     // The extents cover every emitted vertex: the mirror passes of the body
     // and of parts 3 and 4 too.
     n.tables = {
@@ -437,7 +437,7 @@ TEST(FishPartExtents, Species04) { ExpectAtItsNumbers(Species04()); }
 
 SpeciesNumbers Species05()
 {
-    SpeciesNumbers n{.species = 5, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 5, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Where each part lies at size 1; texture coordinates lie within s 0..1
     // and t 1..2, the body's within its own region, the others' from t 1.07.
     const Bounds s = Within({0.0f, 1.0f}), t = Within({1.07f, 2.0f});
@@ -1118,7 +1118,7 @@ TEST(FishPartExtents, Species22) { ExpectAtItsNumbers(Species22()); }
 
 SpeciesNumbers Species24()
 {
-    SpeciesNumbers n{.species = 24, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(4)};
+    SpeciesNumbers n{.species = 24, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(4)};
     // For scale only: the body spans x from about -0.42 (column 0) to 0.42
     // (column 11); row 0 on y = 0 below the axis down to about -0.15, row 4 on
     // y = 0 above it up to about 0.12, the middle row about 0.07 off y = 0.

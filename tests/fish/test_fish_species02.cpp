@@ -409,8 +409,11 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
     for (int j = 0; j < 48; ++j) {
         f[Arrays::kBend][j] = 3.0f * j + 1;
         f[Arrays::kBodyWave][j] = 0.002f * j;
-        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kTailWave][j] =
-            f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
+        // Each wave array its own values, so that a part reading another's shows.
+        int k = 1;
+        for (int a : {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kTailWave,
+                      Arrays::kReverseRamp, Arrays::kToggleRamp})
+            f[a][j] = 0.001f * (j + 1) * (k++) + 0.0003f * k * k;
     }
     fish.m_fDrift = 0.004f;
     // The dorsal fin's column c turns with segment 17 + c up to 22, then with 21.

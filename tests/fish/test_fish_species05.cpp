@@ -323,9 +323,13 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBend][j] = 6.0f * j + 1;
         f[Arrays::kBodyWave][j] = 0.002f * j - 0.01f;
     }
-    for (int j = 0; j < 11; ++j)
-        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kRamp][j] =
-            f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
+    // Each wave array its own values, so that a part reading another's shows.
+    for (int j = 0; j < 11; ++j) {
+        int k = 1;
+        for (int a : {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kRamp,
+                      Arrays::kToggleRamp})
+            f[a][j] = 0.001f * (j + 1) * (k++) + 0.0003f * k * k;
+    }
     using Stored = std::function<const FishVertex&(int row, int c)>;
     struct Rule {
         const char* name;
