@@ -1003,7 +1003,7 @@ TEST(FishPartExtents, Species20) { ExpectAtItsNumbers(Species20()); }
 
 SpeciesNumbers Species21()
 {
-    SpeciesNumbers n{.species = 21, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 21, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions and texture coordinates.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish21Body)}, .x = {-0.437f, 0.423f}, .y = {-0.093f, 0.0f},
