@@ -5,6 +5,7 @@
 // serrated dorsal edge of variant 2, and a fish whose alive flag is clear.
 #include "fish/fish_species10.h"
 #include "fish/fish_species10_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -208,26 +209,13 @@ TEST(FishSpecies10Waves, TheToggleFlipsTheStrokeOnCall52MinusItsCounterThenEvery
 // wave and the sines of 14, 16, 13 and 23 values.
 TEST(FishSpecies10Waves, AFrameRunsItsGeneratorsInItsOrder)
 {
-    struct Step {
-        WaveKind kind;
-        int array, count;
-        bool toggles;
-    };
-    const Step order[] = {
+    const PlanStep order[] = {
         {WaveKind::Ramp, Arrays::kRamp, 5, false},          {WaveKind::Ramp, Arrays::kToggleRamp, 5, true},
         {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
         {WaveKind::Sine, Arrays::kDorsalWave, 14, false},   {WaveKind::Sine, Arrays::kPectoralWave, 16, false},
         {WaveKind::Sine, Arrays::kPelvicWave, 13, false},   {WaveKind::Sine, Arrays::kTailWave, 23, false},
     };
-    const CFishSpecies10 fish;
-    const auto& plan = fish.Class().plan;
-    ASSERT_EQ(plan.size(), std::size(order));
-    for (size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_EQ(plan[i].kind, order[i].kind) << "step " << i;
-        EXPECT_EQ(plan[i].array, order[i].array) << "step " << i;
-        EXPECT_EQ(plan[i].count, order[i].count) << "step " << i;
-        EXPECT_EQ(plan[i].toggleAfter >= 0, order[i].toggles) << "step " << i;
-    }
+    ExpectPlanInOrder<CFishSpecies10>(order);
 }
 
 // ---- Draw ----

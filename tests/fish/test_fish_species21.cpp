@@ -5,6 +5,7 @@
 // a wall and its tilt.
 #include "fish/fish_species21.h"
 #include "fish/fish_species21_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gfx/matrix.h"
@@ -243,26 +244,13 @@ TEST(FishSpecies21Waves, RampsAreZeroWhileTheStrokeIsSetAndTheToggleFlipsEvery22
 // the ramp with the toggle (so both see the stroke before it flips).
 TEST(FishSpecies21Waves, AFrameRunsItsGeneratorsInItsOrder)
 {
-    struct Step {
-        WaveKind kind;
-        int array, count;
-        bool toggles;
-    };
-    const Step order[] = {
+    const PlanStep order[] = {
         {WaveKind::Bend, Arrays::kBend, 16, false},           {WaveKind::BodyWave, Arrays::kBodyWave, 16, false},
         {WaveKind::Sine, Arrays::kTailWave, 26, false},       {WaveKind::Sine, Arrays::kDorsalWave, 14, false},
         {WaveKind::Growing, Arrays::kPectoralWave, 8, false}, {WaveKind::Growing, Arrays::kPelvicWave, 5, false},
         {WaveKind::Ramp, Arrays::kRamp, 4, false},            {WaveKind::Ramp, Arrays::kToggleRamp, 4, true},
     };
-    const CFishSpecies21 fish;
-    const auto& plan = fish.Class().plan;
-    ASSERT_EQ(plan.size(), std::size(order));
-    for (size_t i = 0; i < std::size(order); ++i) {
-        EXPECT_EQ(plan[i].kind, order[i].kind) << "step " << i;
-        EXPECT_EQ(plan[i].array, order[i].array) << "step " << i;
-        EXPECT_EQ(plan[i].count, order[i].count) << "step " << i;
-        EXPECT_EQ(plan[i].toggleAfter >= 0, order[i].toggles) << "step " << i;
-    }
+    ExpectPlanInOrder<CFishSpecies21>(order);
 }
 
 // ---- Draw ----
