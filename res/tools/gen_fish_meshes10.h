@@ -122,7 +122,7 @@ inline Grid Dorsal(GridSize size)
         {0.212f, 0, 0.1080f},  {0.2310f, 0, 0.0850f}};
     std::vector<V3> root(size.columns), rim(size.columns);
     for (int c = 0; c < size.columns; ++c) {
-        const float segment = DorsalSegment(c) + (c % 2 ? 0.12f : 0.0f);
+        const float segment = DorsalSegment(c) + (c % 2 ? 0.04f : 0.0f);
         root[c] = BackTop(segment) + V3{0.0f, 0.0025f, -0.004f};
         rim[c] = edge[c] + V3{0.0f, 0.0005f, 0.0f};
     }
@@ -220,7 +220,8 @@ inline Grid Gonopodium(GridSize size)
     const V3 d = Normalize(to - from), up{-d.z, 0.0f, d.x};
     Grid g = MakeGrid(size);
     for (int c = 0; c < size.columns; ++c) {
-        const V3 p = Lerp(from, to, share[c]) + V3{0.0f, 0.001f, 0.0f};
+        // Thickest at its base, in the midline at its tip.
+        const V3 p = Lerp(from, to, share[c]) + V3{0.0f, 0.001f + 0.001f * (1.0f - share[c]), 0.0f};
         const float w = 0.0075f * (1.0f - 0.7f * share[c]);
         for (int r = 0; r < 2; ++r) {
             Point& q = g[r][c];
@@ -290,18 +291,52 @@ inline Grid MouthCorner(GridSize size)
     return g;
 }
 
+// The body's telling points, as stored: the nose column whole, the deepest
+// column's top, belly and width, and the stalk's end.
+inline std::vector<Pin> BodyPins()
+{
+    std::vector<Pin> pins;
+    for (int r = 0; r < kBodySize.rows; ++r) {
+        const float* v = kNose[r];
+        pins.push_back({.row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2], .nx = v[3], .ny = v[4], .nz = v[5],
+                        .s = v[6], .t = v[7]});
+    }
+    const int belly = kBodySize.rows - 1;
+    pins.push_back({.row = 0, .column = 8, .x = kDeepTop.x, .y = 0.0f, .z = kDeepTop.z});
+    pins.push_back({.row = belly, .column = 8, .x = kDeepBelly.x, .y = 0.0f, .z = kDeepBelly.z});
+    pins.push_back({.row = 2, .column = 8, .y = -kDeepWidth});
+    pins.push_back({.row = 0, .column = kLastColumn, .x = kStalkTop.x, .y = 0.0f, .z = kStalkTop.z});
+    pins.push_back({.row = belly, .column = kLastColumn, .x = kStalkBelly.x, .y = 0.0f, .z = kStalkBelly.z});
+    return pins;
+}
+
+// The jaws begin on the nose column: their column 0 holds its rows.
+inline std::vector<Pin> JawPins(int first, int rows)
+{
+    std::vector<Pin> pins;
+    for (int r = 0; r < rows; ++r) {
+        const float* v = kNose[first + r];
+        pins.push_back({.row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2], .nx = v[3], .ny = v[4], .nz = v[5],
+                        .s = v[6], .t = v[7]});
+    }
+    return pins;
+}
+
 inline std::vector<MeshTable> Tables()
 {
+    constexpr GridSize upper = SizeOf<decltype(g_Fish10UpperJaw)>(), lower = SizeOf<decltype(g_Fish10LowerJaw)>();
     return {
-        Table<decltype(g_Fish10Body)>("g_Fish10Body", BodyTable),
-        Table<decltype(g_Fish10UpperJaw)>("g_Fish10UpperJaw", UpperJaw),
-        Table<decltype(g_Fish10LowerJaw)>("g_Fish10LowerJaw", LowerJaw),
-        Table<decltype(g_Fish10Dorsal)>("g_Fish10Dorsal", Dorsal),
-        Table<decltype(g_Fish10Pectoral)>("g_Fish10Pectoral", Pectoral),
-        Table<decltype(g_Fish10Pelvic)>("g_Fish10Pelvic", Pelvic),
-        Table<decltype(g_Fish10Gonopodium)>("g_Fish10Gonopodium", Gonopodium),
-        Table<decltype(g_Fish10Tail)>("g_Fish10Tail", Tail),
-        Table<decltype(g_Fish10Eye)>("g_Fish10Eye", Eye),
+        Table<decltype(g_Fish10Body)>("g_Fish10Body", BodyTable, {.box = kBodyBox, .pins = BodyPins()}),
+        Table<decltype(g_Fish10UpperJaw)>("g_Fish10UpperJaw", UpperJaw,
+                                          {.box = kUpperJawBox, .pins = JawPins(0, upper.rows)}),
+        Table<decltype(g_Fish10LowerJaw)>("g_Fish10LowerJaw", LowerJaw,
+                                          {.box = kLowerJawBox, .pins = JawPins(3, lower.rows)}),
+        Table<decltype(g_Fish10Dorsal)>("g_Fish10Dorsal", Dorsal, {.box = kDorsalBox}),
+        Table<decltype(g_Fish10Pectoral)>("g_Fish10Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish10Pelvic)>("g_Fish10Pelvic", Pelvic, {.box = kPelvicBox}),
+        Table<decltype(g_Fish10Gonopodium)>("g_Fish10Gonopodium", Gonopodium, {.box = kGonopodiumBox}),
+        Table<decltype(g_Fish10Tail)>("g_Fish10Tail", Tail, {.box = kTailBox}),
+        Table<decltype(g_Fish10Eye)>("g_Fish10Eye", Eye, {.box = kEyeBox}),
         Table<decltype(g_Fish10MouthCorner)>("g_Fish10MouthCorner", MouthCorner),
     };
 }

@@ -17,7 +17,23 @@ inline Grid Jaw(GridSize size, bool upper)
     // The lower jaw juts a little at the tip.
     if (!upper)
         jaw[0].atTip -= 0.25f * RowTheta(1, rows);
-    return Snout(kBody, kSkin, size, kSegments.U(0), jaw, size.columns, false);
+    Grid g = Snout(kBody, kSkin, size, kSegments.U(0), jaw, size.columns, false);
+    // The corner of the mouth, where the jaws meet, reaches back under the cheek.
+    g[upper ? size.rows - 1 : 0][0].p.x = (upper ? kUpperJawBox : kLowerJawBox).x.hi;
+    return g;
+}
+
+// Stretches row `row` of a sheet along x so that it reaches from lo to hi,
+// the other rows (the roots) left where they stand.
+inline void ReachAlongX(Grid& g, int row, float lo, float hi)
+{
+    float a = 1e9f, b = -1e9f;
+    for (const Point& q : g[row]) {
+        a = std::min(a, q.p.x);
+        b = std::max(b, q.p.x);
+    }
+    for (Point& q : g[row])
+        q.p.x = Mix(lo, hi, (q.p.x - a) / (b - a));
 }
 
 // 0 below 0, 1 above 1, smooth between.
@@ -63,7 +79,10 @@ inline Grid Dorsal(GridSize size)
         p.z = std::max(p.z, 0.098f);
     static const Profile height{{0.0f, 0.004f}, {0.35f, 0.009f}, {0.6f, 0.036f}, {0.82f, 0.084f}, {0.93f, 0.070f},
                                 {1.0f, 0.008f}};
-    return EdgeFirst(MidlineFin(size, root, Sample(height, n), 1.0f, 0.2f, OnRegion(kDorsalFin)));
+    Grid g = EdgeFirst(MidlineFin(size, root, Sample(height, n), 1.0f, 0.2f, OnRegion(kDorsalFin)));
+    for (int c = 0; c < n; ++c)  // the edge stands a little off the midline, most at the tip
+        g[0][c].p.y = 0.0004f + 0.0036f * std::sin(kPi * std::min(1.0f, 1.1f * Along(c, n)));
+    return g;
 }
 
 // The dorsal fin's trailing fold: rooted over segment 7 (its root row turns
@@ -97,7 +116,9 @@ inline Grid BackFold(GridSize size)
                             0.002f + 0.010f * SmoothStep01((a - 0.55f) / 0.45f));
         root[c].y = edge[c].y = 0.0003f + 0.003f * (1.0f - a);
     }
-    return FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kBackFoldFin));
+    Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kBackFoldFin));
+    ReachAlongX(g, 1, kBackFoldBox.x.lo, kBackFoldBox.x.hi);
+    return g;
 }
 
 // A pectoral fin standing out from the flank low behind the gill cover, its
@@ -140,7 +161,10 @@ inline Grid Pelvic(GridSize size)
         root[c].y = std::max(root[c].y, 0.017f);
         edge[c] = root[c] + V3{0.022f + 0.006f * a, 0.016f + 0.018f * a, -0.060f + 0.012f * a};
     }
-    return EdgeFirst(FinSheet(size, root, edge, {0, 1, -0.4f}, OnRegion(kPelvicFin)));
+    // Its rays fan out from the short base: the first forward, the last back.
+    Grid g = EdgeFirst(FinSheet(size, root, edge, {0, 1, -0.4f}, OnRegion(kPelvicFin)));
+    ReachAlongX(g, 0, kPelvicBox.x.lo, kPelvicBox.x.hi);
+    return g;
 }
 
 // The anal fin's deep front rays under segment 8 and a little behind: a
@@ -188,41 +212,45 @@ inline Grid Anal(GridSize size)
             q.t = st.t;
         }
     }
+    ReachAlongX(g, 1, kAnalBox.x.lo, kAnalBox.x.hi);
+    // The last root point is never sent: it holds the box's least s and t.
+    g[0][n - 1].s = kAnalBox.s.lo;
+    g[0][n - 1].t = kAnalBox.t.lo;
     return g;
 }
 
-// The small pointed tail, the anal fin running on into it: thirteen root
-// points up the tail's root at segment 13, each shared by two edge columns
-// (the table's root points 13 to 25, which the class never sends, repeat the last);
-// the edge (bend 14) from the anal fin's end down to its lowest point,
-// round the tip and up to its highest, then forward to the back.
+// The tail, the anal fin running on into it: thirteen root points up the
+// tail's root at segment 13, each shared by two edge columns (the table's
+// root points 13 to 25, which the class never sends, repeat the last; the
+// very last holds the box's least z, s and t); the edge (bend 14) from the
+// anal fin's end down to its lowest point, up the tall rounded rear edge to
+// its highest, then forward to the back.
 inline Grid Tail(GridSize size)
 {
     const int n = size.columns;
     Grid g = MakeGrid(size);
-    const float rootX = kSegmentX[13], u = kBody.UOf(rootX);
+    const float rootX = kTailBox.x.lo, u = kBody.UOf(kSegmentX[13]);
     const float bottom = -0.100f, top = kBody.Back(u) - 0.004f;
-    const float cx = 0.405f, ax = 0.095f, cz = -0.046f, below = 0.058f, above = 0.044f;
-    const float lowAngle = -75.0f * kPi / 180.0f, highAngle = 75.0f * kPi / 180.0f;
-    const V3 lowest{cx + ax * std::cos(lowAngle), 0, cz + below * std::sin(lowAngle)};
-    const V3 highest{cx + ax * std::cos(highAngle), 0, cz + above * std::sin(highAngle)};
+    const V3 low{kTailLow.x, 0, kTailLow.z}, high{kTailHigh.x, 0, kTailHigh.z};
+    const float cz = 0.5f * (low.z + high.z), reach = 0.5f * (high.z - low.z) / std::sin(75.0f * kPi / 180.0f);
     for (int c = 0; c < n; ++c) {
         const int h = std::min(c, 12);  // root point h serves edge columns 2h and 2h + 1
-        const V3 root{rootX, 0.0003f, Mix(bottom, top, h / 12.0f)};
+        V3 root{rootX, 0.0003f, Mix(bottom, top, h / 12.0f)};
         V3 edge;
         if (c < kTailLowest) {
-            edge = Lerp({rootX + 0.004f, 0, -0.102f}, lowest, static_cast<float>(c) / kTailLowest);
+            edge = Lerp({rootX + 0.006f, 0, -0.104f}, low, static_cast<float>(c) / kTailLowest);
         } else if (c <= kTailHighest) {
             const float k = static_cast<float>(c - kTailLowest) / (kTailHighest - kTailLowest);
-            const float angle = Mix(lowAngle, highAngle, k);
-            // A pointed tip: the ends of the curve drawn in toward the tip's line.
-            const float reach = std::pow(std::cos(angle), 0.45f);
-            edge = {cx + ax * reach, 0, cz + (angle < 0 ? below : above) * std::sin(angle)};
+            const float angle = Mix(-75.0f, 75.0f, k) * kPi / 180.0f;
+            // A rounded rear edge: out to the tip at mid-height.
+            const float out = std::pow(std::cos(angle), 0.6f);
+            edge = {Mix(Mix(low.x, high.x, k), kTailBox.x.hi, (out - 0.4440f) / (1.0f - 0.4440f)), 0,
+                    cz + reach * std::sin(angle)};
         } else {
             const float k = static_cast<float>(c - kTailHighest) / (n - 1 - kTailHighest);
-            edge = Lerp(highest, {rootX + 0.008f, 0, top - 0.006f}, k);
+            edge = Lerp(high, {rootX + 0.010f, 0, top + 0.004f}, k);
         }
-        edge.y = 0.0003f;
+        edge.y = 0.0003f + 0.0027f * (c >= kTailLowest && c <= kTailHighest ? 1.0f : 0.0f);
         const V3 rows[2] = {root, edge};
         for (int r = 0; r < 2; ++r) {
             Point& q = g[r][c];
@@ -233,25 +261,62 @@ inline Grid Tail(GridSize size)
             q.t = st.t;
         }
     }
+    Point& last = g[0][n - 1];
+    last.p.z = kTailBox.z.lo;
+    last.s = kTailBox.s.lo;
+    last.t = kTailBox.t.lo;
     return g;
+}
+
+// The body's telling points (as stored), and the ridge's s spread from
+// 0.080 at column 0 to 0.990 at the tail's edge.
+inline std::vector<Pin> BodyPins()
+{
+    const int rows = kBodySize.rows, last = kBodySize.columns - 1, side = rows / 2;
+    std::vector<Pin> pins;
+    for (int r = 0; r < rows; ++r) {
+        // Column 0 from the ridge out to the widest row and in to the belly.
+        const float x = r <= side ? Mix(kNoseTop.x, kNoseSide.x, static_cast<float>(r) / side)
+                                  : Mix(kNoseSide.x, kNoseBelly.x, static_cast<float>(r - side) / (rows - 1 - side));
+        pins.push_back({.row = r, .column = 0, .x = x});
+        pins.push_back({.row = r, .column = last, .y = 0.0f});
+    }
+    pins.push_back({.row = 0, .column = 0, .x = kNoseTop.x, .y = 0.0f, .z = kNoseTop.z});
+    pins.push_back({.row = side, .column = 0, .x = kNoseSide.x, .y = kNoseSide.y, .z = kNoseSide.z});
+    pins.push_back({.row = rows - 1, .column = 0, .x = kNoseBelly.x, .y = 0.0f, .z = kNoseBelly.z});
+    pins.push_back({.row = 0, .column = last, .x = kEdgeX, .z = kEdgeTopZ});
+    pins.push_back({.row = rows - 1, .column = last, .x = kEdgeX, .z = kEdgeBellyZ});
+    const float u0 = kSegments.U(0);
+    for (int c = 0; c <= last; ++c)
+        pins.push_back({.row = 0, .column = c, .s = Mix(kRidgeS0, kRidgeS1, (kSegments.U(c) - u0) / (1.0f - u0))});
+    return pins;
+}
+
+inline std::vector<Pin> TailPins()
+{
+    return {{.row = 1, .column = kTailLowest, .x = kTailLow.x, .y = kTailLow.y, .z = kTailLow.z},
+            {.row = 1, .column = kTailHighest, .x = kTailHigh.x, .y = kTailHigh.y, .z = kTailHigh.z}};
 }
 
 inline std::vector<MeshTable> Tables()
 {
     return {
-        Table<decltype(g_Fish21Body)>("g_Fish21Body", Body),
-        Table<decltype(g_Fish21UpperJaw)>("g_Fish21UpperJaw", [](GridSize size) { return Jaw(size, true); }),
-        Table<decltype(g_Fish21LowerJaw)>("g_Fish21LowerJaw", [](GridSize size) { return Jaw(size, false); }),
-        Table<decltype(g_Fish21Dorsal)>("g_Fish21Dorsal", Dorsal),
-        Table<decltype(g_Fish21DorsalFold)>("g_Fish21DorsalFold", DorsalFold),
-        Table<decltype(g_Fish21BackFold)>("g_Fish21BackFold", BackFold),
-        Table<decltype(g_Fish21Pectoral)>("g_Fish21Pectoral", Pectoral),
-        Table<decltype(g_Fish21Pelvic)>("g_Fish21Pelvic", Pelvic),
-        Table<decltype(g_Fish21AnalFront)>("g_Fish21AnalFront", AnalFront),
+        Table<decltype(g_Fish21Body)>("g_Fish21Body", Body, {.box = kBodyBox, .pins = BodyPins()}),
+        Table<decltype(g_Fish21UpperJaw)>("g_Fish21UpperJaw", [](GridSize size) { return Jaw(size, true); },
+                                          {.box = kUpperJawBox}),
+        Table<decltype(g_Fish21LowerJaw)>("g_Fish21LowerJaw", [](GridSize size) { return Jaw(size, false); },
+                                          {.box = kLowerJawBox}),
+        Table<decltype(g_Fish21Dorsal)>("g_Fish21Dorsal", Dorsal, {.box = kDorsalBox}),
+        Table<decltype(g_Fish21DorsalFold)>("g_Fish21DorsalFold", DorsalFold, {.box = kDorsalFoldBox}),
+        Table<decltype(g_Fish21BackFold)>("g_Fish21BackFold", BackFold, {.box = kBackFoldBox}),
+        Table<decltype(g_Fish21Pectoral)>("g_Fish21Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish21Pelvic)>("g_Fish21Pelvic", Pelvic, {.box = kPelvicBox}),
+        Table<decltype(g_Fish21AnalFront)>("g_Fish21AnalFront", AnalFront, {.box = kAnalFrontBox}),
         // The anal fin is drawn as stored, on the +y side of the midline.
-        Table<decltype(g_Fish21Anal)>("g_Fish21Anal", Anal, Half::PlusY),
-        Table<decltype(g_Fish21Tail)>("g_Fish21Tail", Tail),
-        Table<decltype(g_Fish21Eye)>("g_Fish21Eye", [](GridSize size) { return Eye(kBody, kEyeDisc, size, kEye); }),
+        Table<decltype(g_Fish21Anal)>("g_Fish21Anal", Anal, {.box = kAnalBox}, Half::PlusY),
+        Table<decltype(g_Fish21Tail)>("g_Fish21Tail", Tail, {.box = kTailBox, .pins = TailPins()}),
+        Table<decltype(g_Fish21Eye)>("g_Fish21Eye", [](GridSize size) { return Eye(kBody, kEyeDisc, size, kEye); },
+                                     {.box = kEyeBox}),
     };
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species21_meshes.h", Tables);

@@ -101,6 +101,6 @@ inline const EyeDome kEye{.x = kEyeX, .z = 0.058f, .radius = 0.024f, .rings = {0
                           .lifts = {0.010f, 0.008f, 0.004f}};
 
 // The eyespot at the tail's base, on the side view.
-constexpr float kOcellusX = 0.322f, kOcellusZ = 0.058f, kOcellusRadius = 0.034f;
+constexpr float kOcellusX = 0.328f, kOcellusZ = 0.050f, kOcellusRadius = 0.021f;
 
 }  // namespace fish04

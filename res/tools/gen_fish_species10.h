@@ -57,7 +57,7 @@ inline constexpr std::array<ColumnShape, 18> kColumns = {{
     {(kDeepTop.x + kDeepBelly.x) / 2, kDeepTop.z, kDeepBelly.z, kDeepWidth,
      (kDeepTop.x - kDeepBelly.x) / (kDeepTop.z - kDeepBelly.z)},
     {-0.1080f, 0.1280f, -0.1283f, 0.0790f, 0.22f},
-    {-0.0560f, 0.1210f, -0.1260f, 0.0730f, 0.22f},
+    {-0.0740f, 0.1230f, -0.1270f, 0.0750f, 0.22f},  // over the pelvic fins' roots
     {0.0000f, 0.1100f, -0.1200f, 0.0650f, 0.22f},
     {0.0600f, 0.0970f, -0.1110f, 0.0560f, 0.22f},
     {0.1290f, 0.0830f, -0.1000f, 0.0470f, 0.22f},
@@ -158,6 +158,33 @@ inline const SwordtailBody& Body()
     return body;
 }
 
+// ---- the tables' boxes (x, y as stored on the y <= 0 half, z, s, t) -----------
+
+inline constexpr Box kBodyBox{.x = {-0.464683f, 0.345231f}, .y = {-0.0863688f, 0.0f}, .z = {-0.128643f, 0.13026f},
+                              .s = {0.047137f, 0.993748f}, .t = {1.09668f, 1.31309f}};
+inline constexpr Box kUpperJawBox{.x = {-0.5f, -0.450723f}, .y = {-0.0453241f, 0.0f},
+                                  .z = {-0.0688345f, -0.00209942f}, .s = {0.00585938f, 0.100829f},
+                                  .t = {1.1553f, 1.2028f}};
+inline constexpr Box kLowerJawBox{.x = {-0.494038f, -0.443262f}, .y = {-0.0422669f, 0.0f},
+                                  .z = {-0.0895843f, -0.063675f}, .s = {0.0128275f, 0.0994707f},
+                                  .t = {1.12933f, 1.15942f}};
+inline constexpr Box kDorsalBox{.x = {-0.127977f, 0.231678f}, .y = {-0.00316055f, -0.00024997f},
+                                .z = {0.0427489f, 0.211308f}, .s = {0.00585938f, 0.990605f},
+                                .t = {1.76631f, 1.99707f}};
+inline constexpr Box kPectoralBox{.x = {-0.280403f, -0.168856f}, .y = {-0.210887f, -0.0577049f},
+                                  .z = {-0.14223f, -0.0582711f}, .s = {0.00585935f, 0.515667f},
+                                  .t = {1.32024f, 1.49707f}};
+inline constexpr Box kPelvicBox{.x = {-0.101428f, 0.00656646f}, .y = {-0.126534f, -0.050789f},
+                                .z = {-0.210705f, -0.107287f}, .s = {0.654135f, 0.994141f},
+                                .t = {1.31934f, 1.49565f}};
+inline constexpr Box kGonopodiumBox{.x = {0.107465f, 0.239545f}, .y = {-0.00207572f, -0.00024997f},
+                                    .z = {-0.181064f, -0.0653952f}, .s = {0.451172f, 0.993015f},
+                                    .t = {1.50529f, 1.72972f}};
+inline constexpr Box kTailBox{.x = {0.275658f, 0.499489f}, .y = {-0.00348866f, -0.00024997f},
+                              .z = {-0.13731f, 0.128873f}, .s = {0.00585935f, 0.437511f}, .t = {1.50293f, 1.75959f}};
+inline constexpr Box kEyeBox{.x = {-0.433381f, -0.385966f}, .y = {-0.0715898f, -0.0455963f},
+                             .z = {-0.0314467f, 0.0156149f}, .s = {0.00585936f, 0.18913f}, .t = {1.00293f, 1.08792f}};
+
 // ---- the texture: 512 x 512; every part maps into t 1 .. 2 ---------------------
 
 inline const PictureSize kPicture{512, 512};
@@ -185,7 +212,7 @@ inline const Region kMouthCornerPatch{0.340693f, 1.02344f, 0.383941f, 1.04375f};
 // ---- the parts' places (the segments their class turns them by) ------------------
 
 // The eye turns with the mean of segments 1 and 2.
-inline constexpr float kEyeX = -0.4075f, kEyeZ = -0.0079f, kEyeRadius = 0.0210f;
+inline constexpr float kEyeX = -0.4045f, kEyeZ = -0.0079f, kEyeRadius = 0.0210f;
 
 // The dorsal fin: column c roots over segment 8 + c / 2, its edge high in
 // front and falling away to a point behind its last root.
@@ -197,14 +224,15 @@ inline int GonopodiumSegment(int c) { return 13 + c / 3; }
 
 // The tail: the edge's points (x, z), from the upper corner on the stalk's
 // back over the truncate edge to the notch, out along the sword to its
-// tip and back along its lower margin to the stalk's belly.
+// tip and back along its lower margin to the stalk's belly, where its
+// last, shortest rays run forward under the stalk.
 inline const std::vector<V3> kTailEdge = {
-    {0.352f, 0, 0.046f},    {0.374f, 0, 0.082f},    {0.396f, 0, 0.108f},    {0.414f, 0, 0.122f},
-    {0.428f, 0, 0.124f},    {0.436f, 0, 0.108f},    {0.440f, 0, 0.084f},    {0.442f, 0, 0.058f},
+    {0.352f, 0, 0.046f},    {0.374f, 0, 0.082f},    {0.396f, 0, 0.110f},    {0.414f, 0, 0.125f},
+    {0.428f, 0, 0.128873f},    {0.436f, 0, 0.108f},    {0.440f, 0, 0.084f},    {0.442f, 0, 0.058f},
     {0.442f, 0, 0.032f},    {0.440f, 0, 0.006f},    {0.437f, 0, -0.020f},   {0.433f, 0, -0.046f},
     {0.428f, 0, -0.072f},   {0.445f, 0, -0.0905f},  {0.463f, 0, -0.1010f},  {0.482f, 0, -0.1100f},
-    {0.4990f, 0, -0.1180f}, {0.488f, 0, -0.1250f},  {0.466f, 0, -0.1270f},  {0.440f, 0, -0.1270f},
-    {0.410f, 0, -0.1235f},  {0.376f, 0, -0.1120f},  {0.342f, 0, -0.0840f},
+    {0.499489f, 0, -0.1180f}, {0.488f, 0, -0.1290f}, {0.466f, 0, -0.13731f}, {0.440f, 0, -0.1365f},
+    {0.410f, 0, -0.1300f},  {0.360f, 0, -0.1100f},  {0.275658f, 0, -0.0745f},
 };
 constexpr int kSwordTip = 16;  // the column at the sword's tip
 constexpr int kSwordFrom = 12;  // the notch: the sword's columns follow

@@ -39,13 +39,13 @@ inline Marbling MarblingAt(float x, float z, float v)
     return {SmoothStep(0.02f, 0.08f, m), SmoothStep(-0.06f, 0.0f, m) * (1.0f - SmoothStep(0.02f, 0.06f, m))};
 }
 
-// The eyespot: its black centre and its orange ring, with a thin dark edge.
+// The eyespot on the tail's base: a black blot in a broad orange halo that
+// fades into the fin, with no rim or glint (the head's eye has those).
 inline Rgb Ocellus(float x, float z, Rgb under)
 {
     const float d = std::hypot(x - kOcellusX, (z - kOcellusZ) * 0.95f) / kOcellusRadius;
-    Rgb c = Mix(under, kBlack, 1.0f - SmoothStep(1.02f, 1.12f, d));
-    c = Mix(c, kit::FromBytes(250, 120, 30), (1.0f - SmoothStep(0.96f, 1.02f, d)) * SmoothStep(0.58f, 0.64f, d));
-    return Mix(c, kBlack, 1.0f - SmoothStep(0.56f, 0.62f, d));
+    Rgb c = Mix(under, kit::FromBytes(226, 92, 28), 0.9f * (1.0f - SmoothStep(0.8f, 1.25f, d)));
+    return Mix(c, kBlack, 1.0f - SmoothStep(0.58f, 0.70f, d));
 }
 
 // The body's colour before the light, in the side view (v: 0 ridge, 1 belly).
@@ -111,8 +111,8 @@ inline Rgb FinColour(float x, float z)
 // Pectoral: clear and smoky, the dark flank showing through, rays fanning out.
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook look{LitFlank(kBody, kPectoralX, -0.015f, kVelvet), kit::FromBytes(150, 128, 92), 12,
-                                 0.45f};
+    static const RayFinLook look{LitFlank(kBody, kPectoralX, -0.015f, kVelvet), kit::FromBytes(62, 56, 40), 12,
+                                 0.70f};
     return RayFinColour(look, a, b, 41u);
 }
 
@@ -124,9 +124,11 @@ inline Rgb PelvicColour(float a, float b)
     return Mix(c, kit::FromBytes(150, 110, 70), 0.6f * (1.0f - SmoothStep(0.05f, 0.16f, b)));
 }
 
-// An orange-red eye with a black pupil.
-inline const EyeLook kEyeLook{kit::FromBytes(246, 126, 40), kit::FromBytes(196, 52, 26), kit::FromBytes(70, 40, 22),
-                              0.92f, 0.82f};
+// A large black pupil in a bright red-orange iris, ringed gold and rimmed
+// pale, with its glint: brighter and finer than the tail's spot, so that the
+// head reads as the head.
+inline const EyeLook kEyeLook{kit::FromBytes(255, 224, 96), kit::FromBytes(240, 44, 22), kit::FromBytes(240, 226, 184),
+                              1.0f, 0.76f};
 
 inline kit::Image Paint()
 {

@@ -3,8 +3,8 @@
 // crossed by four bold black bars: through the eye, behind the gill cover,
 // from the dorsal fin's rear down to the anal fin, and on the tail stalk. A
 // red snout; the dorsal fin black with a red margin, the pelvic fins red,
-// the anal fin black at its base and red at its edge, the tail clear orange
-// with red lobe margins, clear pale pectorals.
+// the anal fin black at its base and red at its edge, the tail orange with
+// red lobes and a red rim, clear pale pectorals.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species09.h"
@@ -43,8 +43,10 @@ inline Rgb SkinColour(float x, float z)
     Rgb c = Mix(kCream, kGold, SmoothStep(0.08f, 0.45f, v));
     c = Mix(c, kBronze, 0.75f * SmoothStep(0.72f, 0.98f, v));
     // The snout and lips red, a warm blush on the cheek behind them.
-    c = Mix(c, kSnoutRed, 1.0f - SmoothStep(-0.462f, -0.432f, x));
-    c = Mix(c, kit::FromBytes(232, 120, 56), 0.35f * (1.0f - SmoothStep(-0.40f, -0.30f, x)) * SmoothStep(0.2f, 0.5f, v));
+    // The snout and lips a strong red up to the eye bar, a warm blush on the
+    // cheek behind them: the barb's red face tells it from the other barred fish.
+    c = Mix(c, kSnoutRed, 1.0f - SmoothStep(-0.452f, -0.418f, x));
+    c = Mix(c, kit::FromBytes(226, 92, 44), 0.55f * (1.0f - SmoothStep(-0.40f, -0.30f, x)) * SmoothStep(0.2f, 0.5f, v));
     c = c * Scales(x, z, 0.018f, 0.014f, 0.05f);
     c = c * (1.0f + 0.05f * kit::Fbm(x * 6.0f, z * 6.0f, 6, 3, 9u));
     const Rgb bar = Mix(kBarBlack, kit::FromBytes(30, 44, 38), 0.5f * SmoothStep(0.4f, 0.9f, v));
@@ -71,8 +73,8 @@ inline Layer BodyLayer()
 // The dorsal fin (a front to rear, b root to edge): black, a red margin.
 inline Rgb DorsalColour(float a, float b)
 {
-    static const FinLook look{kBarBlack, kit::FromBytes(40, 34, 32), kFinRed, 0.80f, 2.0f, 12};
-    return FinColour(look, a, b, 21u) * 1.15f;
+    static const FinLook look{kBarBlack, kit::FromBytes(40, 34, 32), kFinRed, 0.66f, 2.0f, 12};
+    return FinColour(look, a, b, 21u) * 1.25f;
 }
 
 // The keel: the bronze of the back under it.
@@ -88,8 +90,8 @@ inline Rgb PectoralColour(float a, float b)
 // Pelvics: bright red, a paler tip.
 inline Rgb PelvicColour(float a, float b)
 {
-    static const FinLook look{kit::FromBytes(176, 34, 24), kit::FromBytes(232, 50, 32),
-                              kit::FromBytes(244, 128, 96), 0.92f, 2.0f, 9};
+    static const FinLook look{kit::FromBytes(196, 30, 22), kit::FromBytes(236, 44, 30),
+                              kit::FromBytes(240, 70, 48), 0.92f, 2.0f, 9};
     return FinColour(look, a, b, 25u);
 }
 
@@ -120,11 +122,10 @@ inline Layer AnalLayer()
 // to edge): clear orange, the lobes' outer rays red.
 inline Rgb TailColour(float a, float b)
 {
-    static const FinLook look{kit::FromBytes(228, 150, 70), kit::FromBytes(236, 196, 140),
-                              kit::FromBytes(238, 150, 96), 0.94f, 2.0f, 14};
+    static const FinLook look{kit::FromBytes(228, 140, 64), kit::FromBytes(232, 150, 96), kFinRed, 0.84f, 2.0f, 14};
     const Rgb c = FinColour(look, a, b, 29u);
-    const float lobe = std::max(1.0f - SmoothStep(0.10f, 0.22f, a), SmoothStep(0.78f, 0.90f, a));
-    return Mix(c, kFinRed, 0.85f * lobe * SmoothStep(0.15f, 0.45f, b));
+    const float lobe = std::max(1.0f - SmoothStep(0.16f, 0.28f, a), SmoothStep(0.72f, 0.84f, a));
+    return Mix(c, kFinRed, lobe * SmoothStep(0.05f, 0.30f, b));
 }
 
 // The eye on the black of the eye bar: a golden ring and a red-orange iris

@@ -122,14 +122,15 @@ inline Rgb GonopodiumColour(float x, float)
     return Mix(kFinOlive * 1.05f, kit::FromBytes(96, 96, 70), SmoothStep(0.15f, 0.24f, x));
 }
 
-// A paired fin, nearly clear, tinted by the flank under it.
+// A paired fin, nearly clear: the flank under it shows through a faint
+// olive membrane (never a pale patch beside the body).
 inline Rgb PairedFinColour(float a, float b, Rgb flank, uint32_t seed)
 {
-    const RayFinLook look{flank, kit::FromBytes(200, 196, 150), 9, 0.5f};
+    const RayFinLook look{flank, kit::FromBytes(120, 132, 78), 9, 0.75f};
     return RayFinColour(look, a, b, seed);
 }
 inline Rgb PectoralColour(float a, float b) { return PairedFinColour(a, b, kFlankGreen * 0.9f, 41u); }
-inline Rgb PelvicColour(float a, float b) { return PairedFinColour(a, b, kBelly * 0.85f, 43u); }
+inline Rgb PelvicColour(float a, float b) { return PairedFinColour(a, b, kFlankGreen * 0.8f, 43u); }
 
 // A dark eye with a golden iris, on the head's olive skin.
 inline Rgb EyeDiscColour(float rho, float dx, float dy)
@@ -139,10 +140,19 @@ inline Rgb EyeDiscColour(float rho, float dx, float dy)
     return EyeColour(eye, std::min(rho, 1.0f), dx, dy, SkinColour(x, z));
 }
 
+// The eye's rectangle: its rings laid on the ellipse inside it, rho 1 at the rim.
+inline Layer EyeBoxLayer()
+{
+    return RegionLayer(RegionOf(kEyeBox), 0.004f, [](float a, float b) {
+        const float ex = 2.0f * a - 1.0f, ey = 2.0f * b - 1.0f, rho = std::hypot(ex, ey);
+        return EyeDiscColour(rho, rho > 0 ? ex / rho : 1.0f, rho > 0 ? ey / rho : 0.0f);
+    });
+}
+
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {DiscLayer(kEyeDisc, 1.25f, EyeDiscColour),
+                            {EyeBoxLayer(),
                              RegionLayer(kMouthCornerPatch, 0.01f,
                                          [](float, float b) { return Mix(kit::FromBytes(60, 62, 40), kBelly * 0.8f, b); }),
                              SideLayer(kSkin, 0.05f, SkinColour), SideLayer(kDorsalSide, 0.006f, DorsalColour),

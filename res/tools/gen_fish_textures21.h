@@ -11,7 +11,7 @@ namespace fish21 {
 
 using namespace fishpaint;
 
-inline const Rgb kBack = kit::FromBytes(86, 90, 88);
+inline const Rgb kBack = kit::FromBytes(70, 74, 76);
 inline const Rgb kSilver = kit::FromBytes(184, 186, 190);
 inline const Rgb kBelly = kit::FromBytes(222, 222, 216);
 inline const Rgb kFinGrey = kit::FromBytes(128, 126, 120);
@@ -28,8 +28,8 @@ inline Spot Ocelli(float x, float z)
     Spot out{0, 0};
     for (const Ocellus& o : kOcelli) {
         const float d = std::hypot(x - o.x, (z - o.z) * 1.1f) / o.radius;
-        const float inside = 1.0f - SmoothStep(0.64f, 0.72f, d);
-        const float ring = (1.0f - SmoothStep(0.94f, 1.02f, d)) * (1.0f - inside);
+        const float inside = 1.0f - SmoothStep(0.56f, 0.64f, d);
+        const float ring = (1.0f - SmoothStep(0.96f, 1.04f, d)) * (1.0f - inside);
         out.black = std::max(out.black, inside);
         out.white = std::max(out.white, ring);
     }
@@ -99,7 +99,10 @@ inline const EyeLook kEyeLook{kit::FromBytes(196, 190, 160), kit::FromBytes(120,
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {RegionLayer(kSkin, 0.004f, BodyColour),
+                            {RegionLayer(RegionOf(kBodyBox), 0.004f,
+                                         [](float a, float b) {
+                                             return BodyColour(Mix(kSegments.U(0), 1.0f, a), 1.0f - b);
+                                         }),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour),
                              RegionLayer(kDorsalFin, 0.01f, SheetFin), RegionLayer(kDorsalFoldFin, 0.006f, SheetFin),

@@ -636,7 +636,7 @@ TEST(FishPartExtents, Species09) { ExpectAtItsNumbers(Species09()); }
 
 SpeciesNumbers Species10()
 {
-    SpeciesNumbers n{.species = 10, .fitted = false, .precision = Significant(6), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 10, .fitted = true, .precision = Significant(6), .tellingPrecision = Significant(6)};
     // The first pass, y of a mirrored part for its stored half.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish10Body)}, .x = {-0.464683f, 0.345231f}, .y = {-0.0863688f, 0.0f},
@@ -1003,7 +1003,7 @@ TEST(FishPartExtents, Species20) { ExpectAtItsNumbers(Species20()); }
 
 SpeciesNumbers Species21()
 {
-    SpeciesNumbers n{.species = 21, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 21, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions and texture coordinates.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish21Body)}, .x = {-0.437f, 0.423f}, .y = {-0.093f, 0.0f},

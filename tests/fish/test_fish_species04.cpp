@@ -326,6 +326,25 @@ TEST_F(Species04Test, EveryModeDrawsTheTwelvePartsAndModeFourCutsThePelvics)
     EXPECT_EQ(recorder.VertexCount(), 970u - 8u);
 }
 
+// Mode 4 stretches the whole fish by 1.2 along x before its parts; no other
+// mode scales it.
+TEST(FishSpecies04Modes, OnlyModeFourStretchesTheFishAlongX)
+{
+    const CFishSpecies04 fish;
+    for (int mode : {-1, 0, 1, 2, 3, 4, 5, 6, 40}) {
+        float x = 1, y = 1, z = 1;
+        for (const VariantScale& s : fish.Class().scales)
+            if (s.variant == mode) {
+                x *= s.x;
+                y *= s.y;
+                z *= s.z;
+            }
+        EXPECT_EQ(x, mode == 4 ? 1.2f : 1.0f) << "mode " << mode;
+        EXPECT_EQ(y, 1.0f) << "mode " << mode;
+        EXPECT_EQ(z, 1.0f) << "mode " << mode;
+    }
+}
+
 // Per frame: the bend's draw (one more while the segments catch up) and the
 // drift's two; a wander decision adds its own, none for the swim style.
 TEST_F(Species04Test, RandomDrawsPerFrameAreTheBendsAndTheDrifts)

@@ -5,6 +5,7 @@
 // serrated dorsal edge of variant 2, and a fish whose alive flag is clear.
 #include "fish/fish_species10.h"
 #include "fish/fish_species10_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -203,6 +204,20 @@ TEST(FishSpecies10Waves, TheToggleFlipsTheStrokeOnCall52MinusItsCounterThenEvery
     }
 }
 
+// A frame fills its arrays in this order: the ramp, then the ramp with the
+// toggle (so both see the stroke before it flips), then the bend, the body
+// wave and the sines of 14, 16, 13 and 23 values.
+TEST(FishSpecies10Waves, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Ramp, Arrays::kRamp, 5, false},          {WaveKind::Ramp, Arrays::kToggleRamp, 5, true},
+        {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
+        {WaveKind::Sine, Arrays::kDorsalWave, 14, false},   {WaveKind::Sine, Arrays::kPectoralWave, 16, false},
+        {WaveKind::Sine, Arrays::kPelvicWave, 13, false},   {WaveKind::Sine, Arrays::kTailWave, 23, false},
+    };
+    ExpectPlanInOrder<CFishSpecies10>(order);
+}
+
 // ---- Draw ----
 
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips of
@@ -265,9 +280,13 @@ TEST_F(Species10Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.002f * j * j;
     }
-    for (int j = 0; j < 23; ++j)
-        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kDorsalWave][j] =
-            f[Arrays::kPectoralWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
+    // Each part wave its own values, so that a fin fed another's array moves wrong.
+    const std::pair<int, float> own[] = {{Arrays::kRamp, 0.0010f},        {Arrays::kToggleRamp, -0.0013f},
+                                         {Arrays::kPelvicWave, 0.0017f},  {Arrays::kDorsalWave, -0.0019f},
+                                         {Arrays::kPectoralWave, 0.0023f}, {Arrays::kTailWave, -0.0029f}};
+    for (const auto& [array, step] : own)
+        for (int j = 0; j < 23; ++j)
+            f[array][j] = step * (j + 1) + 0.1f * step * (j % 3);
     fish.m_nSize = 6;
     const StripRule<CFishSpecies10> rules[] = {
         {"body", &CFishSpecies10::DrawBody, &g_Fish10Body[0][0], 18, {false, true}, true,

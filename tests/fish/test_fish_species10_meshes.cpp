@@ -151,8 +151,11 @@ TEST(FishSpecies10Mesh, FinsStandOnTheirSidesOfTheBodyAndTheSwordReachesFurthest
 {
     for (int c = 0; c < 14; ++c)
         EXPECT_GT(g_Fish10Dorsal[1][c].z, g_Fish10Dorsal[0][c].z) << "dorsal edge above its root, " << c;
-    for (int c = 0; c < 23; ++c)
+    for (int c = 0; c < 22; ++c)
         EXPECT_GT(g_Fish10Tail[0][c].x, g_Fish10Tail[1][c].x) << "tail edge behind its root, " << c;
+    // Its last, shortest rays run forward under the stalk, to the table's least x.
+    EXPECT_LT(g_Fish10Tail[0][22].x, g_Fish10Tail[1][22].x);
+    EXPECT_LT(g_Fish10Tail[0][22].z, g_Fish10Body[5][16].z);
     // The sword: the rearmost point of the fish, below the stalk.
     int rearmost = 0;
     for (int c = 1; c < 23; ++c)

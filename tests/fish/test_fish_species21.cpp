@@ -5,6 +5,7 @@
 // a wall and its tilt.
 #include "fish/fish_species21.h"
 #include "fish/fish_species21_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gfx/matrix.h"
@@ -238,6 +239,20 @@ TEST(FishSpecies21Waves, RampsAreZeroWhileTheStrokeIsSetAndTheToggleFlipsEvery22
     }
 }
 
+// A frame fills its arrays in this order: the bend, the body wave, the
+// pinned wave, the fin sine, the two growing waves, then the ramp and last
+// the ramp with the toggle (so both see the stroke before it flips).
+TEST(FishSpecies21Waves, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 16, false},           {WaveKind::BodyWave, Arrays::kBodyWave, 16, false},
+        {WaveKind::Sine, Arrays::kTailWave, 26, false},       {WaveKind::Sine, Arrays::kDorsalWave, 14, false},
+        {WaveKind::Growing, Arrays::kPectoralWave, 8, false}, {WaveKind::Growing, Arrays::kPelvicWave, 5, false},
+        {WaveKind::Ramp, Arrays::kRamp, 4, false},            {WaveKind::Ramp, Arrays::kToggleRamp, 4, true},
+    };
+    ExpectPlanInOrder<CFishSpecies21>(order);
+}
+
 // ---- Draw ----
 
 const PartShape kShapes[] = {
@@ -288,9 +303,13 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.003f * j - 0.02f;
     }
-    for (int j = 0; j < 26; ++j)
-        f[Arrays::kTailWave][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
-            f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
+    // Each part wave its own values, so that a fin fed another's array moves wrong.
+    const std::pair<int, float> own[] = {{Arrays::kTailWave, 0.0010f},     {Arrays::kDorsalWave, -0.0013f},
+                                         {Arrays::kPectoralWave, 0.0017f}, {Arrays::kPelvicWave, -0.0019f},
+                                         {Arrays::kRamp, 0.0023f},         {Arrays::kToggleRamp, -0.0029f}};
+    for (const auto& [array, step] : own)
+        for (int j = 0; j < 26; ++j)
+            f[array][j] = step * (j + 1) + 0.1f * step * (j % 3);
     fish.m_fDrift = 0.006f;
     const int size = 6;
     fish.m_nSize = size;

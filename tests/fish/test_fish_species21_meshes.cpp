@@ -25,7 +25,13 @@ TEST(FishSpecies21Mesh, BodyRowsRunAlongItsSegments)
         EXPECT_NEAR(g_Fish21Body[0][j].y, 0.0f, 1e-6) << j;
         EXPECT_NEAR(g_Fish21Body[8][j].y, 0.0f, 1e-6) << j;
         for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish21Body[r][j].x, g_Fish21Body[0][j].x) << "column " << j << " is one segment";
+            // The first column a section that bulges forward at its widest row,
+            // the last an edge that bulges back between its ends.
+            if (j == 0 || j == 14) {
+                EXPECT_NEAR(g_Fish21Body[r][j].x, g_Fish21Body[0][j].x, 0.0065f) << "column " << j;
+            } else {
+                EXPECT_EQ(g_Fish21Body[r][j].x, g_Fish21Body[0][j].x) << "column " << j << " is one segment";
+            }
             EXPECT_LT(g_Fish21Body[r][j].z, g_Fish21Body[r - 1][j].z) << "rows go down, column " << j;
         }
         for (int r = 1; r < 8; ++r) {
@@ -51,8 +57,8 @@ TEST(FishSpecies21Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     ExpectPartsStayOnTheBody(
         g_Fish21Body,
         {
-            {"upper jaw", At(g_Fish21UpperJaw), 4, {0, 1, 2, 3, 4, 5}, 4, fixed(0)},
-            {"lower jaw", At(g_Fish21LowerJaw), 4, {0, 1, 2, 3}, 4, fixed(0)},
+            {"upper jaw", At(g_Fish21UpperJaw), 4, {0, 1, 2, 3, 4}, 4, fixed(0)},
+            {"lower jaw", At(g_Fish21LowerJaw), 4, {1, 2, 3}, 4, fixed(0)},
             {"dorsal root", At(g_Fish21Dorsal), 10, {1}, 10, [](int c) { return 4.0f + 0.3f * c; }},
             {"dorsal fold root", At(g_Fish21DorsalFold), 6, {0}, 6, fixed(7)},
             {"back fold root", At(g_Fish21BackFold), 20, {0}, 20, rear},
@@ -63,6 +69,22 @@ TEST(FishSpecies21Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"tail root", At(g_Fish21Tail), 26, {0}, 13, fixed(13)},
             {"eye centre", At(g_Fish21Eye), 9, {0}, 9, fixed(0)},
         });
+}
+
+// The corner of the mouth, where the jaws meet, is the one point of a jaw
+// behind the body's first column: the jaws' boxes reach there.
+TEST(FishSpecies21Mesh, OnlyTheMouthsCornerReachesBehindTheFirstColumn)
+{
+    const float first = g_Fish21Body[4][0].x;
+    EXPECT_NEAR(g_Fish21UpperJaw[5][0].x, -0.425f, 5e-4f);
+    EXPECT_NEAR(g_Fish21LowerJaw[0][0].x, -0.429f, 5e-4f);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            if (r != 5 || c != 0)
+                EXPECT_LE(g_Fish21UpperJaw[r][c].x, first + 0.0065f) << r << " " << c;
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_LE(g_Fish21LowerJaw[r][c].x, first + 0.0065f) << r << " " << c;
 }
 
 // Every stored point inside the extents its part may take (size-1 units).

@@ -102,7 +102,7 @@ TEST_F(Fish21GLTest, HoldsTogetherThroughATurn)
     Keep(pictures, "-turn");
 }
 
-TEST_F(Fish21GLTest, BesideTheClownfishItIsLongerForItsHeightAndGreyNotOrange)
+TEST_F(Fish21GLTest, BesideTheClownfishItIsLongAndLowAndGreyNotOrange)
 {
     CFishSpecies21 knife = SettledFishMouthShut<CFishSpecies21>();
     CFishSpecies23 clown = SettledFishMouthShut<CFishSpecies23>();
@@ -116,8 +116,9 @@ TEST_F(Fish21GLTest, BesideTheClownfishItIsLongerForItsHeightAndGreyNotOrange)
     EXPECT_GT(k.grey, k.fish / 2);
     EXPECT_LT(k.orange, k.fish / 50);
     EXPECT_GT(c.orange, c.fish / 3);
-    EXPECT_GT(double(k.right - k.left) / (k.bottom - k.top), double(c.right - c.left) / (c.bottom - c.top))
-        << "the knifefish is the longer, lower fish";
+    // Its tall rear fin and its fins above and below reach as high as the
+    // clownfish's; still it is well over twice as long as it is high.
+    EXPECT_GT(double(k.right - k.left) / (k.bottom - k.top), 2.2) << "the knifefish is a long, low fish";
     Keep({side}, "-pair");
 }
 
