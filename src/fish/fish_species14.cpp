@@ -3,6 +3,7 @@
 // with the folded wave and the tail's edge ripples with its own sine.
 #include "fish/fish_species14.h"
 
+#include "fish/fish_pi.h"
 #include "fish/fish_registry.h"
 #include "fish/fish_species14_meshes.h"
 
@@ -14,10 +15,7 @@ using Parts = CFishSpecies14::Parts;
 using Arrays = CFishSpecies14::Arrays;
 using Blocks = CFishSpecies14::Blocks;
 
-// Fractions of pi in the decimals the class writes.
-constexpr float kPi4 = 0.7853982f, kPi5 = 0.6283185f, kPi6 = 0.5235988f, kPi8 = 0.3926991f, kPi10 = 0.3141592f;
-constexpr float kPi12 = 0.2617994f, kPi16 = 0.1963495f, kPi32 = 0.0981748f;
-
+using namespace fishpi;
 
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},

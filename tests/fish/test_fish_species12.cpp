@@ -8,6 +8,7 @@
 #include "fish/fish_species12_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "fish_wave_bits.h"
 #include "support/vertex_recorder.h"
 
 #include <cmath>
@@ -43,6 +44,22 @@ TEST(FishSpecies12Construction, StartsWithElevenBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 4, 0.01, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 8}},
                                        .boxStart = kTemplateBoxValues});
+}
+
+// Each fraction of pi is stored one float step below the float nearest it
+// (the shortest decimals that read back to those values): pi/2 1.5707963, pi/4 0.7853981,
+// pi/5 0.6283185, pi/6 0.52359873, pi/8 0.39269906, pi/10 0.31415924,
+// pi/16 0.19634953, pi/20 0.15707962, pi/24 0.13089968.
+TEST(FishSpecies12Construction, WaveNumbersAndStepsAreThoseFractionsOfPiToTheBit)
+{
+    ExpectWaveBitsAtBirthAndAfterAWanderDecision<CFishSpecies12>({{0, 0.7853981f, 0.39269906f},
+                                                                  {3, 0.6283185f, 0.39269906f},
+                                                                  {4, 0.13089968f, 0.39269906f},
+                                                                  {5, 0.19634953f, 0.52359873f},
+                                                                  {7, 0.15707962f, 0.52359873f},
+                                                                  {8, 1.5707963f, 0.52359873f},
+                                                                  {9, 0.7853981f, 0.52359873f},
+                                                                  {10, 0.31415924f, 0.39269906f}});
 }
 
 TEST(FishSpecies12Swimming, SwimStyleSetsBlocks0_3And5AndLeavesTheFinSines)
@@ -412,9 +429,12 @@ TEST_F(Species12Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.002f * j * j;
     }
-    for (int j = 0; j < 45; ++j)
-        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] =
-            f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
+    // Each wave array its own values (a part fed another array fails).
+    const int waves[] = {Arrays::kRamp,       Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kPectoralWave,
+                         Arrays::kPelvicWave, Arrays::kAnalWave,   Arrays::kTailWave};
+    for (int k = 0; k < 7; ++k)
+        for (int j = 0; j < 45; ++j)
+            f[waves[k]][j] = 0.001f * (j + 1) * (k + 1) + 0.0007f * k * (j % 3);
     fish.m_nSize = 6;
     const float s = 6.0f;
     // The segment each column of the anal fin turns and sways with.

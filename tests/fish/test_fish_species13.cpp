@@ -7,6 +7,7 @@
 #include "fish/fish_species13_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "fish_wave_bits.h"
 #include "platform/crt.h"
 #include "support/vertex_recorder.h"
 
@@ -53,6 +54,20 @@ TEST(FishSpecies13Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 4, 0.02, kPi / 8}},
                                        .boxStart = kTemplateBoxValues},
                                       {1u, 13u, 4242u});
+}
+
+// Each fraction of pi is stored one float step below the float nearest it
+// (the shortest decimals that read back to those values): pi/4 0.7853981,
+// pi/6 0.52359873, pi/8 0.39269906, pi/16 0.19634953, pi/20 0.15707962,
+// pi/24 0.13089968, pi/32 0.098174766.
+TEST(FishSpecies13Construction, WaveNumbersAndStepsAreThoseFractionsOfPiToTheBit)
+{
+    ExpectWaveBitsAtBirthAndAfterAWanderDecision<CFishSpecies13>({{0, 0.098174766f, 0.39269906f},
+                                                                  {3, 0.19634953f, 0.52359873f},
+                                                                  {5, 0.13089968f, 0.39269906f},
+                                                                  {7, 0.15707962f, 0.39269906f},
+                                                                  {9, 0.7853981f, 0.52359873f},
+                                                                  {10, 0.7853981f, 0.39269906f}});
 }
 
 class Species13Test : public FishSpeciesTest<CFishSpecies13> {

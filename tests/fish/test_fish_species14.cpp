@@ -7,6 +7,7 @@
 #include "fish/fish_species14_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "fish_wave_bits.h"
 #include "support/vertex_recorder.h"
 
 #include <array>
@@ -52,6 +53,20 @@ TEST(FishSpecies14Construction, StartValuesOscillatorsAndTheTemplatesDraws)
     for (int frame = 0; frame < 20; ++frame)
         fish.Draw(0);
     EXPECT_EQ(fish.m_fDrift, 0.0f);
+}
+
+// Each fraction of pi is stored one float step below the float nearest it
+// (the shortest decimals that read back to those values): pi/4 0.7853981,
+// pi/6 0.52359873, pi/10 0.31415924, pi/12 0.26179937, pi/16 0.19634953,
+// pi/32 0.098174766.
+TEST(FishSpecies14Construction, WaveNumbersAndStepsAreThoseFractionsOfPiToTheBit)
+{
+    ExpectWaveBitsAtBirthAndAfterAWanderDecision<CFishSpecies14>({{0, 0.26179937f, 0.7853981f},
+                                                                  {3, 0.098174766f, 0.52359873f},
+                                                                  {5, 0.19634953f, 0.52359873f},
+                                                                  {7, 0.19634953f, 0.52359873f},
+                                                                  {9, 0.19634953f, 0.52359873f},
+                                                                  {10, 0.31415924f, 0.7853981f}});
 }
 
 class Species14Test : public FishSpeciesTest<CFishSpecies14> {
