@@ -3,6 +3,7 @@
 
 #include "fish/fish_registry.h"
 #include "fish/fish_species22_meshes.h"
+#include "gfx/matrix.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ constexpr FishClass kFishSpecies22 = {
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,
-    .degree = 0.0174532917f,
+    .degree = kRadiansPerDegree,
+    .degreeInDouble = true,
     .swimStyleDraws = false,
 };
 static_assert(CheckFishClass(kFishSpecies22));

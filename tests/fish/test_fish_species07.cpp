@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -403,7 +404,7 @@ TEST_F(Species07Test, AtTheXWallTheWholeFishComesRoundInTheNextFrame)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(fish.m_nBendAngle[i], 180) << i;
     for (int j = 0; j < 12; ++j) {
-        const FishVertex& p = g_Fish07Body[2][j];
+        const FishVertex& p = g_Fish07Body[0][j];
         EXPECT_NEAR(At(1, j, 0)[0], -p.x * 5, 1e-4) << "column " << j << " faces the other way";
     }
 }
@@ -445,12 +446,14 @@ TEST_F(Species07Test, TheStrokeOpensTheMouthAndSwaysTheBarbels)
 TEST_F(Species07Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
+    // Each array its own values, so that a part reading another's fails.
+    const int fins[] = {Arrays::kReverseRamp, Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kPectoralWave,
+                        Arrays::kPelvicWave,  Arrays::kAnalWave,   Arrays::kTailWave};
     for (int j = 0; j < 13; ++j) {
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.003f * j * j;
-        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] =
-            f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
-                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
+        for (int k = 0; k < static_cast<int>(std::size(fins)); ++k)
+            f[fins[k]][j] = 0.001f * (j + 1) + 0.0137f * (k + 1);
     }
     auto mean = [&](int array, int a, int b) { return (f[array][a] + f[array][b]) / 2; };
     // The dorsal's columns: bend 5, 5, 6, 6, 6, then the mean of 6 and 7; the
@@ -543,6 +546,74 @@ TEST_F(Species07Test, Variants3And4NarrowTheBodyAndRaiseItsBackLine)
             const FishVertex& t = g_Fish07Tail[0][2];
             ExpectSamePoint(At(1, 2, 0), {t.x * size, t.y * size, t.z * size}, "tail");
         }
+}
+
+// The class's wave numbers and phase steps are single-precision floats as
+// written (each one float step below the nearest to its fraction of pi):
+// held to the bit, at birth and as the swim style writes them.
+TEST(FishSpecies07Construction, WaveNumbersAndPhaseStepsAreTheGivenFloatsToTheBit)
+{
+    struct Block {
+        int block;
+        float waveNumber, step;
+    };
+    const Block atBirth[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.15707962f, 0.39269906f},
+                             {4, 0.62831849f, 0.39269906f}, {5, 0.13089968f, 0.39269906f},
+                             {6, 0.15707962f, 0.39269906f}, {8, 1.5707963f, 0.52359873f},
+                             {9, 0.52359873f, 0.52359873f}, {10, 0.78539813f, 0.13089968f},
+                             {11, 0.78539813f, 0.13089968f}};
+    const Block bySwimStyle[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.62831849f, 0.39269906f},
+                                 {5, 0.13089968f, 0.39269906f}};
+    CFishSpecies07 fish;
+    auto expect = [&](std::span<const Block> blocks, const char* when) {
+        for (const Block& b : blocks) {
+            EXPECT_EQ(fish.m_Wave[b.block].waveNumber, b.waveNumber) << when << ", block " << b.block;
+            EXPECT_EQ(fish.m_Wave[b.block].phaseStep, b.step) << when << ", block " << b.block;
+        }
+    };
+    expect(atBirth, "at birth");
+    fish.SetSwimStyle(0.049f, 0, 0, 0);  // the factor 1
+    expect(bySwimStyle, "by the swim style");
+}
+
+// Draw runs the stroke toggle first: its threshold is the frame's first
+// rand() value (the bend draws the second). A counter between the two
+// thresholds flips the stroke only by the first.
+TEST_F(Species07Test, TheToggleDrawsTheFramesFirstRandomNumberBeforeTheBend)
+{
+    int seen[2] = {0, 0};
+    for (unsigned seed = 1; seed < 40; ++seed) {
+        const int first = RandValue(0, seed) % 10 + 15, second = RandValue(1, seed) % 10 + 15;
+        if (first == second)
+            continue;
+        CFishSpecies07 f = fish;
+        ASSERT_EQ(RandDraws([&] { CFishSpecies07 g = fish; g.Draw(0); }, seed), 2) << "the toggle and the bend";
+        f.m_Wave[1].counter = std::max(first, second);
+        const unsigned char stroke = f.m_bStroke;
+        crt::srand(seed);
+        f.Draw(0);
+        const bool flips = f.m_Wave[1].counter == 0;
+        EXPECT_EQ(flips, first < second) << "seed " << seed;
+        EXPECT_EQ(f.m_bStroke != stroke, flips) << "seed " << seed;
+        ++seen[first < second];
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+// Variants 3 and 4 scale the whole fish before its parts: (0.7, 1, 1) and
+// (0.7, 0.8, 0.5); no other variant scales.
+TEST(FishSpecies07Draw, Variants3And4ScaleTheFish)
+{
+    const VariantScale expected[] = {{3, 0.7f, 1.0f, 1.0f}, {4, 0.7f, 0.8f, 0.5f}};
+    ASSERT_EQ(kFishSpecies07.scales.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const VariantScale& s = kFishSpecies07.scales[i];
+        EXPECT_EQ(s.variant, expected[i].variant) << i;
+        EXPECT_EQ(s.x, expected[i].x) << "variant " << s.variant;
+        EXPECT_EQ(s.y, expected[i].y) << "variant " << s.variant;
+        EXPECT_EQ(s.z, expected[i].z) << "variant " << s.variant;
+    }
 }
 
 }  // namespace

@@ -346,13 +346,15 @@ TEST_F(Species08Test, TheStrokeOpensTheUpperJawOneFrameBeforeTheLower)
 TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
+    // Each array its own values, so that a part reading another's fails.
+    const int fins[] = {Arrays::kReverseRamp,  Arrays::kToggleRamp, Arrays::kSpinyDorsalWave,
+                        Arrays::kSoftDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave,
+                        Arrays::kAnalWave,     Arrays::kTailWave};
     for (int j = 0; j < 20; ++j) {
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.003f * j * j;
-        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kSpinyDorsalWave][j] =
-            f[Arrays::kSoftDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
-                f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] =
-            0.001f * (j + 1);
+        for (int k = 0; k < static_cast<int>(std::size(fins)); ++k)
+            f[fins[k]][j] = 0.001f * (j + 1) + 0.0137f * (k + 1);
     }
     // The value of an array at a body position p, k.5 the mean of k and k + 1.
     auto at = [&](int array, float p) {

@@ -5,6 +5,7 @@
 #include "fish/fish_species22_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "gfx/matrix.h"
 #include "support/vertex_recorder.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -307,15 +309,21 @@ TEST_F(Species22Test, ANewFishDrawsItsMouthShutUntilTheToggleFlipsTheStroke)
         recorder.primitives.clear();
         fish.Draw();
         EXPECT_EQ(fish.m_bStroke, frame < 22 - start ? 1 : 0) << frame;
-        // The jaws at their stored places: the ramps read the stroke before the toggle flips it.
-        const std::vector<RecordedPrimitive> jaw = Part(1);
-        const RecordedPrimitive& upper = jaw[0];
-        for (int c = 0; c < 4; ++c)
-            ExpectNearPoint(upper.vertices[size_t(2 * c)].position,
-                            TurnedAboutZ({g_Fish22UpperJaw[0][c].x * kSize, g_Fish22UpperJaw[0][c].y * kSize,
-                                          g_Fish22UpperJaw[0][c].z * kSize},
-                                         static_cast<float>(fish.m_nBendAngle[0])),
-                            "upper jaw");
+        // The jaws at their stored places: both ramps (the plain one runs
+        // before the toggle) read the stroke before the toggle flips it.
+        const struct {
+            int part;
+            const FishVertex* row0;
+            const char* name;
+        } jaws[] = {{1, g_Fish22UpperJaw[0], "upper jaw"}, {2, g_Fish22LowerJaw[0], "lower jaw"}};
+        for (const auto& j : jaws) {
+            const std::vector<RecordedPrimitive> strips = Part(j.part);
+            for (int c = 0; c < 4; ++c)
+                ExpectNearPoint(strips[0].vertices[size_t(2 * c)].position,
+                                TurnedAboutZ({j.row0[c].x * kSize, j.row0[c].y * kSize, j.row0[c].z * kSize},
+                                             static_cast<float>(fish.m_nBendAngle[0])),
+                                std::string(j.name) + ", frame " + std::to_string(frame));
+        }
     }
 }
 
@@ -530,6 +538,22 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
                         {g_Fish22Anal[0][c].x * kSize, g_Fish22Anal[0][c].y * kSize, g_Fish22Anal[0][c].z * kSize},
                         "anal root");
     }
+}
+
+// The tilt's axis takes the heading in radians as DegToRad gives it (its
+// constant 0.0174532917, the product in double precision).
+TEST(FishSpecies22Draw, TheTiltTakesTheHeadingThroughDegToRadInDouble)
+{
+    CFishSpecies22 fish;
+    for (float heading = -360.0f; heading <= 360.0f; heading += 7.25f) {
+        fish.m_fHeading = heading;
+        float s = 0, c = 0;
+        fish.HeadingSinCos(s, c);
+        const double h = DegToRad(heading);
+        EXPECT_EQ(s, static_cast<float>(std::sin(h))) << heading;
+        EXPECT_EQ(c, static_cast<float>(std::cos(h))) << heading;
+    }
+    EXPECT_NEAR(DegToRad(1.0), 0.0174532917, 1e-10);
 }
 
 }  // namespace
