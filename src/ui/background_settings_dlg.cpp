@@ -71,21 +71,13 @@ const DialogTemplate kBackgroundSettings = {
     }};
 const DialogTemplateRegistration kRegister(kBackgroundSettings);
 
-CBackgroundSettingsDlg*& TheInstance()
-{
-    static CBackgroundSettingsDlg* instance = nullptr;
-    return instance;
-}
-
-const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS, [] {
-    if (CBackgroundSettingsDlg* dialog = CBackgroundSettingsDlg::Instance())
-        dialog->ShowCentred();
-});
+const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS,
+                                         [] { CPlayerListDlg::ShowLastMade(CBackgroundSettingsDlg::IDD); });
 
 constexpr int kHandIds[] = {IDC_OWN, IDC_REPEAT, IDC_CYCLE, IDC_RANDOM};
 
 const char* const SECTION = "Custom Images";
-const char* const LIST_NAME = "Custom Images";
+const PlayerList kImages = {SECTION, "Image", CBackgroundSettingsDlg::MAX_IMAGES, "The maximum number of background is: "};
 const char* const FAILED = "Failed";
 
 std::string LoadingError(const std::string& path) { return "(" + path + ")" + "image loading error."; }
@@ -93,24 +85,17 @@ std::string LoadingError(const std::string& path) { return "(" + path + ")" + "i
 }  // namespace
 
 CBackgroundSettingsDlg::CBackgroundSettingsDlg(CWnd* pParent, CSlideshow* slides)
-    : CModelessSettingsDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", CPoint(50, 10)),
+    : CPlayerListDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", kImages),
       m_ownSlides(slides ? nullptr : std::make_unique<CSlideshow>()),
       m_pSlides(slides ? slides : m_ownSlides.get())
 {
-    TheInstance() = this;
 }
 
 CBackgroundSettingsDlg::~CBackgroundSettingsDlg()
 {
-    if (TheInstance() == this)
-        TheInstance() = nullptr;
-    if (m_bLoadingStored)
-        load_report::End(LIST_NAME);
     // The window and its controls go while their objects still live.
     DestroyWindow();
 }
-
-CBackgroundSettingsDlg* CBackgroundSettingsDlg::Instance() { return TheInstance(); }
 
 void CBackgroundSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -129,20 +114,13 @@ BOOL CBackgroundSettingsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     RegisterDialogPictures();
-    m_listImages.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_listImages.SetBkColor(RGB(207, 184, 130));
-    m_listImages.SetTextBkColor(RGB(207, 184, 130));
-    m_listImages.SetTextColor(RGB(0, 0, 255));
+    SetUpRows();
     m_listImages.InsertColumn(0, "Backgrounds Directory", LVCFMT_CENTER, 320);
     m_listImages.InsertColumn(1, "State", LVCFMT_CENTER, 50);
 
     m_chkOwn.SetCheck(0, TRUE);
     m_chkOwn.SetIcons(IDI_OWN_IMAGE_ON, IDI_OWN_IMAGE_OFF);
-    m_chkRandom.SetCheck(0, TRUE);
-    m_chkCycle.SetCheck(0, TRUE);
-    m_chkRepeat.SetCheck(1, TRUE);
-    for (CIconButton* mode : {&m_chkRandom, &m_chkCycle, &m_chkRepeat})
-        mode->SetColors(RGB(0, 255, 0), RGB(0, 0, 0));
+    SetUpModeSwitches();
     if (CWnd* interval = GetDlgItem(IDC_INTERVAL))
         interval->SetWindowText("5");
     m_btnAddImage.SetTooltipText("Add Aquarium Background", TRUE);
@@ -203,16 +181,12 @@ void CBackgroundSettingsDlg::AddImage(const std::string& path)
 {
     m_nRows = m_listImages.GetItemCount();
     if (m_nRows >= MAX_IMAGES) {
-        const std::string text = "The maximum number of background is: " + std::to_string(m_nRows);
+        const std::string text = kImages.mostText + std::to_string(m_nRows);
         MessageBox(text.c_str(), APP_TITLE, MB_OK);
         return;
     }
-    std::string kept;
-    if (!KeepExactProfileValue(path, kept)) {
-        const std::string text = LoadingError(path) + "\n\nIts name holds a line break, which the settings file cannot keep.";
-        MessageBox(text.c_str(), APP_TITLE, MB_OK);
+    if (RefuseUnkeptName(path, LoadingError(path), MB_OK))
         return;
-    }
     AppendRow(path, false);
 }
 
@@ -256,14 +230,12 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
             m_marked.push_back(p.handle);
             m_listImages.SetItemText(row, 1, FAILED);
             // Named at the start only when the pictures are in use.
-            if (m_bLoadingStored && m_chkOwn.GetCheck())
+            if (LoadingStored() && m_chkOwn.GetCheck())
                 load_report::Note(p.path, p.problem);
         }
     }
-    if (m_bLoadingStored && !m_pSlides->Loading()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    if (!m_pSlides->Loading())
+        EndStoredLoad();
     for (const std::string& text : refusals)
         MessageBox(text.c_str(), APP_TITLE, MB_OK);
     m_bTaking = false;
@@ -293,16 +265,6 @@ void CBackgroundSettingsDlg::OnRemoveAll()
     m_pSlides->Clear();
     m_added.clear();
     m_marked.clear();
-}
-
-BOOL CBackgroundSettingsDlg::IsListEmpty() { return m_listImages.GetItemCount() < 1; }
-
-int CBackgroundSettingsDlg::GetFirstSelected()
-{
-    for (int row = 0; row < m_listImages.GetItemCount(); ++row)
-        if (m_listImages.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            return row;
-    return -1;
 }
 
 void CBackgroundSettingsDlg::OnClickList(NMHDR*, LRESULT* pResult)
@@ -336,16 +298,6 @@ void CBackgroundSettingsDlg::OnOwnImage()
     else if (m_bRunning)
         Stop();
 }
-
-void CBackgroundSettingsDlg::ChooseMode(int mode)
-{
-    m_nMode = mode;
-    CheckOnly({&m_chkRepeat, &m_chkCycle, &m_chkRandom}, mode);
-}
-
-void CBackgroundSettingsDlg::OnModeRepeat() { ChooseMode(0); }
-void CBackgroundSettingsDlg::OnModeCycle() { ChooseMode(1); }
-void CBackgroundSettingsDlg::OnModeRandom() { ChooseMode(2); }
 
 int CBackgroundSettingsDlg::RowOf(CSlideshow::Handle handle) const
 {
@@ -445,20 +397,13 @@ void CBackgroundSettingsDlg::SaveSettings()
     if (CWnd* edit = GetDlgItem(IDC_INTERVAL))
         edit->GetWindowText(interval, sizeof interval);
     file.Write(SECTION, "ImageTime", interval);
-    const int rows = m_listImages.GetItemCount();
-    file.Write(SECTION, "ImageSum", std::to_string(rows));
-    // Every row, also of pictures that could not be loaded now; names byte for byte.
-    for (int row = 0; row < rows; ++row) {
-        std::string kept;
-        KeepExactProfileValue(m_pSlides->At(row).path, kept);
-        file.Write(SECTION, ("ImageList" + std::to_string(row)).c_str(), kept);
-    }
+    SaveStoredList(file, [this](int row) { return m_pSlides->At(row).path; });
 }
 
 void CBackgroundSettingsDlg::LoadSettings()
 {
     const CSettingsFile file;
-    m_pSlides->Clear();
+    OnRemoveAll();
     const auto read = [&file](const std::string& key) { return file.Read(SECTION, key.c_str()); };
     m_chkRandom.SetCheck(TextToInt(read("RandomImage")) == 1, TRUE);
     m_chkCycle.SetCheck(TextToInt(read("CycImage")) == 1, TRUE);
@@ -468,35 +413,13 @@ void CBackgroundSettingsDlg::LoadSettings()
     if (CWnd* edit = GetDlgItem(IDC_INTERVAL))
         edit->SetWindowText(interval.empty() ? "5" : interval.c_str());
 
-    // The list ends at its stored length, at the first missing entry, or at
-    // the most pictures the dialog holds. What cannot be used is told once,
-    // with the other lists' files, when every list has loaded.
-    load_report::Begin(LIST_NAME);
-    m_bLoadingStored = true;
-    const int stored = TextToInt(read("ImageSum"));
-    for (int i = 0; i < stored; ++i) {
-        const std::string path = read("ImageList" + std::to_string(i));
-        if (path.empty())
-            break;
-        if (m_listImages.GetItemCount() >= MAX_IMAGES) {
-            load_report::NoteLine("The maximum number of background is: " + std::to_string(MAX_IMAGES));
-            break;
-        }
-        AppendRow(path, true);
-    }
-    if (!m_pSlides->Loading()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    const int stored = LoadStoredList(file, [this](const std::string& path) { AppendRow(path, true); });
+    if (!m_pSlides->Loading())
+        EndStoredLoad();
 
-    if (!m_chkRandom.GetCheck() && !m_chkCycle.GetCheck() && !m_chkRepeat.GetCheck())
-        m_chkRepeat.SetCheck(1, TRUE);
-    if (m_chkRandom.GetCheck())
-        OnModeRandom();
-    if (m_chkCycle.GetCheck())
-        OnModeCycle();
-    if (m_chkRepeat.GetCheck())
-        OnModeRepeat();
+    // No mode stored: repeat one.
+    const int mode = StoredMode(m_chkRandom.GetCheck(), m_chkCycle.GetCheck(), m_chkRepeat.GetCheck());
+    ChooseMode(mode < 0 ? 0 : mode);
     if (stored > 0 && m_chkOwn.GetCheck())
         Start();
 }

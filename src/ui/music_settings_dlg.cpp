@@ -69,45 +69,30 @@ const DialogTemplate kMusicSettings = {
     }};
 const DialogTemplateRegistration kRegister(kMusicSettings);
 
-CMusicSettingsDlg*& TheInstance()
-{
-    static CMusicSettingsDlg* instance = nullptr;
-    return instance;
-}
-
-const DialogCommandRegistration kCommand(ID_TOOL_MUSIC_SETTINGS, [] {
-    if (CMusicSettingsDlg* dialog = CMusicSettingsDlg::Instance())
-        dialog->ShowCentred();
-});
+const DialogCommandRegistration kCommand(ID_TOOL_MUSIC_SETTINGS,
+                                         [] { CPlayerListDlg::ShowLastMade(CMusicSettingsDlg::IDD); });
 
 constexpr int kHandIds[] = {IDC_VOLUME, IDC_OWN_MUSIC, IDC_CYCLE_PICTURE, IDC_RANDOM_PICTURE, IDC_REPEAT_PICTURE};
 // Add, Remove, Remove All and Play: not while a track plays.
 constexpr int kListButtons[] = {IDC_ADD, IDC_REMOVE, IDC_REMOVE_ALL, IDC_PLAY};
 
 const char* const SECTION = "Custom Settings";
-const char* const LIST_NAME = "Custom Settings";
+const PlayerList kTracks = {SECTION, "Music", 0, nullptr};
 
 }  // namespace
 
 CMusicSettingsDlg::CMusicSettingsDlg(CWnd* pParent, CPlaylist* playlist)
-    : CModelessSettingsDlg(IDD, pParent, "Custom Music(V1.9.1)", CPoint(50, 10)),
+    : CPlayerListDlg(IDD, pParent, "Custom Music(V1.9.1)", kTracks),
       m_ownPlaylist(playlist ? nullptr : std::make_unique<CPlaylist>()),
       m_pPlaylist(playlist ? playlist : m_ownPlaylist.get())
 {
-    TheInstance() = this;
 }
 
 CMusicSettingsDlg::~CMusicSettingsDlg()
 {
-    if (TheInstance() == this)
-        TheInstance() = nullptr;
-    if (m_bLoadingStored)
-        load_report::End(LIST_NAME);
     // The window and its controls go while their objects still live.
     DestroyWindow();
 }
-
-CMusicSettingsDlg* CMusicSettingsDlg::Instance() { return TheInstance(); }
 
 void CMusicSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
@@ -140,18 +125,11 @@ BOOL CMusicSettingsDlg::OnInitDialog()
     m_bmpRadioOff.LoadBitmap(IDB_RADIO_OFF);
     m_bmpRadioOn.LoadBitmap(IDB_RADIO_ON);
 
-    m_listMusic.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_listMusic.SetBkColor(RGB(207, 184, 130));
-    m_listMusic.SetTextBkColor(RGB(207, 184, 130));
-    m_listMusic.SetTextColor(RGB(0, 0, 255));
+    SetUpRows();
     m_listMusic.InsertColumn(0, "Music List", LVCFMT_CENTER, 467);
     m_listMusic.SetPlaylist(m_pPlaylist);
 
-    m_chkRandom.SetCheck(0, TRUE);
-    m_chkCycle.SetCheck(0, TRUE);
-    m_chkRepeat.SetCheck(1, TRUE);
-    for (CIconButton* mode : {&m_chkRandom, &m_chkCycle, &m_chkRepeat})
-        mode->SetColors(RGB(0, 255, 0), RGB(0, 0, 0));
+    SetUpModeSwitches();
     OnModeRepeat();
 
     m_nVolume = m_profile.GetVolume();
@@ -215,13 +193,8 @@ void CMusicSettingsDlg::OnAddMusic()
     if (chooser.DoModal() != IDOK)
         return;
     const std::string path = chooser.GetPathName();
-    std::string kept;
-    if (!KeepExactProfileValue(path, kept)) {
-        const std::string text = "This music file cannot be kept in the list:\n" + path +
-                                 "\n\nIts name holds a line break, which the settings file cannot keep.";
-        MessageBox(text.c_str(), APP_TITLE, MB_OK | MB_ICONERROR);
+    if (RefuseUnkeptName(path, "This music file cannot be kept in the list:\n" + path, MB_OK | MB_ICONERROR))
         return;
-    }
     // A file that cannot play is told once and not added.
     if (!CMciPlayerWnd::CanPlayFile(m_stcPlayerHost.m_hWnd, path))
         return;
@@ -237,17 +210,7 @@ void CMusicSettingsDlg::AddTrack(const std::string& path)
     m_nRows = m_listMusic.GetItemCount();
 }
 
-BOOL CMusicSettingsDlg::IsListEmpty() { return m_listMusic.GetItemCount() < 1; }
-
 int CMusicSettingsDlg::GetItemCount() { return m_listMusic.GetItemCount(); }
-
-int CMusicSettingsDlg::GetFirstSelected()
-{
-    for (int row = 0; row < m_listMusic.GetItemCount(); ++row)
-        if (m_listMusic.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            return row;
-    return -1;
-}
 
 void CMusicSettingsDlg::SetCurrentItem()
 {
@@ -312,14 +275,14 @@ bool CMusicSettingsDlg::OpenRow(int row)
     m_player.Close();
     m_player.SetFileName(m_pPlaylist->At(row).path);
     // While the stored lists load, a failure waits for the one message.
-    m_player.SetQuiet(m_bLoadingStored);
+    m_player.SetQuiet(LoadingStored());
     m_player.Create();
     if (m_player.m_bCanPlay) {
         m_pPlaylist->MarkPlayable(row);
         return true;
     }
     m_pPlaylist->MarkFailed(row, m_player.GetError());
-    if (m_bLoadingStored)
+    if (LoadingStored())
         load_report::Note(m_pPlaylist->At(row).path, m_player.GetError());
     m_listMusic.Update(row);
     return false;
@@ -396,14 +359,12 @@ void CMusicSettingsDlg::TakeCheckedTracks()
 {
     for (const int row : m_pPlaylist->Poll()) {
         // Named at the start only when the playlist is in use.
-        if (m_bLoadingStored && m_bOwnMusic)
+        if (LoadingStored() && m_bOwnMusic)
             load_report::Note(m_pPlaylist->At(row).path, m_pPlaylist->At(row).problem);
         m_listMusic.Update(row);
     }
-    if (m_bLoadingStored && !m_bStartPending && !m_bOpening && !m_pPlaylist->Checking()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    if (!m_bStartPending && !m_bOpening && !m_pPlaylist->Checking())
+        EndStoredLoad();
 }
 
 void CMusicSettingsDlg::OnTimer(UINT_PTR)
@@ -445,17 +406,7 @@ void CMusicSettingsDlg::OnHScroll(UINT, UINT, CWnd*)
     Default();
 }
 
-// ---- the modes and the switch ----
-
-void CMusicSettingsDlg::ChooseMode(int mode)
-{
-    m_nMode = mode;
-    CheckOnly({&m_chkRepeat, &m_chkCycle, &m_chkRandom}, mode);
-}
-
-void CMusicSettingsDlg::OnModeRepeat() { ChooseMode(0); }
-void CMusicSettingsDlg::OnModeCycle() { ChooseMode(1); }
-void CMusicSettingsDlg::OnModeRandom() { ChooseMode(2); }
+// ---- the radio pictures and the switch ----
 
 void CMusicSettingsDlg::SetPicture(CStatic& picture, bool on, bool radio)
 {
@@ -498,14 +449,7 @@ void CMusicSettingsDlg::SaveSettings()
     file.Write(SECTION, "CycMusic", m_bRepeatAll ? "1" : "0");
     file.Write(SECTION, "RepeatMusic", m_bRepeatOne ? "1" : "0");
     file.Write(SECTION, "OwnMusic", m_bOwnMusic ? "1" : "0");
-    const int rows = m_listMusic.GetItemCount();
-    file.Write(SECTION, "MusicSum", std::to_string(rows));
-    // Every row, also of files that cannot be played now; names byte for byte.
-    for (int row = 0; row < rows; ++row) {
-        std::string kept;
-        KeepExactProfileValue(m_pPlaylist->At(row).path, kept);
-        file.Write(SECTION, ("MusicList" + std::to_string(row)).c_str(), kept);
-    }
+    SaveStoredList(file, [this](int row) { return m_pPlaylist->At(row).path; });
 }
 
 void CMusicSettingsDlg::LoadSettings()
@@ -523,25 +467,12 @@ void CMusicSettingsDlg::LoadSettings()
     m_bOwnMusic = TextToInt(read("OwnMusic")) == 1;
     SetPicture(m_picOwnMusic, m_bOwnMusic, false);
 
-    // The playlist ends at its stored length or at the first missing entry.
-    // Its files are looked at in the background; what cannot be played is
-    // told once, with the other lists' files, when every list has loaded.
-    load_report::Begin(LIST_NAME);
-    m_bLoadingStored = true;
-    const int stored = TextToInt(read("MusicSum"));
-    for (int i = 0; i < stored; ++i) {
-        const std::string path = read("MusicList" + std::to_string(i));
-        if (path.empty())
-            break;
-        AddTrack(path);
-    }
+    // The files are looked at in the background.
+    const int stored = LoadStoredList(file, [this](const std::string& path) { AddTrack(path); });
 
-    if (m_bRandom)
-        OnRandomPicture();
-    if (m_bRepeatAll)
-        OnCyclePicture();
-    if (m_bRepeatOne)
-        OnRepeatPicture();
+    // No mode stored: no picture chosen, the mode as it was.
+    if (const int mode = StoredMode(m_bRandom, m_bRepeatAll, m_bRepeatOne); mode >= 0)
+        ChoosePicture(mode);
     m_pPlaylist->CheckAll();
     if (stored > 0 && m_bOwnMusic)
         m_bStartPending = true;
