@@ -1,8 +1,8 @@
 #include "ui/background_settings_dlg.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
-#include "gfx/user_picture.h"
+#include "media/load_report.h"
+#include "media/user_picture.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
 #include "platform/profile.h"

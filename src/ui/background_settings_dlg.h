@@ -11,7 +11,7 @@
 #pragma once
 #include <GL/glew.h>
 
-#include "gfx/slideshow.h"
+#include "media/slideshow.h"
 #include "ui/controls/hover_button.h"
 #include "ui/player_list_dlg.h"
 

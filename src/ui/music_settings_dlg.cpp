@@ -1,7 +1,7 @@
 #include "ui/music_settings_dlg.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
 #include "platform/profile.h"

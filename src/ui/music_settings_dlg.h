@@ -8,7 +8,7 @@
 // edits; a stored track that cannot be played now keeps its row, painted as
 // such, and is tried again next time.
 #pragma once
-#include "gfx/playlist.h"
+#include "media/playlist.h"
 #include "platform/gdi.h"
 #include "ui/controls/hover_button.h"
 #include "ui/controls/mci_player_wnd.h"

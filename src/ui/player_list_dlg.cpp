@@ -1,7 +1,7 @@
 #include "ui/player_list_dlg.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/profile.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // What the Background and Music dialogs share: the game window's command
 // shows the dialog made last, and a dialog that goes while its stored list
 // is still loading does not hold the start message back for ever.
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
 #include "ui/background_settings_dlg.h"
