@@ -10,6 +10,7 @@
 #include "settings/shared_state.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_commands.h"
+#include "ui/dialog_table.h"
 #include "ui/load_report_box.h"
 #include "ui/tool_ids.h"
 #include "ui/ui_resource.h"
@@ -43,32 +44,38 @@ constexpr DWORD kText = kShown | SS_LEFT;
 constexpr DWORD kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kHiddenPicture = WS_CHILD | SS_BITMAP | SS_NOTIFY;
 
+using D = CBackgroundSettingsDlg;
+const DialogControl<D> kControls[] = {
+    {{IDC_OWN, "Button", "", kSwitch, 8, 10, 9, 10}, BoundTo<&D::m_chkOwn>, &D::OnOwnImage},
+    {{IDC_LIST, "SysListView32", "List1",
+      kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 10, 26, 231, 87},
+     BoundTo<&D::m_listImages>},
+    {{IDC_REPEAT, "Button", "", kSwitch, 94, 12, 10, 9}, BoundTo<&D::m_chkRepeat, D>, &D::OnModeRepeat},
+    {{IDC_CYCLE, "Button", "", kSwitch, 147, 12, 10, 9}, BoundTo<&D::m_chkCycle, D>, &D::OnModeCycle},
+    {{IDC_RANDOM, "Button", "", kSwitch, 199, 12, 10, 9}, BoundTo<&D::m_chkRandom, D>, &D::OnModeRandom},
+    {{-1, "Static", "Use your own image", kText, 20, 13, 73, 11}},
+    {{-1, "Static", "Repeat One", kText, 104, 13, 41, 9}},
+    {{-1, "Static", "Repeat All", kText, 160, 13, 34, 8}},
+    {{-1, "Static", "Random ", kText, 211, 13, 30, 8}},
+    // Hidden pictures that are command sources (a click is STN_CLICKED).
+    {{IDC_ADD_HIDDEN, "Static", "#289", kHiddenPicture, 53, 7, 11, 11}, nullptr, &D::OnAddImage},
+    {{IDC_REMOVE_HIDDEN, "Static", "#283", kHiddenPicture, 64, 7, 11, 11}, nullptr, &D::OnRemoveImage},
+    {{IDC_REMOVE_ALL_HIDDEN, "Static", "#284", kHiddenPicture, 76, 7, 11, 11}, nullptr, &D::OnRemoveAll},
+    {{IDC_START_HIDDEN, "Static", "#285", kHiddenPicture, 39, 7, 11, 11}, nullptr, &D::Start},
+    {{IDC_STOP_HIDDEN, "Static", "#286", kHiddenPicture, 26, 7, 11, 11}, nullptr, &D::Stop},
+    {{IDC_INTERVAL, "Edit", "", kShown | WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL, 214, 117, 18, 12}},
+    {{-1, "Static", "S", kText, 236, 119, 8, 8}},
+    {{-1, "Static", "Interval", kText, 186, 119, 27, 9}},
+    {{IDC_ADD_IMAGE, "Button", "Add Image", kButton, 7, 117, 55, 11}, BoundTo<&D::m_btnAddImage>, &D::OnAddImage},
+    {{IDC_REMOVE_IMAGE, "Button", "Remove Image", kButton, 62, 117, 65, 11}, BoundTo<&D::m_btnRemoveImage>,
+     &D::OnRemoveImage},
+    {{IDC_REMOVE_ALL, "Button", "Remove All", kButton, 128, 117, 55, 11}, BoundTo<&D::m_btnRemoveAll>,
+     &D::OnRemoveAll},
+};
+
 const DialogTemplate kBackgroundSettings = {
     CBackgroundSettingsDlg::IDD, "3D Parvolune - Background Settings", 248, 135,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8,
-    {
-        {IDC_OWN, "Button", "", kSwitch, 8, 10, 9, 10},
-        {IDC_LIST, "SysListView32", "List1",
-         kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 10, 26, 231, 87},
-        {IDC_REPEAT, "Button", "", kSwitch, 94, 12, 10, 9},
-        {IDC_CYCLE, "Button", "", kSwitch, 147, 12, 10, 9},
-        {IDC_RANDOM, "Button", "", kSwitch, 199, 12, 10, 9},
-        {-1, "Static", "Use your own image", kText, 20, 13, 73, 11},
-        {-1, "Static", "Repeat One", kText, 104, 13, 41, 9},
-        {-1, "Static", "Repeat All", kText, 160, 13, 34, 8},
-        {-1, "Static", "Random ", kText, 211, 13, 30, 8},
-        {IDC_ADD_HIDDEN, "Static", "#289", kHiddenPicture, 53, 7, 11, 11},
-        {IDC_REMOVE_HIDDEN, "Static", "#283", kHiddenPicture, 64, 7, 11, 11},
-        {IDC_REMOVE_ALL_HIDDEN, "Static", "#284", kHiddenPicture, 76, 7, 11, 11},
-        {IDC_START_HIDDEN, "Static", "#285", kHiddenPicture, 39, 7, 11, 11},
-        {IDC_STOP_HIDDEN, "Static", "#286", kHiddenPicture, 26, 7, 11, 11},
-        {IDC_INTERVAL, "Edit", "", kShown | WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL, 214, 117, 18, 12},
-        {-1, "Static", "S", kText, 236, 119, 8, 8},
-        {-1, "Static", "Interval", kText, 186, 119, 27, 9},
-        {IDC_ADD_IMAGE, "Button", "Add Image", kButton, 7, 117, 55, 11},
-        {IDC_REMOVE_IMAGE, "Button", "Remove Image", kButton, 62, 117, 65, 11},
-        {IDC_REMOVE_ALL, "Button", "Remove All", kButton, 128, 117, 55, 11},
-    }};
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8, TemplateItems(kControls)};
 const DialogTemplateRegistration kRegister(kBackgroundSettings);
 
 const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS,
@@ -86,8 +93,7 @@ std::string LoadingError(const std::string& path) { return "(" + path + ")" + "i
 
 CBackgroundSettingsDlg::CBackgroundSettingsDlg(CWnd* pParent, CSlideshow* slides)
     : CPlayerListDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", kImages),
-      m_ownSlides(slides ? nullptr : std::make_unique<CSlideshow>()),
-      m_pSlides(slides ? slides : m_ownSlides.get())
+      m_slides(slides)
 {
 }
 
@@ -100,14 +106,7 @@ CBackgroundSettingsDlg::~CBackgroundSettingsDlg()
 void CBackgroundSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_REMOVE_ALL, m_btnRemoveAll);
-    DDX_Control(pDX, IDC_REMOVE_IMAGE, m_btnRemoveImage);
-    DDX_Control(pDX, IDC_ADD_IMAGE, m_btnAddImage);
-    DDX_Control(pDX, IDC_RANDOM, m_chkRandom);
-    DDX_Control(pDX, IDC_CYCLE, m_chkCycle);
-    DDX_Control(pDX, IDC_REPEAT, m_chkRepeat);
-    DDX_Control(pDX, IDC_OWN, m_chkOwn);
-    DDX_Control(pDX, IDC_LIST, m_listImages);
+    BindControls(pDX, *this, kControls);
 }
 
 BOOL CBackgroundSettingsDlg::OnInitDialog()
@@ -134,25 +133,7 @@ BOOL CBackgroundSettingsDlg::OnInitDialog()
 
 BOOL CBackgroundSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // The switches and the hidden pictures: BN_CLICKED and STN_CLICKED are both 0.
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case IDC_OWN: OnOwnImage(); return TRUE;
-        case IDC_ADD_HIDDEN:
-        case IDC_ADD_IMAGE: OnAddImage(); return TRUE;
-        case IDC_REMOVE_HIDDEN:
-        case IDC_REMOVE_IMAGE: OnRemoveImage(); return TRUE;
-        case IDC_REMOVE_ALL_HIDDEN:
-        case IDC_REMOVE_ALL: OnRemoveAll(); return TRUE;
-        case IDC_START_HIDDEN: Start(); return TRUE;
-        case IDC_STOP_HIDDEN: Stop(); return TRUE;
-        case IDC_REPEAT: OnModeRepeat(); return TRUE;
-        case IDC_CYCLE: OnModeCycle(); return TRUE;
-        case IDC_RANDOM: OnModeRandom(); return TRUE;
-        default: break;
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return RunClick(*this, kControls, wParam) || CDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CBackgroundSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -192,7 +173,7 @@ void CBackgroundSettingsDlg::AddImage(const std::string& path)
 
 void CBackgroundSettingsDlg::AppendRow(const std::string& path, bool stored)
 {
-    const CSlideshow::Handle handle = m_pSlides->Append(path);
+    const CSlideshow::Handle handle = m_slides->Append(path);
     if (!stored)
         m_added.push_back(handle);
     const int row = m_listImages.InsertItem(m_listImages.GetItemCount(), path.c_str());
@@ -206,10 +187,10 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
     if (m_bTaking)
         return;
     m_bTaking = true;
-    m_pSlides->Poll();
+    m_slides->Poll();
     std::vector<std::string> refusals;
-    for (int row = 0; row < m_pSlides->Count(); ++row) {
-        const CSlideshow::Picture& p = m_pSlides->At(row);
+    for (int row = 0; row < m_slides->Count(); ++row) {
+        const CSlideshow::Picture& p = m_slides->At(row);
         const auto added = std::find(m_added.begin(), m_added.end(), p.handle);
         if (p.state == CSlideshow::State::Loading)
             continue;
@@ -218,7 +199,7 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
             if (p.state == CSlideshow::State::Failed) {
                 // The picture is refused; the pictures already there go on as they were.
                 refusals.push_back(LoadingError(p.path) + "\n\n" + p.problem);
-                m_pSlides->Remove(row);
+                m_slides->Remove(row);
                 m_listImages.DeleteItem(row);
                 m_nRows = m_listImages.GetItemCount();
                 --row;
@@ -234,7 +215,7 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
                 load_report::Note(p.path, p.problem);
         }
     }
-    if (!m_pSlides->Loading())
+    if (!m_slides->Loading())
         EndStoredLoad();
     for (const std::string& text : refusals)
         MessageBox(text.c_str(), APP_TITLE, MB_OK);
@@ -248,12 +229,12 @@ void CBackgroundSettingsDlg::OnRemoveImage()
             continue;
         // The slideshow forgets a removed shown picture and frees its texture.
         m_listImages.DeleteItem(row);
-        m_pSlides->Remove(row);
+        m_slides->Remove(row);
         m_nRows = m_listImages.GetItemCount();
         break;
     }
     if (IsListEmpty())
-        m_pSlides->Clear();
+        m_slides->Clear();
     else
         Show(PickImage(0, TRUE));
 }
@@ -262,7 +243,7 @@ void CBackgroundSettingsDlg::OnRemoveAll()
 {
     m_listImages.DeleteAllItems();
     m_nRows = m_listImages.GetItemCount();
-    m_pSlides->Clear();
+    m_slides->Clear();
     m_added.clear();
     m_marked.clear();
 }
@@ -301,16 +282,16 @@ void CBackgroundSettingsDlg::OnOwnImage()
 
 int CBackgroundSettingsDlg::RowOf(CSlideshow::Handle handle) const
 {
-    const int row = m_pSlides->RowOf(handle);
+    const int row = m_slides->RowOf(handle);
     return row < m_nRows ? row : m_nRows;
 }
 
 int CBackgroundSettingsDlg::UsableFrom(int row) const
 {
-    const int rows = m_pSlides->Count();
+    const int rows = m_slides->Count();
     for (int i = 0; i < rows; ++i) {
         const int r = (row + i) % rows;
-        if (m_pSlides->At(r).state != CSlideshow::State::Failed)
+        if (m_slides->At(r).state != CSlideshow::State::Failed)
             return r;
     }
     return -1;
@@ -319,7 +300,7 @@ int CBackgroundSettingsDlg::UsableFrom(int row) const
 void CBackgroundSettingsDlg::MarkShown(int row)
 {
     for (int i = 0; i < m_listImages.GetItemCount(); ++i) {
-        const bool failed = i < m_pSlides->Count() && m_pSlides->At(i).state == CSlideshow::State::Failed;
+        const bool failed = i < m_slides->Count() && m_slides->At(i).state == CSlideshow::State::Failed;
         m_listImages.SetItemText(i, 1, failed ? FAILED : i == row ? "ON" : "OFF");
     }
 }
@@ -330,15 +311,15 @@ long CBackgroundSettingsDlg::PickImage(int nRow, BOOL bUseRow)
         return NO_PICK;
     m_nRows = m_listImages.GetItemCount();
     const auto handleOf = [this](int row) {
-        return row < 0 ? NO_PICK : static_cast<long>(m_pSlides->At(row).handle);
+        return row < 0 ? NO_PICK : static_cast<long>(m_slides->At(row).handle);
     };
     if (bUseRow) {
-        if (nRow < 0 || nRow >= m_nRows || m_pSlides->At(nRow).state == CSlideshow::State::Failed)
+        if (nRow < 0 || nRow >= m_nRows || m_slides->At(nRow).state == CSlideshow::State::Failed)
             return NO_PICK;
         MarkShown(nRow);
         return handleOf(nRow);
     }
-    const CSlideshow::Handle current = m_pSlides->Current();
+    const CSlideshow::Handle current = m_slides->Current();
     switch (m_nMode) {
     case 0: return current ? static_cast<long>(current) : handleOf(UsableFrom(0));
     case 1: return handleOf(UsableFrom((RowOf(current) + 1) % m_nRows));
@@ -351,7 +332,7 @@ void CBackgroundSettingsDlg::Show(long pick)
     // Nothing to pick keeps the picture shown; a removed picture's texture is
     // never kept (OnRemoveImage forgets it first).
     if (pick != NO_PICK)
-        m_pSlides->SetCurrent(static_cast<CSlideshow::Handle>(pick));
+        m_slides->SetCurrent(static_cast<CSlideshow::Handle>(pick));
 }
 
 int CBackgroundSettingsDlg::IntervalSeconds()
@@ -397,7 +378,7 @@ void CBackgroundSettingsDlg::SaveSettings()
     if (CWnd* edit = GetDlgItem(IDC_INTERVAL))
         edit->GetWindowText(interval, sizeof interval);
     file.Write(SECTION, "ImageTime", interval);
-    SaveStoredList(file, [this](int row) { return m_pSlides->At(row).path; });
+    SaveStoredList(file, [this](int row) { return m_slides->At(row).path; });
 }
 
 void CBackgroundSettingsDlg::LoadSettings()
@@ -414,7 +395,7 @@ void CBackgroundSettingsDlg::LoadSettings()
         edit->SetWindowText(interval.empty() ? "5" : interval.c_str());
 
     const int stored = LoadStoredList(file, [this](const std::string& path) { AppendRow(path, true); });
-    if (!m_pSlides->Loading())
+    if (!m_slides->Loading())
         EndStoredLoad();
 
     // No mode stored: repeat one.

@@ -15,7 +15,6 @@
 #include "ui/controls/hover_button.h"
 #include "ui/player_list_dlg.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ public:
 
     // The pictures and the one shown (what the rules call the texture table
     // and the current texture).
-    CSlideshow& Slides() { return *m_pSlides; }
+    CSlideshow& Slides() { return *m_slides; }
     BYTE m_bRunning = 0;
     int m_nTick = -1;
     CHoverButton m_btnRemoveAll;
@@ -90,8 +89,7 @@ private:
     void Show(long pick);
     int IntervalSeconds();
 
-    std::unique_ptr<CSlideshow> m_ownSlides;
-    CSlideshow* m_pSlides;
+    GivenOrOwn<CSlideshow> m_slides;
     // Pictures added by the player whose load has not ended yet.
     std::vector<CSlideshow::Handle> m_added;
     // Failed pictures already marked.

@@ -17,7 +17,6 @@
 #include "ui/player_list_dlg.h"
 #include "ui/profile_settings.h"
 
-#include <memory>
 #include <string>
 
 class CMusicSettingsDlg : public CPlayerListDlg {
@@ -69,7 +68,7 @@ public:
     // rows that cannot be played are painted so, and told with the other
     // lists' files in one message while the stored lists load.
     void TakeCheckedTracks();
-    CPlaylist& Playlist() { return *m_pPlaylist; }
+    CPlaylist& Playlist() { return *m_playlist; }
 
     CProfileSettings m_profile;
     CMciPlayerWnd m_player;
@@ -118,8 +117,7 @@ private:
     // A track is being opened: the clock does nothing meanwhile (a message
     // box about the file runs the loop).
     bool m_bOpening = false;
-    std::unique_ptr<CPlaylist> m_ownPlaylist;
-    CPlaylist* m_pPlaylist;
+    GivenOrOwn<CPlaylist> m_playlist;
     // Stored music waits for the first tick to start.
     bool m_bStartPending = false;
 };

@@ -11,6 +11,7 @@
 #include "ui/dialog_frame.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct PlayerList {
@@ -76,6 +77,22 @@ protected:
 private:
     const PlayerList& m_list;
     bool m_bLoadingStored = false;
+};
+
+// The list a dialog edits: the game window's when given, else one of its own.
+template <class List>
+class GivenOrOwn {
+public:
+    explicit GivenOrOwn(List* given)
+        : m_own(given ? nullptr : std::make_unique<List>()), m_list(given ? given : m_own.get())
+    {
+    }
+    List& operator*() const { return *m_list; }
+    List* operator->() const { return m_list; }
+
+private:
+    std::unique_ptr<List> m_own;
+    List* m_list;
 };
 
 // The mode that stored switches choose: random wins over repeat all, which
