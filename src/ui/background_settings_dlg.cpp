@@ -1,8 +1,8 @@
 #include "ui/background_settings_dlg.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
-#include "gfx/user_picture.h"
+#include "media/load_report.h"
+#include "media/user_picture.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
 #include "platform/profile.h"
@@ -10,6 +10,7 @@
 #include "settings/shared_state.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_commands.h"
+#include "ui/dialog_table.h"
 #include "ui/load_report_box.h"
 #include "ui/tool_ids.h"
 #include "ui/ui_resource.h"
@@ -43,49 +44,47 @@ constexpr DWORD kText = kShown | SS_LEFT;
 constexpr DWORD kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kHiddenPicture = WS_CHILD | SS_BITMAP | SS_NOTIFY;
 
+using D = CBackgroundSettingsDlg;
+const DialogControl<D> kControls[] = {
+    {{IDC_OWN, "Button", "", kSwitch, 8, 10, 9, 10}, BoundTo<&D::m_chkOwn>, &D::OnOwnImage},
+    {{IDC_LIST, "SysListView32", "List1",
+      kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 10, 26, 231, 87},
+     BoundTo<&D::m_listImages>},
+    {{IDC_REPEAT, "Button", "", kSwitch, 94, 12, 10, 9}, BoundTo<&D::m_chkRepeat, D>, &D::OnModeRepeat},
+    {{IDC_CYCLE, "Button", "", kSwitch, 147, 12, 10, 9}, BoundTo<&D::m_chkCycle, D>, &D::OnModeCycle},
+    {{IDC_RANDOM, "Button", "", kSwitch, 199, 12, 10, 9}, BoundTo<&D::m_chkRandom, D>, &D::OnModeRandom},
+    {{-1, "Static", "Use your own image", kText, 20, 13, 73, 11}},
+    {{-1, "Static", "Repeat One", kText, 104, 13, 41, 9}},
+    {{-1, "Static", "Repeat All", kText, 160, 13, 34, 8}},
+    {{-1, "Static", "Random ", kText, 211, 13, 30, 8}},
+    // Hidden pictures that are command sources (a click is STN_CLICKED).
+    {{IDC_ADD_HIDDEN, "Static", "#289", kHiddenPicture, 53, 7, 11, 11}, nullptr, &D::OnAddImage},
+    {{IDC_REMOVE_HIDDEN, "Static", "#283", kHiddenPicture, 64, 7, 11, 11}, nullptr, &D::OnRemoveImage},
+    {{IDC_REMOVE_ALL_HIDDEN, "Static", "#284", kHiddenPicture, 76, 7, 11, 11}, nullptr, &D::OnRemoveAll},
+    {{IDC_START_HIDDEN, "Static", "#285", kHiddenPicture, 39, 7, 11, 11}, nullptr, &D::Start},
+    {{IDC_STOP_HIDDEN, "Static", "#286", kHiddenPicture, 26, 7, 11, 11}, nullptr, &D::Stop},
+    {{IDC_INTERVAL, "Edit", "", kShown | WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL, 214, 117, 18, 12}},
+    {{-1, "Static", "S", kText, 236, 119, 8, 8}},
+    {{-1, "Static", "Interval", kText, 186, 119, 27, 9}},
+    {{IDC_ADD_IMAGE, "Button", "Add Image", kButton, 7, 117, 55, 11}, BoundTo<&D::m_btnAddImage>, &D::OnAddImage},
+    {{IDC_REMOVE_IMAGE, "Button", "Remove Image", kButton, 62, 117, 65, 11}, BoundTo<&D::m_btnRemoveImage>,
+     &D::OnRemoveImage},
+    {{IDC_REMOVE_ALL, "Button", "Remove All", kButton, 128, 117, 55, 11}, BoundTo<&D::m_btnRemoveAll>,
+     &D::OnRemoveAll},
+};
+
 const DialogTemplate kBackgroundSettings = {
     CBackgroundSettingsDlg::IDD, "3D Parvolune - Background Settings", 248, 135,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8,
-    {
-        {IDC_OWN, "Button", "", kSwitch, 8, 10, 9, 10},
-        {IDC_LIST, "SysListView32", "List1",
-         kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 10, 26, 231, 87},
-        {IDC_REPEAT, "Button", "", kSwitch, 94, 12, 10, 9},
-        {IDC_CYCLE, "Button", "", kSwitch, 147, 12, 10, 9},
-        {IDC_RANDOM, "Button", "", kSwitch, 199, 12, 10, 9},
-        {-1, "Static", "Use your own image", kText, 20, 13, 73, 11},
-        {-1, "Static", "Repeat One", kText, 104, 13, 41, 9},
-        {-1, "Static", "Repeat All", kText, 160, 13, 34, 8},
-        {-1, "Static", "Random ", kText, 211, 13, 30, 8},
-        {IDC_ADD_HIDDEN, "Static", "#289", kHiddenPicture, 53, 7, 11, 11},
-        {IDC_REMOVE_HIDDEN, "Static", "#283", kHiddenPicture, 64, 7, 11, 11},
-        {IDC_REMOVE_ALL_HIDDEN, "Static", "#284", kHiddenPicture, 76, 7, 11, 11},
-        {IDC_START_HIDDEN, "Static", "#285", kHiddenPicture, 39, 7, 11, 11},
-        {IDC_STOP_HIDDEN, "Static", "#286", kHiddenPicture, 26, 7, 11, 11},
-        {IDC_INTERVAL, "Edit", "", kShown | WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_AUTOHSCROLL, 214, 117, 18, 12},
-        {-1, "Static", "S", kText, 236, 119, 8, 8},
-        {-1, "Static", "Interval", kText, 186, 119, 27, 9},
-        {IDC_ADD_IMAGE, "Button", "Add Image", kButton, 7, 117, 55, 11},
-        {IDC_REMOVE_IMAGE, "Button", "Remove Image", kButton, 62, 117, 65, 11},
-        {IDC_REMOVE_ALL, "Button", "Remove All", kButton, 128, 117, 55, 11},
-    }};
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8, TemplateItems(kControls)};
 const DialogTemplateRegistration kRegister(kBackgroundSettings);
 
-CBackgroundSettingsDlg*& TheInstance()
-{
-    static CBackgroundSettingsDlg* instance = nullptr;
-    return instance;
-}
-
-const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS, [] {
-    if (CBackgroundSettingsDlg* dialog = CBackgroundSettingsDlg::Instance())
-        dialog->ShowCentred();
-});
+const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS,
+                                         [] { CPlayerListDlg::ShowLastMade(CBackgroundSettingsDlg::IDD); });
 
 constexpr int kHandIds[] = {IDC_OWN, IDC_REPEAT, IDC_CYCLE, IDC_RANDOM};
 
 const char* const SECTION = "Custom Images";
-const char* const LIST_NAME = "Custom Images";
+const PlayerList kImages = {SECTION, "Image", CBackgroundSettingsDlg::MAX_IMAGES, "The maximum number of background is: "};
 const char* const FAILED = "Failed";
 
 std::string LoadingError(const std::string& path) { return "(" + path + ")" + "image loading error."; }
@@ -93,56 +92,34 @@ std::string LoadingError(const std::string& path) { return "(" + path + ")" + "i
 }  // namespace
 
 CBackgroundSettingsDlg::CBackgroundSettingsDlg(CWnd* pParent, CSlideshow* slides)
-    : CModelessSettingsDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", CPoint(50, 10)),
-      m_ownSlides(slides ? nullptr : std::make_unique<CSlideshow>()),
-      m_pSlides(slides ? slides : m_ownSlides.get())
+    : CPlayerListDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", kImages),
+      m_slides(slides)
 {
-    TheInstance() = this;
 }
 
 CBackgroundSettingsDlg::~CBackgroundSettingsDlg()
 {
-    if (TheInstance() == this)
-        TheInstance() = nullptr;
-    if (m_bLoadingStored)
-        load_report::End(LIST_NAME);
     // The window and its controls go while their objects still live.
     DestroyWindow();
 }
 
-CBackgroundSettingsDlg* CBackgroundSettingsDlg::Instance() { return TheInstance(); }
-
 void CBackgroundSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_REMOVE_ALL, m_btnRemoveAll);
-    DDX_Control(pDX, IDC_REMOVE_IMAGE, m_btnRemoveImage);
-    DDX_Control(pDX, IDC_ADD_IMAGE, m_btnAddImage);
-    DDX_Control(pDX, IDC_RANDOM, m_chkRandom);
-    DDX_Control(pDX, IDC_CYCLE, m_chkCycle);
-    DDX_Control(pDX, IDC_REPEAT, m_chkRepeat);
-    DDX_Control(pDX, IDC_OWN, m_chkOwn);
-    DDX_Control(pDX, IDC_LIST, m_listImages);
+    BindControls(pDX, *this, kControls);
 }
 
 BOOL CBackgroundSettingsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     RegisterDialogPictures();
-    m_listImages.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_listImages.SetBkColor(RGB(207, 184, 130));
-    m_listImages.SetTextBkColor(RGB(207, 184, 130));
-    m_listImages.SetTextColor(RGB(0, 0, 255));
+    SetUpRows();
     m_listImages.InsertColumn(0, "Backgrounds Directory", LVCFMT_CENTER, 320);
     m_listImages.InsertColumn(1, "State", LVCFMT_CENTER, 50);
 
     m_chkOwn.SetCheck(0, TRUE);
     m_chkOwn.SetIcons(IDI_OWN_IMAGE_ON, IDI_OWN_IMAGE_OFF);
-    m_chkRandom.SetCheck(0, TRUE);
-    m_chkCycle.SetCheck(0, TRUE);
-    m_chkRepeat.SetCheck(1, TRUE);
-    for (CIconButton* mode : {&m_chkRandom, &m_chkCycle, &m_chkRepeat})
-        mode->SetColors(RGB(0, 255, 0), RGB(0, 0, 0));
+    SetUpModeSwitches();
     if (CWnd* interval = GetDlgItem(IDC_INTERVAL))
         interval->SetWindowText("5");
     m_btnAddImage.SetTooltipText("Add Aquarium Background", TRUE);
@@ -156,25 +133,7 @@ BOOL CBackgroundSettingsDlg::OnInitDialog()
 
 BOOL CBackgroundSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // The switches and the hidden pictures: BN_CLICKED and STN_CLICKED are both 0.
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case IDC_OWN: OnOwnImage(); return TRUE;
-        case IDC_ADD_HIDDEN:
-        case IDC_ADD_IMAGE: OnAddImage(); return TRUE;
-        case IDC_REMOVE_HIDDEN:
-        case IDC_REMOVE_IMAGE: OnRemoveImage(); return TRUE;
-        case IDC_REMOVE_ALL_HIDDEN:
-        case IDC_REMOVE_ALL: OnRemoveAll(); return TRUE;
-        case IDC_START_HIDDEN: Start(); return TRUE;
-        case IDC_STOP_HIDDEN: Stop(); return TRUE;
-        case IDC_REPEAT: OnModeRepeat(); return TRUE;
-        case IDC_CYCLE: OnModeCycle(); return TRUE;
-        case IDC_RANDOM: OnModeRandom(); return TRUE;
-        default: break;
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return RunClick(*this, kControls, wParam) || CDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CBackgroundSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -203,22 +162,18 @@ void CBackgroundSettingsDlg::AddImage(const std::string& path)
 {
     m_nRows = m_listImages.GetItemCount();
     if (m_nRows >= MAX_IMAGES) {
-        const std::string text = "The maximum number of background is: " + std::to_string(m_nRows);
+        const std::string text = kImages.mostText + std::to_string(m_nRows);
         MessageBox(text.c_str(), APP_TITLE, MB_OK);
         return;
     }
-    std::string kept;
-    if (!KeepExactProfileValue(path, kept)) {
-        const std::string text = LoadingError(path) + "\n\nIts name holds a line break, which the settings file cannot keep.";
-        MessageBox(text.c_str(), APP_TITLE, MB_OK);
+    if (RefuseUnkeptName(path, LoadingError(path), MB_OK))
         return;
-    }
     AppendRow(path, false);
 }
 
 void CBackgroundSettingsDlg::AppendRow(const std::string& path, bool stored)
 {
-    const CSlideshow::Handle handle = m_pSlides->Append(path);
+    const CSlideshow::Handle handle = m_slides->Append(path);
     if (!stored)
         m_added.push_back(handle);
     const int row = m_listImages.InsertItem(m_listImages.GetItemCount(), path.c_str());
@@ -232,10 +187,10 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
     if (m_bTaking)
         return;
     m_bTaking = true;
-    m_pSlides->Poll();
+    m_slides->Poll();
     std::vector<std::string> refusals;
-    for (int row = 0; row < m_pSlides->Count(); ++row) {
-        const CSlideshow::Picture& p = m_pSlides->At(row);
+    for (int row = 0; row < m_slides->Count(); ++row) {
+        const CSlideshow::Picture& p = m_slides->At(row);
         const auto added = std::find(m_added.begin(), m_added.end(), p.handle);
         if (p.state == CSlideshow::State::Loading)
             continue;
@@ -244,7 +199,7 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
             if (p.state == CSlideshow::State::Failed) {
                 // The picture is refused; the pictures already there go on as they were.
                 refusals.push_back(LoadingError(p.path) + "\n\n" + p.problem);
-                m_pSlides->Remove(row);
+                m_slides->Remove(row);
                 m_listImages.DeleteItem(row);
                 m_nRows = m_listImages.GetItemCount();
                 --row;
@@ -256,14 +211,12 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
             m_marked.push_back(p.handle);
             m_listImages.SetItemText(row, 1, FAILED);
             // Named at the start only when the pictures are in use.
-            if (m_bLoadingStored && m_chkOwn.GetCheck())
+            if (LoadingStored() && m_chkOwn.GetCheck())
                 load_report::Note(p.path, p.problem);
         }
     }
-    if (m_bLoadingStored && !m_pSlides->Loading()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    if (!m_slides->Loading())
+        EndStoredLoad();
     for (const std::string& text : refusals)
         MessageBox(text.c_str(), APP_TITLE, MB_OK);
     m_bTaking = false;
@@ -276,12 +229,12 @@ void CBackgroundSettingsDlg::OnRemoveImage()
             continue;
         // The slideshow forgets a removed shown picture and frees its texture.
         m_listImages.DeleteItem(row);
-        m_pSlides->Remove(row);
+        m_slides->Remove(row);
         m_nRows = m_listImages.GetItemCount();
         break;
     }
     if (IsListEmpty())
-        m_pSlides->Clear();
+        m_slides->Clear();
     else
         Show(PickImage(0, TRUE));
 }
@@ -290,19 +243,9 @@ void CBackgroundSettingsDlg::OnRemoveAll()
 {
     m_listImages.DeleteAllItems();
     m_nRows = m_listImages.GetItemCount();
-    m_pSlides->Clear();
+    m_slides->Clear();
     m_added.clear();
     m_marked.clear();
-}
-
-BOOL CBackgroundSettingsDlg::IsListEmpty() { return m_listImages.GetItemCount() < 1; }
-
-int CBackgroundSettingsDlg::GetFirstSelected()
-{
-    for (int row = 0; row < m_listImages.GetItemCount(); ++row)
-        if (m_listImages.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            return row;
-    return -1;
 }
 
 void CBackgroundSettingsDlg::OnClickList(NMHDR*, LRESULT* pResult)
@@ -337,28 +280,18 @@ void CBackgroundSettingsDlg::OnOwnImage()
         Stop();
 }
 
-void CBackgroundSettingsDlg::ChooseMode(int mode)
-{
-    m_nMode = mode;
-    CheckOnly({&m_chkRepeat, &m_chkCycle, &m_chkRandom}, mode);
-}
-
-void CBackgroundSettingsDlg::OnModeRepeat() { ChooseMode(0); }
-void CBackgroundSettingsDlg::OnModeCycle() { ChooseMode(1); }
-void CBackgroundSettingsDlg::OnModeRandom() { ChooseMode(2); }
-
 int CBackgroundSettingsDlg::RowOf(CSlideshow::Handle handle) const
 {
-    const int row = m_pSlides->RowOf(handle);
+    const int row = m_slides->RowOf(handle);
     return row < m_nRows ? row : m_nRows;
 }
 
 int CBackgroundSettingsDlg::UsableFrom(int row) const
 {
-    const int rows = m_pSlides->Count();
+    const int rows = m_slides->Count();
     for (int i = 0; i < rows; ++i) {
         const int r = (row + i) % rows;
-        if (m_pSlides->At(r).state != CSlideshow::State::Failed)
+        if (m_slides->At(r).state != CSlideshow::State::Failed)
             return r;
     }
     return -1;
@@ -367,7 +300,7 @@ int CBackgroundSettingsDlg::UsableFrom(int row) const
 void CBackgroundSettingsDlg::MarkShown(int row)
 {
     for (int i = 0; i < m_listImages.GetItemCount(); ++i) {
-        const bool failed = i < m_pSlides->Count() && m_pSlides->At(i).state == CSlideshow::State::Failed;
+        const bool failed = i < m_slides->Count() && m_slides->At(i).state == CSlideshow::State::Failed;
         m_listImages.SetItemText(i, 1, failed ? FAILED : i == row ? "ON" : "OFF");
     }
 }
@@ -378,15 +311,15 @@ long CBackgroundSettingsDlg::PickImage(int nRow, BOOL bUseRow)
         return NO_PICK;
     m_nRows = m_listImages.GetItemCount();
     const auto handleOf = [this](int row) {
-        return row < 0 ? NO_PICK : static_cast<long>(m_pSlides->At(row).handle);
+        return row < 0 ? NO_PICK : static_cast<long>(m_slides->At(row).handle);
     };
     if (bUseRow) {
-        if (nRow < 0 || nRow >= m_nRows || m_pSlides->At(nRow).state == CSlideshow::State::Failed)
+        if (nRow < 0 || nRow >= m_nRows || m_slides->At(nRow).state == CSlideshow::State::Failed)
             return NO_PICK;
         MarkShown(nRow);
         return handleOf(nRow);
     }
-    const CSlideshow::Handle current = m_pSlides->Current();
+    const CSlideshow::Handle current = m_slides->Current();
     switch (m_nMode) {
     case 0: return current ? static_cast<long>(current) : handleOf(UsableFrom(0));
     case 1: return handleOf(UsableFrom((RowOf(current) + 1) % m_nRows));
@@ -399,7 +332,7 @@ void CBackgroundSettingsDlg::Show(long pick)
     // Nothing to pick keeps the picture shown; a removed picture's texture is
     // never kept (OnRemoveImage forgets it first).
     if (pick != NO_PICK)
-        m_pSlides->SetCurrent(static_cast<CSlideshow::Handle>(pick));
+        m_slides->SetCurrent(static_cast<CSlideshow::Handle>(pick));
 }
 
 int CBackgroundSettingsDlg::IntervalSeconds()
@@ -445,20 +378,13 @@ void CBackgroundSettingsDlg::SaveSettings()
     if (CWnd* edit = GetDlgItem(IDC_INTERVAL))
         edit->GetWindowText(interval, sizeof interval);
     file.Write(SECTION, "ImageTime", interval);
-    const int rows = m_listImages.GetItemCount();
-    file.Write(SECTION, "ImageSum", std::to_string(rows));
-    // Every row, also of pictures that could not be loaded now; names byte for byte.
-    for (int row = 0; row < rows; ++row) {
-        std::string kept;
-        KeepExactProfileValue(m_pSlides->At(row).path, kept);
-        file.Write(SECTION, ("ImageList" + std::to_string(row)).c_str(), kept);
-    }
+    SaveStoredList(file, [this](int row) { return m_slides->At(row).path; });
 }
 
 void CBackgroundSettingsDlg::LoadSettings()
 {
     const CSettingsFile file;
-    m_pSlides->Clear();
+    OnRemoveAll();
     const auto read = [&file](const std::string& key) { return file.Read(SECTION, key.c_str()); };
     m_chkRandom.SetCheck(TextToInt(read("RandomImage")) == 1, TRUE);
     m_chkCycle.SetCheck(TextToInt(read("CycImage")) == 1, TRUE);
@@ -468,35 +394,13 @@ void CBackgroundSettingsDlg::LoadSettings()
     if (CWnd* edit = GetDlgItem(IDC_INTERVAL))
         edit->SetWindowText(interval.empty() ? "5" : interval.c_str());
 
-    // The list ends at its stored length, at the first missing entry, or at
-    // the most pictures the dialog holds. What cannot be used is told once,
-    // with the other lists' files, when every list has loaded.
-    load_report::Begin(LIST_NAME);
-    m_bLoadingStored = true;
-    const int stored = TextToInt(read("ImageSum"));
-    for (int i = 0; i < stored; ++i) {
-        const std::string path = read("ImageList" + std::to_string(i));
-        if (path.empty())
-            break;
-        if (m_listImages.GetItemCount() >= MAX_IMAGES) {
-            load_report::NoteLine("The maximum number of background is: " + std::to_string(MAX_IMAGES));
-            break;
-        }
-        AppendRow(path, true);
-    }
-    if (!m_pSlides->Loading()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    const int stored = LoadStoredList(file, [this](const std::string& path) { AppendRow(path, true); });
+    if (!m_slides->Loading())
+        EndStoredLoad();
 
-    if (!m_chkRandom.GetCheck() && !m_chkCycle.GetCheck() && !m_chkRepeat.GetCheck())
-        m_chkRepeat.SetCheck(1, TRUE);
-    if (m_chkRandom.GetCheck())
-        OnModeRandom();
-    if (m_chkCycle.GetCheck())
-        OnModeCycle();
-    if (m_chkRepeat.GetCheck())
-        OnModeRepeat();
+    // No mode stored: repeat one.
+    const int mode = StoredMode(m_chkRandom.GetCheck(), m_chkCycle.GetCheck(), m_chkRepeat.GetCheck());
+    ChooseMode(mode < 0 ? 0 : mode);
     if (stored > 0 && m_chkOwn.GetCheck())
         Start();
 }

@@ -11,17 +11,14 @@
 #pragma once
 #include <GL/glew.h>
 
-#include "gfx/slideshow.h"
-#include "platform/list_ctrl.h"
+#include "media/slideshow.h"
 #include "ui/controls/hover_button.h"
-#include "ui/controls/icon_toggle_button.h"
-#include "ui/dialog_frame.h"
+#include "ui/player_list_dlg.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-class CBackgroundSettingsDlg : public CModelessSettingsDlg {
+class CBackgroundSettingsDlg : public CPlayerListDlg {
 public:
     enum { IDD = 288 };
     static constexpr int MAX_IMAGES = 10;
@@ -35,7 +32,7 @@ public:
     explicit CBackgroundSettingsDlg(CWnd* pParent = nullptr, CSlideshow* slides = nullptr);
     ~CBackgroundSettingsDlg() override;
     // The dialog of the running game (the one made last), or null.
-    static CBackgroundSettingsDlg* Instance();
+    static CBackgroundSettingsDlg* Instance() { return static_cast<CBackgroundSettingsDlg*>(LastMade(IDD)); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -54,15 +51,10 @@ public:
     void Start();
     void Stop();
     void OnOwnImage();
-    void OnModeRepeat();
-    void OnModeCycle();
-    void OnModeRandom();
     // The picture to show next (a slideshow handle): row nRow (marked "ON")
     // when bUseRow, else by the mode, passing over pictures that failed;
     // NO_PICK when the list is empty, cycling is stopped or none can be shown.
     long PickImage(int nRow, BOOL bUseRow);
-    BOOL IsListEmpty();
-    int GetFirstSelected();
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     void SaveSettings() override;
     void LoadSettings();
@@ -73,22 +65,17 @@ public:
 
     // The pictures and the one shown (what the rules call the texture table
     // and the current texture).
-    CSlideshow& Slides() { return *m_pSlides; }
-    int m_nRows = 0;
+    CSlideshow& Slides() { return *m_slides; }
     BYTE m_bRunning = 0;
-    int m_nMode = 0;
     int m_nTick = -1;
-    HCURSOR m_hHandCursor = nullptr;
     CHoverButton m_btnRemoveAll;
     CHoverButton m_btnRemoveImage;
     CHoverButton m_btnAddImage;
-    CIconButton m_chkRandom;
-    CIconButton m_chkCycle;
-    CIconButton m_chkRepeat;
     CIconButton m_chkOwn;
     CListCtrl m_listImages;
 
 private:
+    CListCtrl& Rows() override { return m_listImages; }
     // Marks row `row` "ON" and every other row "OFF" (none for -1); a row
     // whose picture failed reads "Failed".
     void MarkShown(int row);
@@ -98,19 +85,14 @@ private:
     void AppendRow(const std::string& path, bool stored);
     // The first row from `row` on (wrapping) whose picture has not failed, or -1.
     int UsableFrom(int row) const;
-    // Makes one mode switch the only one on.
-    void ChooseMode(int mode);
     // Takes a pick as the shown picture unless there was nothing to pick.
     void Show(long pick);
     int IntervalSeconds();
 
-    std::unique_ptr<CSlideshow> m_ownSlides;
-    CSlideshow* m_pSlides;
+    GivenOrOwn<CSlideshow> m_slides;
     // Pictures added by the player whose load has not ended yet.
     std::vector<CSlideshow::Handle> m_added;
     // Failed pictures already marked.
     std::vector<CSlideshow::Handle> m_marked;
-    // The stored pictures are still loading (the load report waits).
-    bool m_bLoadingStored = false;
     bool m_bTaking = false;
 };

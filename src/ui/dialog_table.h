@@ -40,9 +40,10 @@ struct MemberOf<Control Owner::*> {
 };
 }  // namespace dialog_table
 
-// A row's `member` for the control member `m`: BoundTo<&CMineDlg::m_btnOK>.
-template <auto m>
-CWnd& BoundTo(typename dialog_table::MemberOf<decltype(m)>::Dialog& dialog)
+// A row's `member` for the control member `m`: BoundTo<&CMineDlg::m_btnOK>;
+// for a member of a base class, with the dialog: BoundTo<&CMineDlg::m_chk, CMineDlg>.
+template <auto m, class Dialog = typename dialog_table::MemberOf<decltype(m)>::Dialog>
+CWnd& BoundTo(Dialog& dialog)
 {
     return dialog.*m;
 }

@@ -1,7 +1,7 @@
 #include "ui/load_report_box.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/msgbox.h"
 
 void TellLoadReport(CWnd* owner)

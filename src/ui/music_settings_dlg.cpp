@@ -1,7 +1,7 @@
 #include "ui/music_settings_dlg.h"
 
 #include "gfx/app_title.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
 #include "platform/profile.h"
@@ -9,6 +9,7 @@
 #include "settings/shared_state.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_commands.h"
+#include "ui/dialog_table.h"
 #include "ui/load_report_box.h"
 #include "ui/tool_ids.h"
 #include "ui/ui_resource.h"
@@ -40,94 +41,74 @@ constexpr DWORD kText = kShown | SS_LEFT;
 constexpr DWORD kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kPicture = kShown | SS_BITMAP | SS_NOTIFY;
 
+using D = CMusicSettingsDlg;
+const DialogControl<D> kControls[] = {
+    {{IDC_LIST, "SysListView32", "List1",
+      kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 7, 38, 235, 92},
+     BoundTo<&D::m_listMusic>},
+    {{IDC_ADD, "Button", "Add Music", kButton, 7, 143, 54, 11}, BoundTo<&D::m_btnAdd>, &D::OnAddMusic},
+    {{IDC_REMOVE, "Button", "Remove", kButton, 62, 143, 54, 11}, BoundTo<&D::m_btnRemove>, &D::OnRemoveTrack},
+    {{IDC_REMOVE_ALL, "Button", "Remove All", kButton, 117, 143, 54, 11}, BoundTo<&D::m_btnRemoveAll>,
+     &D::OnRemoveAll},
+    {{IDC_PLAY, "Button", "Play", kButton, 172, 143, 32, 11}, BoundTo<&D::m_btnPlay>, &D::OnPlay},
+    {{IDC_STOP, "Button", "Stop", kButton, 205, 143, 37, 11}, BoundTo<&D::m_btnStop>, &D::OnStop},
+    // The hidden mode switches.
+    {{IDC_MODE_REPEAT, "Button", "1", WS_CHILD | BS_AUTOCHECKBOX, 130, 16, 8, 8}, BoundTo<&D::m_chkRepeat, D>,
+     &D::OnModeRepeat},
+    {{IDC_MODE_CYCLE, "Button", "2", WS_CHILD | BS_AUTOCHECKBOX, 140, 16, 8, 8}, BoundTo<&D::m_chkCycle, D>,
+     &D::OnModeCycle},
+    {{IDC_MODE_RANDOM, "Button", "3", WS_CHILD | BS_AUTOCHECKBOX, 150, 16, 8, 8}, BoundTo<&D::m_chkRandom, D>,
+     &D::OnModeRandom},
+    {{IDC_POSITION, "msctls_trackbar32", "Slider1", WS_CHILD | TBS_BOTH | TBS_NOTICKS, 123, 7, 41, 8},
+     BoundTo<&D::m_sldPosition>},
+    {{IDC_VOLUME, "msctls_trackbar32", "Slider2", kShown | WS_TABSTOP | TBS_BOTH | TBS_NOTICKS, 7, 19, 33, 11},
+     BoundTo<&D::m_sldVolume>},
+    {{-1, "Static", "Use your own music", kText, 17, 3, 67, 8}},
+    {{-1, "Static", "Volume", kText, 43, 22, 25, 8}},
+    {{IDC_PLAYER_HOST, "Static", "Static", WS_CHILD | SS_LEFT, 104, 7, 16, 8}, BoundTo<&D::m_stcPlayerHost>},
+    {{IDC_OWN_MUSIC, "Static", "#275", kPicture, 7, 4, 8, 8}, BoundTo<&D::m_picOwnMusic>, &D::OnOwnMusic},
+    {{IDC_REPEAT_PICTURE, "Static", "#277", kPicture, 190, 2, 8, 8}, BoundTo<&D::m_picRepeatOne>,
+     &D::OnRepeatPicture},
+    {{-1, "Static", "Repeat One", kText, 201, 2, 39, 8}},
+    {{IDC_RANDOM_PICTURE, "Static", "#277", kPicture, 190, 14, 8, 8}, BoundTo<&D::m_picRandom>, &D::OnRandomPicture},
+    {{-1, "Static", "Random ", kText, 201, 14, 30, 8}},
+    {{IDC_CYCLE_PICTURE, "Static", "#277", kPicture, 190, 27, 8, 8}, BoundTo<&D::m_picRepeatAll>, &D::OnCyclePicture},
+    {{-1, "Static", "Repeat All", kText, 201, 27, 34, 8}},
+};
+
 const DialogTemplate kMusicSettings = {
     CMusicSettingsDlg::IDD, "3D Parvolune - Music Settings", 249, 161,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8,
-    {
-        {IDC_LIST, "SysListView32", "List1",
-         kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 7, 38, 235, 92},
-        {IDC_ADD, "Button", "Add Music", kButton, 7, 143, 54, 11},
-        {IDC_REMOVE, "Button", "Remove", kButton, 62, 143, 54, 11},
-        {IDC_REMOVE_ALL, "Button", "Remove All", kButton, 117, 143, 54, 11},
-        {IDC_PLAY, "Button", "Play", kButton, 172, 143, 32, 11},
-        {IDC_STOP, "Button", "Stop", kButton, 205, 143, 37, 11},
-        {IDC_MODE_REPEAT, "Button", "1", WS_CHILD | BS_AUTOCHECKBOX, 130, 16, 8, 8},
-        {IDC_MODE_CYCLE, "Button", "2", WS_CHILD | BS_AUTOCHECKBOX, 140, 16, 8, 8},
-        {IDC_MODE_RANDOM, "Button", "3", WS_CHILD | BS_AUTOCHECKBOX, 150, 16, 8, 8},
-        {IDC_POSITION, "msctls_trackbar32", "Slider1", WS_CHILD | TBS_BOTH | TBS_NOTICKS, 123, 7, 41, 8},
-        {IDC_VOLUME, "msctls_trackbar32", "Slider2", kShown | WS_TABSTOP | TBS_BOTH | TBS_NOTICKS, 7, 19, 33, 11},
-        {-1, "Static", "Use your own music", kText, 17, 3, 67, 8},
-        {-1, "Static", "Volume", kText, 43, 22, 25, 8},
-        {IDC_PLAYER_HOST, "Static", "Static", WS_CHILD | SS_LEFT, 104, 7, 16, 8},
-        {IDC_OWN_MUSIC, "Static", "#275", kPicture, 7, 4, 8, 8},
-        {IDC_REPEAT_PICTURE, "Static", "#277", kPicture, 190, 2, 8, 8},
-        {-1, "Static", "Repeat One", kText, 201, 2, 39, 8},
-        {IDC_RANDOM_PICTURE, "Static", "#277", kPicture, 190, 14, 8, 8},
-        {-1, "Static", "Random ", kText, 201, 14, 30, 8},
-        {IDC_CYCLE_PICTURE, "Static", "#277", kPicture, 190, 27, 8, 8},
-        {-1, "Static", "Repeat All", kText, 201, 27, 34, 8},
-    }};
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8, TemplateItems(kControls)};
 const DialogTemplateRegistration kRegister(kMusicSettings);
 
-CMusicSettingsDlg*& TheInstance()
-{
-    static CMusicSettingsDlg* instance = nullptr;
-    return instance;
-}
-
-const DialogCommandRegistration kCommand(ID_TOOL_MUSIC_SETTINGS, [] {
-    if (CMusicSettingsDlg* dialog = CMusicSettingsDlg::Instance())
-        dialog->ShowCentred();
-});
+const DialogCommandRegistration kCommand(ID_TOOL_MUSIC_SETTINGS,
+                                         [] { CPlayerListDlg::ShowLastMade(CMusicSettingsDlg::IDD); });
 
 constexpr int kHandIds[] = {IDC_VOLUME, IDC_OWN_MUSIC, IDC_CYCLE_PICTURE, IDC_RANDOM_PICTURE, IDC_REPEAT_PICTURE};
 // Add, Remove, Remove All and Play: not while a track plays.
 constexpr int kListButtons[] = {IDC_ADD, IDC_REMOVE, IDC_REMOVE_ALL, IDC_PLAY};
 
 const char* const SECTION = "Custom Settings";
-const char* const LIST_NAME = "Custom Settings";
+const PlayerList kTracks = {SECTION, "Music", 0, nullptr};
 
 }  // namespace
 
 CMusicSettingsDlg::CMusicSettingsDlg(CWnd* pParent, CPlaylist* playlist)
-    : CModelessSettingsDlg(IDD, pParent, "Custom Music(V1.9.1)", CPoint(50, 10)),
-      m_ownPlaylist(playlist ? nullptr : std::make_unique<CPlaylist>()),
-      m_pPlaylist(playlist ? playlist : m_ownPlaylist.get())
+    : CPlayerListDlg(IDD, pParent, "Custom Music(V1.9.1)", kTracks),
+      m_playlist(playlist)
 {
-    TheInstance() = this;
 }
 
 CMusicSettingsDlg::~CMusicSettingsDlg()
 {
-    if (TheInstance() == this)
-        TheInstance() = nullptr;
-    if (m_bLoadingStored)
-        load_report::End(LIST_NAME);
     // The window and its controls go while their objects still live.
     DestroyWindow();
 }
 
-CMusicSettingsDlg* CMusicSettingsDlg::Instance() { return TheInstance(); }
-
 void CMusicSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_RANDOM_PICTURE, m_picRandom);
-    DDX_Control(pDX, IDC_CYCLE_PICTURE, m_picRepeatAll);
-    DDX_Control(pDX, IDC_REPEAT_PICTURE, m_picRepeatOne);
-    DDX_Control(pDX, IDC_OWN_MUSIC, m_picOwnMusic);
-    DDX_Control(pDX, IDC_STOP, m_btnStop);
-    DDX_Control(pDX, IDC_PLAY, m_btnPlay);
-    DDX_Control(pDX, IDC_REMOVE, m_btnRemove);
-    DDX_Control(pDX, IDC_REMOVE_ALL, m_btnRemoveAll);
-    DDX_Control(pDX, IDC_ADD, m_btnAdd);
-    DDX_Control(pDX, IDC_PLAYER_HOST, m_stcPlayerHost);
-    DDX_Control(pDX, IDC_MODE_CYCLE, m_chkCycle);
-    DDX_Control(pDX, IDC_MODE_RANDOM, m_chkRandom);
-    DDX_Control(pDX, IDC_MODE_REPEAT, m_chkRepeat);
-    DDX_Control(pDX, IDC_LIST, m_listMusic);
-    DDX_Control(pDX, IDC_POSITION, m_sldPosition);
-    DDX_Control(pDX, IDC_VOLUME, m_sldVolume);
+    BindControls(pDX, *this, kControls);
     DDX_Slider(pDX, IDC_POSITION, m_nSliderPos);
 }
 
@@ -140,18 +121,11 @@ BOOL CMusicSettingsDlg::OnInitDialog()
     m_bmpRadioOff.LoadBitmap(IDB_RADIO_OFF);
     m_bmpRadioOn.LoadBitmap(IDB_RADIO_ON);
 
-    m_listMusic.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    m_listMusic.SetBkColor(RGB(207, 184, 130));
-    m_listMusic.SetTextBkColor(RGB(207, 184, 130));
-    m_listMusic.SetTextColor(RGB(0, 0, 255));
+    SetUpRows();
     m_listMusic.InsertColumn(0, "Music List", LVCFMT_CENTER, 467);
-    m_listMusic.SetPlaylist(m_pPlaylist);
+    m_listMusic.SetPlaylist(&*m_playlist);
 
-    m_chkRandom.SetCheck(0, TRUE);
-    m_chkCycle.SetCheck(0, TRUE);
-    m_chkRepeat.SetCheck(1, TRUE);
-    for (CIconButton* mode : {&m_chkRandom, &m_chkCycle, &m_chkRepeat})
-        mode->SetColors(RGB(0, 255, 0), RGB(0, 0, 0));
+    SetUpModeSwitches();
     OnModeRepeat();
 
     m_nVolume = m_profile.GetVolume();
@@ -171,25 +145,7 @@ BOOL CMusicSettingsDlg::OnInitDialog()
 
 BOOL CMusicSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // Buttons and the pictures: BN_CLICKED and STN_CLICKED are both 0.
-    if (HIWORD(wParam) == BN_CLICKED) {
-        switch (LOWORD(wParam)) {
-        case IDC_ADD: OnAddMusic(); return TRUE;
-        case IDC_PLAY: OnPlay(); return TRUE;
-        case IDC_STOP: OnStop(); return TRUE;
-        case IDC_MODE_REPEAT: OnModeRepeat(); return TRUE;
-        case IDC_MODE_CYCLE: OnModeCycle(); return TRUE;
-        case IDC_MODE_RANDOM: OnModeRandom(); return TRUE;
-        case IDC_REMOVE: OnRemoveTrack(); return TRUE;
-        case IDC_REMOVE_ALL: OnRemoveAll(); return TRUE;
-        case IDC_OWN_MUSIC: OnOwnMusic(); return TRUE;
-        case IDC_REPEAT_PICTURE: OnRepeatPicture(); return TRUE;
-        case IDC_RANDOM_PICTURE: OnRandomPicture(); return TRUE;
-        case IDC_CYCLE_PICTURE: OnCyclePicture(); return TRUE;
-        default: break;
-        }
-    }
-    return CDialog::OnCommand(wParam, lParam);
+    return RunClick(*this, kControls, wParam) || CDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CMusicSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -215,39 +171,24 @@ void CMusicSettingsDlg::OnAddMusic()
     if (chooser.DoModal() != IDOK)
         return;
     const std::string path = chooser.GetPathName();
-    std::string kept;
-    if (!KeepExactProfileValue(path, kept)) {
-        const std::string text = "This music file cannot be kept in the list:\n" + path +
-                                 "\n\nIts name holds a line break, which the settings file cannot keep.";
-        MessageBox(text.c_str(), APP_TITLE, MB_OK | MB_ICONERROR);
+    if (RefuseUnkeptName(path, "This music file cannot be kept in the list:\n" + path, MB_OK | MB_ICONERROR))
         return;
-    }
     // A file that cannot play is told once and not added.
     if (!CMciPlayerWnd::CanPlayFile(m_stcPlayerHost.m_hWnd, path))
         return;
     AddTrack(path);
-    m_pPlaylist->MarkPlayable(m_pPlaylist->Count() - 1);
+    m_playlist->MarkPlayable(m_playlist->Count() - 1);
 }
 
 void CMusicSettingsDlg::AddTrack(const std::string& path)
 {
     m_nRows = m_listMusic.GetItemCount();
-    m_pPlaylist->Append(path);
+    m_playlist->Append(path);
     m_listMusic.InsertItem(m_nRows, path.c_str());
     m_nRows = m_listMusic.GetItemCount();
 }
 
-BOOL CMusicSettingsDlg::IsListEmpty() { return m_listMusic.GetItemCount() < 1; }
-
 int CMusicSettingsDlg::GetItemCount() { return m_listMusic.GetItemCount(); }
-
-int CMusicSettingsDlg::GetFirstSelected()
-{
-    for (int row = 0; row < m_listMusic.GetItemCount(); ++row)
-        if (m_listMusic.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            return row;
-    return -1;
-}
 
 void CMusicSettingsDlg::SetCurrentItem()
 {
@@ -265,7 +206,7 @@ void CMusicSettingsDlg::OnRemoveTrack()
     if (row < 0)
         return;
     m_listMusic.DeleteItem(row);
-    m_pPlaylist->Remove(row);
+    m_playlist->Remove(row);
     m_nRows = m_listMusic.GetItemCount();
     OpenTrack();
 }
@@ -273,7 +214,7 @@ void CMusicSettingsDlg::OnRemoveTrack()
 void CMusicSettingsDlg::OnRemoveAll()
 {
     m_listMusic.DeleteAllItems();
-    m_pPlaylist->Clear();
+    m_playlist->Clear();
     m_nRows = m_listMusic.GetItemCount();
 }
 
@@ -300,7 +241,7 @@ int CMusicSettingsDlg::PlayableFrom(int row)
     const int rows = GetItemCount();
     for (int i = 0; i < rows; ++i) {
         const int r = (row + i) % rows;
-        if (!m_pPlaylist->Failed(r))
+        if (!m_playlist->Failed(r))
             return r;
     }
     return -1;
@@ -310,17 +251,17 @@ bool CMusicSettingsDlg::OpenRow(int row)
 {
     m_player.Stop();
     m_player.Close();
-    m_player.SetFileName(m_pPlaylist->At(row).path);
+    m_player.SetFileName(m_playlist->At(row).path);
     // While the stored lists load, a failure waits for the one message.
-    m_player.SetQuiet(m_bLoadingStored);
+    m_player.SetQuiet(LoadingStored());
     m_player.Create();
     if (m_player.m_bCanPlay) {
-        m_pPlaylist->MarkPlayable(row);
+        m_playlist->MarkPlayable(row);
         return true;
     }
-    m_pPlaylist->MarkFailed(row, m_player.GetError());
-    if (m_bLoadingStored)
-        load_report::Note(m_pPlaylist->At(row).path, m_player.GetError());
+    m_playlist->MarkFailed(row, m_player.GetError());
+    if (LoadingStored())
+        load_report::Note(m_playlist->At(row).path, m_player.GetError());
     m_listMusic.Update(row);
     return false;
 }
@@ -394,16 +335,14 @@ void CMusicSettingsDlg::OnStop()
 
 void CMusicSettingsDlg::TakeCheckedTracks()
 {
-    for (const int row : m_pPlaylist->Poll()) {
+    for (const int row : m_playlist->Poll()) {
         // Named at the start only when the playlist is in use.
-        if (m_bLoadingStored && m_bOwnMusic)
-            load_report::Note(m_pPlaylist->At(row).path, m_pPlaylist->At(row).problem);
+        if (LoadingStored() && m_bOwnMusic)
+            load_report::Note(m_playlist->At(row).path, m_playlist->At(row).problem);
         m_listMusic.Update(row);
     }
-    if (m_bLoadingStored && !m_bStartPending && !m_bOpening && !m_pPlaylist->Checking()) {
-        m_bLoadingStored = false;
-        load_report::End(LIST_NAME);
-    }
+    if (!m_bStartPending && !m_bOpening && !m_playlist->Checking())
+        EndStoredLoad();
 }
 
 void CMusicSettingsDlg::OnTimer(UINT_PTR)
@@ -445,17 +384,7 @@ void CMusicSettingsDlg::OnHScroll(UINT, UINT, CWnd*)
     Default();
 }
 
-// ---- the modes and the switch ----
-
-void CMusicSettingsDlg::ChooseMode(int mode)
-{
-    m_nMode = mode;
-    CheckOnly({&m_chkRepeat, &m_chkCycle, &m_chkRandom}, mode);
-}
-
-void CMusicSettingsDlg::OnModeRepeat() { ChooseMode(0); }
-void CMusicSettingsDlg::OnModeCycle() { ChooseMode(1); }
-void CMusicSettingsDlg::OnModeRandom() { ChooseMode(2); }
+// ---- the radio pictures and the switch ----
 
 void CMusicSettingsDlg::SetPicture(CStatic& picture, bool on, bool radio)
 {
@@ -498,14 +427,7 @@ void CMusicSettingsDlg::SaveSettings()
     file.Write(SECTION, "CycMusic", m_bRepeatAll ? "1" : "0");
     file.Write(SECTION, "RepeatMusic", m_bRepeatOne ? "1" : "0");
     file.Write(SECTION, "OwnMusic", m_bOwnMusic ? "1" : "0");
-    const int rows = m_listMusic.GetItemCount();
-    file.Write(SECTION, "MusicSum", std::to_string(rows));
-    // Every row, also of files that cannot be played now; names byte for byte.
-    for (int row = 0; row < rows; ++row) {
-        std::string kept;
-        KeepExactProfileValue(m_pPlaylist->At(row).path, kept);
-        file.Write(SECTION, ("MusicList" + std::to_string(row)).c_str(), kept);
-    }
+    SaveStoredList(file, [this](int row) { return m_playlist->At(row).path; });
 }
 
 void CMusicSettingsDlg::LoadSettings()
@@ -523,26 +445,13 @@ void CMusicSettingsDlg::LoadSettings()
     m_bOwnMusic = TextToInt(read("OwnMusic")) == 1;
     SetPicture(m_picOwnMusic, m_bOwnMusic, false);
 
-    // The playlist ends at its stored length or at the first missing entry.
-    // Its files are looked at in the background; what cannot be played is
-    // told once, with the other lists' files, when every list has loaded.
-    load_report::Begin(LIST_NAME);
-    m_bLoadingStored = true;
-    const int stored = TextToInt(read("MusicSum"));
-    for (int i = 0; i < stored; ++i) {
-        const std::string path = read("MusicList" + std::to_string(i));
-        if (path.empty())
-            break;
-        AddTrack(path);
-    }
+    // The files are looked at in the background.
+    const int stored = LoadStoredList(file, [this](const std::string& path) { AddTrack(path); });
 
-    if (m_bRandom)
-        OnRandomPicture();
-    if (m_bRepeatAll)
-        OnCyclePicture();
-    if (m_bRepeatOne)
-        OnRepeatPicture();
-    m_pPlaylist->CheckAll();
+    // No mode stored: no picture chosen, the mode as it was.
+    if (const int mode = StoredMode(m_bRandom, m_bRepeatAll, m_bRepeatOne); mode >= 0)
+        ChoosePicture(mode);
+    m_playlist->CheckAll();
     if (stored > 0 && m_bOwnMusic)
         m_bStartPending = true;
 }

@@ -8,20 +8,18 @@
 // edits; a stored track that cannot be played now keeps its row, painted as
 // such, and is tried again next time.
 #pragma once
-#include "gfx/playlist.h"
+#include "media/playlist.h"
 #include "platform/gdi.h"
 #include "ui/controls/hover_button.h"
-#include "ui/controls/icon_toggle_button.h"
 #include "ui/controls/mci_player_wnd.h"
 #include "ui/controls/playlist_ctrl.h"
 #include "ui/controls/round_slider.h"
-#include "ui/dialog_frame.h"
+#include "ui/player_list_dlg.h"
 #include "ui/profile_settings.h"
 
-#include <memory>
 #include <string>
 
-class CMusicSettingsDlg : public CModelessSettingsDlg {
+class CMusicSettingsDlg : public CPlayerListDlg {
 public:
     enum { IDD = 259 };
     // The Open dialog's filter: every kind of music the game plays.
@@ -33,7 +31,7 @@ public:
     explicit CMusicSettingsDlg(CWnd* pParent = nullptr, CPlaylist* playlist = nullptr);
     ~CMusicSettingsDlg() override;
     // The dialog of the running game (the one made last), or null.
-    static CMusicSettingsDlg* Instance();
+    static CMusicSettingsDlg* Instance() { return static_cast<CMusicSettingsDlg*>(LastMade(IDD)); }
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -52,15 +50,10 @@ public:
     void PlayCurrent();
     void OnPlay();
     void OnStop();
-    BOOL IsListEmpty();
     int GetItemCount();
-    int GetFirstSelected();
     void SetCurrentItem();
     void OnRemoveTrack();
     void OnRemoveAll();
-    void OnModeRepeat();
-    void OnModeCycle();
-    void OnModeRandom();
     void OnOwnMusic();
     void OnRepeatPicture();
     void OnRandomPicture();
@@ -75,7 +68,7 @@ public:
     // rows that cannot be played are painted so, and told with the other
     // lists' files in one message while the stored lists load.
     void TakeCheckedTracks();
-    CPlaylist& Playlist() { return *m_pPlaylist; }
+    CPlaylist& Playlist() { return *m_playlist; }
 
     CProfileSettings m_profile;
     CMciPlayerWnd m_player;
@@ -83,8 +76,6 @@ public:
     int m_nVolume = 1000;
     int m_nPlayState = 1;  // 1 never played, 0 playing, 2 stopped
     int m_nCurItem = -1;
-    int m_nRows = 0;
-    int m_nMode = 0;
     CBitmap m_bmpCheckOff;
     CBitmap m_bmpCheckOn;
     CBitmap m_bmpRadioOff;
@@ -93,7 +84,6 @@ public:
     BYTE m_bRepeatOne = 0;
     BYTE m_bRandom = 0;
     BYTE m_bRepeatAll = 0;
-    HCURSOR m_hHandCursor = nullptr;
     CStatic m_picRandom;
     CStatic m_picRepeatAll;
     CStatic m_picRepeatOne;
@@ -104,15 +94,13 @@ public:
     CHoverButton m_btnRemoveAll;
     CHoverButton m_btnAdd;
     CStatic m_stcPlayerHost;
-    CIconButton m_chkCycle;
-    CIconButton m_chkRandom;
-    CIconButton m_chkRepeat;
     CPlaylistCtrl m_listMusic;
     CSliderCtrl m_sldPosition;
     CRoundSlider m_sldVolume;
     int m_nSliderPos = 0;
 
 private:
+    CListCtrl& Rows() override { return m_listMusic; }
     // The row the rules give for the next track.
     int ChooseRow();
     // Opens row `row` in the player; false when it cannot play (the row is
@@ -120,8 +108,6 @@ private:
     bool OpenRow(int row);
     // The first row from `row` on (wrapping) whose file is not known to fail, or -1.
     int PlayableFrom(int row);
-    // The hidden switches: one on, the mode theirs.
-    void ChooseMode(int mode);
     // Shows one radio picture chosen and the other two not.
     void ChoosePicture(int mode);
     void SetPicture(CStatic& picture, bool on, bool radio);
@@ -131,10 +117,7 @@ private:
     // A track is being opened: the clock does nothing meanwhile (a message
     // box about the file runs the loop).
     bool m_bOpening = false;
-    std::unique_ptr<CPlaylist> m_ownPlaylist;
-    CPlaylist* m_pPlaylist;
-    // The stored tracks are still being looked at (the load report waits).
-    bool m_bLoadingStored = false;
+    GivenOrOwn<CPlaylist> m_playlist;
     // Stored music waits for the first tick to start.
     bool m_bStartPending = false;
 };

@@ -16,8 +16,8 @@
 // SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=0), so
 // that a file plays in a moment.
 #include "fuzz/media_fields.h"
-#include "gfx/picture_check.h"
-#include "gfx/user_picture.h"
+#include "media/picture_check.h"
+#include "media/user_picture.h"
 #include "platform/media_player.h"
 #include "platform/music_probe.h"
 #include "platform/sound.h"

@@ -5,7 +5,7 @@
 // back, and files that are no picture refused with one message and nothing
 // lost. Pictures load in the background: the test waits for them.
 #include "settings/settings.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "gl/picture_files.h"
 #include "gl/tank_window.h"
 #include "platform/crt.h"
@@ -17,7 +17,7 @@
 #include "support/scratch_dir.h"
 #include "support/stored_list_cases.h"
 #include "support/wait_for.h"
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "ui/background_settings_dlg.h"
 #include "ui/tool_ids.h"
 

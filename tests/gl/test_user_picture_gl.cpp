@@ -3,7 +3,7 @@
 // and files that are no whole picture refused with a reason and nothing
 // changed.
 #include "gfx/costly_pictures.h"
-#include "gfx/user_picture.h"
+#include "media/user_picture.h"
 #include "gl/gl_test.h"
 #include "gl/picture_files.h"
 #include "support/hostile_files.h"

@@ -2,7 +2,7 @@
 // scratch folder (dialogs read and write the settings file), running a
 // dialog with an action inside its loop, grabbing pictures.
 #pragma once
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 #include "platform/places_fixture.h"
 #include "support/run_modal.h"
 #include "platform/dialog.h"

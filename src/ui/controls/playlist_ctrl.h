@@ -2,7 +2,7 @@
 // track playing in grey, the text of a track that cannot be played now in
 // dark red.
 #pragma once
-#include "gfx/playlist.h"
+#include "media/playlist.h"
 #include "platform/list_ctrl.h"
 
 // The playlist row of the track playing, -1 for none; the Music dialog writes it.

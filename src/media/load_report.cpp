@@ -1,4 +1,4 @@
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 
 #include <map>
 #include <set>

@@ -7,8 +7,8 @@
 // dialog edits the list and chooses the picture; the view only draws
 // ShownTexture.
 #pragma once
-#include "gfx/user_picture.h"
-#include "gfx/work_queue.h"
+#include "media/user_picture.h"
+#include "media/work_queue.h"
 
 #include <GL/glew.h>
 

@@ -4,7 +4,7 @@
 // asked (CheckAll), so that a list of any length is checked without holding
 // up the game; Poll takes the findings on the caller's thread.
 #pragma once
-#include "gfx/work_queue.h"
+#include "media/work_queue.h"
 
 #include <cstdint>
 #include <memory>

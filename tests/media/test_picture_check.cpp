@@ -5,8 +5,8 @@
 // or fill the memory is refused with its reason, and a decoding can be
 // stopped.
 #include "gfx/costly_pictures.h"
-#include "gfx/picture_check.h"
-#include "gfx/user_picture.h"
+#include "media/picture_check.h"
+#include "media/user_picture.h"
 #include "gl/picture_files.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"

@@ -1,4 +1,4 @@
-#include "gfx/picture_check.h"
+#include "media/picture_check.h"
 
 #include <algorithm>
 #include <cstdint>

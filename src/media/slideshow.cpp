@@ -1,4 +1,4 @@
-#include "gfx/slideshow.h"
+#include "media/slideshow.h"
 
 #include <algorithm>
 #include <chrono>

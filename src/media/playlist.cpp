@@ -1,4 +1,4 @@
-#include "gfx/playlist.h"
+#include "media/playlist.h"
 
 #include "platform/media_player.h"
 

@@ -2,8 +2,8 @@
 // wall, while the picture to show is loading or has failed; the playlist
 // looks at every track once in the background and ends its looking also when
 // tracks go meanwhile.
-#include "gfx/playlist.h"
-#include "gfx/slideshow.h"
+#include "media/playlist.h"
+#include "media/slideshow.h"
 #include "support/scratch_dir.h"
 
 #include <gtest/gtest.h>

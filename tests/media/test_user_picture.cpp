@@ -2,8 +2,8 @@
 // from the rules (powers of two, each level the mean of the one above, the
 // television-safe colours, bottom row first), and hostile headers cost
 // little.
-#include "gfx/picture_check.h"
-#include "gfx/user_picture.h"
+#include "media/picture_check.h"
+#include "media/user_picture.h"
 #include "gl/picture_files.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"

@@ -2,7 +2,7 @@
 // the queue goes is told to stop and left to end on its own, so that the end
 // of the game never waits for a decoding; a cleared queue stops its running
 // job and keeps none of its results.
-#include "gfx/work_queue.h"
+#include "media/work_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The one message about the files the player's lists could not use at the
 // start: it waits for every list, names each file once with its reason, and
 // its words agree with the number of files.
-#include "gfx/load_report.h"
+#include "media/load_report.h"
 
 #include <gtest/gtest.h>
 
