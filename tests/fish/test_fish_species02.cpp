@@ -413,7 +413,7 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
         int k = 1;
         for (int a : {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kTailWave,
                       Arrays::kReverseRamp, Arrays::kToggleRamp})
-            f[a][j] = 0.001f * (j + 1) * (k++) + 0.0003f * k * k;
+            f[a][j] = 0.001f * (j + 1) * k + 0.0003f * (k + 1) * (k + 1), ++k;
     }
     fish.m_fDrift = 0.004f;
     // The dorsal fin's column c turns with segment 17 + c up to 22, then with 21.

@@ -46,8 +46,9 @@ TEST(FishSpecies02Mesh, TheBodyRunsFromRidgeToBellyOnItsStoredSideAlongTheSegmen
         EXPECT_NEAR(g_Fish02Body[4][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
         for (int r = 1; r < 5; ++r) {
             EXPECT_LT(g_Fish02Body[r][j].z, g_Fish02Body[r - 1][j].z) << "rows go down, column " << j;
-            if (j > 0 && j < kLast)
+            if (j > 0 && j < kLast) {
                 EXPECT_EQ(g_Fish02Body[r][j].x, g_Fish02Body[0][j].x) << "column " << j << " is one segment";
+            }
             if (j < kLast) {
                 EXPECT_LT(g_Fish02Body[r][j].x, g_Fish02Body[r][j + 1].x) << "columns go back, row " << r;
             }

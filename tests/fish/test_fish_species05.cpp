@@ -328,7 +328,7 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
         int k = 1;
         for (int a : {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kRamp,
                       Arrays::kToggleRamp})
-            f[a][j] = 0.001f * (j + 1) * (k++) + 0.0003f * k * k;
+            f[a][j] = 0.001f * (j + 1) * k + 0.0003f * (k + 1) * (k + 1), ++k;
     }
     using Stored = std::function<const FishVertex&(int row, int c)>;
     struct Rule {

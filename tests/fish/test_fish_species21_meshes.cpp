@@ -80,8 +80,9 @@ TEST(FishSpecies21Mesh, OnlyTheMouthsCornerReachesBehindTheFirstColumn)
     EXPECT_NEAR(g_Fish21LowerJaw[0][0].x, -0.429f, 5e-4f);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 4; ++c)
-            if (r != 5 || c != 0)
+            if (r != 5 || c != 0) {
                 EXPECT_LE(g_Fish21UpperJaw[r][c].x, first + 0.0065f) << r << " " << c;
+            }
     for (int r = 1; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_LE(g_Fish21LowerJaw[r][c].x, first + 0.0065f) << r << " " << c;
