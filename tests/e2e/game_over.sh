@@ -63,4 +63,6 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key --window "$wid" Escape 2>/dev/null || xdotool key Escape
 wait_exit 10
 [ "$EXIT_CODE" = 0 ] || fail "Exit ended the game with '$EXIT_CODE'"
+grep -qx "parvolune: the game ends: Exit was chosen in the Game Over dialog" "$WORK/game.log" ||
+  fail "Exit did not say it ended the game"
 echo "PASS"

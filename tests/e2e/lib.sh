@@ -30,9 +30,54 @@ trap cleanup EXIT
 # A test stopped by a signal (a time limit) cleans up too.
 trap 'exit 143' TERM HUP INT
 
+# reap_game: waits for the game, which has ended, and keeps its exit status
+# in GAME_STATUS (once: a process is waited for only once).
+reap_game() {
+  if [ -z "${GAME_STATUS:-}" ]; then
+    wait "$GAME_PID" 2>/dev/null
+    GAME_STATUS=$?
+  fi
+}
+
+# game_state: how the last game started stands, in words.
+game_state() {
+  [ -n "$GAME_PID" ] || { echo "no game was started"; return; }
+  if [ -z "${GAME_STATUS:-}" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "the game (pid $GAME_PID) is running"
+    return
+  fi
+  reap_game
+  if [ "$GAME_STATUS" -gt 128 ] && kill -l $(( GAME_STATUS - 128 )) >/dev/null 2>&1; then
+    echo "the game (pid $GAME_PID) was ended by signal $(kill -l $(( GAME_STATUS - 128 ))) (status $GAME_STATUS)"
+    # The kernel names the processes it kills for want of memory.
+    dmesg 2>/dev/null | grep -E "Killed process $GAME_PID\b" | tail -1 | sed 's/^/  kernel: /'
+  else
+    echo "the game (pid $GAME_PID) ended with status $GAME_STATUS"
+  fi
+}
+
+# print_logs: every log of this test's games, a crash's backtrace with the
+# game's own source lines.
+print_logs() {
+  local log line module offset
+  for log in "$WORK"/*.log; do
+    [ -f "$log" ] || continue
+    echo "  --- $(basename "$log"):"
+    while IFS= read -r line; do
+      echo "  game: $line"
+      if [[ "$line" =~ ^([^\(]*)\(\+(0x[0-9a-f]+)\)\[0x[0-9a-f]+\]$ ]]; then
+        module=${BASH_REMATCH[1]}
+        offset=${BASH_REMATCH[2]}
+        [ "$(basename "$module")" = "$(basename "$GAME")" ] &&
+          addr2line -e "$GAME" -f -C -i -p "$offset" 2>/dev/null | sed 's/^/  game:     at /'
+      fi
+    done < "$log"
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$WORK/game.log" ] && sed 's/^/  game: /' "$WORK/game.log" >&2
+  { game_state; print_logs; } >&2
   exit 1
 }
 
@@ -41,6 +86,7 @@ start_game() {
   START_ARGS=("$@")
   env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
+  GAME_STATUS=""
 }
 
 # A loaded X server may reset a new connection; the game then ends at once
@@ -88,8 +134,8 @@ wait_exit() {
     [ "$SECONDS" -lt "$end" ] || return 0
     sleep 0.1
   done
-  wait "$GAME_PID"
-  EXIT_CODE=$?
+  reap_game
+  EXIT_CODE=$GAME_STATUS
 }
 
 # keep_pressing KEY [WINDOW]: presses KEY every 2 s until the game ends (a key
@@ -109,8 +155,8 @@ keep_pressing() {
       sleep 0.1
     done
   done
-  wait "$GAME_PID"
-  EXIT_CODE=$?
+  reap_game
+  EXIT_CODE=$GAME_STATUS
 }
 
 # lit_fraction FILE: fraction of the screenshot's pixels that are not black.

@@ -15,10 +15,11 @@ wid=$(xdotool search --onlyvisible --name Parvolune | head -1)
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = "$sw" ] && [ "$HEIGHT" = "$sh" ] || fail "window is ${WIDTH}x${HEIGHT}, screen ${sw}x${sh}"
 
-# A second copy ends at once, with code 0, and leaves the first running.
+# A second copy ends at once, with code 0 and one line, and leaves the first running.
 timeout "$HANG_LIMIT" env "$GAME" >"$WORK/second.log" 2>&1
 code=$?
 [ "$code" = 0 ] || fail "second copy ended with $code"
+grep -q "^parvolune: the game ends: another copy runs" "$WORK/second.log" || fail "the second copy did not say why it ended"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the first copy ended"
 
 [ -f "$INI" ] || fail "no settings file at $INI"
@@ -34,6 +35,7 @@ for k in $(seq 0 16); do grep -qE "^Plants$k=[01]"$'\r$' "$INI" || fail "no Plan
 
 keep_pressing Escape "$wid"
 [ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+grep -qx "parvolune: the game ends: Esc was pressed" "$WORK/game.log" || fail "Esc did not say it ended the game"
 
 # A second start reads the file back and leaves it as it is.
 cp "$INI" "$WORK/first.ini"

@@ -87,7 +87,7 @@ TEST_F(Places, ReadOnlySettingsFolderIsStillTheSettingsFolder)
         if (GetSettingsFolder() != root + "/config/parvolune/")
             return 1;
         // The locks cannot go beside it: they go to the user's own temporary folder.
-        if (GetRuntimeFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
+        if (GetLockFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
             return 2;
         return 0;
     });
@@ -109,7 +109,7 @@ TEST_F(Places, WithoutAnyHomeOnePrivateFolderOfTheUserServes)
             return 1;
         if (GetFallbackFolder() != folder || Mode(folder) != 0700)
             return 2;
-        if (GetRuntimeFolder() != folder + "run/" || GetAppProfilePath() != folder + "parvolune-profile.ini")
+        if (GetLockFolder() != folder + "run/" || GetAppProfilePath() != folder + "parvolune-profile.ini")
             return 3;
         if (GetFallbackFolder() != folder)
             return 4;
@@ -153,7 +153,7 @@ TEST_F(Places, UserTemporaryFolderIsRefusedUnlessOursAndPrivate)
         const std::string folder = root + "/tmp/parvolune-" + std::to_string(geteuid());
         c.arrange(*this, folder);
         EXPECT_EQ(GetFallbackFolder(), "");
-        EXPECT_EQ(GetRuntimeFolder(), "");
+        EXPECT_EQ(GetLockFolder(), "");
         EXPECT_EQ(GetAppProfilePath(), "");
         if (c.mode != 0) {
             EXPECT_EQ(Mode(folder), c.mode);
@@ -315,28 +315,31 @@ TEST_F(Places, ProcessTempFolderRemovedAtExitWhenEmpty)
     EXPECT_FALSE(IsDir(path));
 }
 
-TEST_F(Places, RuntimeFolder)
+TEST_F(Places, LockFolder)
 {
-    EXPECT_EQ(GetRuntimeFolder(), root + "/run/parvolune/");
-    EXPECT_EQ(Mode(root + "/run/parvolune"), 0700u);
-
-    // Without a runtime dir: a place every process agrees on, beside the settings.
-    unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(GetRuntimeFolder(), root + "/config/parvolune/run/");
+    // Beside the settings file, with a runtime dir or without: every start
+    // on one settings file agrees.
+    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
     EXPECT_EQ(Mode(root + "/config/parvolune/run"), 0700u);
+    EXPECT_FALSE(IsDir(root + "/run/parvolune"));
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
 
-    // Without a settings folder either: the user's own folder in $TMPDIR.
+    // Without a settings folder: beside the settings file in the fallback folder.
     SetEnv("XDG_CONFIG_HOME", Blocked());
+    SetEnv("XDG_RUNTIME_DIR", root + "/run");
+    EXPECT_EQ(GetLockFolder(), root + "/run/parvolune-tmp/run/");
+    unsetenv("XDG_RUNTIME_DIR");
     const mode_t oldMask = umask(0);
     const std::string own = root + "/tmp/parvolune-" + std::to_string(geteuid());
-    EXPECT_EQ(GetRuntimeFolder(), own + "/run/");
+    EXPECT_EQ(GetLockFolder(), own + "/run/");
     umask(oldMask);
     EXPECT_EQ(Mode(own), 0700u);
     EXPECT_EQ(Mode(own + "/run"), 0700u);
     EXPECT_EQ(GetFallbackFolder(), own + "/");
 
     SetEnv("TMPDIR", Blocked());
-    EXPECT_EQ(GetRuntimeFolder(), "");
+    EXPECT_EQ(GetLockFolder(), "");
 }
 
 TEST_F(Places, DeleteFile)

@@ -1,0 +1,18 @@
+// How the program ends, told in one line on stderr: the reason the game gives
+// when it ends on purpose, or the signal that ends it.
+#pragma once
+
+// Writes "<program>: the game ends: <reason>" for the first reason given;
+// later ones (a second way out taken on the way out) write nothing.
+void ReportExit(const char* reason);
+
+// True once a reason has been given.
+bool ExitReported();
+
+// Installs, once: for a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) a
+// line naming the signal and a short backtrace; for SIGTERM, SIGINT and
+// SIGHUP a line naming the signal. Either is written whatever reason was
+// given before, and the signal then takes its default action, so the exit
+// status (and a core, where the system keeps one) are the signal's. A call
+// of exit with no reason given writes a line too.
+void InstallExitReports();
