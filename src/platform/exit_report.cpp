@@ -123,8 +123,6 @@ void ReportExit(const char* reason)
     WriteAll(line.data(), line.size());
 }
 
-bool ExitReported() { return g_reported.load(); }
-
 void InstallExitReports()
 {
     static bool installed = false;

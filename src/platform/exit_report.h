@@ -6,9 +6,6 @@
 // later ones (a second way out taken on the way out) write nothing.
 void ReportExit(const char* reason);
 
-// True once a reason has been given.
-bool ExitReported();
-
 // Installs, once: for a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) a
 // line naming the signal and a short backtrace; for SIGTERM, SIGINT and
 // SIGHUP a line naming the signal. Either is written whatever reason was

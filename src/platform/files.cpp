@@ -253,12 +253,20 @@ std::string GetAppProfilePath()
 
 std::string GetLockFolder()
 {
-    for (const std::string& folder : {SettingsFileFolder(), UserTempFolder()}) {
+    // run/ in a folder, made when needed; empty when it cannot be had.
+    const auto runIn = [](const std::string& folder) -> std::string {
         const std::string run = folder + "run";
-        if (!folder.empty() && MakeFolder(run) && access(run.c_str(), W_OK | X_OK) == 0)
-            return run + '/';
-    }
-    return "";
+        return !folder.empty() && MakeFolder(run) && access(run.c_str(), W_OK | X_OK) == 0 ? run + '/' : "";
+    };
+    std::string path = runIn(SettingsFileFolder());
+    // A settings folder that takes no files keeps no settings either: the
+    // locks go where this session's copies agree (the user's own temporary
+    // folder is made only when needed).
+    if (path.empty())
+        path = RuntimeSubfolder("parvolune");
+    if (path.empty())
+        path = runIn(UserTempFolder());
+    return path;
 }
 
 BOOL DeleteFileA(const char* path)

@@ -36,8 +36,9 @@ std::string GetAppProfilePath();
 // The folder for lock files, with a trailing '/': run/ beside the settings
 // file (in the settings folder, else the fallback folder), so that every start
 // on one settings file finds the same locks whatever else its environment
-// holds; else (a read-only settings folder) run/ in parvolune-<uid>/ under
-// $TMPDIR. Empty when none can be had.
+// holds; else (a read-only settings folder, where nothing is saved)
+// $XDG_RUNTIME_DIR/parvolune/, else run/ in parvolune-<uid>/ under $TMPDIR.
+// Empty when none can be had.
 std::string GetLockFolder();
 
 // Removes a file (not a folder); FALSE when there is none or it cannot be removed.

@@ -86,9 +86,14 @@ TEST_F(Places, ReadOnlySettingsFolderIsStillTheSettingsFolder)
     const int result = AsUnprivilegedUser([this] {
         if (GetSettingsFolder() != root + "/config/parvolune/")
             return 1;
-        // The locks cannot go beside it: they go to the user's own temporary folder.
+        // The locks cannot go beside it: without a runtime folder they go to
+        // the user's own temporary folder.
         if (GetLockFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
             return 2;
+        // Nothing is saved there: the locks may go to this session's runtime folder.
+        setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+        if (GetLockFolder() != root + "/run/parvolune/")
+            return 3;
         return 0;
     });
     EXPECT_EQ(result, 0);
@@ -324,6 +329,8 @@ TEST_F(Places, LockFolder)
     EXPECT_FALSE(IsDir(root + "/run/parvolune"));
     unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
+    // Nothing is made in $TMPDIR while the settings folder serves.
+    EXPECT_FALSE(IsDir(root + "/tmp/parvolune-" + std::to_string(geteuid())));
 
     // Without a settings folder: beside the settings file in the fallback folder.
     SetEnv("XDG_CONFIG_HOME", Blocked());
