@@ -63,6 +63,19 @@ struct EyeDisc {
     }
 };
 
+// The rectangle on which a part's own a from a0 to a1 lands on s0 .. s1 and
+// b from b0 to b1 on t0 .. t1: for a part whose a and b do not run 0 .. 1
+// (a body whose columns begin behind the snout tip).
+inline Region RegionThrough(float a0, float a1, float s0, float s1, float b0, float b1, float t0, float t1)
+{
+    const float ds = (s1 - s0) / (a1 - a0), dt = (t1 - t0) / (b1 - b0);
+    return {s0 - a0 * ds, t0 - b0 * dt, s0 + (1 - a0) * ds, t0 + (1 - b0) * dt};
+}
+
+// The rectangle of a box's texture coordinates, a along s and b along t: the
+// region of a part whose picture fills its box.
+inline Region RegionOf(const Box& b) { return {b.s.lo, b.t.lo, b.s.hi, b.t.hi}; }
+
 // How a point of a sheet (a fin) gets its texture coordinate: from its place
 // on the sheet (a along its columns 0..1, b from root 0 to edge 1) or from
 // where it lies.

@@ -1,7 +1,8 @@
 // Writes the fish mesh tables as one C++ source file. Every species brings
 // its own res/tools/gen_fish_meshes<NN>.h, which builds its parts to the
 // grids its class declares and registers them; the build lists those headers
-// in gen_fish_mesh_species.h. A grid not of its declared size fails the build.
+// in gen_fish_mesh_species.h. A grid not of its declared size, or one that
+// misses the box its species gives it, fails the build with one line.
 //   gen_fish_meshes <out.cpp>
 #include "gen_fish_kit.h"
 #include "gen_fish_mesh_species.h"
@@ -30,10 +31,11 @@ int main(int argc, char** argv)
     for (const fishkit::MeshMaker& maker : fishkit::MeshMakers())
         for (const fishkit::MeshTable& table : fishkit::StoredTables(maker))
             made = fishkit::WriteTable(out, table) && made;
-    const bool ok = std::fclose(out) == 0 && made;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const bool written = std::fclose(out) == 0;
+    if (!made || !written || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
-        std::fprintf(stderr, "gen_fish_meshes: cannot write %s\n", path.c_str());
+        if (made)
+            std::fprintf(stderr, "gen_fish_meshes: cannot write %s\n", path.c_str());
         return 1;
     }
     return 0;

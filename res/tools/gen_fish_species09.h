@@ -87,29 +87,27 @@ inline const Segments kSegments = ColumnSegments();
 
 // ---- the box every table fills at size 1 (its stored half) ----
 
-struct Box {
-    float x0, x1, y0, y1, z0, z1, s0, s1, t0, t1;
-};
 // y as stored: the y <= 0 half (the anal fin: its +y half).
-inline constexpr Box kBodyBox{-0.4451f, 0.3473f, -0.0793f, 0, -0.2239f, 0.1758f, 0.0699f, 0.9938f, 1.0089f, 1.6008f};
-inline constexpr Box kUpperJawBox{-0.4905f, -0.4280f, -0.0540f, 0, -0.0844f, 0.0224f, 0.0169f, 0.1451f, 1.2337f,
-                                  1.3736f};
-inline constexpr Box kLowerJawBox{-0.5000f, -0.4280f, -0.0441f, 0, -0.1024f, -0.0222f, 0.0059f, 0.1411f, 1.1887f,
-                                  1.3076f};
-inline constexpr Box kDorsalBox{-0.0650f, 0.1420f, -0.0030f, -0.0003f, 0.0879f, 0.2698f, 0.2168f, 0.4847f, 1.7717f,
-                                1.9941f};
-inline constexpr Box kKeelBox{0.1870f, 0.2725f, -0.0007f, -0.0003f, 0.0331f, 0.0813f, 0.0059f, 0.1579f, 1.7441f,
-                              1.8297f};
-inline constexpr Box kPectoralBox{-0.2909f, -0.1389f, -0.1543f, -0.0364f, -0.1653f, -0.0967f, 0.1699f, 0.4881f,
-                                  1.6113f, 1.7595f};
-inline constexpr Box kPelvicBox{-0.0724f, 0.0409f, -0.0677f, -0.0181f, -0.2687f, -0.2058f, 0.0059f, 0.2033f, 1.8427f,
-                                1.9941f};
-inline constexpr Box kAnalBox{0.1095f, 0.2634f, 0.0003f, 0.0029f, -0.2533f, -0.0718f, 0.5020f, 0.7871f, 1.6121f,
-                              1.9485f};
-inline constexpr Box kTailBox{0.3027f, 0.4999f, -0.0030f, -0.0003f, -0.2221f, 0.1593f, 0.7974f, 0.9941f, 1.6137f,
-                              1.9941f};
-inline constexpr Box kEyeBox{-0.4504f, -0.4198f, -0.0609f, -0.0422f, -0.0564f, -0.0249f, 0.0059f, 0.1280f, 1.6113f,
-                             1.7334f};
+inline constexpr Box kBodyBox{.x = {-0.4451f, 0.3473f}, .y = {-0.0793f, 0.0f}, .z = {-0.2239f, 0.1758f},
+                              .s = {0.0699f, 0.9938f}, .t = {1.0089f, 1.6008f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4905f, -0.4280f}, .y = {-0.0540f, 0.0f}, .z = {-0.0844f, 0.0224f},
+                                  .s = {0.0169f, 0.1451f}, .t = {1.2337f, 1.3736f}};
+inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.4280f}, .y = {-0.0441f, 0.0f}, .z = {-0.1024f, -0.0222f},
+                                  .s = {0.0059f, 0.1411f}, .t = {1.1887f, 1.3076f}};
+inline constexpr Box kDorsalBox{.x = {-0.0650f, 0.1420f}, .y = {-0.0030f, -0.0003f}, .z = {0.0879f, 0.2698f},
+                                .s = {0.2168f, 0.4847f}, .t = {1.7717f, 1.9941f}};
+inline constexpr Box kKeelBox{.x = {0.1870f, 0.2725f}, .y = {-0.0007f, -0.0003f}, .z = {0.0331f, 0.0813f},
+                              .s = {0.0059f, 0.1579f}, .t = {1.7441f, 1.8297f}};
+inline constexpr Box kPectoralBox{.x = {-0.2909f, -0.1389f}, .y = {-0.1543f, -0.0364f}, .z = {-0.1653f, -0.0967f},
+                                  .s = {0.1699f, 0.4881f}, .t = {1.6113f, 1.7595f}};
+inline constexpr Box kPelvicBox{.x = {-0.0724f, 0.0409f}, .y = {-0.0677f, -0.0181f}, .z = {-0.2687f, -0.2058f},
+                                .s = {0.0059f, 0.2033f}, .t = {1.8427f, 1.9941f}};
+inline constexpr Box kAnalBox{.x = {0.1095f, 0.2634f}, .y = {0.0003f, 0.0029f}, .z = {-0.2533f, -0.0718f},
+                              .s = {0.5020f, 0.7871f}, .t = {1.6121f, 1.9485f}};
+inline constexpr Box kTailBox{.x = {0.3027f, 0.4999f}, .y = {-0.0030f, -0.0003f}, .z = {-0.2221f, 0.1593f},
+                              .s = {0.7974f, 0.9941f}, .t = {1.6137f, 1.9941f}};
+inline constexpr Box kEyeBox{.x = {-0.4504f, -0.4198f}, .y = {-0.0609f, -0.0422f}, .z = {-0.0564f, -0.0249f},
+                             .s = {0.0059f, 0.1280f}, .t = {1.6113f, 1.7334f}};
 
 // ---- the texture: 512 x 256, laid at t 1..2 ----
 
@@ -121,18 +119,17 @@ inline const SideView kSide{{kRidge[0].s, kRidge[0].t, kRidge[11].s, kRidge[5].t
                             kRidge[11].x,
                             kRidge[0].z,
                             kRidge[5].z};
-inline Region RegionOf(const Box& b) { return {b.s0, b.t0, b.s1, b.t1}; }
 // Fins over a (along the fin, column 0 to the last) and b (root 0 to edge 1).
-inline const Region kDorsalFin{kDorsalBox.s0, kDorsalBox.t0, kDorsalBox.s1, kDorsalBox.t1};
-inline const Region kKeelFin{kKeelBox.s0, kKeelBox.t0, kKeelBox.s1, kKeelBox.t1};
-inline const Region kPectoralFin{kPectoralBox.s0, kPectoralBox.t0, kPectoralBox.s1, kPectoralBox.t1};
-inline const Region kPelvicFin{kPelvicBox.s0, kPelvicBox.t0, kPelvicBox.s1, kPelvicBox.t1};
-inline const Region kAnalFin{kAnalBox.s0, kAnalBox.t1, kAnalBox.s1, kAnalBox.t0};  // root at the top
-inline const Region kTailFin{kTailBox.s0, kTailBox.t0, kTailBox.s1, kTailBox.t1};
+inline const Region kDorsalFin = RegionOf(kDorsalBox);
+inline const Region kKeelFin = RegionOf(kKeelBox);
+inline const Region kPectoralFin = RegionOf(kPectoralBox);
+inline const Region kPelvicFin = RegionOf(kPelvicBox);
+inline const Region kAnalFin{kAnalBox.s.lo, kAnalBox.t.hi, kAnalBox.s.hi, kAnalBox.t.lo};  // root at the top
+inline const Region kTailFin = RegionOf(kTailBox);
 // The eye's disc is round in texture coordinates (as the eye's box is), so
 // it is measured on a square picture.
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s0 + kEyeBox.s1), 0.5f * (kEyeBox.t0 + kEyeBox.t1),
-                              0.5f * (kEyeBox.s1 - kEyeBox.s0) * 512.0f, PictureSize{512, 512}};
+inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
+                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * 512.0f, PictureSize{512, 512}};
 
 // Another picture part lies on the anal fin's region (decoration A's stone,
 // s 0.693 to 0.765, t up to 1.765, and a few pixels round it): the fin's
@@ -142,7 +139,8 @@ inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s0 + kEyeBox.s1), 0.5f * (kEyeBox.
 constexpr float kAnalClearT = 1.780f;  // 1.765 and 3 pixels of the picture's 256 rows, and a little
 constexpr float AnalEdgeT(float a)
 {
-    return a <= 0.5f ? kAnalBox.t0 : a >= 0.625f ? kAnalClearT : kAnalBox.t0 + (a - 0.5f) / 0.125f * (kAnalClearT - kAnalBox.t0);
+    const float foot = kAnalBox.t.lo;
+    return a <= 0.5f ? foot : a >= 0.625f ? kAnalClearT : foot + (a - 0.5f) / 0.125f * (kAnalClearT - foot);
 }
 
 // ---- the fins, at size 1 (built on the +y side) ----

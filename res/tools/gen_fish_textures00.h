@@ -63,6 +63,26 @@ inline Rgb LongFin(float a, float b, float red, int rays, uint32_t seed)
 inline Rgb DorsalColour(float a, float b) { return LongFin(a, b, 0.45f, 14, 3u); }
 inline Rgb TailColour(float a, float b) { return LongFin(a, b, 0.35f, 22, 7u); }
 inline Rgb PairedFinColour(float a, float b) { return LongFin(a, b, 0.25f, 9, 13u); }
+// The anal fins in their side view: rays fanning back from the root under
+// the tail stalk, red there, white toward the swept-back edge.
+inline Rgb AnalColour(float x, float z)
+{
+    const float dx = x - kAnalRoot.x.value(), dz = z - kAnalRoot.z.value();
+    const float out = std::clamp(std::hypot(dx, dz) / 0.17f, 0.0f, 1.0f);
+    const float round = std::clamp((std::atan2(dz, dx) + 0.30f) / 0.83f, 0.0f, 1.0f);  // leading ray 0, rear 1
+    return LongFin(round, out, 0.3f, 9, 17u);
+}
+
+// The lips: pale, the mouth a dark line where the jaws' regions overlap (the
+// upper jaw's first rows and the lower jaw's last).
+inline Rgb LipColour(float a, float b)
+{
+    const float t = Mix(kLips.t0, kLips.t1, b);
+    const float mouth = SmoothStep(kUpperJawBox.t.lo - 0.004f, kUpperJawBox.t.lo + 0.006f, t) *
+                        (1.0f - SmoothStep(kLowerJawBox.t.hi - 0.006f, kLowerJawBox.t.hi + 0.004f, t));
+    const Rgb lip = Mix(kit::FromBytes(238, 176, 144), kit::FromBytes(214, 110, 80), 0.4f * a);
+    return Mix(lip, kit::FromBytes(96, 30, 18), 0.8f * mouth);
+}
 
 // The eye: black pupil, gold ring and iris, dark rim, then the stalk's red skin.
 inline Rgb EyeDiscColour(float rho, float dx, float dy)
@@ -76,10 +96,9 @@ inline Rgb EyeDiscColour(float rho, float dx, float dy)
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {RegionLayer(kSkin, 0.01f, BodyColour), RegionLayer(kDorsalFin, 0.01f, DorsalColour),
-                             RegionLayer(kTailFin, 0.006f, TailColour),
-                             RegionLayer(kPelvicFin, 0.008f, PairedFinColour),
-                             RegionLayer(kAnalFin, 0.008f, PairedFinColour),
+                            {RegionLayer(kLips, 0.004f, LipColour), RegionLayer(kSkin, 0.01f, BodyColour),
+                             RegionLayer(kDorsalFin, 0.01f, DorsalColour), RegionLayer(kTailFin, 0.006f, TailColour),
+                             RegionLayer(kPelvicFin, 0.008f, PairedFinColour), SideLayer(kAnalSide, 0.008f, AnalColour),
                              RegionLayer(kPectoralFin, 0.008f, PairedFinColour),
                              DiscLayer(kEyeDisc, 1.2f, EyeDiscColour)},
                             kFinWhite);

@@ -61,7 +61,7 @@ inline Rgb FlankColour(float x, float z)
 // the picture (the head pieces lie at s below the body's first column).
 inline Layer BodyLayer()
 {
-    return {[](float s, float t) { return InPlace(s, t, 0.0f, 1.0f).t < kPectoralBox.t0 - 0.006f; },
+    return {[](float s, float t) { return InPlace(s, t, 0.0f, 1.0f).t < kPectoralBox.t.lo - 0.006f; },
             [](float s, float t) {
                 const ST p = InPlace(s, t, 0.0f, 1.0f);
                 return FlankColour(kSide.X(p.s), kSide.Z(p.t));
@@ -111,7 +111,7 @@ inline Layer AnalLayer()
             [r = kAnalFin](float s, float t) {
                 const ST p = InPlace(r, s, t);
                 const float a = kit::Clamp01(r.A(p.s));
-                const float b = (kAnalBox.t1 - p.t) / (kAnalBox.t1 - AnalEdgeT(a));
+                const float b = (kAnalBox.t.hi - p.t) / (kAnalBox.t.hi - AnalEdgeT(a));
                 return AnalColour(a, kit::Clamp01(b));
             }};
 }

@@ -477,6 +477,29 @@ enum class TouchRule : uint8_t {
     ClampVertical,   // only a pitch of exactly 90 or -90 is clamped (TurnPitch mode 4)
 };
 
+// What SetBodyDims writes beside the body dimensions where the class's rules
+// give it: the start values of the hit box (m_fHitBox, x max to z min) and of
+// the outer box's first entry, of the body axis's end points (front, then
+// back) and of the six sub-box values after them (read by nothing). The first
+// UpdateHitBox rewrites all but the sub-box values.
+struct FishBoxStart {
+    float hitBox[6] = {};
+    float outerBox = 0.0f;
+    float axisEnds[6] = {};
+    float subBox[6] = {};
+};
+// The template's, for the body 1.0, 0.34605, 0.2778.
+inline constexpr FishBoxStart kTemplateBoxStart = {
+    {0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f}, -0.173025f,
+    {0.5f, -0.00025f, -0.0117898f, -0.5f, 0.0f, -0.0176491f},
+    {-0.0763215f, 0.1389f, -0.0055011f, -0.0763215f, -0.1389f, -0.0055011f}};
+// The one species 7, 8 and 9 and kinds F to I and K share, for the body 1.0,
+// 0.36675, 0.331898.
+inline constexpr FishBoxStart kSlimBodyBoxStart = {
+    {0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f}, -0.183375f,
+    {0.5f, -0.0002503f, -0.0913785f, -0.5f, 0.0f, -0.0032454f},
+    {-0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f}};
+
 struct FishClass {
     const char* name = "";
     int segments = 0;  // bend run
@@ -486,6 +509,8 @@ struct FishClass {
     float speed = 0.05f;
     float pitch = 0.0f;      // the target pitch at birth where no draw sets it
     float bodyDims[3] = {};  // length, width, height at size 1
+    // What SetBodyDims writes beside them; none: only the dimensions.
+    const FishBoxStart* boxStart = nullptr;
     bool drift = true;
     bool whiteFirst = false;  // Draw sets the current colour to white before the parts
     std::span<const SwimStyleRow> swimStyle = {};

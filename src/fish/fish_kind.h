@@ -33,6 +33,7 @@ struct KindDescription {
     std::span<const RandDraw> draws = kTemplateDraws;
     float bodyDims[3] = {1.0f, 0.36675f, 0.331898f};
     bool drift = false;
+    const FishBoxStart* boxStart = nullptr;  // what SetBodyDims writes beside the dimensions
 };
 
 // The class of a kind; a description that breaks the template's limits does
@@ -47,6 +48,7 @@ constexpr FishClass Kind(const KindDescription& d)
                          .speed = d.speed,
                          .pitch = d.pitch,
                          .bodyDims = {d.bodyDims[0], d.bodyDims[1], d.bodyDims[2]},
+                         .boxStart = d.boxStart,
                          .drift = d.drift};
     if (!CheckFishClass(c))
         throw "a fish kind outside the template's limits";

@@ -13,4 +13,4 @@ constexpr FishWave kWaves[] = {
 const FishKindRegistrar<CFishKindF> kRegistered("F", 3);
 }  // namespace
 
-constexpr FishClass kFishKindF = fishkind::Kind({.name = "kind F", .waves = kWaves});
+constexpr FishClass kFishKindF = fishkind::Kind({.name = "kind F", .waves = kWaves, .boxStart = &kSlimBodyBoxStart});

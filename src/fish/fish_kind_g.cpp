@@ -14,4 +14,4 @@ constexpr FishWave kWaves[] = {
 const FishKindRegistrar<CFishKindG> kRegistered("G", 4);
 }  // namespace
 
-constexpr FishClass kFishKindG = fishkind::Kind({.name = "kind G", .waves = kWaves});
+constexpr FishClass kFishKindG = fishkind::Kind({.name = "kind G", .waves = kWaves, .boxStart = &kSlimBodyBoxStart});

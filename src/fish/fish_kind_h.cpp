@@ -14,4 +14,4 @@ constexpr FishWave kWaves[] = {
 const FishKindRegistrar<CFishKindH> kRegistered("H", 1);
 }  // namespace
 
-constexpr FishClass kFishKindH = fishkind::Kind({.name = "kind H", .waves = kWaves});
+constexpr FishClass kFishKindH = fishkind::Kind({.name = "kind H", .waves = kWaves, .boxStart = &kSlimBodyBoxStart});

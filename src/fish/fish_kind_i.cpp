@@ -14,4 +14,4 @@ constexpr FishWave kWaves[] = {
 const FishKindRegistrar<CFishKindI> kRegistered("I", 2);
 }  // namespace
 
-constexpr FishClass kFishKindI = fishkind::Kind({.name = "kind I", .waves = kWaves});
+constexpr FishClass kFishKindI = fishkind::Kind({.name = "kind I", .waves = kWaves, .boxStart = &kSlimBodyBoxStart});

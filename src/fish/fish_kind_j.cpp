@@ -17,4 +17,5 @@ const FishKindRegistrar<CFishKindJ> kRegistered("J", 2);
 }  // namespace
 
 constexpr FishClass kFishKindJ = fishkind::Kind({.name = "kind J", .waves = kWaves,
-                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true});
+                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true,
+                                                     .boxStart = &kTemplateBoxStart});

@@ -14,4 +14,4 @@ constexpr FishWave kWaves[] = {
 const FishKindRegistrar<CFishKindK> kRegistered("K", 4);
 }  // namespace
 
-constexpr FishClass kFishKindK = fishkind::Kind({.name = "kind K", .waves = kWaves});
+constexpr FishClass kFishKindK = fishkind::Kind({.name = "kind K", .waves = kWaves, .boxStart = &kSlimBodyBoxStart});

@@ -19,4 +19,5 @@ const FishKindRegistrar<CFishKindL> kRegistered("L", 1);
 
 constexpr FishClass kFishKindL = fishkind::Kind({.name = "kind L", .waves = kWaves, .segments = 17, .size = 15,
                                                      .speed = 0.05f, .pitch = 90.0f, .draws = kDraws,
-                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true});
+                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true,
+                                                     .boxStart = &kTemplateBoxStart});

@@ -18,4 +18,5 @@ const FishKindRegistrar<CFishKindM> kRegistered("M", 2);
 }  // namespace
 
 constexpr FishClass kFishKindM = fishkind::Kind({.name = "kind M", .waves = kWaves, .speed = 0.05f, .draws = kDraws,
-                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true});
+                                                     .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true,
+                                                     .boxStart = &kTemplateBoxStart});

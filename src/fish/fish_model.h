@@ -113,6 +113,7 @@ public:
     float m_fOuterBox[6] = {};
     float m_fFrontCorner[3] = {};
     float m_fBackCorner[3] = {};
+    float m_fSubBox[6] = {};  // written once by SetBodyDims, read by nothing
     BYTE m_bBusy = 0;
     int m_nDrawVariant = 0;
 
@@ -132,6 +133,8 @@ public:
     //   m_fHitBox (the body axis's end points x1 y1 z1 x2 y2 z2)
     //                             AxisEnd(0..5): m_fFrontCorner, then m_fBackCorner
     //   m_fBodyDims[3..8]         m_fHitBox;  m_fBodyDims[9..14]  m_fOuterBox
+    //   the six floats after m_fHitBox, the sub-box constants after the world
+    //   hit box                   m_fSubBox
     float& TargetPitch() { return m_fPitch; }
     float TargetPitch() const { return m_fPitch; }
     float AxisEnd(int i) const { return i < 3 ? m_fFrontCorner[i] : m_fBackCorner[i - 3]; }

@@ -12,12 +12,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies00::Steps;
 using Parts = CFishSpecies00::Parts;
+using Arrays = CFishSpecies00::Arrays;
+using Blocks = CFishSpecies00::Blocks;
 
-// Wave blocks, in layout order (2, 5, 7, 9, 11, 12 and 13 drive nothing).
-enum Block { kBodyBlock, kRampBlock, kSpare2, kGrow2, kSine3, kSpare5, kGrow, kSpare7, kSine2, kSpare9, kSine };
-// Working arrays of one Draw: bend, body wave, growing wave 2, sine wave 3,
-// growing wave, sine wave 2, sine wave, ramp, toggle ramp.
-enum Array { kBend, kBody, kG2, kS3, kG, kS2, kS, kRamp, kToggle };
 
 constexpr FishWave kWaves[] = {
     /* body  */ {0, 0, kPi16, 0.1f, kPi6},
@@ -35,12 +32,17 @@ constexpr FishWave kWaves[] = {
     /*       */ {0, 0, kPi2, 0.01f, kPi6},
     /*       */ {0, 0, kPi4, 0.03f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi16, 0.05f, true, kPi6, true}, {kGrow2, kPi4, 0.02f, true, kPi4, true},
-    {kSine3, kPi16, 0.01f, true, kPi6, true},     {kSpare5, kPi24, 0.05f, true, kPi8, true},
-    {kGrow, kPi16, 0.01f, true, kPi6, true},      {kSpare7, kPi16, 0.01f, true, kPi6, true},
-    {kSine2, kPi2, 0.01f, true, kPi6, true},      {kSpare9, kPi4, 0.03f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi16, 0.05f, true, kPi6, true},
+    {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi4, true},
+    {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kSpare5, kPi24, 0.05f, true, kPi8, true},
+    {Blocks::kPelvicWave, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kSpare7, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kAnalWave, kPi2, 0.01f, true, kPi6, true},
+    {Blocks::kSpare9, kPi4, 0.03f, true, kPi6, true},
 };
 
 // The order of the class's Draw (the header's generators name these steps).
@@ -48,20 +50,21 @@ constexpr SwimStyleRow kSwimStyle[] = {
 // entry opens 1.3 times as far. The toggle ramp starts one step later and
 // flips the stroke on every 52nd call.
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 17}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 17}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 17, .cadence = 2, .gain = 0.0125f,
-      .start = 10}},
-    {Steps::kGrowingWave2, Growing(kGrow2, kG2, 10, 0.01f)},
-    {Steps::kSineWave3, Sine(kSine3, kS3, 8, 2)},
-    {Steps::kGrowingWave, Growing(kGrow, kG, 14, 0.01f)},
-    {Steps::kSineWave2, Sine(kSine2, kS2, 7, 5)},
-    {Steps::kSineWave, Sine(kSine, kS, 21, 2)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 17, .cadence = 2,
+      .gain = 0.0125f, .start = 10}},
+    {Steps::kGrowingWave2, Growing(Blocks::kDorsalWave, Arrays::kDorsalWave, 10, 0.01f)},
+    {Steps::kSineWave3, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 8, 2)},
+    {Steps::kGrowingWave, Growing(Blocks::kPelvicWave, Arrays::kPelvicWave, 14, 0.01f)},
+    {Steps::kSineWave2, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7, 5)},
+    {Steps::kSineWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 21, 2)},
     {Steps::kRamp,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 3, .pinned = 1, .lastTimes = 1.3f}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 3, .pinned = 1,
+      .lastTimes = 1.3f}},
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kToggle, .count = 3, .pinned = 1, .lastTimes = 1.3f,
-      .shift = -1, .toggleAfter = 50}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 3, .pinned = 1,
+      .lastTimes = 1.3f, .shift = -1, .toggleAfter = 50}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -69,41 +72,46 @@ constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 constexpr uint16_t kEdge = RowBit(1);
 
 // Paired parts: the tables hold the left side, the twin draws the right.
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish00Eye), .turn = MeanOf(kBend, 2, 3),
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish00Eye), .turn = MeanOf(Arrays::kBend, 2, 3),
                            .terms = {Add(DriftValue(), 1, 0, 1)},
                            .cap = {GL_POLYGON, std::span<const FishVertex>(g_Fish00EyeCap[0])}};
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish00Pectoral), .turn = ByColumn(kBend, 6),
-                                .terms = {Add(ByColumn(kS3), 1, 1, 0, kEdge)}};
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish00Pectoral),
+                                .turn = ByColumn(Arrays::kBend, 6),
+                                .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, kEdge)}};
 // The pelvic fins beat in and out together: the wave turns with the side.
 constexpr GridPart Pelvic(const char* name, Mirror mirror)
 {
-    return {.name = name, .mesh = MeshOf(g_Fish00Pelvic), .mirror = mirror, .turn = At(kBend, 8),
-            .terms = {{.track = ByColumn(kG), .y = 1, .rows = kEdge, .mirrorSign = -1, .toColumn = 10}}};
+    return {.name = name, .mesh = MeshOf(g_Fish00Pelvic), .mirror = mirror, .turn = At(Arrays::kBend, 8),
+            .terms = {{.track = ByColumn(Arrays::kPelvicWave), .y = 1, .rows = kEdge, .mirrorSign = -1,
+                       .toColumn = 10}}};
 }
 constexpr GridPart Anal(const char* name, Mirror mirror)
 {
-    return {.name = name, .mesh = MeshOf(g_Fish00Anal), .mirror = mirror, .turn = At(kBend, 11),
-            .terms = {AddY(At(kBody, 11)), {.track = ByColumn(kS2), .y = 1, .rows = kEdge, .mirrorSign = -1}}};
+    return {.name = name, .mesh = MeshOf(g_Fish00Anal), .mirror = mirror, .turn = At(Arrays::kBend, 11),
+            .terms = {AddY(At(Arrays::kBodyWave, 11)),
+                      {.track = ByColumn(Arrays::kAnalWave), .y = 1, .rows = kEdge, .mirrorSign = -1}}};
 }
-constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish00Tail), .turn = At(kBend, 16),
-                            .terms = {AddY(At(kBody, 15)), Add(ByColumn(kS), 1, 1, 0, kEdge)}};
+constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish00Tail), .turn = At(Arrays::kBend, 16),
+                            .terms = {AddY(At(Arrays::kBodyWave, 15)),
+                                      Add(ByColumn(Arrays::kTailWave), 1, 1, 0, kEdge)}};
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish00Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish00Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish00LowerJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kRamp), kAllRows, -1)}}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish00LowerJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kRamp), kAllRows, -1)}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish00UpperJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish00UpperJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
     // The dorsal fin's edge ripples by growing wave 2, not scaled by the size.
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish00Dorsal), .turn = ByColumn(kBend, 6),
-      .terms = {AddY(ByColumn(kBody, 6)), {.track = ByColumn(kG2), .y = 1, .rows = kEdge, .scaled = false}}}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish00Dorsal), .turn = ByColumn(Arrays::kBend, 6),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 6)),
+                {.track = ByColumn(Arrays::kDorsalWave), .y = 1, .rows = kEdge, .scaled = false}}}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, TwinOf(kPectoral, "pectoral twin")},
     {Parts::kPelvic, Pelvic("pelvic", Mirror::None)},
@@ -115,6 +123,12 @@ constexpr Named<GridPart> kNamedParts[] = {
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f}, -0.364323f,
+    {0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f},
+    {0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies00 = {
@@ -125,6 +139,7 @@ constexpr FishClass kFishSpecies00 = {
     .size = 5,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.728646f, 0.695804f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

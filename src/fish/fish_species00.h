@@ -30,6 +30,21 @@ public:
             kAnal, kAnalTwin, kTail, kTailTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 2, 5, 7, 9, 11, 12 and 13 drive nothing.
+    struct Arrays {
+        enum {
+            kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kRamp, kToggleRamp,
+            kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSpare2, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7, kAnalWave,
+            kSpare9, kTailWave, kSpare11, kSpare12, kSpare13, kCount
+        };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeGrowingWave2(float* out, int n) { ComputePlanStep(Steps::kGrowingWave2, out, n); }

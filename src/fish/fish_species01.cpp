@@ -13,11 +13,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies01::Steps;
 using Parts = CFishSpecies01::Parts;
+using Arrays = CFishSpecies01::Arrays;
+using Blocks = CFishSpecies01::Blocks;
 
-// Wave blocks W0 to W10, in layout order. W6 is read by nothing.
-enum Block { kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7, kW8, kW9, kW10 };
-// Working arrays of one Draw.
-enum Array { kD, kE, kB, kC, kF, kH, kI, kJ, kK, kL, kM };
 
 constexpr FishWave kWaves[] = {
     /* W0  */ {0, 0, kPi16, 0.01f, kPi6},
@@ -32,25 +30,28 @@ constexpr FishWave kWaves[] = {
     /* W9  */ {0, 0, kPi2, 0.01f, kPi6},
     /* W10 */ {0, 0, kPi8, 0.03f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kE, .count = 14}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     // Only its last entry moves, by a factor of 0: the body never waves.
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kW0, .array = kD, .count = 14, .gain = 0.01f, .start = 13,
-      .writesAmplitude = true}},
-    {Steps::kReverseRamp, {.kind = WaveKind::ReverseRamp, .block = kW2, .array = kB, .count = 4}},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 14, .gain = 0.01f,
+      .start = 13, .writesAmplitude = true}},
+    {Steps::kReverseRamp,
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kReverseRamp, .array = Arrays::kReverseRamp, .count = 4}},
     {Steps::kReverseRampToggle,
-     {.kind = WaveKind::ReverseRamp, .block = kW1, .array = kC, .count = 4, .toggleAfter = 20}},
-    {Steps::kSineWave4, Sine(kW3, kF, 4)},
-    {Steps::kSineWave, Sine(kW4, kH, 7)},
-    {Steps::kSineWave5, Sine(kW5, kI, 16, 2)},
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 4,
+      .toggleAfter = 20}},
+    {Steps::kSineWave4, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 4)},
+    {Steps::kSineWave, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7)},
+    {Steps::kSineWave5, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 16, 2)},
     {Steps::kGrowingWave,
-     {.kind = WaveKind::Growing, .block = kW7, .array = kJ, .count = 5, .gain = 0.01f, .writesAmplitude = true,
-      .pinned = 1}},
-    {Steps::kSineWave2, Sine(kW8, kK, 4)},
-    {Steps::kSineWave6, Sine(kW9, kL, 5)},
-    {Steps::kSineWave3, Sine(kW10, kM, 20)},
+     {.kind = WaveKind::Growing, .block = Blocks::kPectoralSpineWave, .array = Arrays::kPectoralSpineWave, .count = 5,
+      .gain = 0.01f, .writesAmplitude = true, .pinned = 1}},
+    {Steps::kSineWave2, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 4)},
+    {Steps::kSineWave6, Sine(Blocks::kAdiposeWave, Arrays::kAdiposeWave, 5)},
+    {Steps::kSineWave3, Sine(Blocks::kTailWave, Arrays::kTailWave, 20)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -58,56 +59,59 @@ constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 constexpr RowPair kFanStrip[] = {{0, 1, 1, 2}};
 
 constexpr GridPart kPectoral = {
-    .name = "pectoral", .mesh = MeshOf(g_Fish01Pectoral), .turn = MeanOf(kE, 3, 4),
-    .terms = {Add(ByColumn(kI), 1, 1, 0, RowBit(0))}, .strips = kFanStrip};
+    .name = "pectoral", .mesh = MeshOf(g_Fish01Pectoral), .turn = MeanOf(Arrays::kBend, 3, 4),
+    .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(0))}, .strips = kFanStrip};
 constexpr GridPart kEye = {
-    .name = "eye", .mesh = MeshOf(g_Fish01Eye), .turn = MeanOf(kE, 1, 2), .terms = {Add(DriftValue(), 1, 0, 1)}};
+    .name = "eye", .mesh = MeshOf(g_Fish01Eye), .turn = MeanOf(Arrays::kBend, 1, 2),
+    .terms = {Add(DriftValue(), 1, 0, 1)}};
 
 constexpr GridPart PectoralTwin()
 {
     GridPart twin = TwinOf(kPectoral, "pectoral twin");
     // Out along x as on the first side, out along y on its own side.
-    twin.terms[0] = {.track = ByColumn(kI), .x = 1, .rows = RowBit(0)};
-    twin.terms[1] = {.track = ByColumn(kI), .y = 1, .rows = RowBit(0), .mirrorSign = -1};
+    twin.terms[0] = {.track = ByColumn(Arrays::kPectoralWave), .x = 1, .rows = RowBit(0)};
+    twin.terms[1] = {.track = ByColumn(Arrays::kPectoralWave), .y = 1, .rows = RowBit(0), .mirrorSign = -1};
     return twin;
 }
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish01Body), .mirror = Mirror::Halves, .turn = ByColumn(kE),
-      .terms = {AddY(ByColumn(kD))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish01Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     // The snout sinks with the ramps, most at its tip.
     {Parts::kSnoutUnder,
-     {.name = "snout under", .mesh = MeshOf(g_Fish01SnoutUnder), .mirror = Mirror::After, .turn = At(kE, 0),
-      .terms = {{.track = ByColumn(kB), .z = -1}}}},
+     {.name = "snout under", .mesh = MeshOf(g_Fish01SnoutUnder), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kReverseRamp), .z = -1}}}},
     {Parts::kSnoutTop,
-     {.name = "snout top", .mesh = MeshOf(g_Fish01SnoutTop), .mirror = Mirror::After, .turn = At(kE, 0),
-      .terms = {{.track = ByColumn(kC), .z = -1}}}},
+     {.name = "snout top", .mesh = MeshOf(g_Fish01SnoutTop), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kToggleRamp), .z = -1}}}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish01Dorsal), .turn = ByColumn(kE, 4),
-      .terms = {AddY(ByColumn(kD, 4)), AddY(ByColumn(kF), RowBit(0))}}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish01Dorsal), .turn = ByColumn(Arrays::kBend, 4),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 4)), AddY(ByColumn(Arrays::kDorsalWave), RowBit(0))}}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish01Anal), .turn = ByColumn(kE, 7),
-      .terms = {AddY(ByColumn(kD, 7)), AddY(ByColumn(kH), RowBit(0))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish01Anal), .turn = ByColumn(Arrays::kBend, 7),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 7)), AddY(ByColumn(Arrays::kAnalWave), RowBit(0))}}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, PectoralTwin()},
     // The spine's far end rises and spreads with the growing wave; its twin dips.
     {Parts::kPectoralSpine,
-     {.name = "pectoral spine", .mesh = MeshOf(g_Fish01PectoralSpine), .turn = At(kE, 3),
-      .terms = {Add(ByColumn(kJ), 0, 1, 1)}}},
+     {.name = "pectoral spine", .mesh = MeshOf(g_Fish01PectoralSpine), .turn = At(Arrays::kBend, 3),
+      .terms = {Add(ByColumn(Arrays::kPectoralSpineWave), 0, 1, 1)}}},
     {Parts::kPectoralSpineTwin,
      {.name = "pectoral spine twin", .mesh = MeshOf(g_Fish01PectoralSpine), .mirror = Mirror::Twin,
-      .turn = At(kE, 3), .terms = {{.track = ByColumn(kJ), .y = 1, .mirrorSign = -1}, {.track = ByColumn(kJ), .z = -1}}}},
+      .turn = At(Arrays::kBend, 3),
+      .terms = {{.track = ByColumn(Arrays::kPectoralSpineWave), .y = 1, .mirrorSign = -1},
+                {.track = ByColumn(Arrays::kPectoralSpineWave), .z = -1}}}},
     // The edge swings as one, by the first entry of sine W8.
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish01Pelvic), .turn = ByColumn(kE, 6),
-      .terms = {AddY(ByColumn(kD, 6)), AddY(At(kK, 0), RowBit(1))}}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish01Pelvic), .turn = ByColumn(Arrays::kBend, 6),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 6)), AddY(At(Arrays::kPelvicWave, 0), RowBit(1))}}},
     {Parts::kAdipose,
-     {.name = "adipose", .mesh = MeshOf(g_Fish01Adipose), .turn = ByColumn(kE, 9),
-      .terms = {AddY(ByColumn(kD, 9)), AddY(ByColumn(kL), RowBit(0))}}},
+     {.name = "adipose", .mesh = MeshOf(g_Fish01Adipose), .turn = ByColumn(Arrays::kBend, 9),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 9)), AddY(ByColumn(Arrays::kAdiposeWave), RowBit(0))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish01Tail), .turn = At(kE, 13),
-      .terms = {AddY(At(kD, 13)), AddY(ByColumn(kM), RowBit(0))}}},
+     {.name = "tail", .mesh = MeshOf(g_Fish01Tail), .turn = At(Arrays::kBend, 13),
+      .terms = {AddY(At(Arrays::kBodyWave, 13)), AddY(ByColumn(Arrays::kTailWave), RowBit(0))}}},
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
@@ -144,6 +148,12 @@ constexpr VariantProgram kPrograms[] = {
     {VariantMask({6}), kMode6},
 };
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f}, 0.421837f,
+    {0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f},
+    {-0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies01 = {
@@ -153,6 +163,7 @@ constexpr FishClass kFishSpecies01 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {0.843674f, 1.0f, 0.453688f},
+    .boxStart = &kBoxStart,
     .drift = true,
     .plan = kPlan,
     .parts = kParts,

@@ -28,6 +28,21 @@ public:
             kPectoralSpineTwin, kPelvic, kAdipose, kTail, kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Block 6 is read by nothing.
+    struct Arrays {
+        enum {
+            kBodyWave, kBend, kReverseRamp, kToggleRamp, kDorsalWave, kAnalWave, kPectoralWave, kPectoralSpineWave,
+            kPelvicWave, kAdiposeWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kAnalWave, kPectoralWave, kSpare6,
+            kPectoralSpineWave, kPelvicWave, kAdiposeWave, kTailWave, kCount
+        };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

@@ -15,11 +15,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies02::Steps;
 using Parts = CFishSpecies02::Parts;
+using Arrays = CFishSpecies02::Arrays;
+using Blocks = CFishSpecies02::Blocks;
 
-// Wave blocks, in layout order.
-enum Block { kBodyBlock, kToggleBlock, kRampBlock, kSineBlock, kSine2Block, kGrowBlock, kSine3Block };
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kSine, kSine2, kGrow, kSine3, kRamp, kToggle };
 
 constexpr FishWave kWaves[] = {
     /* body wave */ {0, 0, kPi16, 0, kPi6},
@@ -30,13 +28,14 @@ constexpr FishWave kWaves[] = {
     /* growing   */ {0, 0, kPi20, 0, kPi8},
     /* sine 3    */ {0, 0, kPi20, 0.03f, kPi12},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // The growing wave's amplitude is not read; it stays 0.
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kSineBlock, kPi4, 0.02f, true, kPi6, true},
-    {kSine2Block, kPi24, 0.02f, true, kPi8, true},
-    {kGrowBlock, kPi20, 0.0f, false, kPi8, true},
-    {kSine3Block, kPi10, 0.03f, true, kPi6, true},
+    {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi6, true},
+    {Blocks::kPectoralWave, kPi24, 0.02f, true, kPi8, true},
+    {Blocks::kPelvicWave, kPi20, 0.0f, false, kPi8, true},
+    {Blocks::kTailWave, kPi10, 0.03f, true, kPi6, true},
 };
 
 // The tail's rays 22 to 25 sway as ray 21 does.
@@ -49,24 +48,25 @@ void HoldRays(CFishModel&, float* out, int n)
 void ClampHeading(CFishModel& fish) { fish.m_fHeading = std::clamp(fish.m_fHeading, -360.0f, 360.0f); }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 26}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 26}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 26, .cadence = 10,
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 26, .cadence = 10,
       .gain = 0.0038461538f, .start = 13}},
-    {Steps::kSineWave, Sine(kSineBlock, kSine, 9, 1)},
-    {Steps::kSineWave2, Sine(kSine2Block, kSine2, 12)},
+    {Steps::kSineWave, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 9, 1)},
+    {Steps::kSineWave2, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 12)},
     {Steps::kGrowingWave,
-     {.kind = WaveKind::Growing, .block = kGrowBlock, .array = kGrow, .count = 7, .cadence = 5, .gain = 0.01f,
-      .pinned = 1}},
+     {.kind = WaveKind::Growing, .block = Blocks::kPelvicWave, .array = Arrays::kPelvicWave, .count = 7, .cadence = 5,
+      .gain = 0.01f, .pinned = 1}},
     {Steps::kSineWave3,
-     {.kind = WaveKind::Sine, .block = kSine3Block, .array = kSine3, .count = 37, .cadence = 2, .gain = 0.5f,
-      .post = HoldRays}},
+     {.kind = WaveKind::Sine, .block = Blocks::kTailWave, .array = Arrays::kTailWave, .count = 37, .cadence = 2,
+      .gain = 0.5f, .post = HoldRays}},
     // Ramps falling toward the last entry, which is 0.
     {Steps::kReverseRamp,
-     {.kind = WaveKind::ReverseRamp, .block = kRampBlock, .array = kRamp, .count = 6, .leaveLast = 1}},
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kReverseRamp, .array = Arrays::kReverseRamp, .count = 6,
+      .leaveLast = 1}},
     {Steps::kRampToggle,
-     {.kind = WaveKind::ReverseRamp, .block = kToggleBlock, .array = kToggle, .count = 4, .leaveLast = 1,
-      .toggleAfter = 50}},
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 4,
+      .leaveLast = 1, .toggleAfter = 50}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -99,11 +99,11 @@ constexpr VariantStretch kTailVariant3[] = {{VariantMask({3}), kAllRows, 1.0f, 1
 constexpr VariantStretch kTwinVariant7[] = {{VariantMask({7}), kSecond, 1.0f, 1.0f, 0.5f}};
 constexpr VariantPrimitive kTailAsLines[] = {{VariantMask({4, 5}), GL_LINES}};
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish02Pectoral), .turn = At(kBend, 12),
-                                .terms = {Add(ByColumn(kSine2), 1, 1, 0, kSecond)},
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish02Pectoral), .turn = At(Arrays::kBend, 12),
+                                .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, kSecond)},
                                 .hiddenInVariants = VariantMask({5})};
-constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish02Pelvic), .turn = At(kBend, 16),
-                              .terms = {AddY(At(kBody, 16)), AddY(ByColumn(kGrow), kSecond),
+constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish02Pelvic), .turn = At(Arrays::kBend, 16),
+                              .terms = {AddY(At(Arrays::kBodyWave, 16)), AddY(ByColumn(Arrays::kPelvicWave), kSecond),
                                         Shift(-0.1f, 0.0f, kAllRows, {5}), Shift(0.0f, 0.04f, kFirst, {5}),
                                         Shift(0.0f, -0.2f, kSecond, {5})}};
 // The second pelvic fin sways against the first.
@@ -114,46 +114,46 @@ constexpr GridPart PelvicTwin()
     twin.hiddenInVariants = VariantMask({5});
     return twin;
 }
-constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish02Tail), .turn = At(kBend, 21),
-                            .terms = {AddY(At(kBody, 21)), AddY(ByColumn(kSine3), kSecond),
+constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish02Tail), .turn = At(Arrays::kBend, 21),
+                            .terms = {AddY(At(Arrays::kBodyWave, 21)), AddY(ByColumn(Arrays::kTailWave), kSecond),
                                       {.track = ByTable(kEvenRays.v, 0.05f), .x = 1, .rows = kSecond,
                                        .variants = VariantMask({3})},
                                       {.track = ByTable(kEvenRays.v, 0.1f), .x = 1, .rows = kSecond,
                                        .variants = VariantMask({4})}},
                             .primitives = kTailAsLines, .stretches = kTailVariant3,
                             .hiddenInVariants = VariantMask({7})};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish02Eye), .turn = At(kBend, 3),
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish02Eye), .turn = At(Arrays::kBend, 3),
                            .terms = {Add(DriftValue(), 1, 0, 1)},
                            .cap = {GL_QUADS, std::span<const FishVertex>(g_Fish02EyeCap[0])}};
 
 // Indexed as the class names them: the body, then parts 1 to 12.
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish02Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish02Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}, .emptyQuadsFirst = true}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish02Dorsal), .turn = ByMap(kBend, kDorsalSegments),
-      .terms = {AddY(ByMap(kBody, kDorsalSegments)), AddY(ByColumn(kSine), kSecond)}, .stretches = kDorsalVariant7,
-      .hiddenInVariants = VariantMask({4})}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish02Dorsal), .turn = ByMap(Arrays::kBend, kDorsalSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kDorsalSegments)), AddY(ByColumn(Arrays::kDorsalWave), kSecond)},
+      .stretches = kDorsalVariant7, .hiddenInVariants = VariantMask({4})}},
     {Parts::kRearDorsal,
-     {.name = "rear dorsal", .mesh = ColumnsOf(g_Fish02Dorsal, 1, 8), .turn = ByMap(kBend, kRearDorsalSegments),
-      .terms = {AddY(ByMap(kBody, kRearDorsalSegments)), AddY(ByColumn(kSine, 1), kFirst),
+     {.name = "rear dorsal", .mesh = ColumnsOf(g_Fish02Dorsal, 1, 8), .turn = ByMap(Arrays::kBend, kRearDorsalSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kRearDorsalSegments)), AddY(ByColumn(Arrays::kDorsalWave, 1), kFirst),
                 Shift(0.0f, -0.1f, kFirst, {5}), Shift(0.0f, -0.5f, kSecond, {5}), Shift(0.0f, -0.2f, kFirst, {7}),
                 Shift(0.0f, -0.31f, kSecond, {7})},
       .hiddenInVariants = ~0u, .hiddenInOtherVariants = true}},
     {Parts::kJaw,
-     {.name = "jaw", .mesh = MeshOf(g_Fish02Jaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kRamp), kAllRows, -1)}}},
+     {.name = "jaw", .mesh = MeshOf(g_Fish02Jaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kReverseRamp), kAllRows, -1)}}},
     {Parts::kBrow,
-     {.name = "brow", .mesh = MeshOf(g_Fish02Brow), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle))}}},
+     {.name = "brow", .mesh = MeshOf(g_Fish02Brow), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, TwinOf(kPectoral, "pectoral twin")},
     {Parts::kPelvic, kPelvic},
     {Parts::kPelvicTwin, PelvicTwin()},
     {Parts::kTailTwin,
-     {.name = "tail twin", .mesh = MeshOf(g_Fish02Tail), .turn = At(kBend, 21),
-      .terms = {AddY(At(kBody, 21)), AddY(ByColumn(kSine3), kSecond),
+     {.name = "tail twin", .mesh = MeshOf(g_Fish02Tail), .turn = At(Arrays::kBend, 21),
+      .terms = {AddY(At(Arrays::kBodyWave, 21)), AddY(ByColumn(Arrays::kTailWave), kSecond),
                 {.track = ByTable(kTwinSpread.v), .x = 1, .rows = kSecond, .variants = VariantMask({5})},
                 Shift(-0.1f, 0.0f, kSecond, {7})},
       .stretches = kTwinVariant7, .hiddenInVariants = ~0u, .hiddenInOtherVariants = true}},
@@ -198,6 +198,12 @@ constexpr VariantProgram kPrograms[] = {
     {VariantMask({7}), kSqueezed},
 };
 
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f}, -0.305421f,
+    {0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f},
+    {-0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f}};
+
 }  // namespace
 
 constexpr FishClass kFishSpecies02 = {
@@ -207,6 +213,7 @@ constexpr FishClass kFishSpecies02 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.61084199f, 0.23883f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -27,6 +27,17 @@ public:
             kTail, kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing).
+    struct Arrays {
+        enum {
+            kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kTailWave, kReverseRamp, kToggleRamp, kCount
+        };
+    };
+    struct Blocks {
+        enum { kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kPelvicWave, kTailWave, kCount };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeSineWave(float* out, int n) { ComputePlanStep(Steps::kSineWave, out, n); }

@@ -13,14 +13,11 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies03::Steps;
 using Parts = CFishSpecies03::Parts;
+using Arrays = CFishSpecies03::Arrays;
+using Blocks = CFishSpecies03::Blocks;
 // The three its description writes otherwise: two rounded decimals and the float nearest pi / 20.
 constexpr float kPi24 = rounded::kPi24, kPi6 = rounded::kPi6, kPi20 = Nearest(20);
 
-// Wave blocks, in layout order (5 and 7 are set by the swim style and read by nothing).
-enum Block { kBodyBlock, kToggleBlock, kRampBlock, kGrow1, kSine1, kSpare1, kGrow2, kSpare2, kGrow3, kSine2 };
-// Working arrays of one Draw: bend, body wave, reverse ramp, ramp toggle,
-// growing waves 1 to 3, sine waves 1 and 2.
-enum Array { kD, kW, kR, kT, kG1, kS1, kG2, kG3, kS2 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi16, 0, kPi6},
@@ -34,24 +31,25 @@ constexpr FishWave kWaves[] = {
     /* G3   */ {0, 0, kPi2, 0, kPi6},
     /* S2   */ {0, 0, kPi4, 0.05f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Two draws only advance the sequence: pitch and heading start at 0.
 constexpr RandDraw kDraws[] = {
     {RandDraw::kDiscard, 2},
     {RandDraw::kDiscard, 2},
-    {RandDraw::kCounter, 15, kToggleBlock},
-    {RandDraw::kCounter, 15, kRampBlock},
+    {RandDraw::kCounter, 15, Blocks::kToggleRamp},
+    {RandDraw::kCounter, 15, Blocks::kReverseRamp},
     {RandDraw::kWanderTimer, 200},
 };
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi16, 0.01f, false, kPi6, true},
-    {kGrow1, kPi5, 0.5f, true, kPi8, true},
-    {kSine1, kPi24, 0.05f, false, kPi16, true},
-    {kSpare1, kPi24, 0.05f, true, kPi8, true},
-    {kGrow2, kPi20, 0.01f, true, kPi8, true},
-    {kSpare2, kPi16, 0.01f, true, kPi8, true},
-    {kSine2, kPi4, 0.05f, false, kPi6, true},
+    {Blocks::kBodyWave, kPi16, 0.01f, false, kPi6, true},
+    {Blocks::kDorsalLobeWave, kPi5, 0.5f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi24, 0.05f, false, kPi16, true},
+    {Blocks::kSpare5, kPi24, 0.05f, true, kPi8, true},
+    {Blocks::kVentralWave, kPi20, 0.01f, true, kPi8, true},
+    {Blocks::kSpare7, kPi16, 0.01f, true, kPi8, true},
+    {Blocks::kTailWave, kPi4, 0.05f, false, kPi6, true},
 };
 
 constexpr uint32_t kNotInVariant4 = VariantMask({4});
@@ -59,22 +57,24 @@ constexpr uint32_t kNotInVariant4 = VariantMask({4});
 // The order of the class's Draw (the header's generators name these steps).
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRamp,
-     {.kind = WaveKind::ReverseRamp, .block = kRampBlock, .array = kR, .count = 5, .skipVariants = kNotInVariant4}},
-    {Steps::kReverseRampToggle,
-     {.kind = WaveKind::ReverseRamp, .block = kToggleBlock, .array = kT, .count = 6, .toggleAfter = 15,
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kReverseRamp, .array = Arrays::kReverseRamp, .count = 5,
       .skipVariants = kNotInVariant4}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kD, .count = 16}},
+    {Steps::kReverseRampToggle,
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 6,
+      .toggleAfter = 15, .skipVariants = kNotInVariant4}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 16}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kW, .count = 16, .cadence = 5, .gain = 0.01f,
-      .start = 13}},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 16, .cadence = 5,
+      .gain = 0.01f, .start = 13}},
     {Steps::kGrowingWave,
-     {.kind = WaveKind::Growing, .block = kGrow1, .array = kG1, .count = 10, .cadence = 2, .gain = 0.011f,
-      .skipVariants = VariantMask({3, 4})}},
-    {Steps::kSineWave, Sine(kSine1, kS1, 7, 2)},
+     {.kind = WaveKind::Growing, .block = Blocks::kDorsalLobeWave, .array = Arrays::kDorsalLobeWave, .count = 10,
+      .cadence = 2, .gain = 0.011f, .skipVariants = VariantMask({3, 4})}},
+    {Steps::kSineWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 7, 2)},
     {Steps::kGrowingWave2,
-     {.kind = WaveKind::Growing, .block = kGrow2, .array = kG2, .count = 8, .cadence = 5, .gain = 0.01f, .pinned = 1}},
-    {Steps::kGrowingWave3, Growing(kGrow3, kG3, 8, 0.002f, 1)},
-    {Steps::kSineWave2, Sine(kSine2, kS2, 15, 1, 0.1f)},
+     {.kind = WaveKind::Growing, .block = Blocks::kVentralWave, .array = Arrays::kVentralWave, .count = 8, .cadence = 5,
+      .gain = 0.01f, .pinned = 1}},
+    {Steps::kGrowingWave3, Growing(Blocks::kAnalWave, Arrays::kAnalWave, 8, 0.002f, 1)},
+    {Steps::kSineWave2, Sine(Blocks::kTailWave, Arrays::kTailWave, 15, 1, 0.1f)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -155,45 +155,49 @@ constexpr VariantLimit kVentralColumns[] = {{VariantMask({3}), 0, 5}, {VariantMa
 // is negated with y in the second half. So is the ventral twin's.
 constexpr WaveTerm Swell(Track t) { return {.track = t, .y = 1, .mirrorSign = -1}; }
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish03Pectoral), .turn = At(kD, 4),
-                                .terms = {Add(ByColumn(kS1), 1, 1, 0, RowBit(1))}};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish03Eye), .turn = MeanOf(kD, 1, 2),
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish03Pectoral), .turn = At(Arrays::kBend, 4),
+                                .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(1))}};
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish03Eye), .turn = MeanOf(Arrays::kBend, 1, 2),
                            .terms = {Add(DriftValue(), 1, 0, 1)}};
 
 constexpr int kDorsalLobeRows = MeshOf(g_Fish03Dorsal).rows - kFish03DorsalFinRows;
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish03Body), .mirror = Mirror::Halves, .turn = ByColumn(kD),
-      .terms = {Swell(ByColumn(kW))}, .offsetHook = BodyVariant, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish03Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {Swell(ByColumn(Arrays::kBodyWave))}, .offsetHook = BodyVariant, .emptyQuadsFirst = true}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish03LowerJaw), .mirror = Mirror::Halves, .turn = At(kD, 0),
-      .terms = {AddZ(ByColumn(kR), kAllRows, -1)}, .columns = 5, .offsetHook = JawVariant}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish03LowerJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kReverseRamp), kAllRows, -1)}, .columns = 5, .offsetHook = JawVariant}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish03UpperJaw), .mirror = Mirror::Halves, .turn = At(kD, 0),
-      .terms = {AddZ(ByColumn(kT))}, .offsetHook = JawVariant}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish03UpperJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}, .offsetHook = JawVariant}},
     // One table, two sections: the fin, then its lobe, which sways more toward its tip.
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = RowsOf(g_Fish03Dorsal, 0, kFish03DorsalFinRows), .turn = ByColumn(kD),
+     {.name = "dorsal", .mesh = RowsOf(g_Fish03Dorsal, 0, kFish03DorsalFinRows), .turn = ByColumn(Arrays::kBend),
       .offsetHook = DorsalVariant}},
     {Parts::kDorsalLobe,
      {.name = "dorsal lobe", .mesh = RowsOf(g_Fish03Dorsal, kFish03DorsalFinRows, kDorsalLobeRows),
-      .turn = ByColumn(kD), .terms = {AddY(ByColumn(kG1))}, .columns = 5, .offsetHook = LobeVariant}},
+      .turn = ByColumn(Arrays::kBend), .terms = {AddY(ByColumn(Arrays::kDorsalLobeWave))}, .columns = 5,
+      .offsetHook = LobeVariant}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, TwinOf(kPectoral, "pectoral twin")},
     {Parts::kVentral,
-     {.name = "ventral", .mesh = MeshOf(g_Fish03Ventral), .turn = At(kD, 4), .terms = {Add(ByColumn(kG2), 0, 1, 1)},
-      .limits = kVentralColumns}},
+     {.name = "ventral", .mesh = MeshOf(g_Fish03Ventral), .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kVentralWave), 0, 1, 1)}, .limits = kVentralColumns}},
     // Keeps the rotation the ventral filament set; its wave mirrors the first's.
     {Parts::kVentralTwin,
      {.name = "ventral twin", .mesh = MeshOf(g_Fish03Ventral), .mirror = Mirror::Twin,
-      .terms = {Swell(ByColumn(kG2)), AddZ(ByColumn(kG2), kAllRows, -1)}, .limits = kVentralColumns}},
+      .terms = {Swell(ByColumn(Arrays::kVentralWave)), AddZ(ByColumn(Arrays::kVentralWave), kAllRows, -1)},
+      .limits = kVentralColumns}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish03Anal), .turn = ByColumn(kD, 7), .terms = {AddY(ByColumn(kG3), RowBit(1))},
+     {.name = "anal", .mesh = MeshOf(g_Fish03Anal), .turn = ByColumn(Arrays::kBend, 7),
+      .terms = {AddY(ByColumn(Arrays::kAnalWave), RowBit(1))},
       .offsetHook = AnalVariant, .hiddenInVariants = kNotInVariant4}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish03Tail), .turn = At(kD, 15),
-      .terms = {AddY(At(kW, 15)), AddY(ByColumn(kS2), RowBit(1))}, .offsetHook = TailShape}},
+     {.name = "tail", .mesh = MeshOf(g_Fish03Tail), .turn = At(Arrays::kBend, 15),
+      .terms = {AddY(At(Arrays::kBodyWave, 15)), AddY(ByColumn(Arrays::kTailWave), RowBit(1))},
+      .offsetHook = TailShape}},
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };

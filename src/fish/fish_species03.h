@@ -35,6 +35,21 @@ public:
             kAnal, kTail, kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 5 and 7 are set by the swim style and read by nothing.
+    struct Arrays {
+        enum {
+            kBend, kBodyWave, kReverseRamp, kToggleRamp, kDorsalLobeWave, kPectoralWave, kVentralWave, kAnalWave,
+            kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalLobeWave, kPectoralWave, kSpare5, kVentralWave, kSpare7,
+            kAnalWave, kTailWave, kCount
+        };
+    };
 
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

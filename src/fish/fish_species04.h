@@ -31,6 +31,21 @@ public:
             kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 5 and 7 stand empty.
+    struct Arrays {
+        enum {
+            kBodyWave, kBend, kReverseRamp, kToggleRamp, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
+            kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
+            kAnalWave, kTailWave, kCount
+        };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

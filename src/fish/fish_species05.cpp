@@ -17,15 +17,10 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies05::Steps;
 using Parts = CFishSpecies05::Parts;
+using Arrays = CFishSpecies05::Arrays;
+using Blocks = CFishSpecies05::Blocks;
 constexpr float kPi6 = rounded::kPi6;  // as its description writes it
 
-// Wave blocks, in layout order; only the body wave, the sine, the reverse and
-// the growing wave are read.
-enum Block {
-    kBodyBlock, kSpare2, kSpare3, kSineBlock, kReverseBlock, kSpare6, kGrowingBlock, kSpare8, kSpare9, kSpare10
-};
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kSine, kReverse, kGrowing, kRamp, kToggle };
 
 constexpr FishWave kWaves[] = {
     /* body    */ {0, 0, kPi16, 0.05f, kPi6},
@@ -39,6 +34,7 @@ constexpr FishWave kWaves[] = {
     {},
     {},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr RandDraw kDraws[] = {
     {RandDraw::kPitch, 45},
@@ -46,10 +42,10 @@ constexpr RandDraw kDraws[] = {
 };
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi16, 0.05f, true, kPi6, true},
-    {kSineBlock, kPi4, 0.02f, true, kPi4, true},
-    {kReverseBlock, kPi16, 0.01f, true, kPi6, true},
-    {kGrowingBlock, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi16, 0.05f, true, kPi6, true},
+    {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi4, true},
+    {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kPelvicWave, kPi16, 0.01f, true, kPi6, true},
 };
 
 // sin(i k + phase) x (n - i) x 0.0015: largest at the first entry.
@@ -59,25 +55,25 @@ float ReverseGrowing(const CFishModel&, const FishWave& w, int i, int n)
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 14}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 14, .cadence = 5, .gain = 0.0125f,
-      .start = 8}},
-    {Steps::kSineWave, Sine(kSineBlock, kSine, 11)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 14, .cadence = 5,
+      .gain = 0.0125f, .start = 8}},
+    {Steps::kSineWave, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 11)},
     {Steps::kReverseGrowingWave,
-     {.kind = WaveKind::ByHand, .block = kReverseBlock, .array = kReverse, .count = 8, .cadence = 2,
-      .value = ReverseGrowing}},
+     {.kind = WaveKind::ByHand, .block = Blocks::kPectoralWave, .array = Arrays::kPectoralWave, .count = 8,
+      .cadence = 2, .value = ReverseGrowing}},
     {Steps::kGrowingWave,
-     {.kind = WaveKind::Growing, .block = kGrowingBlock, .array = kGrowing, .count = 5, .cadence = 5, .gain = 0.01f,
-      .pinned = 1}},
+     {.kind = WaveKind::Growing, .block = Blocks::kPelvicWave, .array = Arrays::kPelvicWave, .count = 5, .cadence = 5,
+      .gain = 0.01f, .pinned = 1}},
     // (i - 1) x 0.002, its first entry 0 and its last 1.2 times as far.
     {Steps::kRamp,
-     {.kind = WaveKind::Ramp, .array = kRamp, .count = 4, .pinned = 1, .lastTimes = 1.2f, .shift = -1,
+     {.kind = WaveKind::Ramp, .array = Arrays::kRamp, .count = 4, .pinned = 1, .lastTimes = 1.2f, .shift = -1,
       .slope = 0.002f}},
     // (i - 1) x 0.005; the class's one counter flips the stroke on its 102nd call.
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .array = kToggle, .count = 4, .shift = -1, .slope = 0.005f, .toggleAfter = 100,
-      .sharedCounter = &CFishSpecies05::s_nToggleCalls}},
+     {.kind = WaveKind::Ramp, .array = Arrays::kToggleRamp, .count = 4, .shift = -1, .slope = 0.005f,
+      .toggleAfter = 100, .sharedCounter = &CFishSpecies05::s_nToggleCalls}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -100,39 +96,42 @@ constexpr RowPair kTailStrip[] = {{.a = 0, .b = 1, .divA = 3, .divB = 1}};
 // The eye's centre points each serve two columns.
 constexpr RowPair kEyeStrips[] = {{.a = 0, .b = 1, .divA = 2, .divB = 1}, {.a = 1, .b = 2}};
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish05Pectoral), .turn = At(kBend, 3),
-                                .terms = {{.track = ByColumn(kReverse), .x = 4, .y = 1, .z = 2, .toColumn = 7}}};
-constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish05Pelvic), .turn = At(kBend, 3),
-                              .terms = {AddY(At(kBody, 3)), AddY(ByMap(kGrowing, kThirds), RowBit(0))},
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish05Pectoral), .turn = At(Arrays::kBend, 3),
+                                .terms = {{.track = ByColumn(Arrays::kPectoralWave), .x = 4, .y = 1, .z = 2,
+                                           .toColumn = 7}}};
+constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish05Pelvic), .turn = At(Arrays::kBend, 3),
+                              .terms = {AddY(At(Arrays::kBodyWave, 3)),
+                                        AddY(ByMap(Arrays::kPelvicWave, kThirds), RowBit(0))},
                               .strips = kPelvicStrip};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish05Eye), .turn = At(kBend, 1), .strips = kEyeStrips,
-                           .before = TwitchEye};
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish05Eye), .turn = At(Arrays::kBend, 1),
+                           .strips = kEyeStrips, .before = TwitchEye};
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish05Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish05Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}, .emptyQuadsFirst = true}},
     {Parts::kLowerHead,
-     {.name = "lower head", .mesh = MeshOf(g_Fish05LowerHead), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kRamp), kAllRows, -1)}}},
+     {.name = "lower head", .mesh = MeshOf(g_Fish05LowerHead), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kRamp), kAllRows, -1)}}},
     {Parts::kUpperHead,
-     {.name = "upper head", .mesh = MeshOf(g_Fish05UpperHead), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle))}}},
+     {.name = "upper head", .mesh = MeshOf(g_Fish05UpperHead), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     // Columns 0 to 9 run from between segments 2 and 3 to between 11 and 12;
     // column 10 one step further. The root row stands 0.01 higher.
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish05Dorsal), .turn = LerpMeans(kBend, 2, 3, 11, 12, 9),
-      .terms = {AddY(LerpMeans(kBody, 2, 3, 11, 12, 9)), AddY(ByColumn(kSine), RowBit(0)),
+     {.name = "dorsal", .mesh = MeshOf(g_Fish05Dorsal), .turn = LerpMeans(Arrays::kBend, 2, 3, 11, 12, 9),
+      .terms = {AddY(LerpMeans(Arrays::kBodyWave, 2, 3, 11, 12, 9)), AddY(ByColumn(Arrays::kDorsalWave), RowBit(0)),
                 AddZ(Const(0.01f), RowBit(1))}}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, TwinOf(kPectoral, "pectoral twin")},
     {Parts::kPelvic, kPelvic},
     {Parts::kPelvicTwin, TwinOf(kPelvic, "pelvic twin")},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish05Anal), .turn = ByColumn(kBend, 6), .terms = {AddY(ByColumn(kBody, 6))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish05Anal), .turn = ByColumn(Arrays::kBend, 6),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave, 6))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish05Tail), .turn = ByMap(kBend, kTailSegments),
-      .terms = {AddY(ByMap(kBody, kTailSegments))}, .strips = kTailStrip}},
+     {.name = "tail", .mesh = MeshOf(g_Fish05Tail), .turn = ByMap(Arrays::kBend, kTailSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kTailSegments))}, .strips = kTailStrip}},
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };

@@ -34,6 +34,19 @@ public:
             kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Only the body wave, the dorsal, the pectoral and the pelvic
+    // blocks are read.
+    struct Arrays {
+        enum { kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kRamp, kToggleRamp, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kSpare1, kSpare2, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7, kSpare8,
+            kSpare9, kCount
+        };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeSineWave(float* out, int n) { ComputePlanStep(Steps::kSineWave, out, n); }

@@ -13,14 +13,11 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies06::Steps;
 using Parts = CFishSpecies06::Parts;
+using Arrays = CFishSpecies06::Arrays;
+using Blocks = CFishSpecies06::Blocks;
 // The four its description writes otherwise: three rounded decimals and the float nearest pi / 32.
 constexpr float kPi24 = rounded::kPi24, kPi12 = rounded::kPi12, kPi6 = rounded::kPi6, kPi32 = Nearest(32);
 
-// Wave blocks, in layout order (5, 7 and 10 are kept and read by nothing).
-enum Block { kBodyBlock, kToggleBlock, kRampBlock, kSized, kGrow1, kSpare5, kGrow2, kSpare7, kSine1, kSine2, kSpare10 };
-// Working arrays of one Draw: ramp toggle, reverse ramp, bend, body wave,
-// sized sine, growing waves 1 and 2, sine waves 1 and 2.
-enum Array { kT, kR, kD, kW, kS3, kG1, kG2, kS1, kS2 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0, kPi4},
@@ -35,27 +32,28 @@ constexpr FishWave kWaves[] = {
     /* S2   */ {0, 0, kPi4, 0.01f, kPi6},
     /*      */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Blocks 0 and 4 keep an amplitude of 0 (their generators do not read it).
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.0f, false, kPi4, true},
-    {kSized, kPi5, 0.015f, true, kPi8, true},
-    {kGrow1, kPi32, 0.0f, false, kPi8, true},
+    {Blocks::kBodyWave, kPi12, 0.0f, false, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi32, 0.0f, false, kPi8, true},
 };
 
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kReverseRampToggle, SizedReverseRamp(kToggleBlock, kT, 5, false, 2, 15, 10)},
-    {Steps::kReverseRamp, SizedReverseRamp(kRampBlock, kR, 5, false, 2)},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kD, .count = 9}},
+    {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 5, false, 2, 15, 10)},
+    {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 5, false, 2)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 9}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kW, .count = 9, .cadence = 3, .gain = 1.0f / 70,
-      .start = 3, .timesSize = true}},
-    {Steps::kSizedSineWave, TimesSize(Sine(kSized, kS3, 9))},
-    {Steps::kGrowingWave, TimesSize(Growing(kGrow1, kG1, 6, 0.01f))},
-    {Steps::kGrowingWave2, TimesSize(Growing(kGrow2, kG2, 5, 0.004f))},
-    {Steps::kSineWave, TimesSize(Sine(kSine1, kS1, 7))},
-    {Steps::kSineWave2, TimesSize(Sine(kSine2, kS2, 9))},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 9, .cadence = 3,
+      .gain = 1.0f / 70, .start = 3, .timesSize = true}},
+    {Steps::kSizedSineWave, TimesSize(Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 9))},
+    {Steps::kGrowingWave, TimesSize(Growing(Blocks::kPectoralWave, Arrays::kPectoralWave, 6, 0.01f))},
+    {Steps::kGrowingWave2, TimesSize(Growing(Blocks::kPelvicWave, Arrays::kPelvicWave, 5, 0.004f))},
+    {Steps::kSineWave, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7))},
+    {Steps::kSineWave2, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 9))},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -81,43 +79,48 @@ constexpr VariantStretch kTallTail[] = {{kVariant3, RowBit(0), 1.0f, 1.0f, 1.5f}
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish06Body), .mirror = Mirror::Halves, .turn = ByColumn(kD),
-      .terms = {AfterScale(AddY(ByColumn(kW)))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish06Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AfterScale(AddY(ByColumn(Arrays::kBodyWave)))}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish06UpperJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kR)))}, .emptyQuadsFirst = true}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish06UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kReverseRamp)))}, .emptyQuadsFirst = true}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish06LowerJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kT), kAllRows, -1))}, .emptyQuadsFirst = true}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish06LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kToggleRamp), kAllRows, -1))}, .emptyQuadsFirst = true}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish06Dorsal), .turn = ByMap(kD, kDorsalAt),
-      .terms = {AfterScale(AddY(ByMap(kW, kDorsalAt))), AfterScale(AddY(ByColumn(kS3), RowBit(1))),
+     {.name = "dorsal", .mesh = MeshOf(g_Fish06Dorsal), .turn = ByMap(Arrays::kBend, kDorsalAt),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kDorsalAt))),
+                AfterScale(AddY(ByColumn(Arrays::kDorsalWave), RowBit(1))),
                 {.track = ByTable(kColumn, 0.015f), .z = 1, .rows = RowBit(1), .variants = kVariant3}},
       .emptyQuadsFirst = true}},
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish06Pectoral), .mirror = Mirror::Halves, .turn = At(kD, 1),
-      .terms = {AfterScale(AddZ(ByColumn(kG1))),
+     {.name = "pectoral", .mesh = MeshOf(g_Fish06Pectoral), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 1),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kPectoralWave))),
                 {.track = ByTable(kFromRoot, 0.01f), .y = 1, .rows = RowBit(1), .mirrorSign = -1,
                  .variants = kVariant3}},
       .emptyQuadsFirst = true}},
     // The pelvic fins' trailing edges open and close together.
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish06Pelvic), .mirror = Mirror::Halves, .turn = At(kD, 3),
-      .terms = {{.track = ByColumn(kG2), .y = -1, .rows = RowBit(1), .scaled = false, .mirrorSign = -1}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish06Pelvic), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 3),
+      .terms = {{.track = ByColumn(Arrays::kPelvicWave), .y = -1, .rows = RowBit(1), .scaled = false,
+                 .mirrorSign = -1}},
       .emptyQuadsFirst = true}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish06Anal), .turn = ByMap(kD, kAnalAt),
-      .terms = {AfterScale(AddY(ByMap(kW, kAnalAt))), AfterScale(AddY(ByColumn(kS1), RowBit(1)))},
+     {.name = "anal", .mesh = MeshOf(g_Fish06Anal), .turn = ByMap(Arrays::kBend, kAnalAt),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kAnalAt))),
+                AfterScale(AddY(ByColumn(Arrays::kAnalWave), RowBit(1)))},
       .emptyQuadsFirst = true, .hiddenInVariants = kVariant3}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish06Tail), .turn = ByMap(kD, kTailAt),
-      .terms = {AfterScale(AddY(ByMap(kW, kTailAt))), AfterScale(AddY(ByColumn(kS2), RowBit(0))),
+     {.name = "tail", .mesh = MeshOf(g_Fish06Tail), .turn = ByMap(Arrays::kBend, kTailAt),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kTailAt))),
+                AfterScale(AddY(ByColumn(Arrays::kTailWave), RowBit(0))),
                 {.track = Const(0.05f), .x = 1, .rows = RowBit(0), .variants = kVariant3}},
       .stretches = kTallTail, .emptyQuadsFirst = true}},
     {Parts::kEye,
-     {.name = "eye", .mesh = MeshOf(g_Fish06Eye), .mirror = Mirror::After, .turn = At(kD, 0), .emptyQuadsFirst = true}},
+     {.name = "eye", .mesh = MeshOf(g_Fish06Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .emptyQuadsFirst = true}},
     {Parts::kGillCover,
-     {.name = "gill cover", .mesh = MeshOf(g_Fish06Gill), .mirror = Mirror::Halves, .turn = At(kD, 0),
+     {.name = "gill cover", .mesh = MeshOf(g_Fish06Gill), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
       .emptyQuadsFirst = true}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);

@@ -27,6 +27,21 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kGillCover, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 5, 7 and 10 are kept and read by nothing.
+    struct Arrays {
+        enum {
+            kToggleRamp, kReverseRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
+            kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
+            kAnalWave, kTailWave, kSpare10, kCount
+        };
+    };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

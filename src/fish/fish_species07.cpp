@@ -13,13 +13,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies07::Steps;
 using Parts = CFishSpecies07::Parts;
+using Arrays = CFishSpecies07::Arrays;
+using Blocks = CFishSpecies07::Blocks;
 
-// Wave blocks, in layout order (5 is set by the swim style only; 7, 10 and
-// 11 are kept and read by nothing).
-enum Block { kBodyBlock, kToggleBlock, kRampBlock, kSine, kGrow1, kSpare5, kGrow2, kSpare7, kSine2, kSine3 };
-// Working arrays of one Draw: ramp toggle, reverse ramp, bend, body wave,
-// sine, growing waves 1 and 2, sine waves 2 and 3.
-enum Array { kT, kR, kD, kW, kS, kG1, kG2, kS2, kS3 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0.1f, kPi4},
@@ -35,11 +31,12 @@ constexpr FishWave kWaves[] = {
     /*      */ {0, 0, kPi4, 0.03f, kPi24},
     /*      */ {0, 0, kPi4, 0.02f, kPi24},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kSine, kPi5, 0.015f, true, kPi8, true},
-    {kSpare5, kPi24, 0.02f, true, kPi8, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kSpare5, kPi24, 0.02f, true, kPi8, true},
 };
 
 constexpr WaveGen WritingAmplitude(WaveGen gen)
@@ -49,17 +46,17 @@ constexpr WaveGen WritingAmplitude(WaveGen gen)
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kReverseRampToggle, SizedReverseRamp(kToggleBlock, kT, 5, true, 1, 15, 10)},
-    {Steps::kReverseRamp, SizedReverseRamp(kRampBlock, kR, 5, true, 1)},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kD, .count = 12}},
+    {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 5, true, 1, 15, 10)},
+    {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 5, true, 1)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 12}},
     {Steps::kBodyWave,
-     WritingAmplitude({.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kW, .count = 12, .cadence = 3,
-                       .gain = 0.01f, .start = 2})},
-    {Steps::kSineWave, TimesSize(Sine(kSine, kS, 8, 3), true)},
-    {Steps::kGrowingWave, WritingAmplitude(Growing(kGrow1, kG1, 9, 0.005f))},
-    {Steps::kGrowingWave2, WritingAmplitude(Growing(kGrow2, kG2, 8, 0.003f))},
-    {Steps::kSineWave2, TimesSize(Sine(kSine2, kS2, 7), true)},
-    {Steps::kSineWave3, TimesSize(Sine(kSine3, kS3, 13), true)},
+     WritingAmplitude({.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 12,
+                       .cadence = 3, .gain = 0.01f, .start = 2})},
+    {Steps::kSineWave, TimesSize(Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 8, 3), true)},
+    {Steps::kGrowingWave, WritingAmplitude(Growing(Blocks::kPectoralWave, Arrays::kPectoralWave, 9, 0.005f))},
+    {Steps::kGrowingWave2, WritingAmplitude(Growing(Blocks::kPelvicWave, Arrays::kPelvicWave, 8, 0.003f))},
+    {Steps::kSineWave2, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7), true)},
+    {Steps::kSineWave3, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 13), true)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -79,47 +76,52 @@ constexpr int8_t kAnalAt[] = {16, 16, 16, 15, 15, 14, 14};
 // reverse ramp's first entry.
 constexpr GridPart Barbel(const char* name, MeshView mesh)
 {
-    return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(kD, 0),
-            .terms = {AfterScale(AddY(At(kR, 0)))}, .emptyQuadsFirst = true, .hiddenInVariants = kSlim};
+    return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+            .terms = {AfterScale(AddY(At(Arrays::kReverseRamp, 0)))}, .emptyQuadsFirst = true,
+            .hiddenInVariants = kSlim};
 }
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish07Body), .mirror = Mirror::Halves, .turn = ByColumn(kD),
-      .terms = {AfterScale(AddY(ByColumn(kW))),
+     {.name = "body", .mesh = MeshOf(g_Fish07Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AfterScale(AddY(ByColumn(Arrays::kBodyWave))),
                 {.track = Const(0.02f), .z = 1, .rows = RowBit(0), .variants = kVariant3},
                 {.track = Const(0.01f), .z = 1, .rows = RowBit(0), .variants = kVariant4}},
       .stretches = kNarrowBody, .emptyQuadsFirst = true}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish07UpperJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kR)))}, .emptyQuadsFirst = true}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish07UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kReverseRamp)))}, .emptyQuadsFirst = true}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish07LowerJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kT), kAllRows, -1))}, .emptyQuadsFirst = true}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish07LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kToggleRamp), kAllRows, -1))}, .emptyQuadsFirst = true}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish07Dorsal), .turn = ByMap(kD, kDorsalAt),
-      .terms = {AfterScale(AddY(ByMap(kW, kDorsalAt))), AfterScale(AddY(ByColumn(kS), RowBit(0)))},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish07Dorsal), .turn = ByMap(Arrays::kBend, kDorsalAt),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kDorsalAt))),
+                AfterScale(AddY(ByColumn(Arrays::kDorsalWave), RowBit(0)))},
       .emptyQuadsFirst = true, .hiddenInVariants = kSlim}},
     // The pectoral and pelvic fins' trailing edges open and close together.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish07Pectoral), .mirror = Mirror::After, .turn = At(kD, 1),
-      .terms = {{.track = ByColumn(kG1), .y = -1, .rows = RowBit(0), .scaled = false, .mirrorSign = -1}},
+     {.name = "pectoral", .mesh = MeshOf(g_Fish07Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 1),
+      .terms = {{.track = ByColumn(Arrays::kPectoralWave), .y = -1, .rows = RowBit(0), .scaled = false,
+                 .mirrorSign = -1}},
       .emptyQuadsFirst = true}},
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish07Pelvic), .mirror = Mirror::After, .turn = MeanOf(kD, 5, 6),
-      .terms = {AfterScale(AddY(MeanOf(kW, 5, 6))),
-                {.track = ByColumn(kG2), .y = 1, .rows = RowBit(0), .scaled = false, .mirrorSign = -1}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish07Pelvic), .mirror = Mirror::After, .turn = MeanOf(Arrays::kBend, 5, 6),
+      .terms = {AfterScale(AddY(MeanOf(Arrays::kBodyWave, 5, 6))),
+                {.track = ByColumn(Arrays::kPelvicWave), .y = 1, .rows = RowBit(0), .scaled = false, .mirrorSign = -1}},
       .emptyQuadsFirst = true, .hiddenInVariants = kSlim}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish07Anal), .turn = ByMap(kD, kAnalAt),
-      .terms = {AfterScale(AddY(ByMap(kW, kAnalAt))), AfterScale(AddY(ByColumn(kS2), RowBit(0)))},
+     {.name = "anal", .mesh = MeshOf(g_Fish07Anal), .turn = ByMap(Arrays::kBend, kAnalAt),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kAnalAt))),
+                AfterScale(AddY(ByColumn(Arrays::kAnalWave), RowBit(0)))},
       .emptyQuadsFirst = true, .hiddenInVariants = kSlim}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish07Tail), .turn = At(kD, 11),
-      .terms = {AfterScale(AddY(At(kW, 10))), AfterScale(AddY(ByColumn(kS3), RowBit(0)))},
+     {.name = "tail", .mesh = MeshOf(g_Fish07Tail), .turn = At(Arrays::kBend, 11),
+      .terms = {AfterScale(AddY(At(Arrays::kBodyWave, 10))), AfterScale(AddY(ByColumn(Arrays::kTailWave), RowBit(0)))},
       .emptyQuadsFirst = true}},
     {Parts::kEye,
-     {.name = "eye", .mesh = MeshOf(g_Fish07Eye), .mirror = Mirror::After, .turn = At(kD, 0), .emptyQuadsFirst = true}},
+     {.name = "eye", .mesh = MeshOf(g_Fish07Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .emptyQuadsFirst = true}},
     {Parts::kRostralBarbel, Barbel("rostral barbel", MeshOf(g_Fish07RostralBarbel))},
     {Parts::kMaxillaryBarbel, Barbel("maxillary barbel", MeshOf(g_Fish07MaxillaryBarbel))},
     {Parts::kMaxillaryBarbelTip, Barbel("maxillary barbel tip", MeshOf(g_Fish07MaxillaryBarbelTip))},
@@ -135,6 +137,7 @@ constexpr FishClass kFishSpecies07 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.36675f, 0.331898f},
+    .boxStart = &kSlimBodyBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

@@ -31,6 +31,22 @@ public:
             kMaxillaryBarbel, kMaxillaryBarbelTip, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Block 5 is set by the swim style only; 7, 10 and 11 are kept
+    // and read by nothing.
+    struct Arrays {
+        enum {
+            kToggleRamp, kReverseRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
+            kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
+            kAnalWave, kTailWave, kSpare10, kSpare11, kCount
+        };
+    };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

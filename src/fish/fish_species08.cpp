@@ -13,16 +13,10 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies08::Steps;
 using Parts = CFishSpecies08::Parts;
+using Arrays = CFishSpecies08::Arrays;
+using Blocks = CFishSpecies08::Blocks;
 constexpr float kPi100 = Below(100);
 
-// Wave blocks, in layout order (4, 6, 8 and 11 are kept and read by nothing).
-enum Block {
-    kBodyBlock, kToggleBlock, kRampBlock, kSineBlock, kSpare4, kGrowBlock, kSpare6, kGrow2Block, kSpare8,
-    kSine2Block, kSine3Block, kSpare11
-};
-// Working arrays of one Draw: body wave, bend, sine A and B (one oscillator),
-// growing waves 1 and 2, sine waves 2 and 3, ramp toggle, reverse ramp.
-enum Array { kW, kD, kSA, kSB, kG, kG2, kS2, kS3, kT, kR };
 
 constexpr FishWave kWaves[] = {
     /* body   */ {0, 0, kPi12, 0.1f, kPi4},
@@ -38,11 +32,12 @@ constexpr FishWave kWaves[] = {
     /* sine 3 */ {0, 0, kPi2, 0.009f, kPi24},
     {},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kSineBlock, kPi5, 0.015f, true, kPi8, true},
-    {kGrowBlock, kPi24, 0.01f, true, kPi8, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi24, 0.01f, true, kPi8, true},
 };
 
 // A sine times the size, in double precision.
@@ -57,18 +52,18 @@ constexpr WaveGen SizedGrowing(int block, int array, int count, float gain, uint
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kReverseRampToggle, SizedReverseRamp(kToggleBlock, kT, 7, true, 1, 15, 10)},
-    {Steps::kReverseRamp, SizedReverseRamp(kRampBlock, kR, 7, true, 1)},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kD, .count = 14}},
+    {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 7, true, 1, 15, 10)},
+    {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 7, true, 1)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kW, .count = 14, .cadence = 3, .gain = 0.01f,
-      .start = 7, .timesSize = true, .inDouble = true, .writesAmplitude = true}},
-    {Steps::kSineWave, SizedSine(kSineBlock, kSA, 15)},
-    {Steps::kSineWaveAgain, SizedSine(kSineBlock, kSB, 9)},
-    {Steps::kGrowingWave, SizedGrowing(kGrowBlock, kG, 9, 0.007f)},
-    {Steps::kGrowingWave2, SizedGrowing(kGrow2Block, kG2, 10, 0.005f, 1)},
-    {Steps::kSineWave2, SizedSine(kSine2Block, kS2, 10)},
-    {Steps::kSineWave3, SizedSine(kSine3Block, kS3, 19)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 14, .cadence = 3,
+      .gain = 0.01f, .start = 7, .timesSize = true, .inDouble = true, .writesAmplitude = true}},
+    {Steps::kSineWave, SizedSine(Blocks::kDorsalWave, Arrays::kSpinyDorsalWave, 15)},
+    {Steps::kSineWaveAgain, SizedSine(Blocks::kDorsalWave, Arrays::kSoftDorsalWave, 9)},
+    {Steps::kGrowingWave, SizedGrowing(Blocks::kPectoralWave, Arrays::kPectoralWave, 9, 0.007f)},
+    {Steps::kGrowingWave2, SizedGrowing(Blocks::kPelvicWave, Arrays::kPelvicWave, 10, 0.005f, 1)},
+    {Steps::kSineWave2, SizedSine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
+    {Steps::kSineWave3, SizedSine(Blocks::kTailWave, Arrays::kTailWave, 19)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -91,31 +86,38 @@ constexpr GridPart MidlineFin(const char* name, FishMesh mesh, Track turn, Track
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish08Body), .mirror = Mirror::Halves, .turn = ByColumn(kD),
-      .terms = {AfterScale(AddY(ByColumn(kW)))}, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish08Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AfterScale(AddY(ByColumn(Arrays::kBodyWave)))}, .emptyQuadsFirst = true}},
     // The mouth: the upper jaw lifts by the reverse ramp, the lower drops by the toggled ramp.
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish08UpperJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kR)))}, .emptyQuadsFirst = true}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish08UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kReverseRamp)))}, .emptyQuadsFirst = true}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish08LowerJaw), .mirror = Mirror::After, .turn = At(kD, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kT), kAllRows, -1))}, .emptyQuadsFirst = true}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish08LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kToggleRamp), kAllRows, -1))}, .emptyQuadsFirst = true}},
     {Parts::kSpinyDorsal,
-     MidlineFin("spiny dorsal", MeshOf(g_Fish08SpinyDorsal), ByMap(kD, kSpinyDorsalAt), ByMap(kW, kSpinyDorsalAt),
-                kSA)},
+     MidlineFin("spiny dorsal", MeshOf(g_Fish08SpinyDorsal), ByMap(Arrays::kBend, kSpinyDorsalAt),
+                ByMap(Arrays::kBodyWave, kSpinyDorsalAt),
+                Arrays::kSpinyDorsalWave)},
     {Parts::kSoftDorsal,
-     MidlineFin("soft dorsal", MeshOf(g_Fish08SoftDorsal), ByMap(kD, kSoftDorsalAt), ByMap(kW, kSoftDorsalAt), kSB)},
+     MidlineFin("soft dorsal", MeshOf(g_Fish08SoftDorsal), ByMap(Arrays::kBend, kSoftDorsalAt),
+                ByMap(Arrays::kBodyWave, kSoftDorsalAt), Arrays::kSoftDorsalWave)},
     // The paired fins: the mirror negates their wave with y, so the two of a pair beat apart.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish08Pectoral), .mirror = Mirror::After, .turn = MeanOf(kD, 2, 3),
-      .terms = {AfterScale(Add(ByColumn(kG), 0, -1, 0, kAllRows, -1))}, .emptyQuadsFirst = true}},
+     {.name = "pectoral", .mesh = MeshOf(g_Fish08Pectoral), .mirror = Mirror::After,
+      .turn = MeanOf(Arrays::kBend, 2, 3),
+      .terms = {AfterScale(Add(ByColumn(Arrays::kPectoralWave), 0, -1, 0, kAllRows, -1))}, .emptyQuadsFirst = true}},
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish08Pelvic), .mirror = Mirror::After, .turn = At(kD, 3),
-      .terms = {AfterScale(Add(ByColumn(kG2), 0, 1, 0, RowBit(0), -1))}, .emptyQuadsFirst = true}},
-    {Parts::kAnal, MidlineFin("anal", MeshOf(g_Fish08Anal), At(kD, 10), ByMap(kW, kAnalAt), kS2)},
-    {Parts::kTail, MidlineFin("tail", MeshOf(g_Fish08Tail), ByMap(kD, kTailAt), ByMap(kW, kTailAt), kS3)},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish08Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 3),
+      .terms = {AfterScale(Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, RowBit(0), -1))}, .emptyQuadsFirst = true}},
+    {Parts::kAnal,
+     MidlineFin("anal", MeshOf(g_Fish08Anal), At(Arrays::kBend, 10), ByMap(Arrays::kBodyWave, kAnalAt),
+                Arrays::kAnalWave)},
+    {Parts::kTail,
+     MidlineFin("tail", MeshOf(g_Fish08Tail), ByMap(Arrays::kBend, kTailAt), ByMap(Arrays::kBodyWave, kTailAt),
+                Arrays::kTailWave)},
     {Parts::kEye,
-     {.name = "eye", .mesh = MeshOf(g_Fish08Eye), .mirror = Mirror::After, .turn = At(kD, 0),
+     {.name = "eye", .mesh = MeshOf(g_Fish08Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .emptyQuadsFirst = true}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
@@ -129,6 +131,7 @@ constexpr FishClass kFishSpecies08 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.36675f, 0.331898f},
+    .boxStart = &kSlimBodyBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

@@ -28,6 +28,22 @@ public:
             kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). One block drives both dorsal waves; 4, 6, 8 and 11 are kept and
+    // read by nothing.
+    struct Arrays {
+        enum {
+            kBodyWave, kBend, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
+            kToggleRamp, kReverseRamp, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kSpare4, kPectoralWave, kSpare6, kPelvicWave,
+            kSpare8, kAnalWave, kTailWave, kSpare11, kCount
+        };
+    };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

@@ -26,6 +26,21 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kKeel, kPectoral, kPelvic, kAnal, kTail, kEye, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 6, 8 and 11 drive nothing.
+    struct Arrays {
+        enum {
+            kBodyWave, kBend, kToggleRamp, kReverseRamp, kDorsalWave, kKeelWave, kPectoralWave, kPelvicWave,
+            kAnalWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kKeelWave, kPectoralWave, kSpare6, kPelvicWave,
+            kSpare8, kAnalWave, kTailWave, kSpare11, kCount
+        };
+    };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

@@ -13,11 +13,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies10::Steps;
 using Parts = CFishSpecies10::Parts;
+using Arrays = CFishSpecies10::Arrays;
+using Blocks = CFishSpecies10::Blocks;
 
-// Wave blocks, in layout order (the second ramp counter is kept and read by nothing).
-enum Block { kBodyBlock, kRampBlock, kSecondRamp, kBlock14, kBlock16, kBlock13, kBlock23 };
-// Working arrays of one Draw.
-enum Array { kRamp, kToggle, kBW, kBend, kW13, kW14, kW16, kW23 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi16, 0.01f, kPi4},
@@ -28,12 +26,13 @@ constexpr FishWave kWaves[] = {
     /* 13   */ {0, 0, kPi16, 0.01f, kPi6},
     /* 23   */ {0, 0, kPi16, 0.01f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Waves 16 and 23 keep their first values.
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kBlock14, kPi5, 0.015f, true, kPi8, true},
-    {kBlock13, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kPelvicWave, kPi16, 0.01f, true, kPi6, true},
 };
 
 // The sines are made in double precision and kept as floats.
@@ -45,18 +44,18 @@ constexpr WaveGen SineInDouble(int block, int array, int count)
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 5}},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 5}},
     // The same ramp; then the stroke flag flips on every 52nd call.
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kToggle, .count = 5, .toggleAfter = 50}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 18}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 5, .toggleAfter = 50}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 18}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBW, .count = 18, .cadence = 3, .gain = 0.01f,
-      .start = 10, .inDouble = true}},
-    {Steps::kSineWave, SineInDouble(kBlock14, kW14, 14)},
-    {Steps::kSineWave3, SineInDouble(kBlock16, kW16, 16)},
-    {Steps::kSineWave2, SineInDouble(kBlock13, kW13, 13)},
-    {Steps::kSineWave4, SineInDouble(kBlock23, kW23, 23)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 18, .cadence = 3,
+      .gain = 0.01f, .start = 10, .inDouble = true}},
+    {Steps::kSineWave, SineInDouble(Blocks::kDorsalWave, Arrays::kDorsalWave, 14)},
+    {Steps::kSineWave3, SineInDouble(Blocks::kPectoralWave, Arrays::kPectoralWave, 16)},
+    {Steps::kSineWave2, SineInDouble(Blocks::kPelvicWave, Arrays::kPelvicWave, 13)},
+    {Steps::kSineWave4, SineInDouble(Blocks::kTailWave, Arrays::kTailWave, 23)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -75,43 +74,45 @@ constexpr float kSerration[] = {SerrationOf(0),  SerrationOf(1),  SerrationOf(2)
 // their strips, then all again with y negated.
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish10Body), .mirror = Mirror::After, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBW))}, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish10Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}, .emptyQuadsFirst = true}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish10UpperJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle))}, .emptyQuadsFirst = true}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish10UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}, .emptyQuadsFirst = true}},
     // The tip column never opens.
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish10LowerJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kRamp), .z = -1, .toColumn = 4}}, .emptyQuadsFirst = true}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish10LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kRamp), .z = -1, .toColumn = 4}}, .emptyQuadsFirst = true}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish10Dorsal), .turn = ByMap(kBend, kDorsalAt),
-      .terms = {AddY(ByMap(kBW, kDorsalAt)), AddY(ByColumn(kW14), RowBit(1)),
+     {.name = "dorsal", .mesh = MeshOf(g_Fish10Dorsal), .turn = ByMap(Arrays::kBend, kDorsalAt),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kDorsalAt)), AddY(ByColumn(Arrays::kDorsalWave), RowBit(1)),
                 {.track = ByTable(kSerration), .z = 1, .rows = RowBit(1), .variants = VariantMask({2})}},
       .emptyQuadsFirst = true}},
     // Both pectoral fins beat toward the same side.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish10Pectoral), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {Add(ByColumn(kW16), 0, 1, 1, RowBit(0))}, .emptyQuadsFirst = true}},
+     {.name = "pectoral", .mesh = MeshOf(g_Fish10Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kPectoralWave), 0, 1, 1, RowBit(0))}, .emptyQuadsFirst = true}},
     // The pelvic fins open and close across the fish.
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish10Pelvic), .mirror = Mirror::After, .turn = At(kBend, 10),
-      .terms = {Add(ByColumn(kW13), 0, 1, 0, RowBit(0), -1), AddZ(ByColumn(kW13), RowBit(0))},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish10Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 10),
+      .terms = {Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, RowBit(0), -1),
+                AddZ(ByColumn(Arrays::kPelvicWave), RowBit(0))},
       .emptyQuadsFirst = true}},
     {Parts::kGonopodium,
-     {.name = "gonopodium", .mesh = MeshOf(g_Fish10Gonopodium), .turn = ByMap(kBend, kGonopodiumAt),
-      .terms = {AddY(ByMap(kBW, kGonopodiumAt))}, .emptyQuadsFirst = true}},
+     {.name = "gonopodium", .mesh = MeshOf(g_Fish10Gonopodium), .turn = ByMap(Arrays::kBend, kGonopodiumAt),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kGonopodiumAt))}, .emptyQuadsFirst = true}},
     // The edge sways with segment 16 and its own wave, the root with the stalk's end.
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish10Tail), .turn = At(kBend, 17),
-      .terms = {AddY(At(kBW, 16), RowBit(0)), AddY(ByColumn(kW23), RowBit(0)), AddY(At(kBW, 17), RowBit(1))},
+     {.name = "tail", .mesh = MeshOf(g_Fish10Tail), .turn = At(Arrays::kBend, 17),
+      .terms = {AddY(At(Arrays::kBodyWave, 16), RowBit(0)), AddY(ByColumn(Arrays::kTailWave), RowBit(0)),
+                AddY(At(Arrays::kBodyWave, 17), RowBit(1))},
       .emptyQuadsFirst = true}},
     {Parts::kEye,
-     {.name = "eye", .mesh = MeshOf(g_Fish10Eye), .mirror = Mirror::After, .turn = MeanOf(kBend, 1, 2),
+     {.name = "eye", .mesh = MeshOf(g_Fish10Eye), .mirror = Mirror::After, .turn = MeanOf(Arrays::kBend, 1, 2),
       .emptyQuadsFirst = true}},
     {Parts::kMouthCorner,
-     {.name = "mouth corner", .mesh = MeshOf(g_Fish10MouthCorner), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .emptyQuadsFirst = true}},
+     {.name = "mouth corner", .mesh = MeshOf(g_Fish10MouthCorner), .mirror = Mirror::After,
+      .turn = At(Arrays::kBend, 0), .emptyQuadsFirst = true}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -124,6 +125,7 @@ constexpr FishClass kFishSpecies10 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

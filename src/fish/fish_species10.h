@@ -25,6 +25,15 @@ public:
             kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kGonopodium, kTail, kEye, kMouthCorner, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). The second ramp's counter is kept and read by nothing.
+    struct Arrays {
+        enum { kRamp, kToggleRamp, kBodyWave, kBend, kPelvicWave, kDorsalWave, kPectoralWave, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum { kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kPelvicWave, kTailWave, kCount };
+    };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }
     void ComputeRampToggle(float* out, int n) { ComputePlanStep(Steps::kRampToggle, out, n); }

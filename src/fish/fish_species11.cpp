@@ -11,13 +11,10 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies11::Steps;
 using Parts = CFishSpecies11::Parts;
+using Arrays = CFishSpecies11::Arrays;
+using Blocks = CFishSpecies11::Blocks;
 constexpr float kPi12 = rounded::kPi12, kPi6 = rounded::kPi6;  // as its description writes them
 
-// Wave blocks W0 to W11, in layout order. W2, W3, W5 and W10 are read by
-// nothing; W4 and W8 stay zero, so their generators write zeros.
-enum Block { kW0, kW1, kW2, kW3, kW4, kW5, kW6, kW7, kW8, kW9, kW10, kW11 };
-// Working arrays of one Draw (G is filled by nothing and stays zero).
-enum Array { kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ };
 
 constexpr FishWave kWaves[] = {
     /* W0  */ {0, 0, kPi12, 0.1f, kPi4},
@@ -33,28 +30,31 @@ constexpr FishWave kWaves[] = {
     /* W10 */ {0, 0, kPi10, 0.02f, kPi4},
     /* W11 */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
-constexpr WaveGen Ramp(int array, int count) { return {.kind = WaveKind::Ramp, .block = kW1, .array = array, .count = count}; }
+constexpr WaveGen Ramp(int array,
+                       int count) { return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array,
+                                            .count = count}; }
 constexpr WaveGen RampToggle(int array, int count)
 {
-    return {.kind = WaveKind::Ramp, .block = kW1, .array = array, .count = count, .toggleAfter = 50};
+    return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array, .count = count, .toggleAfter = 50};
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kRamp, Ramp(kB, 6)},
-    {Steps::kRampToggle, RampToggle(kC, 6)},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kE, .count = 17}},
+    {Steps::kRamp, Ramp(Arrays::kRamp, 6)},
+    {Steps::kRampToggle, RampToggle(Arrays::kToggleRamp, 6)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 17}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kW0, .array = kD, .count = 17, .cadence = 3, .gain = 0.01f, .start = 5,
-      .writesAmplitude = true}},
-    {Steps::kSineWave, Sine(kW4, kF, 12)},
-    {Steps::kSineWave2, Sine(kW7, kH, 13)},
-    {Steps::kSineWave5, Sine(kW8, kI, 19)},
-    {Steps::kSineWave3, Sine(kW9, kJ, 25)},
-    {Steps::kSineWave4, Sine(kW11, kA, 6)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 17, .cadence = 3,
+      .gain = 0.01f, .start = 5, .writesAmplitude = true}},
+    {Steps::kSineWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 12)},
+    {Steps::kSineWave2, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 13)},
+    {Steps::kSineWave5, Sine(Blocks::kAdiposeWave, Arrays::kAdiposeWave, 19)},
+    {Steps::kSineWave3, Sine(Blocks::kTailWave, Arrays::kTailWave, 25)},
+    {Steps::kSineWave4, Sine(Blocks::kBarbelWave, Arrays::kBarbelWave, 6)},
     // Again: the first four entries of both ramps, as the stroke flag now stands.
-    {Steps::kRampAgain, Ramp(kB, 4)},
-    {Steps::kRampToggleAgain, RampToggle(kC, 4)},
+    {Steps::kRampAgain, Ramp(Arrays::kRamp, 4)},
+    {Steps::kRampToggleAgain, RampToggle(Arrays::kToggleRamp, 4)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -64,36 +64,39 @@ constexpr int8_t kAdiposeSegments[] = {14, 14, 16, 16, 18, 18, 20, 20, 22, 22, 2
 // The paired parts draw their +y half, then the same strips with y negated.
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish11Body), .mirror = Mirror::After, .turn = ByColumn(kE),
-      .terms = {AddY(ByColumn(kD))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish11Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish11UpperJaw), .mirror = Mirror::After, .turn = At(kE, 0),
-      .terms = {AddZ(ByColumn(kC))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish11UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish11LowerJaw), .mirror = Mirror::After, .turn = At(kE, 0),
-      .terms = {{.track = ByColumn(kB), .z = -1, .toColumn = 4}}}},
-    {Parts::kDorsal, {.name = "dorsal", .mesh = MeshOf(g_Fish11Dorsal), .turn = At(kE, 5)}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish11LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kRamp), .z = -1, .toColumn = 4}}}},
+    {Parts::kDorsal, {.name = "dorsal", .mesh = MeshOf(g_Fish11Dorsal), .turn = At(Arrays::kBend, 5)}},
     // The edge row follows sine W4, which stays zero.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish11Pectoral), .mirror = Mirror::After, .turn = At(kE, 3),
-      .terms = {Add(ByColumn(kF), 1, 1, 0, RowBit(0))}}},
+     {.name = "pectoral", .mesh = MeshOf(g_Fish11Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 3),
+      .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(0))}}},
     // The edges flap out and in together, twice sine W7.
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish11Pelvic), .mirror = Mirror::After, .turn = At(kE, 6),
-      .terms = {{.track = ByColumn(kH), .y = 2, .rows = RowBit(0), .mirrorSign = -1}}}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish11Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 6),
+      .terms = {{.track = ByColumn(Arrays::kPelvicWave), .y = 2, .rows = RowBit(0), .mirrorSign = -1}}}},
     {Parts::kAdipose,
-     {.name = "adipose", .mesh = MeshOf(g_Fish11Adipose), .turn = ByMap(kE, kAdiposeSegments),
-      .terms = {AddY(ByMap(kD, kAdiposeSegments)), AddY(ByColumn(kI), RowBit(1))}}},
+     {.name = "adipose", .mesh = MeshOf(g_Fish11Adipose), .turn = ByMap(Arrays::kBend, kAdiposeSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kAdiposeSegments)), AddY(ByColumn(Arrays::kAdiposeWave), RowBit(1))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish11Tail), .turn = At(kE, 16),
-      .terms = {AddY(At(kD, 15), RowBit(0)), AddY(ByColumn(kJ), RowBit(0)), AddY(At(kD, 16), RowBit(1))}}},
-    {Parts::kEye, {.name = "eye", .mesh = MeshOf(g_Fish11Eye), .mirror = Mirror::After, .turn = At(kE, 0)}},
+     {.name = "tail", .mesh = MeshOf(g_Fish11Tail), .turn = At(Arrays::kBend, 16),
+      .terms = {AddY(At(Arrays::kBodyWave, 15), RowBit(0)), AddY(ByColumn(Arrays::kTailWave), RowBit(0)),
+                AddY(At(Arrays::kBodyWave, 16), RowBit(1))}}},
+    {Parts::kEye, {.name = "eye", .mesh = MeshOf(g_Fish11Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     // Sine W11 moves the barbels up and out, both sides alike.
     {Parts::kBarbel,
-     {.name = "barbel", .mesh = MeshOf(g_Fish11Barbel), .mirror = Mirror::After, .turn = At(kE, 0),
-      .terms = {{.track = ByColumn(kA), .y = 1, .mirrorSign = -1}, AddZ(ByColumn(kA))}}},
+     {.name = "barbel", .mesh = MeshOf(g_Fish11Barbel), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kBarbelWave), .y = 1, .mirrorSign = -1},
+                AddZ(ByColumn(Arrays::kBarbelWave))}}},
     {Parts::kChinBarbel,
-     {.name = "chin barbel", .mesh = MeshOf(g_Fish11ChinBarbel), .mirror = Mirror::After, .turn = At(kE, 0)}},
+     {.name = "chin barbel", .mesh = MeshOf(g_Fish11ChinBarbel), .mirror = Mirror::After,
+      .turn = At(Arrays::kBend, 0)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -106,6 +109,7 @@ constexpr FishClass kFishSpecies11 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .plan = kPlan,
     .parts = kParts,

@@ -28,6 +28,23 @@ public:
             kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 2, 3, 5 and 10 are read by nothing; 4 and 8 (the
+    // pectorals' and the adipose fin's) stay zero, so their generators write
+    // zeros. Nothing fills the dorsal fin's array: it stays zero.
+    struct Arrays {
+        enum {
+            kBarbelWave, kRamp, kToggleRamp, kBodyWave, kBend, kPectoralWave, kDorsalWave, kPelvicWave,
+            kAdiposeWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kSpare3, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAdiposeWave,
+            kTailWave, kSpare10, kBarbelWave, kCount
+        };
+    };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }
     void ComputeRampToggle(float* out, int n) { ComputePlanStep(Steps::kRampToggle, out, n); }

@@ -14,12 +14,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies12::Steps;
 using Parts = CFishSpecies12::Parts;
+using Arrays = CFishSpecies12::Arrays;
+using Blocks = CFishSpecies12::Blocks;
 
-// Wave blocks, in layout order (the second ramp counter, block 5 before the
-// swim style rewrites it, and blocks 6 and 10 are read by nothing).
-enum Block { kBodyBlock, kRampBlock, kSecondRamp, kBlock3, kBlock4, kBlock5, kBlock6, kBlock7, kBlock8, kBlock9 };
-// Working arrays of one Draw.
-enum Array { kRamp, kToggle, kBend, kBW, kS3, kS4, kS7, kS8, kS9 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi4, 0.1f, kPi8},
@@ -34,33 +31,35 @@ constexpr FishWave kWaves[] = {
     /* 9    */ {0, 0, kPi4, 0.01f, kPi6},
     /* 10   */ {0, 0, kPi10, 0.02f, kPi8},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kBlock3, kPi5, 0.015f, true, kPi8, true},
-    {kBlock5, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 6}},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 6}},
     // The same ramp; then the stroke flag flips on every 52nd call.
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kToggle, .count = 6, .toggleAfter = 50}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 18}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 6, .toggleAfter = 50}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 18}},
     // Still over the first ten segments, then growing by 0.02 a segment.
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBW, .count = 18, .cadence = 3, .gain = 0.02f,
-      .start = 10}},
-    {Steps::kSineWave, Sine(kBlock3, kS3, 10)},
-    {Steps::kSineWave2, Sine(kBlock4, kS4, 20)},
-    {Steps::kSine7, Sine(kBlock7, kS7, 17)},
-    {Steps::kSine8, Sine(kBlock8, kS8, 45)},
-    {Steps::kSine9, Sine(kBlock9, kS9, 31)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 18, .cadence = 3,
+      .gain = 0.02f, .start = 10}},
+    {Steps::kSineWave, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 10)},
+    {Steps::kSineWave2, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 20)},
+    {Steps::kSine7, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 17)},
+    {Steps::kSine8, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 45)},
+    {Steps::kSine9, Sine(Blocks::kTailWave, Arrays::kTailWave, 31)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Variant 1 pushes the odd columns of a fin's edge by a constant times the size.
-constexpr float kOddColumns[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+constexpr float kOddColumns[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
+                                 1, 0};
 constexpr WaveTerm Zigzag(float x, float z, uint16_t rows, float by)
 {
     return {.track = ByTable(kOddColumns, by), .x = x, .z = z, .rows = rows, .variants = VariantMask({1})};
@@ -82,37 +81,38 @@ constexpr int8_t kAnalAt[] = {
 // The mirrored parts draw all their strips, then all again with y negated.
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish12Body), .mirror = Mirror::After, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBW))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish12Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish12UpperJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish12UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     // The tip columns stay closed.
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish12LowerJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kRamp), .z = -1, .toColumn = 4}}}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish12LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kRamp), .z = -1, .toColumn = 4}}}},
     // Both dorsal fins: column c over segment 8 + c, the edge waving.
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish12Dorsal), .turn = ByColumn(kBend, 8),
-      .terms = {AddY(ByColumn(kS3), RowBit(1)), Zigzag(0, 1, RowBit(1), 0.03f)}}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish12Dorsal), .turn = ByColumn(Arrays::kBend, 8),
+      .terms = {AddY(ByColumn(Arrays::kDorsalWave), RowBit(1)), Zigzag(0, 1, RowBit(1), 0.03f)}}},
     // The edge beats back and out, the mirrored fin to its own side.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish12Pectoral), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {Add(ByColumn(kS4), 1, 0, 0, RowBit(0)), Add(ByColumn(kS4), 0, 1, 0, RowBit(0), -1),
+     {.name = "pectoral", .mesh = MeshOf(g_Fish12Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 0, 0, RowBit(0)),
+                Add(ByColumn(Arrays::kPectoralWave), 0, 1, 0, RowBit(0), -1),
                 Zigzag(1, 0, RowBit(0), 0.03f)}}},
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish12Pelvic), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {Add(ByColumn(kS7), 0, 1, 0, RowBit(0), -1), Zigzag(1, 0, RowBit(0), 0.02f)}}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish12Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, RowBit(0), -1), Zigzag(1, 0, RowBit(0), 0.02f)}}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish12Anal), .turn = ByMap(kBend, kAnalAt),
-      .terms = {AddY(ByColumn(kS8), RowBit(1)), AddY(ByMap(kBW, kAnalAt))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish12Anal), .turn = ByMap(Arrays::kBend, kAnalAt),
+      .terms = {AddY(ByColumn(Arrays::kAnalWave), RowBit(1)), AddY(ByMap(Arrays::kBodyWave, kAnalAt))}}},
     // The edge sways with segment 17 and its own wave, the root with segment 16.
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish12Tail), .turn = At(kBend, 16),
-      .terms = {Zigzag(1, 0, RowBit(0), 0.1f), AddY(ByColumn(kS9), RowBit(0)), AddY(At(kBW, 17), RowBit(0)),
-                AddY(At(kBW, 16), RowBit(1))}}},
+     {.name = "tail", .mesh = MeshOf(g_Fish12Tail), .turn = At(Arrays::kBend, 16),
+      .terms = {Zigzag(1, 0, RowBit(0), 0.1f), AddY(ByColumn(Arrays::kTailWave), RowBit(0)),
+                AddY(At(Arrays::kBodyWave, 17), RowBit(0)), AddY(At(Arrays::kBodyWave, 16), RowBit(1))}}},
     {Parts::kEye,
-     {.name = "eye", .mesh = MeshOf(g_Fish12Eye), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+     {.name = "eye", .mesh = MeshOf(g_Fish12Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -125,6 +125,7 @@ constexpr FishClass kFishSpecies12 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

@@ -23,6 +23,22 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). The second ramp's counter, block 5 before the swim style
+    // rewrites it, and blocks 6 and 10 are read by nothing.
+    struct Arrays {
+        enum {
+            kRamp, kToggleRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
+            kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAnalWave,
+            kTailWave, kSpare10, kCount
+        };
+    };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }
     void ComputeRampToggle(float* out, int n) { ComputePlanStep(Steps::kRampToggle, out, n); }

@@ -11,13 +11,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies13::Steps;
 using Parts = CFishSpecies13::Parts;
+using Arrays = CFishSpecies13::Arrays;
+using Blocks = CFishSpecies13::Blocks;
 
-// Wave blocks, in layout order. Block 2 runs unread and block 3 is only set
-// by the swim style; 4, 6 and 8 stay zero.
-enum Block { kBodyBlock, kRampBlock, kR2, kStyleBlock, kSpare4, kPectoralBlock, kSpare6, kPelvicBlock, kSpare8,
-             kAnalBlock, kTailBlock };
-// Working arrays of one Draw.
-enum Array { kRamp, kToggle, kBend, kBody, kS5, kS7, kS9, kS10 };
 
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi32, 0.01f, kPi8},
@@ -32,25 +28,26 @@ constexpr FishWave kWaves[] = {
     /* 9  */ {0, 0, kPi4, 0.01f, kPi6},
     /* 10 */ {0, 0, kPi4, 0.02f, kPi8},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kStyleBlock, kPi5, 0.015f, true, kPi8, true},
-    {kPectoralBlock, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kSpare3, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
 };
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 6}},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 6}},
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kToggle, .count = 7, .toggleAfter = 50}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 20}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 7, .toggleAfter = 50}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 20}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 20, .cadence = 3, .gain = 0.01f,
-      .start = 10, .writesAmplitude = true}},
-    {Steps::kSine5, Sine(kPectoralBlock, kS5, 23)},
-    {Steps::kSine7, Sine(kPelvicBlock, kS7, 9)},
-    {Steps::kSine9, Sine(kAnalBlock, kS9, 12)},
-    {Steps::kSineWave, Sine(kTailBlock, kS10, 31)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 20, .cadence = 3,
+      .gain = 0.01f, .start = 10, .writesAmplitude = true}},
+    {Steps::kSine5, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 23)},
+    {Steps::kSine7, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 9)},
+    {Steps::kSine9, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 12)},
+    {Steps::kSineWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 31)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -67,33 +64,36 @@ float TailPull(const CFishModel&, const FishFrame&, const GridPoint& p)
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish13Body), .mirror = Mirror::After, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish13Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     // The mouth opens by the ramps while the stroke flag is clear.
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish13UpperJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kToggle), .z = 1, .toColumn = 6}}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish13UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kToggleRamp), .z = 1, .toColumn = 6}}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish13LowerJaw), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kRamp), .z = -1, .toColumn = 4}}}},
-    {Parts::kDorsal, {.name = "dorsal", .mesh = MeshOf(g_Fish13Dorsal), .turn = ByColumn(kBend, 8)}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish13LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kRamp), .z = -1, .toColumn = 4}}}},
+    {Parts::kDorsal, {.name = "dorsal", .mesh = MeshOf(g_Fish13Dorsal), .turn = ByColumn(Arrays::kBend, 8)}},
     {Parts::kKeel,
-     {.name = "keel", .mesh = MeshOf(g_Fish13Keel), .turn = At(kBend, 15), .terms = {AddY(At(kBody, 15))}}},
+     {.name = "keel", .mesh = MeshOf(g_Fish13Keel), .turn = At(Arrays::kBend, 15),
+      .terms = {AddY(At(Arrays::kBodyWave, 15))}}},
     // Paired fins: the edge moves by its sine, its sideways part negated with y in the copy.
     {Parts::kPectorals,
-     {.name = "pectorals", .mesh = MeshOf(g_Fish13Pectoral), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {Add(ByColumn(kS5), 1, 0, 1, RowBit(1)), Add(ByColumn(kS5), 0, 1, 0, RowBit(1), -1)}}},
+     {.name = "pectorals", .mesh = MeshOf(g_Fish13Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 0, 1, RowBit(1)),
+                Add(ByColumn(Arrays::kPectoralWave), 0, 1, 0, RowBit(1), -1)}}},
     {Parts::kPelvics,
-     {.name = "pelvics", .mesh = MeshOf(g_Fish13Pelvic), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {Add(ByColumn(kS7), 0, 1, 0, RowBit(0), -1)}}},
+     {.name = "pelvics", .mesh = MeshOf(g_Fish13Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, RowBit(0), -1)}}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish13Anal), .turn = ByMap(kBend, kAnalHalfSteps),
-      .terms = {AddY(ByMap(kBody, kAnalHalfSteps)), AddY(ByColumn(kS9), RowBit(1))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish13Anal), .turn = ByMap(Arrays::kBend, kAnalHalfSteps),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kAnalHalfSteps)), AddY(ByColumn(Arrays::kAnalWave), RowBit(1))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish13Tail), .turn = At(kBend, 18),
-      .terms = {AddY(ByColumn(kS10), RowBit(0)), AddY(At(kBody, 19)),
+     {.name = "tail", .mesh = MeshOf(g_Fish13Tail), .turn = At(Arrays::kBend, 18),
+      .terms = {AddY(ByColumn(Arrays::kTailWave), RowBit(0)), AddY(At(Arrays::kBodyWave, 19)),
                 {.track = ByHand(TailPull), .x = 1, .rows = RowBit(0), .variants = VariantMask({2})}}}},
-    {Parts::kEyes, {.name = "eyes", .mesh = MeshOf(g_Fish13Eye), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+    {Parts::kEyes,
+     {.name = "eyes", .mesh = MeshOf(g_Fish13Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -106,6 +106,7 @@ constexpr FishClass kFishSpecies13 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

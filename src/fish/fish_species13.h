@@ -24,6 +24,19 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kKeel, kPectorals, kPelvics, kAnal, kTail, kEyes, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Block 2 runs unread and block 3 is only set by the swim style;
+    // 4, 6 and 8 stay zero.
+    struct Arrays {
+        enum { kRamp, kToggleRamp, kBend, kBodyWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kSpare3, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8,
+            kAnalWave, kTailWave, kCount
+        };
+    };
 
     // The mouth's ramps (block 1: slope and toggle counter), the body wave
     // (block 0) and block 10's sine for the tail's edge.

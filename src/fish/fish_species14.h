@@ -24,6 +24,19 @@ public:
     struct Parts {
         enum { kBody, kHead, kPelvics, kTail, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 1 and 2 hold the drawn counters, 5 is set by the swim
+    // style, 7 and 10 are kept and read by nothing.
+    struct Arrays {
+        enum { kBend, kBodyWave, kPelvicWave, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kSpare1, kSpare2, kPelvicWave, kSpare4, kSpare5, kSpare6, kSpare7, kSpare8, kTailWave,
+            kSpare10, kCount
+        };
+    };
 
     // Block 0's body wave (still for the first five segments), block 3's
     // folded wave (13 entries, symmetric about entry 6) and block 9's sine.

@@ -13,13 +13,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies15::Steps;
 using Parts = CFishSpecies15::Parts;
+using Arrays = CFishSpecies15::Arrays;
+using Blocks = CFishSpecies15::Blocks;
 
-// Wave blocks, in layout order; 1, 2, 7 and 10 are never run, 5 runs unread.
-enum Block {
-    kBodyBlock, kR1, kR2, kDorsalBlock, kPectoralBlock, kSpareBlock, kPelvicBlock, kSpare7, kAnalBlock, kTailBlock
-};
-// Working arrays of one Draw, each named after its block.
-enum Array { kBend, kBody, kW5, kW3, kW4, kW6, kW8, kW9 };
 
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi16, 0.03f, kPi6},
@@ -34,24 +30,25 @@ constexpr FishWave kWaves[] = {
     /* 9  */ {0, 0, kPi10, 0.03f, kPi6},
     /* 10 */ {0, 0, kPi10, 0.02f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kDorsalBlock, kPi5, 0.015f, true, kPi8, true},
-    {kSpareBlock, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kDorsalWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kSpareWave, kPi16, 0.01f, true, kPi6, true},
 };
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 15}},
-    {Steps::kSpareWave, Sine(kSpareBlock, kW5, 7)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 15}},
+    {Steps::kSpareWave, Sine(Blocks::kSpareWave, Arrays::kSpareWave, 7)},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 15, .cadence = 3, .gain = 0.005f,
-      .start = 10, .writesAmplitude = true}},
-    {Steps::kSineWave2, Sine(kDorsalBlock, kW3, 23)},
-    {Steps::kPectoralWave, Sine(kPectoralBlock, kW4, 20)},
-    {Steps::kSineWave, Sine(kPelvicBlock, kW6, 10)},
-    {Steps::kAnalWave, Sine(kAnalBlock, kW8, 10)},
-    {Steps::kTailWave, Sine(kTailBlock, kW9, 25)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 15, .cadence = 3,
+      .gain = 0.005f, .start = 10, .writesAmplitude = true}},
+    {Steps::kSineWave2, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 23)},
+    {Steps::kPectoralWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 20)},
+    {Steps::kSineWave, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 10)},
+    {Steps::kAnalWave, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
+    {Steps::kTailWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 25)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -67,8 +64,8 @@ constexpr VariantStretch kDorsalStretch[] = {{kModes1And2, kSecond, 1.5f, 1.0f, 
 constexpr VariantStretch kDorsalLinesStretch[] = {{kModes1And2, kSecond, 1.5f, 1.0f, 1.0f},
                                                   {VariantMask({2}), kAllRows, 1.0f, 1.0f, 1.2f}};
 constexpr GridPart kDorsal = {
-    .name = "dorsal", .mesh = MeshOf(g_Fish15Dorsal), .turn = At(kBend, 6),
-    .terms = {AddY(At(kBody, 8)), AddY(ByColumn(kW3), kFirst),
+    .name = "dorsal", .mesh = MeshOf(g_Fish15Dorsal), .turn = At(Arrays::kBend, 6),
+    .terms = {AddY(At(Arrays::kBodyWave, 8)), AddY(ByColumn(Arrays::kDorsalWave), kFirst),
               {.track = Const(-0.05f), .x = 1, .rows = kFirst, .variants = kModes1And2},
               {.track = Const(-0.1f), .z = 1, .rows = kSecond, .variants = kModes1And2}},
     .limits = kSixteenColumns, .stretches = kDorsalStretch};
@@ -86,9 +83,9 @@ constexpr GridPart DorsalLines()
 // the body. Mode 2 draws its strips again as lines, stretched in z.
 constexpr VariantStretch kAnalLinesStretch[] = {{VariantMask({2}), kAllRows, 1.0f, 1.0f, 1.2f}};
 constexpr GridPart kAnal = {
-    .name = "anal", .mesh = MeshOf(g_Fish15Anal), .turn = ByColumn(kBend, 3),
-    .terms = {AddY(ByColumn(kBody, 4)), AddY(ByColumn(kW8), RowBit(2) | RowBit(3) | RowBit(4)),
-              AddZ(Const(0.02f), RowBit(0))}};
+    .name = "anal", .mesh = MeshOf(g_Fish15Anal), .turn = ByColumn(Arrays::kBend, 3),
+    .terms = {AddY(ByColumn(Arrays::kBodyWave, 4)),
+              AddY(ByColumn(Arrays::kAnalWave), RowBit(2) | RowBit(3) | RowBit(4)), AddZ(Const(0.02f), RowBit(0))}};
 constexpr GridPart AnalLines()
 {
     GridPart lines = DrawnOnlyIn(kAnal, {2});
@@ -102,26 +99,26 @@ constexpr GridPart AnalLines()
 // with body entry 13, all turned by bend 14. Mode 0 draws it whole; mode 1
 // its columns 12 to 24 raised, then flipped about a raised line; mode 2 all
 // of it shortened and flipped, then its outline.
-constexpr WaveTerm kTailRoot = AddY(At(kBody, 13), kSecond);
-constexpr WaveTerm kTailEdgeBody = AddY(At(kBody, 14), kFirst);
+constexpr WaveTerm kTailRoot = AddY(At(Arrays::kBodyWave, 13), kSecond);
+constexpr WaveTerm kTailEdgeBody = AddY(At(Arrays::kBodyWave, 14), kFirst);
 constexpr GridPart kTail = DrawnOnlyIn(
-    {.name = "tail", .mesh = MeshOf(g_Fish15Tail), .turn = At(kBend, 14),
-     .terms = {kTailEdgeBody, AddY(ByColumn(kW9), kFirst), kTailRoot}},
+    {.name = "tail", .mesh = MeshOf(g_Fish15Tail), .turn = At(Arrays::kBend, 14),
+     .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave), kFirst), kTailRoot}},
     {0});
 constexpr VariantStretch kFlipZ[] = {{kModes1And2, kAllRows, 1.0f, 1.0f, -1.0f}};
 constexpr VariantStretch kFlipZShorter[] = {{VariantMask({2}), kAllRows, 0.9f, 1.0f, -1.0f}};
 constexpr GridPart kTailRaised = DrawnOnlyIn(
-    {.name = "tail raised", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(kBend, 14),
-     .terms = {kTailEdgeBody, AddY(ByColumn(kW9, 12), kFirst), kTailRoot, AddZ(Const(0.065f), kFirst)}},
+    {.name = "tail raised", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(Arrays::kBend, 14),
+     .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave, 12), kFirst), kTailRoot, AddZ(Const(0.065f), kFirst)}},
     {1});
 constexpr GridPart kTailLowered = DrawnOnlyIn(
-    {.name = "tail lowered", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(kBend, 14),
-     .terms = {kTailEdgeBody, AddY(ByColumn(kW9, 12), kFirst), kTailRoot, AddZ(Const(0.065f))},
+    {.name = "tail lowered", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(Arrays::kBend, 14),
+     .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave, 12), kFirst), kTailRoot, AddZ(Const(0.065f))},
      .stretches = kFlipZ},
     {1});
 constexpr GridPart kTailFlipped = DrawnOnlyIn(
-    {.name = "tail flipped", .mesh = MeshOf(g_Fish15Tail), .turn = At(kBend, 14),
-     .terms = {kTailEdgeBody, AddY(ByColumn(kW9), kFirst), kTailRoot, AddZ(Const(0.08f))},
+    {.name = "tail flipped", .mesh = MeshOf(g_Fish15Tail), .turn = At(Arrays::kBend, 14),
+     .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave), kFirst), kTailRoot, AddZ(Const(0.08f))},
      .stretches = kFlipZShorter},
     {2});
 constexpr GridPart TailOutline()
@@ -135,22 +132,23 @@ constexpr GridPart TailOutline()
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish15Body), .mirror = Mirror::After, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish15Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish15LowerJaw), .mirror = Mirror::After, .turn = At(kBend, 0)}},
-    {Parts::kHead, {.name = "head", .mesh = MeshOf(g_Fish15Head), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish15LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
+    {Parts::kHead,
+     {.name = "head", .mesh = MeshOf(g_Fish15Head), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kDorsal, kDorsal},
     {Parts::kDorsalLines, DorsalLines()},
     // The pectorals' edge swings back and out by their wave (the outward
     // part negated with y in the copy); the pelvics sway whole, as mirror images.
     {Parts::kPectorals,
-     {.name = "pectorals", .mesh = MeshOf(g_Fish15Pectoral), .mirror = Mirror::After, .turn = At(kBend, 3),
-      .terms = {{.track = ByColumn(kW4), .x = 1, .rows = kFirst},
-                {.track = ByColumn(kW4), .y = 1, .rows = kFirst, .mirrorSign = -1}}}},
+     {.name = "pectorals", .mesh = MeshOf(g_Fish15Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 3),
+      .terms = {{.track = ByColumn(Arrays::kPectoralWave), .x = 1, .rows = kFirst},
+                {.track = ByColumn(Arrays::kPectoralWave), .y = 1, .rows = kFirst, .mirrorSign = -1}}}},
     {Parts::kPelvics,
-     {.name = "pelvics", .mesh = MeshOf(g_Fish15Pelvic), .mirror = Mirror::After, .turn = At(kBend, 3),
-      .terms = {{.track = ByColumn(kW6), .y = 1, .mirrorSign = -1}}}},
+     {.name = "pelvics", .mesh = MeshOf(g_Fish15Pelvic), .mirror = Mirror::After, .turn = At(Arrays::kBend, 3),
+      .terms = {{.track = ByColumn(Arrays::kPelvicWave), .y = 1, .mirrorSign = -1}}}},
     {Parts::kAnal, kAnal},
     {Parts::kAnalLines, AnalLines()},
     {Parts::kTail, kTail},
@@ -159,7 +157,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kTailFlipped, kTailFlipped},
     {Parts::kTailOutline, TailOutline()},
     {Parts::kEyes,
-     {.name = "eyes", .mesh = MeshOf(g_Fish15Eye), .mirror = Mirror::After, .turn = At(kBend, 0),
+     {.name = "eyes", .mesh = MeshOf(g_Fish15Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .strips = kBToAThenAToC}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
@@ -182,6 +180,7 @@ constexpr FishClass kFishSpecies15 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

@@ -31,6 +31,21 @@ public:
             kTailRaised, kTailLowered, kTailFlipped, kTailOutline, kEyes, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 1, 2, 7 and 10 are never run; the spare wave runs
+    // unread.
+    struct Arrays {
+        enum {
+            kBend, kBodyWave, kSpareWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpareWave, kPelvicWave, kSpare7, kAnalWave,
+            kTailWave, kSpare10, kCount
+        };
+    };
 
     // Block 5's wave (read by no part), block 0's body wave, block 3's (the
     // dorsal's edge), block 4's (the pectorals'), block 6's (the pelvics'),

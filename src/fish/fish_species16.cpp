@@ -11,16 +11,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies16::Steps;
 using Parts = CFishSpecies16::Parts;
+using Arrays = CFishSpecies16::Arrays;
+using Blocks = CFishSpecies16::Blocks;
 
-// Wave blocks, in layout order. 0 sways the tail stalk, 3 the pectoral fins,
-// 6 the dorsal, 8 the anal and 10 the tail's edge; 5 is only set by the swim
-// style, the others run nothing.
-enum Block {
-    kBodyBlock, kR1, kR2, kPectoralBlock, kSpare4, kStyleBlock, kDorsalBlock, kSpare7, kAnalBlock, kSpare9,
-    kTailBlock
-};
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kG3, kG6, kG8, kG10 };
 
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},
@@ -35,30 +28,32 @@ constexpr FishWave kWaves[] = {
     /* 9  */ {},
     /* 10 */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kPectoralBlock, kPi5, 0.015f, true, kPi8, true},
-    {kStyleBlock, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kPectoralWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
 constexpr int kSegments = 23;
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = kSegments}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = kSegments}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 23, .cadence = 3, .gain = 0.005f,
-      .start = 19, .writesAmplitude = true}},
-    {Steps::kPectoralWave, Sine(kPectoralBlock, kG3, 23)},
-    {Steps::kSineWave, Sine(kDorsalBlock, kG6, 19)},
-    {Steps::kAnalWave, Sine(kAnalBlock, kG8, 10)},
-    {Steps::kSineWave2, Sine(kTailBlock, kG10, 35)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 23, .cadence = 3,
+      .gain = 0.005f, .start = 19, .writesAmplitude = true}},
+    {Steps::kPectoralWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 23)},
+    {Steps::kSineWave, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 19)},
+    {Steps::kAnalWave, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
+    {Steps::kSineWave2, Sine(Blocks::kTailWave, Arrays::kTailWave, 35)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // A fin's edge (row 0) moves sideways by its wave, negated with y in the
 // copy, so the two halves of a pair open and close together.
-constexpr WaveTerm EdgeWave(int array) { return {.track = ByColumn(array), .y = 1, .rows = RowBit(0), .mirrorSign = -1}; }
+constexpr WaveTerm EdgeWave(int array) { return {.track = ByColumn(array), .y = 1, .rows = RowBit(0),
+                                                 .mirrorSign = -1}; }
 
 // In mode 1 the tail's edge reaches 1.4 times as far back.
 constexpr VariantStretch kTailStretched[] = {{.variants = VariantMask({1}), .rows = RowBit(0), .x = 1.4f}};
@@ -66,23 +61,26 @@ constexpr VariantStretch kTailStretched[] = {{.variants = VariantMask({1}), .row
 constexpr Named<GridPart> kNamedParts[] = {
     // The tail stalk sways with the body wave, both halves the same way.
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish16Body), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {AddY(ByColumn(kBody))}}},
-    {Parts::kHead, {.name = "head", .mesh = MeshOf(g_Fish16Head), .mirror = Mirror::After, .turn = At(kBend, 0)}},
-    {Parts::kMouth, {.name = "mouth", .mesh = MeshOf(g_Fish16Mouth), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+     {.name = "body", .mesh = MeshOf(g_Fish16Body), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
+    {Parts::kHead,
+     {.name = "head", .mesh = MeshOf(g_Fish16Head), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
+    {Parts::kMouth,
+     {.name = "mouth", .mesh = MeshOf(g_Fish16Mouth), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kPectorals,
-     {.name = "pectorals", .mesh = MeshOf(g_Fish16Pectoral), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {EdgeWave(kG3)}}},
+     {.name = "pectorals", .mesh = MeshOf(g_Fish16Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {EdgeWave(Arrays::kPectoralWave)}}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish16Dorsal), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {EdgeWave(kG6)}}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish16Dorsal), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {EdgeWave(Arrays::kDorsalWave)}}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish16Anal), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {EdgeWave(kG8)}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish16Anal), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {EdgeWave(Arrays::kAnalWave)}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish16Tail), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {EdgeWave(kG10)}, .stretches = kTailStretched}},
-    {Parts::kEyes, {.name = "eyes", .mesh = MeshOf(g_Fish16Eye), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+     {.name = "tail", .mesh = MeshOf(g_Fish16Tail), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {EdgeWave(Arrays::kTailWave)}, .stretches = kTailStretched}},
+    {Parts::kEyes,
+     {.name = "eyes", .mesh = MeshOf(g_Fish16Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -95,6 +93,7 @@ constexpr FishClass kFishSpecies16 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

@@ -22,6 +22,19 @@ public:
     struct Parts {
         enum { kBody, kHead, kMouth, kPectorals, kDorsal, kAnal, kTail, kEyes, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Block 5 is only set by the swim style; the other spares run
+    // nothing.
+    struct Arrays {
+        enum { kBend, kBodyWave, kPectoralWave, kDorsalWave, kAnalWave, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kPectoralWave, kSpare4, kSpare5, kDorsalWave, kSpare7, kAnalWave,
+            kSpare9, kTailWave, kCount
+        };
+    };
 
     // Block 0's body wave (the tail stalk), block 3's wave (the pectoral
     // fins), block 6's (the dorsal fin), block 8's (the anal fin) and block

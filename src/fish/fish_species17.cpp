@@ -11,12 +11,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies17::Steps;
 using Parts = CFishSpecies17::Parts;
+using Arrays = CFishSpecies17::Arrays;
+using Blocks = CFishSpecies17::Blocks;
 
-// Wave blocks, in layout order. Block 2 is drawn at birth and never read;
-// 3 is only set by the swim style; 9 and 10 are read by nothing.
-enum Block { kBodyBlock, kRampBlock, kSecondRamp, kStyleBlock, kSpare4, kFin1Block, kSpare6, kFin2Block };
-// Working arrays of one Draw.
-enum Array { kRamp1, kRamp2, kBend, kBody, kFin1, kFin2 };
 
 constexpr FishWave kWaves[] = {
     /* 0 body wave */ {0, 0, kPi16, 0.01f, kPi4},
@@ -31,24 +28,25 @@ constexpr FishWave kWaves[] = {
     /* 9           */ {0, 0, kPi16, 0.01f, kPi6},
     /* 10          */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // The second fin wave keeps its values.
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kStyleBlock, kPi5, 0.015f, true, kPi8, true},
-    {kFin1Block, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kSpare3, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
 };
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp1, .count = 7}},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 7}},
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp2, .count = 7, .toggleAfter = 50}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 16}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 7, .toggleAfter = 50}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 16}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 16, .cadence = 3, .gain = 0.01f,
-      .start = 8, .writesAmplitude = true}},
-    {Steps::kSineWave, Sine(kFin1Block, kFin1, 12)},
-    {Steps::kSineWave2, Sine(kFin2Block, kFin2, 12)},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 16, .cadence = 3,
+      .gain = 0.01f, .start = 8, .writesAmplitude = true}},
+    {Steps::kSineWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 12)},
+    {Steps::kSineWave2, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 12)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -62,7 +60,7 @@ constexpr int8_t kAnalSegments[] = {21, 22, 22, 23, 24, 24, 25, 25};
 // is negated with y in the copy, the rise is not.
 constexpr GridPart PairedFin(const char* name, FishMesh mesh, int wave)
 {
-    return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(kBend, 4),
+    return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
             .terms = {{.track = ByColumn(wave), .y = 1, .rows = RowBit(0), .mirrorSign = -1},
                       {.track = ByColumn(wave), .z = 1, .rows = RowBit(0)}}};
 }
@@ -73,27 +71,28 @@ constexpr uint16_t kUpperSnoutRows = RowBit(0) | RowBit(1) | RowBit(2) | RowBit(
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish17Body), .mirror = Mirror::After, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish17Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kUpperSnout,
-     {.name = "upper snout", .mesh = MeshOf(g_Fish17UpperSnout), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kRamp2), .z = 1, .rows = kUpperSnoutRows, .toColumn = 6}}}},
+     {.name = "upper snout", .mesh = MeshOf(g_Fish17UpperSnout), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kToggleRamp), .z = 1, .rows = kUpperSnoutRows, .toColumn = 6}}}},
     {Parts::kLowerSnout,
-     {.name = "lower snout", .mesh = MeshOf(g_Fish17LowerSnout), .mirror = Mirror::After, .turn = At(kBend, 0),
-      .terms = {{.track = ByColumn(kRamp1), .z = -1, .toColumn = 4}}}},
+     {.name = "lower snout", .mesh = MeshOf(g_Fish17LowerSnout), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
+      .terms = {{.track = ByColumn(Arrays::kRamp), .z = -1, .toColumn = 4}}}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish17Dorsal), .turn = ByMap(kBend, kDorsalSegments)}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish17Dorsal), .turn = ByMap(Arrays::kBend, kDorsalSegments)}},
     {Parts::kDorsalAgain,
-     {.name = "dorsal again", .mesh = MeshOf(g_Fish17Dorsal), .turn = ByMap(kBend, kDorsalSegments)}},
-    {Parts::kPectoral, PairedFin("pectorals", MeshOf(g_Fish17Pectoral), kFin1)},
-    {Parts::kPelvic, PairedFin("pelvics", MeshOf(g_Fish17Pelvic), kFin2)},
+     {.name = "dorsal again", .mesh = MeshOf(g_Fish17Dorsal), .turn = ByMap(Arrays::kBend, kDorsalSegments)}},
+    {Parts::kPectoral, PairedFin("pectorals", MeshOf(g_Fish17Pectoral), Arrays::kPectoralWave)},
+    {Parts::kPelvic, PairedFin("pelvics", MeshOf(g_Fish17Pelvic), Arrays::kPelvicWave)},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish17Anal), .turn = ByMap(kBend, kAnalSegments),
-      .terms = {AddY(ByMap(kBody, kAnalSegments))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish17Anal), .turn = ByMap(Arrays::kBend, kAnalSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kAnalSegments))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish17Tail), .turn = At(kBend, 15), .terms = {AddY(At(kBody, 15))}}},
+     {.name = "tail", .mesh = MeshOf(g_Fish17Tail), .turn = At(Arrays::kBend, 15),
+      .terms = {AddY(At(Arrays::kBodyWave, 15))}}},
     {Parts::kEyes,
-     {.name = "eyes", .mesh = MeshOf(g_Fish17Eye), .mirror = Mirror::After, .turn = MeanOf(kBend, 1, 2)}},
+     {.name = "eyes", .mesh = MeshOf(g_Fish17Eye), .mirror = Mirror::After, .turn = MeanOf(Arrays::kBend, 1, 2)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -106,6 +105,7 @@ constexpr FishClass kFishSpecies17 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -21,7 +21,21 @@ public:
         enum { kRamp, kRampToggle, kBend, kBodyWave, kSineWave, kSineWave2, kCount };
     };
     struct Parts {
-        enum { kBody, kUpperSnout, kLowerSnout, kDorsal, kDorsalAgain, kPectoral, kPelvic, kAnal, kTail, kEyes, kCount };
+        enum { kBody, kUpperSnout, kLowerSnout, kDorsal, kDorsalAgain, kPectoral, kPelvic, kAnal, kTail, kEyes,
+              kCount };
+    };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Block 2 is drawn at birth and never read; 3 is only set by the
+    // swim style; 9 and 10 are read by nothing.
+    struct Arrays {
+        enum { kRamp, kToggleRamp, kBend, kBodyWave, kPectoralWave, kPelvicWave, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kSpare3, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8, kSpare9,
+            kSpare10, kCount
+        };
     };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }

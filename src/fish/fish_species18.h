@@ -24,6 +24,23 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kPectorals, kPelvics, kAnal, kTail, kEyes, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks 4 and 8 (the pectorals' and the anal fin's) are all
+    // zero: their fins still turn with the body; 2, 6 and 10 are read by
+    // nothing, 5 is only set by the swim style.
+    struct Arrays {
+        enum {
+            kRamp, kToggleRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
+            kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAnalWave,
+            kTailWave, kSpare10, kCount
+        };
+    };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }
     void ComputeRampToggle(float* out, int n) { ComputePlanStep(Steps::kRampToggle, out, n); }

@@ -11,12 +11,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies19::Steps;
 using Parts = CFishSpecies19::Parts;
+using Arrays = CFishSpecies19::Arrays;
+using Blocks = CFishSpecies19::Blocks;
 
-// Wave blocks, in layout order. Only 4 (the pectorals', all zero) and 9 (the
-// tail's) move a part; 0, 3 and 8 run unread, 5 is only set by the swim style.
-enum Block { kBodyBlock, kR1, kR2, kFinBlock, kPectoralBlock, kStyleBlock, kSpare6, kSpare7, kSine8, kTailBlock };
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kG3, kG4, kG8, kG9 };
 
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},
@@ -31,23 +28,24 @@ constexpr FishWave kWaves[] = {
     /* 9  */ {0, 0, kPi8, 0.03f, kPi6},
     /* 10 */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi12, 0.1f, true, kPi4, true},
-    {kFinBlock, kPi5, 0.015f, true, kPi8, true},
-    {kStyleBlock, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi12, 0.1f, true, kPi4, true},
+    {Blocks::kFinWave, kPi5, 0.015f, true, kPi8, true},
+    {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 15}},
-    {Steps::kFinWave, Sine(kFinBlock, kG3, 7)},
-    {Steps::kSineWave, Sine(kPectoralBlock, kG4, 9)},
-    {Steps::kSineWave2, Sine(kSine8, kG8, 7)},
-    {Steps::kSineWave3, Sine(kTailBlock, kG9, 9)},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 15}},
+    {Steps::kFinWave, Sine(Blocks::kFinWave, Arrays::kFinWave, 7)},
+    {Steps::kSineWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 9)},
+    {Steps::kSineWave2, Sine(Blocks::kSpareWave, Arrays::kSpareWave, 7)},
+    {Steps::kSineWave3, Sine(Blocks::kTailWave, Arrays::kTailWave, 9)},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 16, .cadence = 3, .gain = 0.01f,
-      .start = 5, .writesAmplitude = true}},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 16, .cadence = 3,
+      .gain = 0.01f, .start = 5, .writesAmplitude = true}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -60,23 +58,28 @@ constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 constexpr uint8_t kPectoralWaveColumns = 9;
 
 constexpr Named<GridPart> kNamedParts[] = {
-    {Parts::kBody, {.name = "body", .mesh = MeshOf(g_Fish19Body), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+    {Parts::kBody,
+     {.name = "body", .mesh = MeshOf(g_Fish19Body), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish19UpperJaw), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish19UpperJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish19LowerJaw), .mirror = Mirror::After, .turn = At(kBend, 0)}},
-    {Parts::kDorsal, {.name = "dorsal", .mesh = MeshOf(g_Fish19Dorsal), .turn = At(kBend, 0), .strips = kBToAThenAToC}},
-    {Parts::kAnal, {.name = "anal", .mesh = MeshOf(g_Fish19Anal), .turn = At(kBend, 0), .strips = kBToAThenAToC}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish19LowerJaw), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
+    {Parts::kDorsal,
+     {.name = "dorsal", .mesh = MeshOf(g_Fish19Dorsal), .turn = At(Arrays::kBend, 0), .strips = kBToAThenAToC}},
+    {Parts::kAnal,
+     {.name = "anal", .mesh = MeshOf(g_Fish19Anal), .turn = At(Arrays::kBend, 0), .strips = kBToAThenAToC}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish19Tail), .turn = At(kBend, 0), .terms = {AddY(ByColumn(kG9), RowBit(1))}}},
+     {.name = "tail", .mesh = MeshOf(g_Fish19Tail), .turn = At(Arrays::kBend, 0),
+      .terms = {AddY(ByColumn(Arrays::kTailWave), RowBit(1))}}},
     {Parts::kEyes,
-     {.name = "eyes", .mesh = MeshOf(g_Fish19Eye), .mirror = Mirror::After, .turn = At(kBend, 0),
+     {.name = "eyes", .mesh = MeshOf(g_Fish19Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .strips = kBToAThenAToC}},
     {Parts::kPectorals,
-     {.name = "pectorals", .mesh = MeshOf(g_Fish19Pectoral), .mirror = Mirror::After, .turn = At(kBend, 4),
-      .terms = {{.track = ByColumn(kG4), .y = 1, .rows = RowBit(0), .mirrorSign = -1,
+     {.name = "pectorals", .mesh = MeshOf(g_Fish19Pectoral), .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
+      .terms = {{.track = ByColumn(Arrays::kPectoralWave), .y = 1, .rows = RowBit(0), .mirrorSign = -1,
                  .toColumn = kPectoralWaveColumns},
-                {.track = ByColumn(kG4), .z = 1, .rows = RowBit(0), .toColumn = kPectoralWaveColumns}}}},
+                {.track = ByColumn(Arrays::kPectoralWave), .z = 1, .rows = RowBit(0),
+                 .toColumn = kPectoralWaveColumns}}}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
@@ -89,6 +92,7 @@ constexpr FishClass kFishSpecies19 = {
     .draws = kTemplateDraws,
     .speed = 0.05f,
     .bodyDims = {1.0f, 0.34605f, 0.2778f},
+    .boxStart = &kTemplateBoxStart,
     .drift = false,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

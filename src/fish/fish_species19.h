@@ -22,6 +22,19 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kAnal, kTail, kEyes, kPectorals, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Only blocks 4 (the pectorals', all zero) and 9 (the tail's)
+    // move a part; 0, 3 and 8 run unread, 5 is only set by the swim style.
+    struct Arrays {
+        enum { kBend, kBodyWave, kFinWave, kPectoralWave, kSpareWave, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kFinWave, kPectoralWave, kSpare5, kSpare6, kSpare7, kSpareWave,
+            kTailWave, kSpare10, kCount
+        };
+    };
 
     // Block 3's wave, then block 4's (all zero: the pectoral fins), block 8's,
     // block 9's (the tail's edge) and block 0's body wave; only the fourth

@@ -15,16 +15,15 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies20::Steps;
 using Parts = CFishSpecies20::Parts;
+using Arrays = CFishSpecies20::Arrays;
+using Blocks = CFishSpecies20::Blocks;
 
-// Wave blocks, in layout order.
-enum Block { kGrowBlock, kSineBlock };
-// Working arrays of one Draw: the rim's growing wave, the bend, the tail's sine wave.
-enum Array { kGrow, kBend, kSine };
 
 constexpr FishWave kWaves[] = {
     /* grow */ {0, 0, kPi4, 0.01f, kPi6},
     /* sine */ {0, 0, kPi10, 0.01f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr RandDraw kDraws[] = {
     {RandDraw::kPitch, 45},
@@ -32,8 +31,8 @@ constexpr RandDraw kDraws[] = {
 };
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kGrowBlock, kPi4, 0.01f, true, kPi6, true},
-    {kSineBlock, kPi10, 0.01f, true, kPi6, true},
+    {Blocks::kRimWave, kPi4, 0.01f, true, kPi6, true},
+    {Blocks::kTailWave, kPi10, 0.01f, true, kPi6, true},
 };
 
 // The amplitude grows with the entry: the last of n is n times the first's.
@@ -71,11 +70,11 @@ void StillRoot(CFishModel&, float* out, int n)
 
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kGrowingWave,
-     {.kind = WaveKind::ByHand, .block = kGrowBlock, .array = kGrow, .count = 4, .value = Growing}},
+     {.kind = WaveKind::ByHand, .block = Blocks::kRimWave, .array = Arrays::kRimWave, .count = 4, .value = Growing}},
     {Steps::kSineWaveByMode,
-     {.kind = WaveKind::ByHand, .block = kSineBlock, .array = kSine, .count = 10, .value = SineByVariant,
-      .post = StillRoot}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 10}},
+     {.kind = WaveKind::ByHand, .block = Blocks::kTailWave, .array = Arrays::kTailWave, .count = 10,
+      .value = SineByVariant, .post = StillRoot}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 10}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -83,7 +82,7 @@ constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 // in column 6: column 3 + k and 9 - k take entry k of the growing wave.
 constexpr int8_t kRimEntry[] = {0, 0, 0, 0, 2, 4, 6, 4, 2, 0, 0, 0, 0};
 constexpr uint32_t kVariant3 = VariantMask({3});
-constexpr WaveTerm kRimWave = {.track = ByMap(kGrow, kRimEntry), .z = 1, .rows = RowBit(4) | RowBit(5),
+constexpr WaveTerm kRimWave = {.track = ByMap(Arrays::kRimWave, kRimEntry), .z = 1, .rows = RowBit(4) | RowBit(5),
                                .fromColumn = 3, .toColumn = 10, .variants = ~kVariant3};
 
 // Variant 3 pulls the first point of the disc's last strip forward.
@@ -97,23 +96,23 @@ constexpr VariantLimit kFirstFourStrips[] = {{VariantMask({4}), 4, 0}};
 constexpr VariantLimit kTailColumns[] = {{VariantMask({3}), 0, 4}, {VariantMask({4}), 0, 5}};
 constexpr uint32_t kVariant5 = VariantMask({5});
 
-constexpr GridPart kLobe = {.name = "lobe", .mesh = MeshOf(g_Fish20Lobe), .turn = At(kBend, 0)};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish20Eye), .turn = At(kBend, 0),
+constexpr GridPart kLobe = {.name = "lobe", .mesh = MeshOf(g_Fish20Lobe), .turn = At(Arrays::kBend, 0)};
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish20Eye), .turn = At(Arrays::kBend, 0),
                            .terms = {Add(DriftValue(), 1, 0, 1)}};
 
 constexpr Named<GridPart> kNamedParts[] = {
-    {Parts::kCap, {.name = "cap", .mesh = MeshOf(g_Fish20Cap), .mirror = Mirror::After, .turn = At(kBend, 0)}},
+    {Parts::kCap, {.name = "cap", .mesh = MeshOf(g_Fish20Cap), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish20Body), .mirror = Mirror::After, .turn = At(kBend, 0),
+     {.name = "body", .mesh = MeshOf(g_Fish20Body), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .terms = {kRimWave}, .limits = kFirstFourStrips, .offsetHook = PullInVariant3}},
     // Each column turns by its own bend angle; the wave waves it sideways
     // (up and down in variant 5).
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish20Tail), .turn = ByColumn(kBend),
-      .terms = {{.track = ByColumn(kSine), .y = 1, .variants = ~kVariant5},
-                {.track = ByColumn(kSine), .z = 1, .variants = kVariant5}},
+     {.name = "tail", .mesh = MeshOf(g_Fish20Tail), .turn = ByColumn(Arrays::kBend),
+      .terms = {{.track = ByColumn(Arrays::kTailWave), .y = 1, .variants = ~kVariant5},
+                {.track = ByColumn(Arrays::kTailWave), .z = 1, .variants = kVariant5}},
       .limits = kTailColumns}},
-    {Parts::kKeel, {.name = "keel", .mesh = MeshOf(g_Fish20Keel), .turn = At(kBend, 0)}},
+    {Parts::kKeel, {.name = "keel", .mesh = MeshOf(g_Fish20Keel), .turn = At(Arrays::kBend, 0)}},
     {Parts::kLobe, kLobe},
     {Parts::kLobeTwin, TwinOf(kLobe, "lobe twin")},
     {Parts::kEye, kEye},
@@ -142,6 +141,7 @@ constexpr FishClass kFishSpecies20 = {
     .size = 5,
     .speed = 0.1f,
     .bodyDims = {0.975275993f, 1.99839401f, 1.95247996f},
+    .boxStart = &kTemplateBoxStart,
     .drift = true,
     .swimStyle = kSwimStyle,
     .plan = kPlan,

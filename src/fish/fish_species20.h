@@ -24,6 +24,15 @@ public:
     struct Parts {
         enum { kCap, kBody, kTail, kKeel, kLobe, kLobeTwin, kEye, kEyeTwin, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing).
+    struct Arrays {
+        enum { kRimWave, kBend, kTailWave, kCount };
+    };
+    struct Blocks {
+        enum { kRimWave, kTailWave, kCount };
+    };
 
     void ComputeGrowingWave(float* out, int n) { ComputePlanStep(Steps::kGrowingWave, out, n); }
     void ComputeSineWaveByMode(float* out, int n) { ComputePlanStep(Steps::kSineWaveByMode, out, n); }

@@ -12,14 +12,9 @@ using namespace fishdef;
 using namespace fishpi;
 using Steps = CFishSpecies21::Steps;
 using Parts = CFishSpecies21::Parts;
+using Arrays = CFishSpecies21::Arrays;
+using Blocks = CFishSpecies21::Blocks;
 
-// Wave blocks, in layout order (those without a reader stand in their places).
-enum Block {
-    kBodyBlock, kRampBlock, kSecondRamp, kFinBlock, kSpareA, kIdleB, kGrowBlock, kIdleC, kGrow2Block, kIdleD,
-    kIdleE, kSpareF, kPinnedBlock
-};
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kPinned, kFin, kGrow8, kGrow5, kRamp, kToggle };
 
 constexpr FishWave kWaves[] = {
     /* body wave   */ {0, 0, kPi16, 0.1f, kPi6},
@@ -36,12 +31,16 @@ constexpr FishWave kWaves[] = {
     /* spare F     */ {},
     /* pinned      */ {0, 0, kPi24, 0.01f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kFinBlock, kPi4, 0.02f, true, kPi6, true},   {kSpareA, kPi24, 0.02f, true, kPi8, true},
-    {kIdleB, kPi24, 0.05f, true, kPi8, true},     {kGrowBlock, kPi20, 0.01f, true, kPi8, true},
-    {kIdleC, kPi16, 0.01f, true, kPi6, true},     {kGrow2Block, kPi10, 0.05f, true, kPi6, true},
-    {kIdleD, kPi4, 0.03f, true, kPi6, true},
+    {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi6, true},
+    {Blocks::kSpare4, kPi24, 0.02f, true, kPi8, true},
+    {Blocks::kSpare5, kPi24, 0.05f, true, kPi8, true},
+    {Blocks::kPectoralWave, kPi20, 0.01f, true, kPi8, true},
+    {Blocks::kSpare7, kPi16, 0.01f, true, kPi6, true},
+    {Blocks::kPelvicWave, kPi10, 0.05f, true, kPi6, true},
+    {Blocks::kSpare9, kPi4, 0.03f, true, kPi6, true},
 };
 
 // The tail's edge holds still at its lowest and highest points: entries 3
@@ -61,34 +60,35 @@ constexpr WaveGen Growing(int block, int array, int count)
 }
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 16}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 16}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 16, .gain = 0.01f, .start = 10,
-      .writesAmplitude = true}},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 16, .gain = 0.01f,
+      .start = 10, .writesAmplitude = true}},
     {Steps::kPinnedWave,
-     {.kind = WaveKind::Sine, .block = kPinnedBlock, .array = kPinned, .count = 26, .post = PinTailEnds}},
-    {Steps::kSineWave, Sine(kFinBlock, kFin, 14)},
-    {Steps::kGrowingWave, Growing(kGrowBlock, kGrow8, 8)},
-    {Steps::kGrowingWave2, Growing(kGrow2Block, kGrow5, 5)},
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 4}},
+     {.kind = WaveKind::Sine, .block = Blocks::kTailWave, .array = Arrays::kTailWave, .count = 26,
+      .post = PinTailEnds}},
+    {Steps::kSineWave, Sine(Blocks::kDorsalWave, Arrays::kDorsalWave, 14)},
+    {Steps::kGrowingWave, Growing(Blocks::kPectoralWave, Arrays::kPectoralWave, 8)},
+    {Steps::kGrowingWave2, Growing(Blocks::kPelvicWave, Arrays::kPelvicWave, 5)},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 4}},
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kToggle, .count = 4, .toggleAfter = 20}},
+     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 4, .toggleAfter = 20}},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The back fold and the rear anal fin turn and sway by pairs of columns, on
 // a line from the mean of segments 8 and 9 to that of 12 and 13.
-constexpr Track kRearTurn = LerpMeans(kBend, 8, 9, 12, 13, 10, 2);
-constexpr Track kRearSway = LerpMeans(kBody, 8, 9, 12, 13, 10, 2);
+constexpr Track kRearTurn = LerpMeans(Arrays::kBend, 8, 9, 12, 13, 10, 2);
+constexpr Track kRearSway = LerpMeans(Arrays::kBodyWave, 8, 9, 12, 13, 10, 2);
 // Strips whose first row is read at half the column (its points serve two
 // columns), the second vertex sent once, or twice (the eyes).
 constexpr RowPair kHalfRoot[] = {{0, 1, 2, 1}};
 constexpr RowPair kEyeStrips[] = {{0, 1, 2, 1, 2}, {1, 2, 1, 1, 2}};
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish21Pectoral), .turn = At(kBend, 3),
-                                .turnSecond = At(kBend, 4), .terms = {AddZ(ByColumn(kGrow8))}};
-constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish21Pelvic), .turn = At(kBend, 4),
-                              .terms = {AddY(ByColumn(kGrow5), RowBit(0))}};
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish21Pectoral), .turn = At(Arrays::kBend, 3),
+                                .turnSecond = At(Arrays::kBend, 4), .terms = {AddZ(ByColumn(Arrays::kPectoralWave))}};
+constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish21Pelvic), .turn = At(Arrays::kBend, 4),
+                              .terms = {AddY(ByColumn(Arrays::kPelvicWave), RowBit(0))}};
 // The second pelvic fin sways against the first.
 constexpr GridPart PelvicTwin()
 {
@@ -96,24 +96,25 @@ constexpr GridPart PelvicTwin()
     twin.terms[0].mirrorSign = -1.0f;
     return twin;
 }
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish21Eye), .turn = At(kBend, 0),
+constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish21Eye), .turn = At(Arrays::kBend, 0),
                            .terms = {Add(DriftValue(), 1, 0, 1)}, .strips = kEyeStrips};
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish21Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}, .emptyQuadsFirst = true}},
+     {.name = "body", .mesh = MeshOf(g_Fish21Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}, .emptyQuadsFirst = true}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish21UpperJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kRamp))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish21UpperJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kRamp))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish21LowerJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggle), kAllRows, -1)}}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish21LowerJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp), kAllRows, -1)}}},
     {Parts::kDorsal,
-     {.name = "dorsal", .mesh = MeshOf(g_Fish21Dorsal), .turn = Lerp(kBend, 4, 7, 10),
-      .terms = {AddY(ByColumn(kFin), RowBit(0))}}},
+     {.name = "dorsal", .mesh = MeshOf(g_Fish21Dorsal), .turn = Lerp(Arrays::kBend, 4, 7, 10),
+      .terms = {AddY(ByColumn(Arrays::kDorsalWave), RowBit(0))}}},
     {Parts::kDorsalFold,
-     {.name = "dorsal fold", .mesh = MeshOf(g_Fish21DorsalFold), .turn = At(kBend, 7), .turnSecond = At(kBend, 8)}},
+     {.name = "dorsal fold", .mesh = MeshOf(g_Fish21DorsalFold), .turn = At(Arrays::kBend, 7),
+      .turnSecond = At(Arrays::kBend, 8)}},
     {Parts::kBackFold,
      {.name = "back fold", .mesh = MeshOf(g_Fish21BackFold), .mirror = Mirror::Twin, .turn = kRearTurn,
       .terms = {AddY(kRearSway)}}},
@@ -122,17 +123,23 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kPelvic, kPelvic},
     {Parts::kPelvicTwin, PelvicTwin()},
     {Parts::kAnalFront,
-     {.name = "anal front", .mesh = MeshOf(g_Fish21AnalFront), .mirror = Mirror::Twin, .turn = At(kBend, 8)}},
+     {.name = "anal front", .mesh = MeshOf(g_Fish21AnalFront), .mirror = Mirror::Twin, .turn = At(Arrays::kBend, 8)}},
     {Parts::kAnal,
      {.name = "anal", .mesh = MeshOf(g_Fish21Anal), .turn = kRearTurn, .terms = {AddY(kRearSway)},
       .strips = kHalfRoot}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish21Tail), .turn = At(kBend, 13), .turnSecond = At(kBend, 14),
-      .terms = {AddY(At(kBody, 13)), AddY(ByColumn(kPinned), RowBit(1))}, .strips = kHalfRoot}},
+     {.name = "tail", .mesh = MeshOf(g_Fish21Tail), .turn = At(Arrays::kBend, 13), .turnSecond = At(Arrays::kBend, 14),
+      .terms = {AddY(At(Arrays::kBodyWave, 13)), AddY(ByColumn(Arrays::kTailWave), RowBit(1))}, .strips = kHalfRoot}},
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
+
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f}, -0.205176f,
+    {0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f},
+    {-0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f}};
 
 }  // namespace
 
@@ -143,6 +150,7 @@ constexpr FishClass kFishSpecies21 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.410352f, 0.669032f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -29,6 +29,18 @@ public:
             kPelvicTwin, kAnalFront, kAnal, kTail, kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing). Blocks without a reader stand in their places.
+    struct Arrays {
+        enum { kBend, kBodyWave, kTailWave, kDorsalWave, kPectoralWave, kPelvicWave, kRamp, kToggleRamp, kCount };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kDorsalWave, kSpare4, kSpare5, kPectoralWave, kSpare7, kPelvicWave,
+            kSpare9, kSpare10, kSpare11, kTailWave, kCount
+        };
+    };
 
     void ComputeBendToHeading(float* out, int n, float target) { CFishModel::ComputeBendToHeading(out, n, target); }
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }

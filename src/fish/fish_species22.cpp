@@ -9,15 +9,13 @@ namespace {
 using namespace fishdef;
 using Steps = CFishSpecies22::Steps;
 using Parts = CFishSpecies22::Parts;
+using Arrays = CFishSpecies22::Arrays;
+using Blocks = CFishSpecies22::Blocks;
 
 // pi / 14, pi / 2, pi / 24, pi / 20, pi / 4, pi / 6 and pi / 8 as the class stores them.
 constexpr float kPi14 = 0.22439946f, kPi2 = 1.5707963f, kPi24 = 0.13089968f, kPi20 = 0.15707962f;
 constexpr float kPi4 = 0.78539813f, kPi6 = 0.5235987f, kPi8 = 0.39269906f;
 
-// Wave blocks, in layout order.
-enum Block { kBodyBlock, kToggleBlock, kRampBlock, kS5, kS7, kS14, kG7, kS11, kS9 };
-// Working arrays of one Draw.
-enum Array { kBend, kBody, kRamp, kToggleRamp, kSine5, kSine7, kSine14, kGrow7, kSine11, kSine9 };
 
 constexpr FishWave kWaves[] = {
     /* body   */ {0, 0, kPi14, 0.01f, kPi6},
@@ -30,32 +28,37 @@ constexpr FishWave kWaves[] = {
     /* S11    */ {0, 0, kPi2, 0.01f, kPi6},
     /* S9     */ {0, 0, kPi4, 0.03f, kPi6},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Every block but the ramps' gets its birth values back, times m.
 constexpr SwimStyleRow kSwimStyle[] = {
-    {kBodyBlock, kPi14, 0.01f, true, kPi6, true}, {kS5, kPi2, 0.01f, true, kPi6, true},
-    {kS7, kPi2, 0.01f, true, kPi6, true},         {kS14, kPi24, 0.05f, true, kPi8, true},
-    {kG7, kPi20, 0.01f, true, kPi8, true},        {kS11, kPi2, 0.01f, true, kPi6, true},
-    {kS9, kPi4, 0.03f, true, kPi6, true},
+    {Blocks::kBodyWave, kPi14, 0.01f, true, kPi6, true},
+    {Blocks::kSpinyDorsalWave, kPi2, 0.01f, true, kPi6, true},
+    {Blocks::kSoftDorsalWave, kPi2, 0.01f, true, kPi6, true},
+    {Blocks::kPectoralWave, kPi24, 0.05f, true, kPi8, true},
+    {Blocks::kFeelerWave, kPi20, 0.01f, true, kPi8, true},
+    {Blocks::kAnalWave, kPi2, 0.01f, true, kPi6, true},
+    {Blocks::kTailWave, kPi4, 0.03f, true, kPi6, true},
 };
 
 constexpr Named<WaveGen> kNamedPlan[] = {
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 14}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBody, .count = 14, .gain = 0.01f, .start = 10,
-      .writesAmplitude = true}},
-    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = kRampBlock, .array = kRamp, .count = 4}},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 14, .gain = 0.01f,
+      .start = 10, .writesAmplitude = true}},
+    {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 4}},
     // Flips the stroke flag on every 22nd call.
     {Steps::kRampToggle,
-     {.kind = WaveKind::Ramp, .block = kToggleBlock, .array = kToggleRamp, .count = 4, .toggleAfter = 20}},
-    {Steps::kTemplateSineWave, Sine(kS5, kSine5, 5)},
-    {Steps::kSineWave, Sine(kS7, kSine7, 7, 2)},
-    {Steps::kSineWave2, Sine(kS14, kSine14, 14, 2)},
+     {.kind = WaveKind::Ramp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 4,
+      .toggleAfter = 20}},
+    {Steps::kTemplateSineWave, Sine(Blocks::kSpinyDorsalWave, Arrays::kSpinyDorsalWave, 5)},
+    {Steps::kSineWave, Sine(Blocks::kSoftDorsalWave, Arrays::kSoftDorsalWave, 7, 2)},
+    {Steps::kSineWave2, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 14, 2)},
     {Steps::kGrowingWave,
-     {.kind = WaveKind::Growing, .block = kG7, .array = kGrow7, .count = 7, .cadence = 2, .gain = 0.004f,
-      .writesAmplitude = true}},
-    {Steps::kSineWave3, Sine(kS11, kSine11, 11)},
-    {Steps::kSineWave4, Sine(kS9, kSine9, 9)},
+     {.kind = WaveKind::Growing, .block = Blocks::kFeelerWave, .array = Arrays::kFeelerWave, .count = 7, .cadence = 2,
+      .gain = 0.004f, .writesAmplitude = true}},
+    {Steps::kSineWave3, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 11)},
+    {Steps::kSineWave4, Sine(Blocks::kTailWave, Arrays::kTailWave, 9)},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -73,44 +76,46 @@ constexpr RowPair kEachColumnTwice[] = {{0, 1, 2, 2, 1}};
 // Paired parts: the second of each is the first's y-negated twin. The
 // pectoral's edge swings out and back with the same sign on both sides; the
 // feelers' sway is negated with y.
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish22Pectoral), .turn = At(kBend, 4),
-                                .terms = {Add(ByColumn(kSine14), 1, 1, 0, RowBit(1))}};
-constexpr GridPart kFeeler = {.name = "feeler", .mesh = MeshOf(g_Fish22Feeler), .turn = At(kBend, 5),
-                              .terms = {Add(ByColumn(kGrow7), 0, 1, 0, kAllRows, -1)}};
-constexpr GridPart kPupil = {.name = "pupil", .mesh = MeshOf(g_Fish22Pupil), .turn = At(kBend, 1),
+constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish22Pectoral), .turn = At(Arrays::kBend, 4),
+                                .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(1))}};
+constexpr GridPart kFeeler = {.name = "feeler", .mesh = MeshOf(g_Fish22Feeler), .turn = At(Arrays::kBend, 5),
+                              .terms = {Add(ByColumn(Arrays::kFeelerWave), 0, 1, 0, kAllRows, -1)}};
+constexpr GridPart kPupil = {.name = "pupil", .mesh = MeshOf(g_Fish22Pupil), .turn = At(Arrays::kBend, 1),
                              .terms = {Add(DriftValue(), 1, 0, 1)}, .strips = kEachColumnTwice, .columns = 10};
-constexpr GridPart kEyeRing = {.name = "eye ring", .mesh = MeshOf(g_Fish22EyeRing), .turn = At(kBend, 1),
+constexpr GridPart kEyeRing = {.name = "eye ring", .mesh = MeshOf(g_Fish22EyeRing), .turn = At(Arrays::kBend, 1),
                                .terms = {Add(DriftValue(), 1, 0, 1)}};
-constexpr GridPart kAnal = {.name = "anal", .mesh = MeshOf(g_Fish22Anal), .turn = ByMap(kBend, kAnalSegments),
-                            .terms = {AddY(ByMap(kBody, kAnalSegments)), AddY(ByColumn(kSine11), kAnalOuterRows)}};
+constexpr GridPart kAnal = {.name = "anal", .mesh = MeshOf(g_Fish22Anal), .turn = ByMap(Arrays::kBend, kAnalSegments),
+                            .terms = {AddY(ByMap(Arrays::kBodyWave, kAnalSegments)),
+                                      AddY(ByColumn(Arrays::kAnalWave), kAnalOuterRows)}};
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish22Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AddY(ByColumn(kBody))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish22Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AddY(ByColumn(Arrays::kBodyWave))}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish22UpperJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kToggleRamp))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish22UpperJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kToggleRamp))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish22LowerJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AddZ(ByColumn(kRamp), kAllRows, -1)}}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish22LowerJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AddZ(ByColumn(Arrays::kRamp), kAllRows, -1)}}},
     {Parts::kSpinyDorsal,
-     {.name = "spiny dorsal", .mesh = MeshOf(g_Fish22SpinyDorsal), .turn = ByMap(kBend, kSpinyDorsalSegments),
-      .terms = {AddY(ByColumn(kSine5), RowBit(1))}}},
+     {.name = "spiny dorsal", .mesh = MeshOf(g_Fish22SpinyDorsal), .turn = ByMap(Arrays::kBend, kSpinyDorsalSegments),
+      .terms = {AddY(ByColumn(Arrays::kSpinyDorsalWave), RowBit(1))}}},
     {Parts::kSoftDorsal,
-     {.name = "soft dorsal", .mesh = MeshOf(g_Fish22SoftDorsal), .turn = ByMap(kBend, kSoftDorsalSegments),
-      .terms = {AddY(ByMap(kBody, kSoftDorsalSegments)), AddY(ByColumn(kSine7), RowBit(1))}}},
+     {.name = "soft dorsal", .mesh = MeshOf(g_Fish22SoftDorsal), .turn = ByMap(Arrays::kBend, kSoftDorsalSegments),
+      .terms = {AddY(ByMap(Arrays::kBodyWave, kSoftDorsalSegments)),
+                AddY(ByColumn(Arrays::kSoftDorsalWave), RowBit(1))}}},
     {Parts::kPectoral, kPectoral},
     {Parts::kPectoralTwin, TwinOf(kPectoral, "pectoral twin")},
     {Parts::kFeeler, kFeeler},
     {Parts::kFeelerTwin, TwinOf(kFeeler, "feeler twin")},
     {Parts::kAnal, kAnal},
     {Parts::kTailStalk,
-     {.name = "tail stalk", .mesh = MeshOf(g_Fish22TailStalk), .mirror = Mirror::Halves, .turn = At(kBend, 13),
-      .terms = {AddY(At(kBody, 13))}}},
+     {.name = "tail stalk", .mesh = MeshOf(g_Fish22TailStalk), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 13),
+      .terms = {AddY(At(Arrays::kBodyWave, 13))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish22Tail), .turn = At(kBend, 13),
-      .terms = {AddY(At(kBody, 13)), AddY(ByColumn(kSine9), RowBit(1))}}},
+     {.name = "tail", .mesh = MeshOf(g_Fish22Tail), .turn = At(Arrays::kBend, 13),
+      .terms = {AddY(At(Arrays::kBodyWave, 13)), AddY(ByColumn(Arrays::kTailWave), RowBit(1))}}},
     {Parts::kPupil, kPupil},
     {Parts::kEyeRing, kEyeRing},
     {Parts::kPupilTwin, TwinOf(kPupil, "pupil twin")},
@@ -118,6 +123,12 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kAnalAgain, kAnal},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
+
+// What SetBodyDims writes beside the body dimensions.
+constexpr FishBoxStart kBoxStart = {
+    {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f}, -0.175193995f,
+    {0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f},
+    {-0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f}};
 
 }  // namespace
 
@@ -128,6 +139,7 @@ constexpr FishClass kFishSpecies22 = {
     .draws = kTemplateDraws,
     .speed = 0.1f,
     .bodyDims = {1.0f, 0.35038799f, 0.380448014f},
+    .boxStart = &kBoxStart,
     .swimStyle = kSwimStyle,
     .plan = kPlan,
     .parts = kParts,

@@ -28,6 +28,21 @@ public:
             kAnal, kTailStalk, kTail, kPupil, kEyeRing, kPupilTwin, kEyeRingTwin, kAnalAgain, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing).
+    struct Arrays {
+        enum {
+            kBend, kBodyWave, kRamp, kToggleRamp, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kFeelerWave,
+            kAnalWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kRamp, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kFeelerWave,
+            kAnalWave, kTailWave, kCount
+        };
+    };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }

@@ -19,6 +19,21 @@ public:
             kPelvic, kPelvicTwin, kAnal, kTail, kEye, kEyeTwin, kCount
         };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing).
+    struct Arrays {
+        enum {
+            kBodyWave, kBend, kRamp, kToggleRamp, kSpinyDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
+            kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kRamp, kSecondRamp, kSpinyDorsalWave, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8,
+            kAnalWave, kTailWave, kCount
+        };
+    };
 
     // The mesh parts; Draw sends them all.
     void DrawBody(const FishFrame& f) { DrawPartAt(Parts::kBody, f); }

@@ -11,11 +11,9 @@ using namespace fishdef;
 using namespace fishpi::rounded;  // its description writes rounded decimals
 using Steps = CFishSpecies24::Steps;
 using Parts = CFishSpecies24::Parts;
+using Arrays = CFishSpecies24::Arrays;
+using Blocks = CFishSpecies24::Blocks;
 
-// Wave blocks, in layout order.
-enum Block { kBodyBlock, kR1, kR2, kA, kB, kC, kD, kE };
-// Working arrays of one Draw.
-enum Array { kR7, kR10, kBend, kBW, kSA4, kSA5, kSB5, kSC3, kSD5, kSE11 };
 
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0.1f, kPi4},
@@ -27,26 +25,28 @@ constexpr FishWave kWaves[] = {
     /* D    */ {0, 0, kPi16, 0.01f, kPi6},
     /* E    */ {0, 0, kPi10, 0.02f, kPi4},
 };
+static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Every generator's values carry the fish's size, so its offsets are added
 // to the scaled points.
 constexpr Named<WaveGen> kNamedPlan[] = {
     // The jaws' ramps; the first flips the stroke flag after 16 to 25 calls.
     {Steps::kReverseRampToggle,
-     {.kind = WaveKind::ReverseRamp, .block = kR1, .array = kR7, .count = 7, .timesSize = true, .toggleAfter = 15,
-      .toggleJitter = 10}},
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 7,
+      .timesSize = true, .toggleAfter = 15, .toggleJitter = 10}},
     {Steps::kReverseRamp,
-     {.kind = WaveKind::ReverseRamp, .block = kR2, .array = kR10, .count = 10, .timesSize = true}},
-    {Steps::kBend, {.kind = WaveKind::Bend, .array = kBend, .count = 12}},
+     {.kind = WaveKind::ReverseRamp, .block = Blocks::kReverseRamp, .array = Arrays::kReverseRamp, .count = 10,
+      .timesSize = true}},
+    {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 12}},
     {Steps::kBodyWave,
-     {.kind = WaveKind::BodyWave, .block = kBodyBlock, .array = kBW, .count = 12, .cadence = 3, .gain = 0.01f,
-      .start = 7, .timesSize = true}},
-    {Steps::kSineA, TimesSize(Sine(kA, kSA4, 4))},
-    {Steps::kSineAAgain, TimesSize(Sine(kA, kSA5, 5))},
-    {Steps::kSineB, TimesSize(Sine(kB, kSB5, 5))},
-    {Steps::kSineC, TimesSize(Sine(kC, kSC3, 3, 2))},
-    {Steps::kSineD, TimesSize(Sine(kD, kSD5, 5))},
-    {Steps::kSineE, TimesSize(Sine(kE, kSE11, 11))},
+     {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 12, .cadence = 3,
+      .gain = 0.01f, .start = 7, .timesSize = true}},
+    {Steps::kSineA, TimesSize(Sine(Blocks::kDorsalWave, Arrays::kSpinyDorsalWave, 4))},
+    {Steps::kSineAAgain, TimesSize(Sine(Blocks::kDorsalWave, Arrays::kSoftDorsalWave, 5))},
+    {Steps::kSineB, TimesSize(Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 5))},
+    {Steps::kSineC, TimesSize(Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 3, 2))},
+    {Steps::kSineD, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 5))},
+    {Steps::kSineE, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 11))},
 };
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
@@ -58,35 +58,38 @@ constexpr int8_t kTailSegments[] = {20, 20, 22, 22, 22, 22, 22, 22, 22, 20, 20};
 
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
-     {.name = "body", .mesh = MeshOf(g_Fish24Body), .mirror = Mirror::Halves, .turn = ByColumn(kBend),
-      .terms = {AfterScale(AddY(ByColumn(kBW)))}}},
+     {.name = "body", .mesh = MeshOf(g_Fish24Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
+      .terms = {AfterScale(AddY(ByColumn(Arrays::kBodyWave)))}}},
     {Parts::kUpperJaw,
-     {.name = "upper jaw", .mesh = MeshOf(g_Fish24UpperJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kR10)))}}},
+     {.name = "upper jaw", .mesh = MeshOf(g_Fish24UpperJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kReverseRamp)))}}},
     {Parts::kLowerJaw,
-     {.name = "lower jaw", .mesh = MeshOf(g_Fish24LowerJaw), .mirror = Mirror::Halves, .turn = At(kBend, 0),
-      .terms = {AfterScale(AddZ(ByColumn(kR7), kAllRows, -1))}}},
+     {.name = "lower jaw", .mesh = MeshOf(g_Fish24LowerJaw), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
+      .terms = {AfterScale(AddZ(ByColumn(Arrays::kToggleRamp), kAllRows, -1))}}},
     {Parts::kSpinyDorsal,
-     {.name = "spiny dorsal", .mesh = MeshOf(g_Fish24SpinyDorsal), .turn = At(kBend, 6),
-      .terms = {AfterScale(Add(ByColumn(kSA4), 1, 1, 0, RowBit(1)))}}},
+     {.name = "spiny dorsal", .mesh = MeshOf(g_Fish24SpinyDorsal), .turn = At(Arrays::kBend, 6),
+      .terms = {AfterScale(Add(ByColumn(Arrays::kSpinyDorsalWave), 1, 1, 0, RowBit(1)))}}},
     {Parts::kSoftDorsal,
-     {.name = "soft dorsal", .mesh = MeshOf(g_Fish24SoftDorsal), .turn = ByMap(kBend, kSoftDorsalSegments),
-      .terms = {AfterScale(AddY(At(kBW, 7))), AfterScale(AddY(ByColumn(kSA5), RowBit(1)))}}},
+     {.name = "soft dorsal", .mesh = MeshOf(g_Fish24SoftDorsal), .turn = ByMap(Arrays::kBend, kSoftDorsalSegments),
+      .terms = {AfterScale(AddY(At(Arrays::kBodyWave, 7))),
+                AfterScale(AddY(ByColumn(Arrays::kSoftDorsalWave), RowBit(1)))}}},
     // The edge beats out and up; the twin's beats out on its own side.
     {Parts::kPectoral,
-     {.name = "pectoral", .mesh = MeshOf(g_Fish24Pectoral), .mirror = Mirror::Halves, .turn = At(kBend, 4),
-      .terms = {AfterScale(Add(ByColumn(kSB5), 0, 1, 0, RowBit(0), -1)),
-                AfterScale(AddZ(ByColumn(kSB5), RowBit(0)))}}},
+     {.name = "pectoral", .mesh = MeshOf(g_Fish24Pectoral), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 4),
+      .terms = {AfterScale(Add(ByColumn(Arrays::kPectoralWave), 0, 1, 0, RowBit(0), -1)),
+                AfterScale(AddZ(ByColumn(Arrays::kPectoralWave), RowBit(0)))}}},
     {Parts::kPelvic,
-     {.name = "pelvic", .mesh = MeshOf(g_Fish24Pelvic), .mirror = Mirror::Halves, .turn = At(kBend, 5),
-      .terms = {AfterScale(Add(ByColumn(kSC3), 0, 1, 0, RowBit(0), -1))}}},
+     {.name = "pelvic", .mesh = MeshOf(g_Fish24Pelvic), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 5),
+      .terms = {AfterScale(Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, RowBit(0), -1))}}},
     {Parts::kAnal,
-     {.name = "anal", .mesh = MeshOf(g_Fish24Anal), .turn = ByMap(kBend, kAnalSegments),
-      .terms = {AfterScale(AddY(ByMap(kBW, kAnalSegments))), AfterScale(AddY(ByColumn(kSD5), RowBit(1)))}}},
+     {.name = "anal", .mesh = MeshOf(g_Fish24Anal), .turn = ByMap(Arrays::kBend, kAnalSegments),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kAnalSegments))),
+                AfterScale(AddY(ByColumn(Arrays::kAnalWave), RowBit(1)))}}},
     {Parts::kTail,
-     {.name = "tail", .mesh = MeshOf(g_Fish24Tail), .turn = ByMap(kBend, kTailSegments),
-      .terms = {AfterScale(AddY(ByMap(kBW, kTailSegments))), AfterScale(AddY(ByColumn(kSE11), RowBit(0)))}}},
-    {Parts::kEye, {.name = "eye", .mesh = MeshOf(g_Fish24Eye), .mirror = Mirror::Halves, .turn = At(kBend, 0)}},
+     {.name = "tail", .mesh = MeshOf(g_Fish24Tail), .turn = ByMap(Arrays::kBend, kTailSegments),
+      .terms = {AfterScale(AddY(ByMap(Arrays::kBodyWave, kTailSegments))),
+                AfterScale(AddY(ByColumn(Arrays::kTailWave), RowBit(0)))}}},
+    {Parts::kEye, {.name = "eye", .mesh = MeshOf(g_Fish24Eye), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0)}},
 };
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 

@@ -29,6 +29,21 @@ public:
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kCount };
     };
+    // The working arrays of one Draw, named by what they carry, and the wave
+    // blocks in layout order, named by the array they drive (a spare drives
+    // nothing).
+    struct Arrays {
+        enum {
+            kToggleRamp, kReverseRamp, kBend, kBodyWave, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave,
+            kPelvicWave, kAnalWave, kTailWave, kCount
+        };
+    };
+    struct Blocks {
+        enum {
+            kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
+            kCount
+        };
+    };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

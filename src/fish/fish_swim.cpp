@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -158,6 +159,13 @@ void CFishModel::SetSwimBox(float xMin, float xMax, float yTop, float yBottom, f
 void CFishModel::SetBodyDims()
 {
     std::copy(m_pClass->bodyDims, m_pClass->bodyDims + 3, m_fBodyDims);
+    if (const FishBoxStart* start = m_pClass->boxStart) {
+        std::copy(std::begin(start->hitBox), std::end(start->hitBox), m_fHitBox);
+        m_fOuterBox[0] = start->outerBox;
+        std::copy(start->axisEnds, start->axisEnds + 3, m_fFrontCorner);
+        std::copy(start->axisEnds + 3, start->axisEnds + 6, m_fBackCorner);
+        std::copy(std::begin(start->subBox), std::end(start->subBox), m_fSubBox);
+    }
     m_bBusy = 0;
 }
 

@@ -61,15 +61,17 @@ std::string Take()
     for (const std::string& line : r.lines)
         text += line + "\n";
     if (!r.files.empty()) {
+        const bool one = r.files.size() == 1;
         if (!text.empty())
             text += "\n";
-        text += r.files.size() == 1 ? "This file of your lists cannot be used now:\n"
-                                    : "These files of your lists cannot be used now:\n";
+        text += one ? "This file of your lists cannot be used now:\n"
+                    : "These " + std::to_string(r.files.size()) + " files of your lists cannot be used now:\n";
         for (size_t i = 0; i < r.files.size() && i < kNamed; ++i)
             text += "\n" + r.files[i].first + "\n    " + r.files[i].second;
         if (r.files.size() > kNamed)
             text += "\n\n... and " + std::to_string(r.files.size() - kNamed) + " more.";
-        text += "\n\nThey stay in the lists and are tried again at the next start.";
+        text += one ? "\n\nIt stays in its list and is tried again at the next start."
+                    : "\n\nThey stay in the lists and are tried again at the next start.";
     }
     r = Report();
     return text;

@@ -2,6 +2,8 @@
 // a drive not mounted, a damaged track): gathered from every list that is
 // loading, and told in one message once all of them are done, instead of a
 // box per file. The files stay in their lists and are tried again next time.
+// A list notes its files only while it is in use (its switch is on): files of
+// a list the game does not use are not the player's concern at the start.
 #pragma once
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,16 +41,59 @@ std::string SizeProblem(const PictureFacts& f)
     return "";
 }
 
+// Adds the bytes from `kept` to `to` to the parts a decoder is given.
+void Keep(PictureFacts* facts, size_t kept, size_t to)
+{
+    if (to > kept)
+        facts->parts.push_back({kept, to - kept});
+}
+
+// A JPEG marker whose segment does not make the picture: comments and
+// application data (Exif, ICC profiles, XMP, thumbnails) but JFIF (APP0)
+// and Adobe (APP14), which tell the decoder the colours.
+bool IsJpegMetadata(uint8_t marker) { return marker == 0xFE || (marker >= 0xE1 && marker <= 0xEF && marker != 0xEE); }
+
+// The samples of a component of the frame across a side of the picture:
+// whole blocks of 8, padded as the decoder pads them (to whole sampling
+// units of `factor` blocks).
+long long ComponentSamples(long long side, int factor, int most)
+{
+    const long long samples = (side * factor + most - 1) / most;
+    const long long blocks = (samples + 7) / 8;
+    return (blocks + factor - 1) / factor * factor * 8;
+}
+
+// Why decoding the JPEG would cost too much, or "".
+std::string JpegCostProblem(const PictureFacts& f, bool progressive)
+{
+    const std::string size = std::to_string(f.width) + " x " + std::to_string(f.height) + " pixels";
+    if (f.scans > kMaxJpegScans)
+        return "The picture is stored in too many passes to decode in good time (" + std::to_string(f.scans) +
+               " scans, at most " + std::to_string(kMaxJpegScans) + ").";
+    if (f.wholeSamples > kMaxWholeJpegSamples)
+        return "The picture is too large for a JPEG stored in passes (" + size +
+               (progressive ? ", progressive" : ", in several scans") + "); saved as a baseline JPEG it can be used.";
+    if (f.wholeSamples * f.scans > kMaxJpegScanSamples)
+        return "The picture is stored in too many passes for its size to decode in good time (" +
+               std::to_string(f.scans) + " scans of " + size + ").";
+    return "";
+}
+
 // Walks the markers from SOI to EOI, through the coded data of every scan.
 std::string CheckJpeg(const Bytes& b, PictureFacts* facts)
 {
-    size_t at = 2;
-    bool sawFrame = false;
+    size_t at = 2, kept = 0;
+    bool progressive = false, interleaved = true;
+    struct Component {
+        int h, v;
+    };
+    std::vector<Component> components;
     while (true) {
         if (at >= b.size())
             return kCutShort;
         if (b[at] != 0xFF)
             return "The picture's data is damaged.";
+        const size_t start = at;
         while (at < b.size() && b[at] == 0xFF)
             ++at;
         if (at >= b.size())
@@ -68,11 +112,28 @@ std::string CheckJpeg(const Bytes& b, PictureFacts* facts)
             return kCutShort;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (length < 8)
+            const size_t count = length >= 8 ? b[at + 7] : 0;
+            if (!components.empty() || count < 1 || count > 4 || length < 8 + 3 * count)
                 return "The picture's header is damaged.";
             facts->height = int(Be(b, at + 3, 2));
             facts->width = int(Be(b, at + 5, 2));
-            sawFrame = true;
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            for (size_t i = 0; i < count; ++i) {
+                const int h = b[at + 9 + 3 * i] >> 4, v = b[at + 9 + 3 * i] & 15;
+                if (h < 1 || h > 4 || v < 1 || v > 4)
+                    return "The picture's header is damaged.";
+                components.push_back({h, v});
+            }
+        }
+        if (marker == 0xDA) {
+            if (components.empty())
+                return "The picture's header is missing.";
+            if (facts->scans++ == 0 && length >= 3 && b[at + 2] < components.size())
+                interleaved = false;
+        }
+        if (IsJpegMetadata(marker)) {
+            Keep(facts, kept, start);
+            kept = at + length;
         }
         at += length;
         if (marker == 0xDA) {
@@ -88,13 +149,30 @@ std::string CheckJpeg(const Bytes& b, PictureFacts* facts)
             }
         }
     }
-    return sawFrame ? "" : "The picture's header is missing.";
+    if (components.empty())
+        return "The picture's header is missing.";
+    Keep(facts, kept, at);
+    if (progressive || !interleaved || facts->scans > 1) {
+        int hMost = 1, vMost = 1;
+        for (const Component& c : components) {
+            hMost = std::max(hMost, c.h);
+            vMost = std::max(vMost, c.v);
+        }
+        for (const Component& c : components)
+            facts->wholeSamples +=
+                ComponentSamples(facts->width, c.h, hMost) * ComponentSamples(facts->height, c.v, vMost);
+    }
+    if (std::string size = SizeProblem(*facts); !size.empty())
+        return size;
+    return JpegCostProblem(*facts, progressive);
 }
 
-// Walks the chunks from IHDR to IEND.
+// Walks the chunks from IHDR to IEND. The decoder is given the critical
+// chunks and the transparency: the others (text, colour profiles, unknown
+// ones) change none of the pixels it puts out.
 std::string CheckPng(const Bytes& b, PictureFacts* facts)
 {
-    size_t at = 8;
+    size_t at = 8, kept = 0;
     bool first = true;
     while (true) {
         if (at + 8 > b.size())
@@ -110,10 +188,17 @@ std::string CheckPng(const Bytes& b, PictureFacts* facts)
             facts->width = int(std::min<uint32_t>(Be(b, at + 8, 4), 0x7FFFFFFF));
             facts->height = int(std::min<uint32_t>(Be(b, at + 12, 4), 0x7FFFFFFF));
         }
+        const bool ancillary = (b[at + 4] & 0x20) != 0;
+        if (ancillary && std::memcmp(&b[at + 4], "tRNS", 4) != 0) {
+            Keep(facts, kept, at);
+            kept = at + 12 + size_t(length);
+        }
         first = false;
         at += 12 + size_t(length);
-        if (end)
+        if (end) {
+            Keep(facts, kept, at);
             return "";
+        }
     }
 }
 
@@ -157,6 +242,7 @@ std::string CheckBmp(const Bytes& b, PictureFacts* facts)
         if (offBits + stride * uint64_t(facts->height) > b.size())
             return kCutShort;
     }
+    facts->parts.push_back({0, b.size()});
     return "";
 }
 

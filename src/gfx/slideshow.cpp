@@ -5,10 +5,11 @@
 
 CSlideshow::CSlideshow()
     : m_queue(std::make_unique<CWorkQueue<Job, Result>>(
-          [](const Job& job) {
+          [](const Job& job, const std::atomic<bool>& cancel) {
               Result result;
               result.handle = job.handle;
-              result.ok = PreparePicture(job.path.c_str(), kLargestPictureSide, &result.picture, &result.problem);
+              result.ok =
+                  PreparePicture(job.path.c_str(), kLargestPictureSide, &result.picture, &result.problem, &cancel);
               return result;
           },
           2))
@@ -17,7 +18,7 @@ CSlideshow::CSlideshow()
 
 CSlideshow::~CSlideshow()
 {
-    m_queue.reset();  // the thread ends before the pictures go
+    m_queue.reset();  // a picture still decoding is stopped, not waited for
     for (Picture& p : m_pictures)
         Free(p);
 }

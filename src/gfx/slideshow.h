@@ -3,8 +3,9 @@
 // picture chosen to be shown. Pictures load in the background: a thread of
 // the slideshow reads and decodes them, and Poll (on the GL thread, from the
 // frame and the dialog's clock) uploads one a call, so that no frame waits
-// for a file. The dialog edits the list and chooses the picture; the view
-// only draws ShownTexture.
+// for a file, and the end of the game never waits for a decoding. The
+// dialog edits the list and chooses the picture; the view only draws
+// ShownTexture.
 #pragma once
 #include "gfx/user_picture.h"
 #include "gfx/work_queue.h"

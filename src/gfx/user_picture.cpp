@@ -82,7 +82,8 @@ PreparedPicture::Level Halved(const PreparedPicture::Level& from, int n)
 
 }  // namespace
 
-bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture, std::string* problem)
+bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture, std::string* problem,
+                    const std::atomic<bool>* cancel)
 {
     const auto fail = [problem](const std::string& why) {
         if (problem)
@@ -98,18 +99,27 @@ bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture,
     PictureFacts facts;
     if (!CheckPictureBytes(bytes, &facts, &why))
         return fail(why);
-    const int limit = std::max(1, std::min(largestSide, kLargestPictureSide));
+    DecodeRequest request;
+    request.format = PictureFormatName(facts.kind);
+    request.largestSide = std::max(1, std::min(largestSide, kLargestPictureSide));
+    request.parts = std::move(facts.parts);
+    request.cancel = cancel;
+    request.processorSeconds = kMaxDecodingSeconds;
     DecodedImage image;
-    if (!DecodeImage(bytes, PictureFormatName(facts.kind), limit, &image, &why))
+    if (!DecodeImage(bytes, request, &image, &why))
         return fail(why);
     bytes = std::string();
     MakeTelevisionSafe(image);
+    const int limit = request.largestSide;
     PreparedPicture made;
     made.channels = image.channels;
     made.levels.push_back(Resampled(image, PowerOfTwo(image.width, limit), PowerOfTwo(image.height, limit)));
     image = DecodedImage();
-    while (made.levels.back().width > 1 || made.levels.back().height > 1)
+    while (made.levels.back().width > 1 || made.levels.back().height > 1) {
+        if (cancel && cancel->load())
+            return fail(kDecodingStopped);
         made.levels.push_back(Halved(made.levels.back(), made.channels));
+    }
     if (picture)
         *picture = std::move(made);
     if (problem)

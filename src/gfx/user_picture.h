@@ -7,6 +7,7 @@
 #pragma once
 #include <GL/glew.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ struct PreparedPicture {
 
 // Reads, checks and decodes the file and makes its texture levels, no side
 // above `largestSide` (a power of two). Any thread, no GL. False with why in
-// `problem` (sentences naming the fault, for the player).
-bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture, std::string* problem);
+// `problem` (sentences naming the fault, for the player). Once `cancel` is
+// set (from another thread) it stops soon, false.
+bool PreparePicture(const char* path, int largestSide, PreparedPicture* picture, std::string* problem,
+                    const std::atomic<bool>* cancel = nullptr);
 
 // The largest side the current GL context takes for a picture:
 // kLargestPictureSide or the GL's limit if that is smaller.

@@ -1,6 +1,7 @@
 #include "platform/media_player.h"
 
 #include "platform/audio_device.h"
+#include "platform/decoder_stream.h"
 #include "platform/msgbox.h"
 #include "platform/music_probe.h"
 #include "platform/regular_file.h"
@@ -14,8 +15,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -62,6 +63,10 @@ std::vector<std::unique_ptr<MciWindow>>& Windows()
 }
 // The window whose file is on the music stream (playing), if any.
 MciWindow* g_owner = nullptr;
+// Set by the mixer when the music stream stops: read without the mixer's
+// lock, which its thread holds while it decodes and converts.
+std::atomic<bool> g_streamEnded{false};
+void SDLCALL StreamEnded() { g_streamEnded = true; }
 // Watches the playing window for the end of its file.
 QTimer* g_watch = nullptr;
 
@@ -84,7 +89,7 @@ void Reap()
 // end-of-media event of that window.
 void Settle()
 {
-    if (!g_owner || Mix_PlayingMusic())
+    if (!g_owner || !g_streamEnded)
         return;
     MciWindow* w = g_owner;
     w->position = w->length > 0 ? w->length : w->CurrentPosition();
@@ -167,75 +172,12 @@ std::string ApplicationTitle()
     return app && !app->m_strAppName.empty() ? app->m_strAppName : "Parvolune";
 }
 
-// What the decoder reads: the stream's header, then the bytes of the open
-// file from its begin to its end (within the size the file had when it was
-// opened), whatever the file holds later.
-struct StreamFile {
-    int fd = -1;
-    MusicStream part;
-    Sint64 at = 0;
-    Sint64 Size() const { return Sint64(part.header.size() + (part.end - part.begin)); }
-};
-
-StreamFile* FileOf(SDL_RWops* rw) { return static_cast<StreamFile*>(rw->hidden.unknown.data1); }
-
-SDL_RWops* DecoderStream(int fd, const MusicStream& part)
-{
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        close(fd);
-        return nullptr;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = new StreamFile{fd, part, 0};
-    rw->size = [](SDL_RWops* r) -> Sint64 { return FileOf(r)->Size(); };
-    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
-        StreamFile* f = FileOf(r);
-        const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? f->at : f->Size();
-        // Past the end is allowed, as in any file: reads there give nothing.
-        if (base + offset < 0 || offset > INT64_MAX - base)
-            return SDL_SetError("seek out of the file");
-        return f->at = base + offset;
-    };
-    rw->read = [](SDL_RWops* r, void* out, size_t size, size_t count) -> size_t {
-        StreamFile* f = FileOf(r);
-        if (size == 0 || count == 0 || f->at >= f->Size())
-            return 0;
-        const size_t want = std::min(count, static_cast<size_t>(f->Size() - f->at) / size) * size;
-        char* to = static_cast<char*>(out);
-        size_t done = 0;
-        const size_t header = f->part.header.size();
-        if (static_cast<size_t>(f->at) < header) {
-            done = std::min(want, header - static_cast<size_t>(f->at));
-            std::memcpy(to, f->part.header.data() + f->at, done);
-        }
-        while (done < want) {
-            const uint64_t from = f->part.begin + (static_cast<uint64_t>(f->at) + done - header);
-            const long long n = ReadAt(f->fd, to + done, want - done, from);
-            if (n <= 0)
-                break;
-            done += static_cast<size_t>(n);
-        }
-        f->at += static_cast<Sint64>(done);
-        return done / size;
-    };
-    rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* r) -> int {
-        StreamFile* f = FileOf(r);
-        close(f->fd);
-        delete f;
-        SDL_FreeRW(r);
-        return 0;
-    };
-    return rw;
-}
-
 Mix_MusicType DecoderOf(MusicKind kind)
 {
     switch (kind) {
     case MusicKind::Wav: return MUS_WAV;
     case MusicKind::Ogg: return MUS_OGG;
-    case MusicKind::Flac: return MUS_FLAC;
+    case MusicKind::Flac: return MUS_WAV;  // decoded here (flac_wav.h)
     case MusicKind::Mp3: return MUS_MP3;
     case MusicKind::None: break;
     }
@@ -290,6 +232,7 @@ std::string OpenMusic(MciWindow* w, const std::string& file)
         close(fd);
         return "No sound device can be opened.";
     }
+    Mix_HookMusicFinished(StreamEnded);
     SDL_RWops* stream = DecoderStream(fd, part);
     w->music = stream ? Mix_LoadMUSType_RW(stream, DecoderOf(kind), 1) : nullptr;
     if (!w->music)
@@ -354,6 +297,7 @@ LONG MCIWndPlay(HWND mci)
     if (w->length > 0 && w->position >= w->length)
         w->position = 0;
     SetMusicVolume(w->volume);
+    g_streamEnded = false;
     const int started = w->position > 0 ? Mix_FadeInMusicPos(w->music, 0, 0, w->position / 1000.0)
                                          : Mix_PlayMusic(w->music, 0);
     if (started != 0)

@@ -1,8 +1,10 @@
 // The MCI window in place of the Video for Windows one, for the player's own
 // music: each window opens one file (MP3, OGG, FLAC or WAV) and plays it on
-// the shared audio device through SDL2_mixer's music stream. The window is
-// never shown; it is a child of its parent (destroyed with it) until WM_CLOSE
-// or MCIWndDestroy. Positions and lengths are in milliseconds.
+// the shared audio device through SDL2_mixer's music stream (FLAC decoded by
+// the layer itself, flac_wav.h). The window is never shown; it is a child of
+// its parent (destroyed with it) until WM_CLOSE or MCIWndDestroy. Positions
+// and lengths are in milliseconds. Asking a window where it is and whether
+// it plays never waits for the mixer's thread.
 #pragma once
 #include "platform/messages.h"
 #include "platform/music_probe.h"
@@ -39,7 +41,8 @@ constexpr UINT MCIWNDM_NOTIFYMODE = WM_USER + 200;
 
 // Makes a window for `file` (none when null or empty: the window then has no
 // device and cannot play, and nothing is reported). A file that cannot be
-// opened (missing, a folder, not music of a kind above) leaves the window
+// opened (missing, a folder, not music of a kind above, a header that does
+// not agree with the sound, a rate no device plays) leaves the window
 // without a device and, unless MCIWNDF_NOERRORDLG, is reported in one message
 // box naming the file and why, owned by `parent`. Null only when the window
 // itself cannot be made.
@@ -75,8 +78,10 @@ void MCIWndSetActiveTimer(HWND mci, UINT milliseconds);
 void MCIWndDestroy(HWND mci);
 
 // Whether a file can be given to its decoder: a regular file within the
-// cap, of a kind the player plays, its header sound (music_probe.h). "" when
-// it can, else why (sentences). Any thread; opens the file and closes it.
+// cap, of a kind the player plays, what its header claims held against its
+// sound (music_probe.h). "" when it can, else why (sentences). Any thread;
+// opens the file and closes it. The playlist looks at its tracks with it;
+// every window that opens a file (Add Music's look included) looks the same.
 std::string CheckMusicFile(const char* path);
 // The same, leaving the file open in `fd` (-1 when it cannot be used), with
 // what of it its decoder is to read.

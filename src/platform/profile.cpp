@@ -38,35 +38,35 @@ void FlushBatch(bool readsBackAsItIs = true)
     g_batch.dirty = false;
 }
 
-std::u16string Arg(const char* text) { return text ? ini::FromAnsi(text) : std::u16string(); }
+std::string Arg(const char* text) { return text ? std::string(text) : std::string(); }
 
 using ini::FindKey;
 using ini::FindSection;
 
 // A value or default as it comes back in a buffer of size characters: one pair
 // of matching quotes around it removed, then cut to size - 1 characters.
-std::u16string Entry(std::u16string_view value, uint64_t size)
+std::string Entry(std::string_view value, uint64_t size)
 {
-    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
         value = value.substr(1, value.size() - 2);
-    return std::u16string(value.substr(0, size - 1));
+    return std::string(value.substr(0, size - 1));
 }
 
 // The names of a section's keys that have an '=', except comments, each
 // followed by a NUL. When they do not fit in size - 1 characters the last one
 // is cut and the list is size - 2 characters long.
-std::u16string KeyNames(const Section& section, uint64_t size)
+std::string KeyNames(const Section& section, uint64_t size)
 {
-    std::u16string list;
+    std::string list;
     uint64_t room = size;
     for (const Key& key : section.keys) {
         if (room <= 2)
             break;
-        if (!key.value || (!key.name.empty() && key.name[0] == u';'))
+        if (!key.value || (!key.name.empty() && key.name[0] == ';'))
             continue;
         const size_t length = std::min<uint64_t>(key.name.size(), room - 2);
         list.append(key.name, 0, length);
-        list += u'\0';
+        list += '\0';
         room -= length + 1;
         if (room < 2) {
             list.pop_back();
@@ -79,9 +79,9 @@ std::u16string KeyNames(const Section& section, uint64_t size)
 // The names of the sections, except nameless ones, each followed by a NUL.
 // When they do not fit in size - 1 characters the last one is cut and the list
 // is size - 2 characters long.
-std::u16string SectionNames(const Document& doc, uint64_t size)
+std::string SectionNames(const Document& doc, uint64_t size)
 {
-    std::u16string list;
+    std::string list;
     if (size < 2)
         return list;
     uint64_t room = size - 1;
@@ -94,7 +94,7 @@ std::u16string SectionNames(const Document& doc, uint64_t size)
             break;
         }
         list += section.name;
-        list += u'\0';
+        list += '\0';
         room -= need;
     }
     return list;
@@ -104,27 +104,27 @@ std::u16string SectionNames(const Document& doc, uint64_t size)
 // its final NUL: a value, a list of key names (key null) or of section names
 // (section null), or the default. A value is looked up by names without the
 // blanks around them; a key list takes the section name as it is given.
-std::u16string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size,
-                      const char* fileName)
+std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size,
+                   const char* fileName)
 {
     const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
                                                                 : ini::LoadDocument(fileName);
     const Document& doc = *loaded.doc;
     if (!section)
         return SectionNames(doc, size);
-    const std::u16string defaultValue = Arg(defaultText);
+    const std::string defaultValue = Arg(defaultText);
     if (!key) {
         const Section* found = FindSection(doc, Arg(section));
-        const std::u16string list = found ? KeyNames(*found, size) : std::u16string();
-        return list.empty() || list[0] == u'\0' ? Entry(defaultValue, size) : list;
+        const std::string list = found ? KeyNames(*found, size) : std::string();
+        return list.empty() || list[0] == '\0' ? Entry(defaultValue, size) : list;
     }
     const Section* found = FindSection(doc, ini::Trim(Arg(section)));
     const Key* entry = found ? FindKey(*found, ini::Trim(Arg(key))) : nullptr;
     if (entry && entry->value)
         return Entry(*entry->value, size);
     // Trailing spaces of the default go, but not its only character.
-    std::u16string_view fallback = defaultValue;
-    while (fallback.size() > 1 && fallback.back() == u' ')
+    std::string_view fallback = defaultValue;
+    while (fallback.size() > 1 && fallback.back() == ' ')
         fallback.remove_suffix(1);
     return Entry(fallback, size);
 }
@@ -132,31 +132,31 @@ std::u16string Lookup(const char* section, const char* key, const char* defaultT
 // A number as the Windows run-time reads it: blanks and control characters
 // first, one sign, a prefix 0x, 0o or 0b (lowercase), then digits up to the
 // first that does not belong; wraps modulo 2^32.
-uint32_t ParseNumber(std::u16string_view text)
+uint32_t ParseNumber(std::string_view text)
 {
     size_t i = 0;
-    while (i < text.size() && text[i] <= u' ')
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     uint32_t base = 10;
-    if (i + 1 < text.size() && text[i] == u'0') {
-        const char16_t prefix = text[i + 1];
-        base = prefix == u'x' ? 16 : prefix == u'o' ? 8 : prefix == u'b' ? 2 : 10;
+    if (i + 1 < text.size() && text[i] == '0') {
+        const char prefix = text[i + 1];
+        base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
         if (base != 10)
             i += 2;
     }
     uint32_t total = 0;
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
+        const char c = text[i];
         uint32_t digit = 99;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (c >= u'A' && c <= u'Z')
-            digit = c - u'A' + 10;
-        else if (c >= u'a' && c <= u'z')
-            digit = c - u'a' + 10;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'Z')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'z')
+            digit = c - 'a' + 10;
         if (digit >= base)
             break;
         total = total * base + digit;
@@ -169,11 +169,11 @@ struct Edit {
     enum class Kind { None, RemoveSection, RemoveKey, Set } kind = Kind::None;
     static constexpr size_t kNew = size_t(-1);
     size_t section = kNew, key = kNew;
-    std::u16string sectionName, keyName, value;  // for Set: what a new section, key or value gets
+    std::string sectionName, keyName, value;  // for Set: what a new section, key or value gets
 };
 
 // Deletions take the names as they are given, blanks included.
-Edit PlanDeleteSection(const Document& doc, std::u16string_view name)
+Edit PlanDeleteSection(const Document& doc, std::string_view name)
 {
     Edit edit;
     if (const Section* section = FindSection(doc, name)) {
@@ -184,7 +184,7 @@ Edit PlanDeleteSection(const Document& doc, std::u16string_view name)
 }
 
 // The first key of that name in any section of that name.
-Edit PlanDeleteKey(const Document& doc, std::u16string_view section, std::u16string_view key)
+Edit PlanDeleteKey(const Document& doc, std::string_view section, std::string_view key)
 {
     Edit edit;
     for (size_t s = 0; s < doc.sections.size(); ++s) {
@@ -203,8 +203,8 @@ Edit PlanDeleteKey(const Document& doc, std::u16string_view section, std::u16str
 // Sets the key in the first section of that name, adding the key at the end of
 // the section or the section at the end of the file. The new names and the
 // value lose their leading blanks; section names lose trailing ones too.
-Edit PlanSet(const Document& doc, std::u16string_view sectionArg, std::u16string_view keyArg,
-             std::u16string_view valueArg)
+Edit PlanSet(const Document& doc, std::string_view sectionArg, std::string_view keyArg,
+             std::string_view valueArg)
 {
     Edit edit;
     edit.kind = Edit::Kind::Set;
@@ -287,14 +287,14 @@ bool ReadBack(Document& doc, const Edit& edit)
         return false;
     Section& section = edit.section == Edit::kNew ? doc.sections.back() : doc.sections[edit.section];
     if (edit.section == Edit::kNew) {
-        const Document header = ini::ParseText(u"[" + section.name + u"]");
+        const Document header = ini::ParseText("[" + section.name + "]");
         if (header.sections.size() != 2 || header.sections[1].name != section.name ||
             !header.sections[0].keys.empty())
             return false;
     }
     const size_t at = edit.key == Edit::kNew ? section.keys.size() - 1 : edit.key;
     const Key& key = section.keys[at];
-    Document line = ini::ParseText(key.name + u"=" + *key.value);
+    Document line = ini::ParseText(key.name + "=" + *key.value);
     if (line.sections.size() != 1 || line.sections[0].keys.size() != 1)
         return false;
     ini::ReplaceKey(section, at, std::move(line.sections[0].keys[0]));
@@ -310,7 +310,7 @@ DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const c
 {
     if (!returned || size == 0)
         return 0;
-    const std::string text = ini::ToAnsi(Lookup(appName, keyName, defaultText, size, fileName));
+    const std::string text = Lookup(appName, keyName, defaultText, size, fileName);
     std::memcpy(returned, text.data(), text.size());
     returned[text.size()] = '\0';
     return static_cast<DWORD>(text.size());
@@ -319,8 +319,8 @@ DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const c
 UINT GetPrivateProfileIntA(const char* appName, const char* keyName, int defaultValue, const char* fileName)
 {
     // Read as into a buffer of 30 characters; of a list, its first name.
-    std::u16string text = Lookup(appName, keyName, "", 30, fileName);
-    text.resize(std::min(text.size(), text.find(u'\0')));
+    std::string text = Lookup(appName, keyName, "", 30, fileName);
+    text.resize(std::min(text.size(), text.find('\0')));
     if (text.empty())
         return static_cast<UINT>(defaultValue);
     return ParseNumber(text);
@@ -394,7 +394,7 @@ bool KeepExactProfileValue(const std::string& value, std::string& written)
 {
     if (value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
         return false;
-    const auto blank = [](char c) { return ini::IsBlank(static_cast<unsigned char>(c)); };
+    const auto blank = [](char c) { return ini::IsBlank(c); };
     const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
     written = !value.empty() && (blank(value.front()) || blank(value.back()) || quoted) ? '"' + value + '"' : value;
     return true;

@@ -1,6 +1,8 @@
 // Private-profile (INI) files with the Windows semantics the settings code relies
 // on: names matched without regard to ASCII case, blanks trimmed, quotes
 // stripped, truncation to the caller's buffer, defaults, key and section lists.
+// Strings are bytes: what is written reads back byte for byte, in a file of
+// any encoding (platform/profile_text.h).
 // Every call sees the file as it is on disk (its parsed form is kept until the
 // file changes); a write that changes something rewrites the whole file, a
 // write that changes nothing leaves it untouched. A file that is not a regular

@@ -3,42 +3,42 @@
 namespace ini {
 namespace {
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
 // Names and values are C strings: they end at the first NUL.
-std::u16string UpToNul(std::u16string_view s) { return std::u16string(s.substr(0, s.find(u'\0'))); }
+std::string UpToNul(std::string_view s) { return std::string(s.substr(0, s.find('\0'))); }
 
 // Calls lineFn with each line of text: lines end at CR LF, LF or a lone CR.
-template <typename Char, typename Fn>
-void ForEachLine(std::basic_string_view<Char> text, Fn lineFn)
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn lineFn)
 {
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = pos;
-        while (end < text.size() && text[end] != Char('\r') && text[end] != Char('\n'))
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
             ++end;
         lineFn(text.substr(pos, end - pos));
         pos = end + 1;
-        if (end + 1 < text.size() && text[end] == Char('\r') && text[end + 1] == Char('\n'))
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++pos;
     }
 }
 
 // A trimmed line: a section header or a key; an empty one is dropped.
-void AddLine(Document& doc, std::u16string_view line)
+void AddLine(Document& doc, std::string_view line)
 {
     if (line.empty())
         return;
-    if (line[0] == u'[') {
-        const size_t close = line.rfind(u']');
-        if (close != std::u16string_view::npos && close > 0) {
+    if (line[0] == '[') {
+        const size_t close = line.rfind(']');
+        if (close != std::string_view::npos && close > 0) {
             AppendSection(doc, UpToNul(Trim(line.substr(1, close - 1))));
             return;
         }
     }
     Key key;
-    const size_t equals = line.find(u'=');
-    if (equals == std::u16string_view::npos) {
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
         key.name = UpToNul(line);
     } else {
         key.name = UpToNul(TrimRight(line.substr(0, equals)));
@@ -57,42 +57,42 @@ void Reindex(const Items& items, std::unordered_map<FoldedName, size_t>& index, 
 
 void Reindex(Section& section)
 {
-    Reindex(section.keys, section.firstKey, [](const Key& k) -> const std::u16string& { return k.name; });
+    Reindex(section.keys, section.firstKey, [](const Key& k) -> const std::string& { return k.name; });
 }
 
 void Reindex(Document& doc)
 {
-    Reindex(doc.sections, doc.firstSection, [](const Section& s) -> const std::u16string& { return s.name; });
+    Reindex(doc.sections, doc.firstSection, [](const Section& s) -> const std::string& { return s.name; });
 }
 
 }  // namespace
 
-FoldedName Fold(std::u16string_view name)
+FoldedName Fold(std::string_view name)
 {
     FoldedName folded(name);
-    for (char16_t& c : folded)
+    for (char& c : folded)
         c = FoldAscii(c);
     return folded;
 }
 
-const Key* FindKey(const Section& section, std::u16string_view name)
+const Key* FindKey(const Section& section, std::string_view name)
 {
     const auto it = section.firstKey.find(Fold(name));
     return it == section.firstKey.end() ? nullptr : &section.keys[it->second];
 }
 
-Key* FindKey(Section& section, std::u16string_view name)
+Key* FindKey(Section& section, std::string_view name)
 {
     return const_cast<Key*>(FindKey(static_cast<const Section&>(section), name));
 }
 
-const Section* FindSection(const Document& doc, std::u16string_view name)
+const Section* FindSection(const Document& doc, std::string_view name)
 {
     const auto it = doc.firstSection.find(Fold(name));
     return it == doc.firstSection.end() ? nullptr : &doc.sections[it->second];
 }
 
-Section* FindSection(Document& doc, std::u16string_view name)
+Section* FindSection(Document& doc, std::string_view name)
 {
     return const_cast<Section*>(FindSection(static_cast<const Document&>(doc), name));
 }
@@ -117,7 +117,7 @@ void ReplaceKey(Section& section, size_t at, Key key)
         Reindex(section);
 }
 
-Section& AppendSection(Document& doc, std::u16string name)
+Section& AppendSection(Document& doc, std::string name)
 {
     doc.firstSection.emplace(Fold(name), doc.sections.size());
     Section& section = doc.sections.emplace_back();
@@ -131,9 +131,9 @@ void EraseSection(Document& doc, size_t at)
     Reindex(doc);
 }
 
-bool IsBlank(char16_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x20; }
+bool IsBlank(char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x20; }
 
-std::u16string_view TrimLeft(std::u16string_view s)
+std::string_view TrimLeft(std::string_view s)
 {
     size_t begin = 0;
     while (begin < s.size() && IsBlank(s[begin]))
@@ -141,7 +141,7 @@ std::u16string_view TrimLeft(std::u16string_view s)
     return s.substr(begin);
 }
 
-std::u16string_view TrimRight(std::u16string_view s)
+std::string_view TrimRight(std::string_view s)
 {
     size_t end = s.size();
     while (end > 0 && IsBlank(s[end - 1]))
@@ -149,9 +149,9 @@ std::u16string_view TrimRight(std::u16string_view s)
     return s.substr(0, end);
 }
 
-std::u16string_view Trim(std::u16string_view s) { return TrimRight(TrimLeft(s)); }
+std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
-bool SameName(std::u16string_view a, std::u16string_view b)
+bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -168,29 +168,22 @@ Document Parse(std::string_view bytes)
         return {};
     size_t mark = 0;
     const Encoding encoding = EncodingOf(bytes, mark);
-    Document doc;
+    std::string_view text = bytes.substr(mark);
+    std::string decoded;
     if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
-        std::u16string text;
-        DecodeText(bytes.substr(mark), encoding, text);
-        doc = ParseText(text);
-    } else {
-        // Line by line: the whole text is never held twice.
-        AppendSection(doc, u"");
-        std::u16string line;
-        ForEachLine(bytes.substr(mark), [&](std::string_view raw) {
-            DecodeText(raw, encoding, line);
-            AddLine(doc, Trim(line));
-        });
+        DecodeText(text, encoding, decoded);
+        text = decoded;
     }
+    Document doc = ParseText(text);
     doc.encoding = encoding;
     return doc;
 }
 
-Document ParseText(std::u16string_view text)
+Document ParseText(std::string_view text)
 {
     Document doc;
-    AppendSection(doc, u"");
-    ForEachLine(text, [&](std::u16string_view line) { AddLine(doc, Trim(line)); });
+    AppendSection(doc, "");
+    ForEachLine(text, [&](std::string_view line) { AddLine(doc, Trim(line)); });
     return doc;
 }
 
@@ -199,27 +192,27 @@ uint64_t LineSize(const Key& key, Encoding encoding)
     std::string bytes;
     AppendEncoded(bytes, key.name, encoding);
     if (key.value) {
-        AppendEncoded(bytes, u"=", encoding);
+        AppendEncoded(bytes, "=", encoding);
         AppendEncoded(bytes, *key.value, encoding);
     }
-    AppendEncoded(bytes, u"\r\n", encoding);
+    AppendEncoded(bytes, "\r\n", encoding);
     return bytes.size();
 }
 
-uint64_t HeaderSize(std::u16string_view sectionName, Encoding encoding)
+uint64_t HeaderSize(std::string_view sectionName, Encoding encoding)
 {
     if (sectionName.empty())
         return 0;
     std::string bytes;
-    AppendEncoded(bytes, u"[", encoding);
+    AppendEncoded(bytes, "[", encoding);
     AppendEncoded(bytes, sectionName, encoding);
-    AppendEncoded(bytes, u"]\r\n", encoding);
+    AppendEncoded(bytes, "]\r\n", encoding);
     return bytes.size();
 }
 
 uint64_t SerializedSize(const Document& doc)
 {
-    uint64_t size = EncodeFile(u"", doc.encoding).size();
+    uint64_t size = MarkOf(doc.encoding).size();
     for (const Section& section : doc.sections) {
         size += HeaderSize(section.name, doc.encoding);
         for (const Key& key : section.keys)
@@ -236,21 +229,21 @@ std::string Serialize(const Document& doc)
         for (const Key& key : section.keys)
             length += key.name.size() + (key.value ? key.value->size() + 1 : 0) + 2;
     }
-    std::string out = EncodeFile(u"", doc.encoding);
-    out.reserve(out.size() + length * (doc.encoding == Encoding::Ansi ? 1 : 2));
-    std::u16string line;
+    std::string out(MarkOf(doc.encoding));
+    out.reserve(out.size() + length * (doc.encoding == Encoding::Plain || doc.encoding == Encoding::Utf8 ? 1 : 2));
+    std::string line;
     for (const Section& section : doc.sections) {
         if (!section.name.empty()) {
-            line = u"[" + section.name + u"]\r\n";
+            line = "[" + section.name + "]\r\n";
             AppendEncoded(out, line, doc.encoding);
         }
         for (const Key& key : section.keys) {
             line = key.name;
             if (key.value) {
-                line += u'=';
+                line += '=';
                 line += *key.value;
             }
-            line += u"\r\n";
+            line += "\r\n";
             AppendEncoded(out, line, doc.encoding);
         }
     }

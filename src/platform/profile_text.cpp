@@ -5,49 +5,53 @@
 namespace ini {
 namespace {
 
-// Code page 1252 bytes 0x80-0x9F; the five it leaves unassigned keep their number.
-const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
-const char kUtf8Mark[] = "\xEF\xBB\xBF";
+// A byte that is no part of UTF-8 travels in UTF-16 as this plus its value.
+constexpr uint32_t kByteSurrogate = 0xDC00;
 
-char16_t AnsiToChar(unsigned char byte)
+bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+void AppendUtf8(std::string& out, uint32_t cp)
 {
-    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : char16_t(byte);
-}
-
-char CharToAnsi(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == c)
-            return static_cast<char>(0x80 + i);
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-    return '?';
 }
 
-void AppendCodePoint(std::u16string& out, uint32_t cp)
+void AppendUnit(std::string& out, uint32_t unit, bool bigEndian)
 {
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-        return;
-    }
-    cp -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (cp >> 10));
-    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
 }
 
-// UTF-8 to UTF-16; each maximal invalid part becomes one U+FFFD.
-void DecodeUtf8(std::string_view in, std::u16string& out)
+// The UTF-16 of bytes read as UTF-8. Each byte of a part that is no UTF-8
+// (the longest start of a sequence that cannot go on, or a byte no sequence
+// starts with) becomes a surrogate of its own: overlong forms, surrogates and
+// values past U+10FFFF are no UTF-8.
+void AppendUtf16(std::string& out, std::string_view in, bool bigEndian)
 {
     size_t i = 0;
     while (i < in.size()) {
         const unsigned char lead = in[i];
         if (lead < 0x80) {
-            out += lead;
+            AppendUnit(out, lead, bigEndian);
             ++i;
             continue;
         }
@@ -62,10 +66,6 @@ void DecodeUtf8(std::string_view in, std::u16string& out)
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             need = 3;
             cp = lead & 0x07;
-        } else {
-            out += u'\uFFFD';
-            ++i;
-            continue;
         }
         // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
         unsigned char low = 0x80, high = 0xBF;
@@ -85,143 +85,84 @@ void DecodeUtf8(std::string_view in, std::u16string& out)
                 break;
             cp = (cp << 6) | (c & 0x3F);
         }
+        if (need == 0 || got < need) {
+            for (; i < j; ++i)
+                AppendUnit(out, kByteSurrogate + static_cast<unsigned char>(in[i]), bigEndian);
+            continue;
+        }
         i = j;
-        if (got < need)
-            out += u'\uFFFD';
-        else
-            AppendCodePoint(out, cp);
+        if (cp < 0x10000) {
+            AppendUnit(out, cp, bigEndian);
+        } else {
+            AppendUnit(out, 0xD800 + ((cp - 0x10000) >> 10), bigEndian);
+            AppendUnit(out, 0xDC00 + ((cp - 0x10000) & 0x3FF), bigEndian);
+        }
     }
 }
 
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-void AppendUtf8(std::string& out, std::u16string_view in)
+// The bytes UTF-16 holds: characters as UTF-8, byte surrogates as their byte.
+void DecodeUtf16(std::string_view in, bool bigEndian, std::string& out)
 {
-    for (size_t i = 0; i < in.size(); ++i) {
-        uint32_t cp = in[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+    const size_t units = in.size() / 2;
+    const auto unit = [&](size_t i) -> uint32_t {
+        const unsigned char a = in[2 * i], b = in[2 * i + 1];
+        return bigEndian ? uint32_t(a << 8 | b) : uint32_t(b << 8 | a);
+    };
+    out.reserve(units);
+    for (size_t i = 0; i < units; ++i) {
+        uint32_t cp = unit(i);
+        if (IsHighSurrogate(cp) && i + 1 < units && IsLowSurrogate(unit(i + 1))) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
             ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+        } else if (cp >= kByteSurrogate + 0x80 && cp <= kByteSurrogate + 0xFF) {
+            out += static_cast<char>(cp - kByteSurrogate);
+            continue;
+        } else if (IsHighSurrogate(cp) || IsLowSurrogate(cp)) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-}
-
-void DecodeUtf16(std::string_view in, bool bigEndian, std::u16string& out)
-{
-    out.resize(in.size() / 2);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const unsigned char a = in[2 * i], b = in[2 * i + 1];
-        out[i] = bigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
-    }
-}
-
-void AppendUtf16(std::string& out, std::u16string_view in, bool bigEndian)
-{
-    for (const char16_t c : in) {
-        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
+        AppendUtf8(out, cp);
     }
 }
 
 }  // namespace
 
-std::u16string FromAnsi(std::string_view bytes)
-{
-    std::u16string out(bytes.size(), u'\0');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        out[i] = AnsiToChar(static_cast<unsigned char>(bytes[i]));
-    return out;
-}
-
-std::string ToAnsi(std::u16string_view text)
-{
-    std::string out(text.size(), '\0');
-    for (size_t i = 0; i < text.size(); ++i)
-        out[i] = CharToAnsi(text[i]);
-    return out;
-}
-
 Encoding EncodingOf(std::string_view bytes, size_t& markLength)
 {
-    markLength = 3;
-    if (bytes.substr(0, 3) == kUtf8Mark)
-        return Encoding::Utf8;
-    markLength = 2;
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        return Encoding::Utf16Le;
-    if (bytes.substr(0, 2) == "\xFE\xFF")
-        return Encoding::Utf16Be;
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf16Le, Encoding::Utf16Be}) {
+        markLength = MarkOf(encoding).size();
+        if (bytes.starts_with(MarkOf(encoding)))
+            return encoding;
+    }
     markLength = 0;
-    return Encoding::Ansi;
+    return Encoding::Plain;
 }
 
-void DecodeText(std::string_view bytes, Encoding encoding, std::u16string& out)
+std::string_view MarkOf(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return kUtf8Mark;
+    case Encoding::Utf16Le: return kUtf16LeMark;
+    case Encoding::Utf16Be: return kUtf16BeMark;
+    case Encoding::Plain: break;
+    }
+    return {};
+}
+
+void DecodeText(std::string_view bytes, Encoding encoding, std::string& out)
 {
     out.clear();
-    switch (encoding) {
-    case Encoding::Utf8:
-        return DecodeUtf8(bytes, out);
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be:
-        return DecodeUtf16(bytes, encoding == Encoding::Utf16Be, out);
-    case Encoding::Ansi:
-        break;
-    }
-    out.resize(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i)
-        out[i] = AnsiToChar(static_cast<unsigned char>(bytes[i]));
+    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be)
+        DecodeUtf16(bytes, encoding == Encoding::Utf16Be, out);
+    else
+        out.assign(bytes);
 }
 
-void AppendEncoded(std::string& out, std::u16string_view text, Encoding encoding)
+void AppendEncoded(std::string& out, std::string_view text, Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8:
-        return AppendUtf8(out, text);
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be:
-        return AppendUtf16(out, text, encoding == Encoding::Utf16Be);
-    case Encoding::Ansi:
-        break;
-    }
-    for (const char16_t c : text)
-        out += CharToAnsi(c);
-}
-
-std::u16string DecodeFile(std::string_view bytes, Encoding& encoding)
-{
-    size_t mark = 0;
-    encoding = EncodingOf(bytes, mark);
-    std::u16string text;
-    DecodeText(bytes.substr(mark), encoding, text);
-    return text;
-}
-
-std::string EncodeFile(std::u16string_view text, Encoding encoding)
-{
-    std::string out;
-    if (encoding == Encoding::Utf8)
-        out = kUtf8Mark;
-    else if (encoding != Encoding::Ansi)
-        out = encoding == Encoding::Utf16Le ? "\xFF\xFE" : "\xFE\xFF";
-    AppendEncoded(out, text, encoding);
-    return out;
+    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be)
+        AppendUtf16(out, text, encoding == Encoding::Utf16Be);
+    else
+        out += text;
 }
 
 }  // namespace ini

@@ -1,36 +1,33 @@
-// Character sets of private-profile files. Callers pass and receive code page
-// 1252 strings; a file is code page 1252 unless it starts with a byte-order
-// mark for UTF-8, UTF-16 LE or UTF-16 BE. Text is held as UTF-16 in between.
+// Character sets of private-profile files. Callers pass and receive byte
+// strings (the names of the player's files are bytes), and every byte comes
+// back as it went in, whatever the file's encoding. Text is held as those
+// bytes in between.
+// - A file without a byte-order mark, or with the UTF-8 mark, holds the bytes
+//   as they are; a rewrite keeps the mark.
+// - A file with a UTF-16 mark (LE or BE) holds the UTF-16 of the bytes read as
+//   UTF-8; a byte that is no part of UTF-8 is held as the lone surrogate
+//   U+DC00 + byte, which reads back as that byte.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace ini {
 
-enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
-
-// Code page 1252 to UTF-16 and back; characters code page 1252 lacks become '?'.
-// Every byte 0x00-0xFF survives the round trip.
-std::u16string FromAnsi(std::string_view bytes);
-std::string ToAnsi(std::u16string_view text);
-
-// The text of a file's bytes and the encoding its byte-order mark names (the
-// mark itself is not part of the text). Invalid UTF-8 becomes U+FFFD; an odd
-// last byte of UTF-16 is dropped.
-std::u16string DecodeFile(std::string_view bytes, Encoding& encoding);
-
-// The bytes of a file holding text in encoding, byte-order mark first.
-std::string EncodeFile(std::u16string_view text, Encoding encoding);
+enum class Encoding { Plain, Utf8, Utf16Le, Utf16Be };
 
 // The encoding a file's byte-order mark names, and the mark's length in bytes.
 Encoding EncodingOf(std::string_view bytes, size_t& markLength);
 
-// Bytes after the mark decoded, into out (cleared first). In code page 1252 and
-// UTF-8 every ASCII byte stands for itself, so the bytes of one line decode to
-// the characters of that line.
-void DecodeText(std::string_view bytes, Encoding encoding, std::u16string& out);
+// The byte-order mark a file in that encoding starts with (none for Plain).
+std::string_view MarkOf(Encoding encoding);
+
+// Bytes after the mark as text, into out (cleared first). Of UTF-16, an odd
+// last byte is dropped, and a lone surrogate other than those above reads as
+// U+FFFD. In Plain and UTF-8 files the text is the bytes, so the bytes of one
+// line are the text of that line.
+void DecodeText(std::string_view bytes, Encoding encoding, std::string& out);
 
 // Text encoded, without a mark, added to the end of out.
-void AppendEncoded(std::string& out, std::u16string_view text, Encoding encoding);
+void AppendEncoded(std::string& out, std::string_view text, Encoding encoding);
 
 }  // namespace ini

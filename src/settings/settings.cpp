@@ -12,70 +12,8 @@ TANKSETTINGS g_Settings;
 const char AQUARIUM_SECTION[] = "Aquarium Settings";
 
 namespace {
-
 using K = SettingKind;
-using T = TANKSETTINGS;
-
-SettingsField Flag(const char* key, int T::*member, int value)
-{
-    return {.key = key, .kind = K::Flag, .number = member, .defaultValue = value, .defaultText = value ? "1" : "0"};
 }
-
-SettingsField Colour(const char* key, COLORREF T::*member, int value, const char* text)
-{
-    return {.key = key, .kind = K::Colour, .colour = member, .defaultValue = value, .defaultText = text};
-}
-
-SettingsField Phase(const char* key, float T::*member)
-{
-    return {.key = key, .kind = K::Phase, .phase = member};
-}
-
-SettingsField Number(const char* key, int T::*member, int value, const char* text, int min, int max,
-                     int belowMin)
-{
-    return {.key = key,
-            .kind = K::Number,
-            .number = member,
-            .defaultValue = value,
-            .defaultText = text,
-            .min = min,
-            .max = max,
-            .belowMin = belowMin};
-}
-
-}  // namespace
-
-// The defaults are the start-up reader's: two of them write another text
-// than the value they give ("YINLIANG" reads back as 32767, "FOGNONGDU" as 1).
-const SettingsField g_AquariumFields[AQUARIUM_FIELD_COUNT] = {
-    Flag("Show Water", &T::g_bShowShadow, 1),
-    Flag("Show Light", &T::g_bShowLight, 1),
-    Flag("Show Terra", &T::g_bShowTerra, 1),
-    Flag("FRONT GUDING", &T::g_bFrontFixed, 1),
-    Colour("FRONTCOLOR", &T::g_crFrontColor, 16777215, "16777215"),
-    Flag("FRONT MANJIANBIAN", &T::g_bFrontGradient, 0),
-    Colour("FRONT COLOR1", &T::g_crFrontColor1, 16777215, "16777215"),
-    Colour("FRONT COLOR2", &T::g_crFrontColor2, 16777215, "16777215"),
-    Flag("FRONT AUTOJIANBIAN", &T::g_bFrontAutoGradient, 0),
-    Flag("CHECK LOCKFORE", &T::g_bLockFront, 0),
-    Phase("LOCKFORE ROT", &T::g_fFrontRot),
-    Flag("BACK GUDING", &T::g_bBackFixed, 1),
-    Colour("BACKCOLOR", &T::g_crBackColor, 0, "0"),
-    Flag("BACK MANJIANBIAN", &T::g_bBackGradient, 0),
-    Colour("BACK COLOR1", &T::g_crBackColor1, 65280, "65280"),
-    Colour("BACK COLOR2", &T::g_crBackColor2, 0, "0"),
-    Flag("BACK AUTOJIANBIAN", &T::g_bBackAutoGradient, 0),
-    Flag("CHECK LOCKBACK", &T::g_bLockBack, 0),
-    Phase("LOCKBACK ROT", &T::g_fBackRot),
-    Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535, 0),
-    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200, 0),
-    Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, 0),
-    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, 0),
-    // The bubbles rise at 1 / divisor; a divisor of 0 (or less) gives the
-    // emitter's slowest speed, that of 100.
-    Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, 100),
-};
 
 const CountSection g_FishCountSection = {
     "Fish Number", "Fish", FISH_SPECIES_COUNT, MAX_FISH_COUNT, [](TANKSETTINGS& s) { return s.g_nFishCount; },

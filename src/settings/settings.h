@@ -7,6 +7,7 @@
 #include "settings/tank_numbers.h"
 
 #include <string>
+#include <string_view>
 
 struct TANKSETTINGS {
     int g_bShowShadow = 0;         // "Show Water"
@@ -66,12 +67,93 @@ struct SettingsField {
     int belowMin = 0;
 };
 
-constexpr int AQUARIUM_FIELD_COUNT = 24;
-// In file order: "Show Water" .. "BACKGROUND", then "FOGNONGDU" and "LIGHTQIANGDU".
-extern const SettingsField g_AquariumFields[AQUARIUM_FIELD_COUNT];
+// The rows of the table, by kind.
+namespace aquarium_fields {
+
+using T = TANKSETTINGS;
+
+constexpr SettingsField Flag(const char* key, int T::*member, int value)
+{
+    return {.key = key,
+            .kind = SettingKind::Flag,
+            .number = member,
+            .defaultValue = value,
+            .defaultText = value ? "1" : "0"};
+}
+
+constexpr SettingsField Colour(const char* key, COLORREF T::*member, int value, const char* text)
+{
+    return {.key = key, .kind = SettingKind::Colour, .colour = member, .defaultValue = value, .defaultText = text};
+}
+
+constexpr SettingsField Phase(const char* key, float T::*member)
+{
+    return {.key = key, .kind = SettingKind::Phase, .phase = member};
+}
+
+constexpr SettingsField Number(const char* key, int T::*member, int value, const char* text, int min, int max,
+                               int belowMin)
+{
+    return {.key = key,
+            .kind = SettingKind::Number,
+            .number = member,
+            .defaultValue = value,
+            .defaultText = text,
+            .min = min,
+            .max = max,
+            .belowMin = belowMin};
+}
+
+// In file order: "Show Water" .. "BACKGROUND", then "FOGNONGDU" and
+// "LIGHTQIANGDU". The defaults are the start-up reader's: two of them write
+// another text than the value they give ("YINLIANG" reads back as 32767,
+// "FOGNONGDU" as 1).
+inline constexpr SettingsField kAll[] = {
+    Flag("Show Water", &T::g_bShowShadow, 1),
+    Flag("Show Light", &T::g_bShowLight, 1),
+    Flag("Show Terra", &T::g_bShowTerra, 1),
+    Flag("FRONT GUDING", &T::g_bFrontFixed, 1),
+    Colour("FRONTCOLOR", &T::g_crFrontColor, 16777215, "16777215"),
+    Flag("FRONT MANJIANBIAN", &T::g_bFrontGradient, 0),
+    Colour("FRONT COLOR1", &T::g_crFrontColor1, 16777215, "16777215"),
+    Colour("FRONT COLOR2", &T::g_crFrontColor2, 16777215, "16777215"),
+    Flag("FRONT AUTOJIANBIAN", &T::g_bFrontAutoGradient, 0),
+    Flag("CHECK LOCKFORE", &T::g_bLockFront, 0),
+    Phase("LOCKFORE ROT", &T::g_fFrontRot),
+    Flag("BACK GUDING", &T::g_bBackFixed, 1),
+    Colour("BACKCOLOR", &T::g_crBackColor, 0, "0"),
+    Flag("BACK MANJIANBIAN", &T::g_bBackGradient, 0),
+    Colour("BACK COLOR1", &T::g_crBackColor1, 65280, "65280"),
+    Colour("BACK COLOR2", &T::g_crBackColor2, 0, "0"),
+    Flag("BACK AUTOJIANBIAN", &T::g_bBackAutoGradient, 0),
+    Flag("CHECK LOCKBACK", &T::g_bLockBack, 0),
+    Phase("LOCKBACK ROT", &T::g_fBackRot),
+    Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535, 0),
+    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200, 0),
+    Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, 0),
+    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, 0),
+    // The bubbles rise at 1 / divisor; a divisor of 0 (or less) gives the
+    // emitter's slowest speed, that of 100.
+    Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, 100),
+};
+
+}  // namespace aquarium_fields
+
+// The fields of section "Aquarium Settings": the one table that the file
+// reader and writer, the apply function and the Aquarium dialog loop over.
+inline constexpr const auto& g_AquariumFields = aquarium_fields::kAll;
 extern const char AQUARIUM_SECTION[];
 // Null when no field has the key.
 const SettingsField* FindAquariumField(const char* key);
+// The field of `key`, for tables made at compile time: a key that no field
+// has does not compile there.
+constexpr const SettingsField& AquariumField(std::string_view key)
+{
+    for (const SettingsField& field : g_AquariumFields)
+        if (key == field.key)
+            return field;
+    throw "no field of the Aquarium section has this key";
+}
 
 // A field's value in a record (a colour as its 32 bits, a phase as its float).
 double GetFieldValue(const TANKSETTINGS& s, const SettingsField& field);

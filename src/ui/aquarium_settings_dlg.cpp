@@ -6,45 +6,29 @@
 #include "ui/dialog_art.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_frame.h"
+#include "ui/dialog_table.h"
 #include "ui/help_page.h"
 #include "ui/skin_about_dlg.h"
 #include "ui/tool_ids.h"
 #include "ui/ui_resource.h"
 
+#include <type_traits>
+
+// A control of the dialog: its template line, member and click handler and,
+// for the control of a setting, the field of the section it shows and changes.
+struct AquariumControl : DialogControl<CAquariumSettingsDlg> {
+    enum Kind { Plain, Check, Radio, Swatch, Slider };  // Plain: no setting
+    Kind kind = Plain;
+    const SettingsField* field = nullptr;
+    int group = 0;       // radios: choosing one picture of a group clears the others
+    COLORREF color = 0;  // swatches: the colour before the section is read;
+                         // sliders: their background
+};
+
 namespace {
 
 constexpr UINT_PTR SAVE_TIMER = 1;
 constexpr UINT SAVE_PERIOD_MS = 100;
-
-constexpr int IDC_ABOUT = 1004;
-constexpr int IDC_ABOUT_ICON = 1005;
-constexpr int IDC_SHOW_WATER = 1006;
-constexpr int IDC_SHOW_LIGHT = 1007;
-constexpr int IDC_SHOW_TERRA = 1008;
-constexpr int IDC_BUBBLE_COUNT = 1009;
-constexpr int IDC_VOLUME = 1010;
-constexpr int IDC_FOG = 1011;
-constexpr int IDC_PLAY = 1014;
-constexpr int IDC_FRONT_COLOR = 1015;
-constexpr int IDC_BACK_COLOR = 1016;
-constexpr int IDC_FRONT_COLOR1 = 1017;
-constexpr int IDC_FRONT_COLOR2 = 1018;
-constexpr int IDC_BACK_COLOR1 = 1019;
-constexpr int IDC_BACK_COLOR2 = 1020;
-constexpr int IDC_BUBBLE_SPEED = 1030;
-constexpr int IDC_RELOAD = 1031;
-constexpr int IDC_WRITE = 1032;
-constexpr int IDC_PREV_BACKDROP = 1035;
-constexpr int IDC_NEXT_BACKDROP = 1036;
-constexpr int IDC_LINK = 1037;
-constexpr int IDC_CORNER = 1039;
-constexpr int IDC_LOCK_FORE = 1044;
-constexpr int IDC_LOCK_BACK = 1045;
-constexpr int IDC_FRONT_FIXED = 1046;
-constexpr int IDC_BACK_AUTO = 1047;
-constexpr int IDC_BACK_FIXED = 1048;
-constexpr int IDC_FRONT_AUTO = 1049;
-constexpr int IDC_BACK_GRADIENT = 1050;
 
 constexpr DWORD kChild = WS_CHILD;
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
@@ -55,70 +39,137 @@ constexpr DWORD kText = kShown | SS_LEFT;
 constexpr DWORD kGroup = kShown | BS_GROUPBOX;
 constexpr DWORD kPicture = SS_BITMAP | SS_NOTIFY;
 
+// The radio groups.
+constexpr int kFront = 1;
+constexpr int kBack = 2;
+
+using C = AquariumControl;
+using D = CAquariumSettingsDlg;
+using Member = CWnd& (*)(D&);
+using Handler = void (D::*)();
+
+struct Place {
+    int x, y, cx, cy;
+};
+
+constexpr C Row(int id, const char* className, const char* text, DWORD style, Place at, Member member = nullptr,
+                Handler onClick = nullptr)
+{
+    return {{{id, className, text, style, at.x, at.y, at.cx, at.cy}, member, onClick}};
+}
+
+constexpr C Text(const char* text, DWORD style, Place at) { return Row(-1, "Static", text, style, at); }
+constexpr C Frame(DWORD style, Place at) { return Row(-1, "Button", "", style, at); }
+
+constexpr C Setting(C::Kind kind, const char* key, C row, int group = 0, COLORREF color = 0)
+{
+    row.kind = kind;
+    row.field = &AquariumField(key);
+    row.group = group;
+    row.color = color;
+    return row;
+}
+
+constexpr C Check(int id, const char* key, DWORD shown, Place at, Member member)
+{
+    return Setting(C::Check, key, Row(id, "Static", "#275", shown | kPicture, at, member));
+}
+
+constexpr C Radio(int id, const char* key, int group, Place at, Member member)
+{
+    return Setting(C::Radio, key, Row(id, "Static", "#277", kShown | kPicture, at, member), group);
+}
+
+constexpr C Swatch(int id, const char* key, DWORD shown, Place at, Member member, COLORREF start)
+{
+    return Setting(C::Swatch, key, Row(id, "Button", "", shown | kSwatch, at, member), 0, start);
+}
+
+constexpr C Slider(int id, const char* key, Place at, Member member, COLORREF background)
+{
+    return Setting(C::Slider, key, Row(id, "msctls_trackbar32", "", kSlider, at, member), 0, background);
+}
+
+// The controls in the template's order; those the dialog never shows lack
+// WS_VISIBLE. A key that no field of the section has does not compile.
+constexpr AquariumControl kControls[] = {
+    Row(1036, "Button", ">>", kPush | BS_DEFPUSHBUTTON, {73, 218, 15, 9}, BoundTo<&D::m_btnNextBackdrop>,
+        &D::OnNextBackdrop),
+    Row(1035, "Button", "<<", kPush | BS_DEFPUSHBUTTON, {57, 217, 15, 9}, BoundTo<&D::m_btnPrevBackdrop>,
+        &D::OnPrevBackdrop),
+    Row(1014, "Button", "Play", kPush, {198, 93, 21, 8}),  // does nothing
+    Slider(1010, "YINLIANG", {12, 40, 11, 146}, BoundTo<&D::m_sliderVolume>, RGB(152, 157, 171)),
+    Row(IDOK, "Button", "OK", kPush | BS_DEFPUSHBUTTON, {194, 226, 15, 10}, BoundTo<&D::m_btnOK>),
+    Row(IDCANCEL, "Button", "Cancel", kPush, {211, 224, 12, 12}, BoundTo<&D::m_btnCancel>),
+    Frame(kGroup | BS_CENTER, {52, 38, 133, 67}),
+    Slider(1009, "QIPAONUM", {217, 40, 11, 146}, BoundTo<&D::m_sliderBubbleCount>, RGB(161, 164, 178)),
+    Swatch(1015, "FRONTCOLOR", kShown, {123, 57, 44, 11}, BoundTo<&D::m_swFrontColor>, RGB(0, 0, 0)),
+    Swatch(1016, "BACKCOLOR", kShown, {124, 126, 48, 11}, BoundTo<&D::m_swBackColor>, RGB(255, 255, 255)),
+    Swatch(1017, "FRONT COLOR1", kChild, {135, 213, 22, 14}, BoundTo<&D::m_swFrontColor1>, RGB(0, 0, 0)),
+    Swatch(1018, "FRONT COLOR2", kChild, {158, 213, 22, 14}, BoundTo<&D::m_swFrontColor2>, RGB(0, 0, 0)),
+    Swatch(1019, "BACK COLOR1", kShown, {124, 142, 24, 11}, BoundTo<&D::m_swBackColor1>, RGB(0, 0, 0)),
+    Swatch(1020, "BACK COLOR2", kShown, {148, 142, 24, 11}, BoundTo<&D::m_swBackColor2>, RGB(0, 0, 0)),
+    Frame(kGroup | BS_CENTER, {52, 107, 133, 82}),
+    Text("Bubble ", kText, {213, 23, 23, 8}),
+    Text("Waves ", kText, {9, 23, 26, 8}),
+    Row(1031, "Button", "R", kPush, {56, 226, 12, 10}, nullptr, &D::LoadSettings),
+    Row(1032, "Button", "W", kPush, {179, 226, 12, 10}, nullptr, &D::SaveSettings),
+    Row(1037, "Static", "Parvolune help page", kChild | SS_LEFT, {9, 230, 92, 8}, BoundTo<&D::m_linkHome>),
+    Frame(kGroup, {53, 70, 131, 28}),
+    Frame(kGroup, {53, 154, 131, 28}),
+    Row(1004, "Button", "about", kPush | BS_OWNERDRAW, {190, 180, 22, 15}, BoundTo<&D::m_btnAbout>, &D::OnAbout),
+    Text("Sound", kText, {9, 32, 22, 8}),
+    Text("Count", kText, {213, 32, 20, 8}),
+    Slider(1011, "FOGNONGDU", {37, 62, 12, 101}, BoundTo<&D::m_sliderFog>, RGB(172, 176, 187)),
+    Slider(1030, "LIGHTQIANGDU", {191, 62, 12, 101}, BoundTo<&D::m_sliderBubbleSpeed>, RGB(186, 187, 199)),
+    Text("Bubble ", kText, {189, 48, 26, 8}),
+    Row(1005, "Static", "#160", kChild | SS_ICON | SS_NOTIFY, {222, 220, 20, 20}, nullptr, &D::OnAboutIcon),
+    Row(1039, "Static", "#238", kShown | kPicture, {7, 209, 11, 11}, BoundTo<&D::m_picCorner>),
+    Check(1006, "Show Water", kChild, {14, 10, 10, 10}, BoundTo<&D::m_picShowWater>),
+    Text("Show Shadow", kChild | SS_LEFT, {26, 10, 46, 8}),
+    Check(1007, "Show Light", kChild, {99, 10, 8, 8}, BoundTo<&D::m_picShowLight>),
+    Text("Show Lights", kChild | SS_LEFT, {111, 10, 41, 8}),
+    Check(1008, "Show Terra", kChild, {186, 10, 8, 8}, BoundTo<&D::m_picShowTerra>),
+    Text("Show Terra", kChild | SS_LEFT, {200, 10, 38, 8}),
+    Text("Lock the foreground colors", kText, {70, 88, 87, 8}),
+    Check(1044, "CHECK LOCKFORE", kShown, {57, 88, 8, 8}, BoundTo<&D::m_picLockFore>),
+    Check(1045, "CHECK LOCKBACK", kShown, {58, 171, 8, 8}, BoundTo<&D::m_picLockBack>),
+    Text("Lock the background colors", kText, {68, 171, 90, 8}),
+    Text("Fix Color", kText, {70, 60, 30, 8}),
+    Radio(1046, "FRONT GUDING", kFront, {57, 60, 8, 8}, BoundTo<&D::m_picFrontFixed>),
+    Text("Auto Gradually Color", kText, {71, 160, 68, 8}),
+    Radio(1047, "BACK AUTOJIANBIAN", kBack, {58, 160, 8, 8}, BoundTo<&D::m_picBackAuto>),
+    Text("Fix Color", kText, {71, 129, 30, 8}),
+    Radio(1048, "BACK GUDING", kBack, {58, 129, 8, 8}, BoundTo<&D::m_picBackFixed>),
+    Text("Auto Gradually Color", kText, {70, 78, 68, 8}),
+    Radio(1049, "FRONT AUTOJIANBIAN", kFront, {57, 78, 8, 8}, BoundTo<&D::m_picFrontAuto>),
+    Text("Gradually Color", kText, {71, 143, 52, 8}),
+    Radio(1050, "BACK MANJIANBIAN", kBack, {58, 143, 8, 8}, BoundTo<&D::m_picBackGradient>),
+    Text("Speed", kText, {189, 55, 22, 8}),
+    Text("Light", kText, {32, 48, 17, 8}),
+    Text("Intensity", kText, {27, 55, 29, 8}),
+    Text("Foreground  Light", kText, {98, 44, 53, 9}),
+    Text("Background Light", kText, {98, 114, 53, 9}),
+    Frame(kGroup, {53, 120, 131, 34}),
+    Frame(kGroup, {53, 52, 131, 18}),
+};
+
+constexpr int CountOf(C::Kind kind)
+{
+    int count = 0;
+    for (const AquariumControl& control : kControls)
+        count += control.kind == kind;
+    return count;
+}
+static_assert(CountOf(C::Slider) <= static_cast<int>(std::extent_v<decltype(D::m_brSlider)>),
+              "each slider needs its brush in m_brSlider");
+
 // The template names the "System" font; its labels fit their statics in the
 // dialog face "MS Sans Serif" at the same 2 pixels per dialog unit.
 const DialogTemplate kAquariumSettings = {
     CAquariumSettingsDlg::IDD, "3D Parvolune - Aquarium Settings", 244, 243,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK, "MS Sans Serif", 8,
-    {
-        {IDC_NEXT_BACKDROP, "Button", ">>", kPush | BS_DEFPUSHBUTTON, 73, 218, 15, 9},
-        {IDC_PREV_BACKDROP, "Button", "<<", kPush | BS_DEFPUSHBUTTON, 57, 217, 15, 9},
-        {IDC_PLAY, "Button", "Play", kPush, 198, 93, 21, 8},
-        {IDC_VOLUME, "msctls_trackbar32", "", kSlider, 12, 40, 11, 146},
-        {IDOK, "Button", "OK", kPush | BS_DEFPUSHBUTTON, 194, 226, 15, 10},
-        {IDCANCEL, "Button", "Cancel", kPush, 211, 224, 12, 12},
-        {-1, "Button", "", kGroup | BS_CENTER, 52, 38, 133, 67},
-        {IDC_BUBBLE_COUNT, "msctls_trackbar32", "", kSlider, 217, 40, 11, 146},
-        {IDC_FRONT_COLOR, "Button", "", kShown | kSwatch, 123, 57, 44, 11},
-        {IDC_BACK_COLOR, "Button", "", kShown | kSwatch, 124, 126, 48, 11},
-        {IDC_FRONT_COLOR1, "Button", "", kChild | kSwatch, 135, 213, 22, 14},
-        {IDC_FRONT_COLOR2, "Button", "", kChild | kSwatch, 158, 213, 22, 14},
-        {IDC_BACK_COLOR1, "Button", "", kShown | kSwatch, 124, 142, 24, 11},
-        {IDC_BACK_COLOR2, "Button", "", kShown | kSwatch, 148, 142, 24, 11},
-        {-1, "Button", "", kGroup | BS_CENTER, 52, 107, 133, 82},
-        {-1, "Static", "Bubble ", kText, 213, 23, 23, 8},
-        {-1, "Static", "Waves ", kText, 9, 23, 26, 8},
-        {IDC_RELOAD, "Button", "R", kPush, 56, 226, 12, 10},
-        {IDC_WRITE, "Button", "W", kPush, 179, 226, 12, 10},
-        {IDC_LINK, "Static", "Parvolune help page", kChild | SS_LEFT, 9, 230, 92, 8},
-        {-1, "Button", "", kGroup, 53, 70, 131, 28},
-        {-1, "Button", "", kGroup, 53, 154, 131, 28},
-        {IDC_ABOUT, "Button", "about", kPush | BS_OWNERDRAW, 190, 180, 22, 15},
-        {-1, "Static", "Sound", kText, 9, 32, 22, 8},
-        {-1, "Static", "Count", kText, 213, 32, 20, 8},
-        {IDC_FOG, "msctls_trackbar32", "", kSlider, 37, 62, 12, 101},
-        {IDC_BUBBLE_SPEED, "msctls_trackbar32", "", kSlider, 191, 62, 12, 101},
-        {-1, "Static", "Bubble ", kText, 189, 48, 26, 8},
-        {IDC_ABOUT_ICON, "Static", "#160", kChild | SS_ICON | SS_NOTIFY, 222, 220, 20, 20},
-        {IDC_CORNER, "Static", "#238", kShown | kPicture, 7, 209, 11, 11},
-        {IDC_SHOW_WATER, "Static", "#275", kChild | kPicture, 14, 10, 10, 10},
-        {-1, "Static", "Show Shadow", kChild | SS_LEFT, 26, 10, 46, 8},
-        {IDC_SHOW_LIGHT, "Static", "#275", kChild | kPicture, 99, 10, 8, 8},
-        {-1, "Static", "Show Lights", kChild | SS_LEFT, 111, 10, 41, 8},
-        {IDC_SHOW_TERRA, "Static", "#275", kChild | kPicture, 186, 10, 8, 8},
-        {-1, "Static", "Show Terra", kChild | SS_LEFT, 200, 10, 38, 8},
-        {-1, "Static", "Lock the foreground colors", kText, 70, 88, 87, 8},
-        {IDC_LOCK_FORE, "Static", "#275", kShown | kPicture, 57, 88, 8, 8},
-        {IDC_LOCK_BACK, "Static", "#275", kShown | kPicture, 58, 171, 8, 8},
-        {-1, "Static", "Lock the background colors", kText, 68, 171, 90, 8},
-        {-1, "Static", "Fix Color", kText, 70, 60, 30, 8},
-        {IDC_FRONT_FIXED, "Static", "#277", kShown | kPicture, 57, 60, 8, 8},
-        {-1, "Static", "Auto Gradually Color", kText, 71, 160, 68, 8},
-        {IDC_BACK_AUTO, "Static", "#277", kShown | kPicture, 58, 160, 8, 8},
-        {-1, "Static", "Fix Color", kText, 71, 129, 30, 8},
-        {IDC_BACK_FIXED, "Static", "#277", kShown | kPicture, 58, 129, 8, 8},
-        {-1, "Static", "Auto Gradually Color", kText, 70, 78, 68, 8},
-        {IDC_FRONT_AUTO, "Static", "#277", kShown | kPicture, 57, 78, 8, 8},
-        {-1, "Static", "Gradually Color", kText, 71, 143, 52, 8},
-        {IDC_BACK_GRADIENT, "Static", "#277", kShown | kPicture, 58, 143, 8, 8},
-        {-1, "Static", "Speed", kText, 189, 55, 22, 8},
-        {-1, "Static", "Light", kText, 32, 48, 17, 8},
-        {-1, "Static", "Intensity", kText, 27, 55, 29, 8},
-        {-1, "Static", "Foreground  Light", kText, 98, 44, 53, 9},
-        {-1, "Static", "Background Light", kText, 98, 114, 53, 9},
-        {-1, "Button", "", kGroup, 53, 120, 131, 34},
-        {-1, "Button", "", kGroup, 53, 52, 131, 18},
-    }};
+    TemplateItems(kControls)};
 const DialogTemplateRegistration kRegister(kAquariumSettings);
 
 const DialogCommandRegistration kCommand(ID_TOOL_AQUARIUM_SETTINGS, [] {
@@ -126,63 +177,17 @@ const DialogCommandRegistration kCommand(ID_TOOL_AQUARIUM_SETTINGS, [] {
     dialog.DoModal();
 });
 
-// The controls whose ids the hand cursor shows over.
-constexpr int kHandIds[] = {1006, 1007, 1008, 1009, 1010, 1011, 1030, 1044,
-                            1045, 1046, 1047, 1048, 1049, 1050, 1053, 1055};
+// The hand shows over the pictures and sliders of the settings, and over two
+// ids that no control of the template has (they never match).
+constexpr int kHandIdsWithoutControl[] = {1053, 1055};
 
-// A radio group: choosing one picture clears the others.
-const int kFrontGroup[] = {IDC_FRONT_FIXED, IDC_FRONT_AUTO, 0};
-const int kBackGroup[] = {IDC_BACK_FIXED, IDC_BACK_GRADIENT, IDC_BACK_AUTO, 0};
-
-}  // namespace
-
-// Which field of the section each control shows and changes.
-struct AquariumControl {
-    enum Kind { Check, Radio, Swatch, Slider };
-    int id;
-    const char* key;
-    Kind kind;
-    const int* group = nullptr;  // radios: the ids of the group, 0 last
-    COLORREF color = 0;          // swatches: the colour before the section is read;
-                                 // sliders: their background
-};
-
-namespace {
-
-using C = AquariumControl;
-
-const AquariumControl kControls[] = {
-    {IDC_SHOW_WATER, "Show Water", C::Check},
-    {IDC_SHOW_LIGHT, "Show Light", C::Check},
-    {IDC_SHOW_TERRA, "Show Terra", C::Check},
-    {IDC_LOCK_FORE, "CHECK LOCKFORE", C::Check},
-    {IDC_LOCK_BACK, "CHECK LOCKBACK", C::Check},
-    {IDC_FRONT_FIXED, "FRONT GUDING", C::Radio, kFrontGroup},
-    {IDC_FRONT_AUTO, "FRONT AUTOJIANBIAN", C::Radio, kFrontGroup},
-    {IDC_BACK_FIXED, "BACK GUDING", C::Radio, kBackGroup},
-    {IDC_BACK_GRADIENT, "BACK MANJIANBIAN", C::Radio, kBackGroup},
-    {IDC_BACK_AUTO, "BACK AUTOJIANBIAN", C::Radio, kBackGroup},
-    {IDC_FRONT_COLOR, "FRONTCOLOR", C::Swatch, nullptr, RGB(0, 0, 0)},
-    {IDC_BACK_COLOR, "BACKCOLOR", C::Swatch, nullptr, RGB(255, 255, 255)},
-    {IDC_FRONT_COLOR1, "FRONT COLOR1", C::Swatch, nullptr, RGB(0, 0, 0)},
-    {IDC_FRONT_COLOR2, "FRONT COLOR2", C::Swatch, nullptr, RGB(0, 0, 0)},
-    {IDC_BACK_COLOR1, "BACK COLOR1", C::Swatch, nullptr, RGB(0, 0, 0)},
-    {IDC_BACK_COLOR2, "BACK COLOR2", C::Swatch, nullptr, RGB(0, 0, 0)},
-    {IDC_VOLUME, "YINLIANG", C::Slider, nullptr, RGB(152, 157, 171)},
-    {IDC_FOG, "FOGNONGDU", C::Slider, nullptr, RGB(172, 176, 187)},
-    {IDC_BUBBLE_SPEED, "LIGHTQIANGDU", C::Slider, nullptr, RGB(186, 187, 199)},
-    {IDC_BUBBLE_COUNT, "QIPAONUM", C::Slider, nullptr, RGB(161, 164, 178)},
-};
-
-const AquariumControl* ControlWithId(int id)
-{
+const std::vector<int> kHandIds = [] {
+    std::vector<int> ids(std::begin(kHandIdsWithoutControl), std::end(kHandIdsWithoutControl));
     for (const AquariumControl& control : kControls)
-        if (control.id == id)
-            return &control;
-    return nullptr;
-}
-
-const SettingsField& FieldOf(const AquariumControl& control) { return *FindAquariumField(control.key); }
+        if (control.kind == C::Check || control.kind == C::Radio || control.kind == C::Slider)
+            ids.push_back(control.item.id);
+    return ids;
+}();
 
 // The phase a phase key travels through.
 float& PhaseOf(const SettingsField& field)
@@ -207,33 +212,7 @@ CAquariumSettingsDlg::CAquariumSettingsDlg(CWnd* pParent) : CDialog(IDD, pParent
 void CAquariumSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_BACK_GRADIENT, m_picBackGradient);
-    DDX_Control(pDX, IDC_BACK_AUTO, m_picBackAuto);
-    DDX_Control(pDX, IDC_BACK_FIXED, m_picBackFixed);
-    DDX_Control(pDX, IDC_FRONT_AUTO, m_picFrontAuto);
-    DDX_Control(pDX, IDC_FRONT_FIXED, m_picFrontFixed);
-    DDX_Control(pDX, IDC_LOCK_BACK, m_picLockBack);
-    DDX_Control(pDX, IDC_LOCK_FORE, m_picLockFore);
-    DDX_Control(pDX, IDC_CORNER, m_picCorner);
-    DDX_Control(pDX, IDC_SHOW_TERRA, m_picShowTerra);
-    DDX_Control(pDX, IDC_SHOW_LIGHT, m_picShowLight);
-    DDX_Control(pDX, IDC_SHOW_WATER, m_picShowWater);
-    DDX_Control(pDX, IDC_BUBBLE_SPEED, m_sliderBubbleSpeed);
-    DDX_Control(pDX, IDC_FOG, m_sliderFog);
-    DDX_Control(pDX, IDC_ABOUT, m_btnAbout);
-    DDX_Control(pDX, IDC_PREV_BACKDROP, m_btnPrevBackdrop);
-    DDX_Control(pDX, IDC_NEXT_BACKDROP, m_btnNextBackdrop);
-    DDX_Control(pDX, IDC_LINK, m_linkHome);
-    DDX_Control(pDX, IDCANCEL, m_btnCancel);
-    DDX_Control(pDX, IDOK, m_btnOK);
-    DDX_Control(pDX, IDC_BACK_COLOR2, m_swBackColor2);
-    DDX_Control(pDX, IDC_BACK_COLOR1, m_swBackColor1);
-    DDX_Control(pDX, IDC_FRONT_COLOR2, m_swFrontColor2);
-    DDX_Control(pDX, IDC_FRONT_COLOR1, m_swFrontColor1);
-    DDX_Control(pDX, IDC_BACK_COLOR, m_swBackColor);
-    DDX_Control(pDX, IDC_FRONT_COLOR, m_swFrontColor);
-    DDX_Control(pDX, IDC_VOLUME, m_sliderVolume);
-    DDX_Control(pDX, IDC_BUBBLE_COUNT, m_sliderBubbleCount);
+    BindControls(pDX, *this, kControls);
 }
 
 LRESULT CAquariumSettingsDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -253,14 +232,13 @@ BOOL CAquariumSettingsDlg::OnInitDialog()
     for (const AquariumControl& control : kControls) {
         if (control.kind != C::Slider)
             continue;
-        auto* slider = static_cast<CSliderCtrl*>(ControlOf(control));
-        slider->SetRange(FieldOf(control).min, FieldOf(control).max, FALSE);
+        static_cast<CSliderCtrl*>(ControlOf(*this, control))->SetRange(control.field->min, control.field->max, FALSE);
         ShowValue(control);
     }
     CenterWindow();
     for (const AquariumControl& control : kControls)
         if (control.kind == C::Swatch)
-            static_cast<CColorSwatch*>(ControlOf(control))->SetColor(control.color);
+            static_cast<CColorSwatch*>(ControlOf(*this, control))->SetColor(control.color);
     m_btnNextBackdrop.SetTooltipText("NEXT", TRUE);
     m_btnPrevBackdrop.SetTooltipText("PREV", TRUE);
     LoadSettings();
@@ -274,27 +252,16 @@ void CAquariumSettingsDlg::OnOK() { CDialog::OnOK(); }
 
 BOOL CAquariumSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CDialog::OnCommand(wParam, lParam))
+    if (CDialog::OnCommand(wParam, lParam) || RunClick(*this, kControls, wParam))
         return TRUE;
-    if (HIWORD(wParam) != BN_CLICKED)  // STN_CLICKED too
+    // The controls of the settings act by their kind.
+    const AquariumControl* control = FindControl(kControls, LOWORD(wParam));
+    if (!control || HIWORD(wParam) != BN_CLICKED)  // STN_CLICKED too
         return FALSE;
-    const int id = LOWORD(wParam);
-    if (const AquariumControl* control = ControlWithId(id)) {
-        switch (control->kind) {
-        case C::Check: Toggle(id); return TRUE;
-        case C::Radio: Choose(id); return TRUE;
-        case C::Swatch: ChooseColor(id); return TRUE;
-        case C::Slider: return FALSE;
-        }
-    }
-    switch (id) {
-    case IDC_PLAY: return TRUE;
-    case IDC_RELOAD: LoadSettings(); return TRUE;
-    case IDC_WRITE: SaveSettings(); return TRUE;
-    case IDC_PREV_BACKDROP: OnPrevBackdrop(); return TRUE;
-    case IDC_NEXT_BACKDROP: OnNextBackdrop(); return TRUE;
-    case IDC_ABOUT: OnAbout(); return TRUE;
-    case IDC_ABOUT_ICON: OnAboutIcon(); return TRUE;
+    switch (control->kind) {
+    case C::Check: Toggle(*control); return TRUE;
+    case C::Radio: Choose(*control); return TRUE;
+    case C::Swatch: ChooseColor(*control); return TRUE;
     default: return FALSE;
     }
 }
@@ -315,7 +282,8 @@ void CAquariumSettingsDlg::LoadSettings()
             SetFieldValue(m_Values, field, GetFieldValue(read, field));
     }
     for (const AquariumControl& control : kControls)
-        ShowValue(control);
+        if (control.field)
+            ShowValue(control);
 }
 
 void CAquariumSettingsDlg::SaveSettings()
@@ -330,76 +298,44 @@ void CAquariumSettingsDlg::SaveSettings()
 
 // ---- the controls ----
 
-CWnd* CAquariumSettingsDlg::ControlOf(const AquariumControl& control)
-{
-    switch (control.id) {
-    case IDC_SHOW_WATER: return &m_picShowWater;
-    case IDC_SHOW_LIGHT: return &m_picShowLight;
-    case IDC_SHOW_TERRA: return &m_picShowTerra;
-    case IDC_LOCK_FORE: return &m_picLockFore;
-    case IDC_LOCK_BACK: return &m_picLockBack;
-    case IDC_FRONT_FIXED: return &m_picFrontFixed;
-    case IDC_FRONT_AUTO: return &m_picFrontAuto;
-    case IDC_BACK_FIXED: return &m_picBackFixed;
-    case IDC_BACK_GRADIENT: return &m_picBackGradient;
-    case IDC_BACK_AUTO: return &m_picBackAuto;
-    case IDC_FRONT_COLOR: return &m_swFrontColor;
-    case IDC_BACK_COLOR: return &m_swBackColor;
-    case IDC_FRONT_COLOR1: return &m_swFrontColor1;
-    case IDC_FRONT_COLOR2: return &m_swFrontColor2;
-    case IDC_BACK_COLOR1: return &m_swBackColor1;
-    case IDC_BACK_COLOR2: return &m_swBackColor2;
-    case IDC_VOLUME: return &m_sliderVolume;
-    case IDC_FOG: return &m_sliderFog;
-    case IDC_BUBBLE_SPEED: return &m_sliderBubbleSpeed;
-    case IDC_BUBBLE_COUNT: return &m_sliderBubbleCount;
-    default: return nullptr;
-    }
-}
-
 void CAquariumSettingsDlg::ShowValue(const AquariumControl& control)
 {
-    const double value = GetFieldValue(m_Values, FieldOf(control));
+    const double value = GetFieldValue(m_Values, *control.field);
+    CWnd* shown = ControlOf(*this, control);
     switch (control.kind) {
-    case C::Check:
-        static_cast<CStatic*>(ControlOf(control))->SetBitmap(value == 1 ? m_bmpChecked : m_bmpUnchecked);
-        break;
-    case C::Radio:
-        static_cast<CStatic*>(ControlOf(control))->SetBitmap(value == 1 ? m_bmpRadioOn : m_bmpRadioOff);
-        break;
-    case C::Swatch: static_cast<CColorSwatch*>(ControlOf(control))->SetColor(static_cast<COLORREF>(value)); break;
+    case C::Check: static_cast<CStatic*>(shown)->SetBitmap(value == 1 ? m_bmpChecked : m_bmpUnchecked); break;
+    case C::Radio: static_cast<CStatic*>(shown)->SetBitmap(value == 1 ? m_bmpRadioOn : m_bmpRadioOff); break;
+    case C::Swatch: static_cast<CColorSwatch*>(shown)->SetColor(static_cast<COLORREF>(value)); break;
     case C::Slider:
         // The thumb stops at the slider's ends; the member keeps the value read.
-        static_cast<CSliderCtrl*>(ControlOf(control))->SetPos(static_cast<int>(value));
+        static_cast<CSliderCtrl*>(shown)->SetPos(static_cast<int>(value));
         break;
+    case C::Plain: break;
     }
 }
 
-void CAquariumSettingsDlg::Toggle(int id)
+void CAquariumSettingsDlg::Toggle(const AquariumControl& control)
 {
-    const AquariumControl& control = *ControlWithId(id);
-    const SettingsField& field = FieldOf(control);
-    SetFieldValue(m_Values, field, GetFieldValue(m_Values, field) == 0 ? 1 : 0);
+    SetFieldValue(m_Values, *control.field, GetFieldValue(m_Values, *control.field) == 0 ? 1 : 0);
     ShowValue(control);
 }
 
-void CAquariumSettingsDlg::Choose(int id)
+void CAquariumSettingsDlg::Choose(const AquariumControl& chosen)
 {
-    const AquariumControl& chosen = *ControlWithId(id);
-    for (const int* member = chosen.group; *member; ++member) {
-        const AquariumControl& control = *ControlWithId(*member);
-        SetFieldValue(m_Values, FieldOf(control), *member == id ? 1 : 0);
+    for (const AquariumControl& control : kControls) {
+        if (control.kind != C::Radio || control.group != chosen.group)
+            continue;
+        SetFieldValue(m_Values, *control.field, &control == &chosen ? 1 : 0);
         ShowValue(control);
     }
 }
 
-void CAquariumSettingsDlg::ChooseColor(int id)
+void CAquariumSettingsDlg::ChooseColor(const AquariumControl& control)
 {
-    const AquariumControl& control = *ControlWithId(id);
     CColorDialog chooser(0, 0, nullptr);
     if (chooser.DoModal() != IDOK)
         return;
-    SetFieldValue(m_Values, FieldOf(control), chooser.GetColor());
+    SetFieldValue(m_Values, *control.field, chooser.GetColor());
     ShowValue(control);
 }
 
@@ -407,25 +343,8 @@ void CAquariumSettingsDlg::ReadSliders()
 {
     for (const AquariumControl& control : kControls)
         if (control.kind == C::Slider)
-            SetFieldValue(m_Values, FieldOf(control), static_cast<CSliderCtrl*>(ControlOf(control))->GetPos());
+            SetFieldValue(m_Values, *control.field, static_cast<CSliderCtrl*>(ControlOf(*this, control))->GetPos());
 }
-
-void CAquariumSettingsDlg::OnShowWater() { Toggle(IDC_SHOW_WATER); }
-void CAquariumSettingsDlg::OnShowLight() { Toggle(IDC_SHOW_LIGHT); }
-void CAquariumSettingsDlg::OnShowTerra() { Toggle(IDC_SHOW_TERRA); }
-void CAquariumSettingsDlg::OnLockFore() { Toggle(IDC_LOCK_FORE); }
-void CAquariumSettingsDlg::OnLockBack() { Toggle(IDC_LOCK_BACK); }
-void CAquariumSettingsDlg::OnFrontFixed() { Choose(IDC_FRONT_FIXED); }
-void CAquariumSettingsDlg::OnFrontAuto() { Choose(IDC_FRONT_AUTO); }
-void CAquariumSettingsDlg::OnBackFixed() { Choose(IDC_BACK_FIXED); }
-void CAquariumSettingsDlg::OnBackAuto() { Choose(IDC_BACK_AUTO); }
-void CAquariumSettingsDlg::OnBackGradient() { Choose(IDC_BACK_GRADIENT); }
-void CAquariumSettingsDlg::OnFrontColor() { ChooseColor(IDC_FRONT_COLOR); }
-void CAquariumSettingsDlg::OnFrontColor1() { ChooseColor(IDC_FRONT_COLOR1); }
-void CAquariumSettingsDlg::OnFrontColor2() { ChooseColor(IDC_FRONT_COLOR2); }
-void CAquariumSettingsDlg::OnBackColor() { ChooseColor(IDC_BACK_COLOR); }
-void CAquariumSettingsDlg::OnBackColor1() { ChooseColor(IDC_BACK_COLOR1); }
-void CAquariumSettingsDlg::OnBackColor2() { ChooseColor(IDC_BACK_COLOR2); }
 
 void CAquariumSettingsDlg::OnPrevBackdrop()
 {
@@ -484,7 +403,7 @@ HBRUSH CAquariumSettingsDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     for (const AquariumControl& control : kControls) {
         if (control.kind != C::Slider)
             continue;
-        if (pWnd && pWnd->GetDlgCtrlID() == static_cast<UINT>(control.id)) {
+        if (pWnd && pWnd->GetDlgCtrlID() == static_cast<UINT>(control.item.id)) {
             if (!m_brSlider[slider].GetSafeHandle())
                 m_brSlider[slider].CreateSolidBrush(control.color);
             return m_brSlider[slider];

@@ -13,7 +13,8 @@
 #include "ui/controls/hyperlink.h"
 #include "ui/controls/round_slider.h"
 
-// A control of the dialog and the field of the section it shows.
+// A row of the dialog's table of controls (its template line, member and
+// handler, and the field of the section a setting's control shows).
 struct AquariumControl;
 
 class CAquariumSettingsDlg : public CDialog {
@@ -41,22 +42,8 @@ public:
     // Writes the section from the members and hands it to ApplyAquariumSettings.
     void SaveSettings();
 
-    void OnShowWater();
-    void OnShowLight();
-    void OnShowTerra();
-    void OnLockFore();
-    void OnLockBack();
-    void OnFrontFixed();
-    void OnFrontAuto();
-    void OnBackFixed();
-    void OnBackAuto();
-    void OnBackGradient();
-    void OnFrontColor();
-    void OnFrontColor1();
-    void OnFrontColor2();
-    void OnBackColor();
-    void OnBackColor1();
-    void OnBackColor2();
+    // The clicks of the controls that are no setting; those of the settings'
+    // pictures and swatches act by the kind of their control.
     void OnPrevBackdrop();
     void OnNextBackdrop();
     void OnAbout();
@@ -126,12 +113,12 @@ public:
     CBrush m_brSlider[4];
 
 private:
-    CWnd* ControlOf(const AquariumControl& control);
     // Shows a field's value on its control (picture, swatch or slider).
     void ShowValue(const AquariumControl& control);
-    void Toggle(int id);
-    void Choose(int id);
-    void ChooseColor(int id);
-    // The four sliders' positions into their fields.
+    void Toggle(const AquariumControl& check);
+    // Sets the radio's field and clears the others of its group.
+    void Choose(const AquariumControl& radio);
+    void ChooseColor(const AquariumControl& swatch);
+    // The sliders' positions into their fields.
     void ReadSliders();
 };

@@ -191,7 +191,7 @@ BOOL CBackgroundSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
 
 void CBackgroundSettingsDlg::OnAddImage()
 {
-    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "(*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png", nullptr);
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, OPEN_FILTER, nullptr);
     if (chooser.DoModal() != IDOK)
         return;
     AddImage(chooser.GetPathName());
@@ -255,7 +255,8 @@ void CBackgroundSettingsDlg::TakeLoadedPictures()
             std::find(m_marked.begin(), m_marked.end(), p.handle) == m_marked.end()) {
             m_marked.push_back(p.handle);
             m_listImages.SetItemText(row, 1, FAILED);
-            if (m_bLoadingStored)
+            // Named at the start only when the pictures are in use.
+            if (m_bLoadingStored && m_chkOwn.GetCheck())
                 load_report::Note(p.path, p.problem);
         }
     }

@@ -25,6 +25,8 @@ class CBackgroundSettingsDlg : public CModelessSettingsDlg {
 public:
     enum { IDD = 288 };
     static constexpr int MAX_IMAGES = 10;
+    // The Open dialog's filter: every kind of picture the game shows.
+    static constexpr const char* OPEN_FILTER = "(*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png";
     // What PickImage answers when there is nothing to pick.
     static constexpr long NO_PICK = -1;
 

@@ -2,57 +2,48 @@
 
 #include "ui/dialog_art.h"
 #include "ui/dialog_commands.h"
+#include "ui/dialog_table.h"
 #include "ui/ui_resource.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int IDC_TOUCH = 1000;
-constexpr int IDC_FEED = 1001;
-constexpr int IDC_FISH_SETTINGS = 1002;
-constexpr int IDC_AQUARIUM_SETTINGS = 1003;
-constexpr int IDC_CAMERA = 1004;
-constexpr int IDC_RIPPLE = 1005;
-constexpr int IDC_SHOOT = 1006;
-constexpr int IDC_MOVE_CANNON = 1007;
-
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 constexpr int kBarHeight = 40;
 constexpr BYTE kIconPlace = 40;
 
-const DialogTemplate kCommandBar = {
-    CCommandBarDlg::IDD, "", 310, 17, WS_POPUP | DS_MODALFRAME | DS_SETFONT, "System", 10,
-    {
-        {IDC_FEED, "Button", "", kButton, 0, 0, 34, 18},
-        {IDC_TOUCH, "Button", "", kButton, 34, 0, 34, 18},
-        {IDC_FISH_SETTINGS, "Button", "", kButton, 66, 0, 34, 18},
-        {IDC_CAMERA, "Button", "", kButton, 100, 0, 34, 18},
-        {IDC_RIPPLE, "Button", "", kButton, 134, 0, 34, 18},
-        {IDC_AQUARIUM_SETTINGS, "Button", "", kButton, 168, 0, 34, 18},
-        {IDC_MOVE_CANNON, "Button", "", kButton, 232, 0, 34, 18},
-        {IDC_SHOOT, "Button", "", kButton, 269, 0, 34, 18},
-    }};
-const DialogTemplateRegistration kRegister(kCommandBar);
+using D = CCommandBarDlg;
 
-struct BarButton {
-    int id;
+// A button of the bar: its line of the template, member and handler, and its
+// tooltip and icon.
+struct BarButton : DialogControl<D> {
     const char* tooltip;
     UINT icon;
 };
 
-// Move Cannon and Shoot get an icon and a tooltip as the others do, so that
-// a player can tell them apart.
-const BarButton kButtons[] = {
-    {IDC_TOUCH, "Touch Fish", IDI_TOUCH},
-    {IDC_FEED, "Feed Fish", IDI_FEED},
-    {IDC_FISH_SETTINGS, "Add/Delete Fish", IDI_FISH_SETTINGS},
-    {IDC_AQUARIUM_SETTINGS, "Aquarium Settings", IDI_AQUARIUM_SETTINGS},
-    {IDC_CAMERA, "Camera ", IDI_CAMERA},
-    {IDC_RIPPLE, "Ripple", IDI_RIPPLE},
-    {IDC_MOVE_CANNON, "Move Cannon", IDI_MOVE_CANNON},
-    {IDC_SHOOT, "Shoot", IDI_SHOOT},
+constexpr BarButton Button(int id, int x, const char* tooltip, UINT icon, CWnd& (*member)(D&), void (D::*onClick)())
+{
+    return {{{id, "Button", "", kButton, x, 0, 34, 18}, member, onClick}, tooltip, icon};
+}
+
+// Left to right. Move Cannon and Shoot get an icon and a tooltip as the
+// others do, so that a player can tell them apart.
+constexpr BarButton kButtons[] = {
+    Button(1001, 0, "Feed Fish", IDI_FEED, BoundTo<&D::m_btnFeed>, &D::OnFeedFish),
+    Button(1000, 34, "Touch Fish", IDI_TOUCH, BoundTo<&D::m_btnTouch>, &D::OnTouchFish),
+    Button(1002, 66, "Add/Delete Fish", IDI_FISH_SETTINGS, BoundTo<&D::m_btnFishSettings>, &D::OnFishSettings),
+    Button(1004, 100, "Camera ", IDI_CAMERA, BoundTo<&D::m_btnCamera>, &D::OnCamera),
+    Button(1005, 134, "Ripple", IDI_RIPPLE, BoundTo<&D::m_btnRipple>, &D::OnRipple),
+    Button(1003, 168, "Aquarium Settings", IDI_AQUARIUM_SETTINGS, BoundTo<&D::m_btnAquarium>,
+           &D::OnAquariumSettings),
+    Button(1007, 232, "Move Cannon", IDI_MOVE_CANNON, BoundTo<&D::m_btnMoveCannon>, &D::OnMoveCannon),
+    Button(1006, 269, "Shoot", IDI_SHOOT, BoundTo<&D::m_btnShoot>, &D::OnShoot),
 };
+
+const DialogTemplate kCommandBar = {CCommandBarDlg::IDD, "", 310, 17, WS_POPUP | DS_MODALFRAME | DS_SETFONT,
+                                    "System", 10, TemplateItems(kButtons)};
+const DialogTemplateRegistration kRegister(kCommandBar);
 
 }  // namespace
 
@@ -69,14 +60,7 @@ CSize CCommandBarDlg::BarSize()
 void CCommandBarDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_MOVE_CANNON, m_btnMoveCannon);
-    DDX_Control(pDX, IDC_SHOOT, m_btnShoot);
-    DDX_Control(pDX, IDC_RIPPLE, m_btnRipple);
-    DDX_Control(pDX, IDC_CAMERA, m_btnCamera);
-    DDX_Control(pDX, IDC_FISH_SETTINGS, m_btnFishSettings);
-    DDX_Control(pDX, IDC_FEED, m_btnFeed);
-    DDX_Control(pDX, IDC_AQUARIUM_SETTINGS, m_btnAquarium);
-    DDX_Control(pDX, IDC_TOUCH, m_btnTouch);
+    BindControls(pDX, *this, kButtons);
 }
 
 BOOL CCommandBarDlg::OnInitDialog()
@@ -84,9 +68,9 @@ BOOL CCommandBarDlg::OnInitDialog()
     CDialog::OnInitDialog();
     RegisterDialogPictures();
     for (const BarButton& b : kButtons) {
-        auto* button = static_cast<CHoverButton*>(GetDlgItem(static_cast<UINT>(b.id)));
-        button->SetTooltipText(b.tooltip, TRUE);
-        button->SetIcon(b.icon, b.icon, kIconPlace, kIconPlace);
+        auto& button = static_cast<CHoverButton&>(b.member(*this));
+        button.SetTooltipText(b.tooltip, TRUE);
+        button.SetIcon(b.icon, b.icon, kIconPlace, kIconPlace);
     }
     // At the mouse, its top-left corner there; kept on the screen.
     POINT mouse;
@@ -100,21 +84,7 @@ BOOL CCommandBarDlg::OnInitDialog()
 
 BOOL CCommandBarDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (CDialog::OnCommand(wParam, lParam))
-        return TRUE;
-    if (HIWORD(wParam) != BN_CLICKED)
-        return FALSE;
-    switch (LOWORD(wParam)) {
-    case IDC_TOUCH: OnTouchFish(); return TRUE;
-    case IDC_FEED: OnFeedFish(); return TRUE;
-    case IDC_FISH_SETTINGS: OnFishSettings(); return TRUE;
-    case IDC_AQUARIUM_SETTINGS: OnAquariumSettings(); return TRUE;
-    case IDC_CAMERA: OnCamera(); return TRUE;
-    case IDC_RIPPLE: OnRipple(); return TRUE;
-    case IDC_SHOOT: OnShoot(); return TRUE;
-    case IDC_MOVE_CANNON: OnMoveCannon(); return TRUE;
-    default: return FALSE;
-    }
+    return CDialog::OnCommand(wParam, lParam) || RunClick(*this, kButtons, wParam);
 }
 
 void CCommandBarDlg::ChooseTool(int tool)

@@ -211,8 +211,7 @@ BOOL CMusicSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CMusicSettingsDlg::OnAddMusic()
 {
-    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
-                        "(*.mp3;*.wav;*.mpeg;*.ogg;*.flac)|*.mp3;*.wav;*.mpeg;*.ogg;*.flac", nullptr);
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, OPEN_FILTER, nullptr);
     if (chooser.DoModal() != IDOK)
         return;
     const std::string path = chooser.GetPathName();
@@ -396,7 +395,8 @@ void CMusicSettingsDlg::OnStop()
 void CMusicSettingsDlg::TakeCheckedTracks()
 {
     for (const int row : m_pPlaylist->Poll()) {
-        if (m_bLoadingStored)
+        // Named at the start only when the playlist is in use.
+        if (m_bLoadingStored && m_bOwnMusic)
             load_report::Note(m_pPlaylist->At(row).path, m_pPlaylist->At(row).problem);
         m_listMusic.Update(row);
     }

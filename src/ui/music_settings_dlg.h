@@ -24,6 +24,9 @@
 class CMusicSettingsDlg : public CModelessSettingsDlg {
 public:
     enum { IDD = 259 };
+    // The Open dialog's filter: every kind of music the game plays.
+    static constexpr const char* OPEN_FILTER =
+        "(*.mp3;*.wav;*.mpeg;*.ogg;*.oga;*.flac)|*.mp3;*.wav;*.mpeg;*.ogg;*.oga;*.flac";
 
     // The dialog edits `playlist` (the game window's), or one of its own when
     // none is given.

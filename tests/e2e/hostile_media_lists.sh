@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # The player's lists holding files that cannot be used: a FIFO, a link to a
 # device, a folder, a file on a drive not mounted, a picture whose header
-# claims a huge size, a WAV of 0 channels, a name that ends in a space. The
-# tank shows and goes on; one message names the files that could not be used;
-# the good picture reaches the back wall and the good track plays; the lists
-# come back whole in the settings file after the game saves them.
+# claims a huge size, a WAV of 0 channels, a name that ends in a space; and
+# pictures that cost far more than their size: a progressive JPEG of 16384 x
+# 16384 pixels in 18,000 scans (198 KB; it decoded for minutes and the game
+# stayed minutes after Esc), PNGs of 100 and 300 text chunks inflating to 8 MB
+# each (771 KB and 2.3 MB; 4 GB, and an abort). The tank shows and goes on,
+# within 400 MB; one message names the files that could not be used; the good
+# pictures reach the back wall (the PNGs of text chunks too) and the good
+# track plays; Esc ends the game, no decoding held (the time it takes is
+# told); the lists come back whole in the settings file after the game
+# saves them.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -24,6 +30,31 @@ i = b.find(b'\xff\xc0')
 b[i + 5:i + 9] = (4096).to_bytes(2, 'big') + (16384).to_bytes(2, 'big')
 open(sys.argv[2], 'wb').write(b)
 PY
+python3 - "$M" <<'PY'
+import struct, sys, zlib
+folder = sys.argv[1]
+def segment(marker, body):
+    return b'\xff' + bytes([marker]) + struct.pack('>H', len(body) + 2) + body
+# One component of 16384 x 16384, Huffman tables of one code; a DC scan and
+# 18,000 AC scans of one byte each (read as zeros, each a pass over the picture).
+jpeg = b'\xff\xd8' + segment(0xDB, b'\x00' + b'\x01' * 64)
+jpeg += segment(0xC2, struct.pack('>BHHB', 8, 16384, 16384, 1) + b'\x01\x11\x00')
+table = b'\x01' + b'\x00' * 15 + b'\x00'
+jpeg += segment(0xC4, b'\x00' + table) + segment(0xC4, b'\x10' + table)
+jpeg += segment(0xDA, b'\x01\x01\x00\x00\x00\x00') + b'\x00'
+jpeg += (segment(0xDA, b'\x01\x01\x00\x01\x3f\x00') + b'\x00') * 18000 + b'\xff\xd9'
+open(folder + '/scans.jpg', 'wb').write(jpeg)
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+# A yellow 8 x 8 picture after `count` zTXt chunks of 7.9 MB of text each.
+text = zlib.compress(b'a' * 7900000, 9)
+rows = zlib.compress((b'\x00' + b'\xe0\xd0\x20' * 8) * 8)
+for count in (100, 300):
+    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 8, 8, 8, 2, 0, 0, 0))
+    png += b''.join(chunk(b'zTXt', b'Comment%d\x00\x00' % i + text) for i in range(count))
+    open('%s/text%d.png' % (folder, count), 'wb').write(png + chunk(b'IDAT', rows) + chunk(b'IEND', b''))
+PY
+[ -s "$M/text300.png" ] || fail "no costly pictures"
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"; }
 # wav FILE CHANNELS: 1.5 s of silence, 16-bit, 22050 Hz.
 wav() {
@@ -35,9 +66,9 @@ wav "$M/good.wav" 1
 wav "$M/mute.wav" 0
 
 pictures=("$M/blue.png" "$M/fifo.jpg" "$M/zero.png" "$M/folder.bmp" "/media/unplugged/reef.jpg" "$M/huge.jpg"
-          "$M/green ends in a space.png ")
+          "$M/green ends in a space.png " "$M/scans.jpg" "$M/text100.png" "$M/text300.png")
 tracks=("$M/good.wav" "$M/mute.wav" "$M/fifo.mp3" "$M/random.ogg" "$M/folder.flac" "/media/unplugged/song.mp3")
-bad=("$M/fifo.jpg" "$M/zero.png" "$M/folder.bmp" "/media/unplugged/reef.jpg" "$M/mute.wav" "$M/fifo.mp3"
+bad=("$M/fifo.jpg" "$M/zero.png" "$M/folder.bmp" "/media/unplugged/reef.jpg" "$M/scans.jpg" "$M/mute.wav" "$M/fifo.mp3"
      "$M/random.ogg" "$M/folder.flac" "/media/unplugged/song.mp3")
 
 write_counts 23=1
@@ -81,19 +112,26 @@ mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/nul
 [ "${#wins[@]}" -le 1 ] || fail "a second message came"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 
-# The good pictures reach the back wall: blue or green over most of the top.
+# The good pictures reach the back wall: blue, green or yellow over most of the top.
 seen=""
-for _ in $(seq 1 40); do
+for _ in $(seq 1 80); do
   import -window root "$WORK/wall.png"
   c=$(convert "$WORK/wall.png" -crop 60%x20%+20%+5% -scale 1x1! -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
   read -r r g b <<<"$c"
   if [ "$b" -gt $((r + 60)) ] && [ "$b" -gt $((g + 60)) ]; then seen+="blue "; fi
   if [ "$g" -gt $((r + 60)) ] && [ "$g" -gt $((b + 60)) ]; then seen+="green "; fi
-  [[ "$seen" == *blue* && "$seen" == *green* ]] && break
+  if [ "$r" -gt $((b + 60)) ] && [ "$g" -gt $((b + 60)) ]; then seen+="yellow "; fi
+  [[ "$seen" == *blue* && "$seen" == *green* && "$seen" == *yellow* ]] && break
   sleep 0.25
 done
 [[ "$seen" == *blue* ]] || fail "the good picture never showed (saw: $seen)"
 [[ "$seen" == *green* ]] || fail "the picture whose name ends in a space never showed (saw: $seen)"
+[[ "$seen" == *yellow* ]] || fail "the PNGs of text chunks never showed (saw: $seen)"
+# Every picture has been looked at, decoded or refused: the game's memory
+# at its highest stayed within 400 MB.
+peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$GAME_PID/status")
+echo "memory at its highest: $peak MB"
+[ -n "$peak" ] && [ "$peak" -lt 400 ] || fail "the game took $peak MB"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && cp "$WORK/wall.png" "$PV_SCREENSHOT_DIR/hostile_lists_wall.png"
 
 # F5 and Esc: the Music dialog saves its list; Esc ends the game, which saves the pictures' list too.
@@ -107,12 +145,15 @@ wait_window "3D Parvolune - Background Settings"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_pictures.png"
 xdotool key Escape
 sleep 0.5
+t1=$(date +%s%N)
 xdotool key Escape
 wait_exit 20
+echo "ended $(( ($(date +%s%N) - t1) / 1000000 )) ms after Esc"
 [ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
 grep -qx "ImageSum=${#pictures[@]}"$'\r' "$INI" || fail "the pictures' list lost entries"
 grep -qx "MusicSum=${#tracks[@]}"$'\r' "$INI" || fail "the music list lost entries"
 grep -qxF "ImageList4=/media/unplugged/reef.jpg"$'\r' "$INI" || fail "the picture on the drive not mounted was dropped"
+grep -qxF "ImageList7=$M/scans.jpg"$'\r' "$INI" || fail "the JPEG of 18,000 scans was dropped"
 grep -qxF "ImageList6=\"$M/green ends in a space.png \""$'\r' "$INI" || fail "the name ending in a space was not kept"
 grep -qxF "MusicList1=$M/mute.wav"$'\r' "$INI" || fail "the WAV of 0 channels was dropped"
 echo "PASS (wall: $seen)"

@@ -4,7 +4,8 @@
 // angles lag 20 degrees a segment, so a part's column stays on the body only
 // where it stands over the segment whose angle it takes. A species' test gives,
 // from those rules, the segment of every column of a part, and the points of
-// the part that meet the body (root rows, an eye's centre).
+// the part that meet the body (root rows, an eye's centre). Also: tables
+// within their extents, and how the kit stores mirrored halves and sheets.
 #pragma once
 #include "fish/fish_meshes.h"
 
@@ -103,6 +104,33 @@ void ExpectTablesWithinTheirExtents(const TableExtents (&cases)[N])
             EXPECT_TRUE(p.t >= c.t.low - e && p.t <= c.t.high + e) << at << " t " << p.t;
             EXPECT_NEAR(std::hypot(p.nx, p.ny, p.nz), 1.0f, 1e-3) << at;
         }
+}
+
+// A mirrored part's table stored on its y <= 0 half (its class draws the other).
+template <int Rows, int Columns>
+void ExpectOnTheMinusYHalf(const FishVertex (&table)[Rows][Columns], const std::string& name)
+{
+    int off = 0;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c)
+            off += table[r][c].y > 1e-6f;
+    EXPECT_EQ(off, 0) << name << ": points on the +y side";
+}
+
+// A three-row sheet that its class strips B to A, then A to C, stored with
+// its middle row first (the kit's MiddleRowFirst): row 0 (A) lies between
+// row 1 (B) and row 2 (C), column by column.
+template <int Columns>
+void ExpectMiddleRowFirst(const FishVertex (&table)[3][Columns], const std::string& name)
+{
+    for (int c = 0; c < Columns; ++c) {
+        const FishVertex &a = table[0][c], &b = table[1][c], &e = table[2][c];
+        const float ab = std::hypot(a.x - b.x, a.z - b.z), ae = std::hypot(a.x - e.x, a.z - e.z);
+        const float be = std::hypot(b.x - e.x, b.z - e.z);
+        EXPECT_NEAR(ab + ae, be, 1e-4f * (1 + be)) << name << " column " << c << ": the middle row lies between";
+        EXPECT_GT(ab, 0.0f) << name << " column " << c;
+        EXPECT_GT(ae, 0.0f) << name << " column " << c;
+    }
 }
 
 }  // namespace fish_mesh_checks

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,51 +84,35 @@ void ExpectStrokeFlipsByDrawnThreshold(const std::function<void(Fish&)>& toggle,
     EXPECT_LT(earliest, latest) << "the threshold is drawn anew";
 }
 
-// A mesh part as one frame sends it: strips of `points` vertices each.
+// A mesh part as one frame sends it: strips of `points` vertices each, and
+// where the part closes with a cap, one primitive of `capMode` with
+// `capPoints` vertices after them.
 struct PartShape {
     const char* name;
     int strips, points;
+    GLenum capMode = 0;
+    int capPoints = 0;
 };
-
-// One frame of `fish` recorded: the body's empty quads first, then every part
-// in the class's order as its strips, and the whole vertex count.
-template <size_t N>
-void ExpectPartsInOrder(const VertexRecorder& recorder, const CFishModel& fish, const PartShape (&shapes)[N],
-                        size_t primitives, size_t vertices)
-{
-    ASSERT_EQ(recorder.primitives.size(), primitives);
-    EXPECT_EQ(recorder.primitives[0].mode, GLenum(GL_QUADS));
-    EXPECT_TRUE(recorder.primitives[0].vertices.empty());
-    size_t p = 1;
-    for (const PartShape& shape : shapes)
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-    for (size_t i = 0; i < N; ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, shapes[i].name);
-}
 
 // How a frame sends the parts of a table of PartShape: each part drawn, in
 // the class's order, opens with an empty GL_QUADS pair where
-// emptyQuadsFirst(name) says so, then sends its strips; a part not drawn
-// sends nothing; with `emptyStrips` no strip has a vertex (as a fish not
-// alive sends them).
+// emptyQuadsFirst(name) says so, then sends its strips (and its cap); a part
+// not drawn sends nothing; with `emptyStrips` no strip has a vertex (as a
+// fish not alive sends them).
 struct PartLayout {
-    std::function<bool(const char* part)> emptyQuadsFirst;
+    std::function<bool(const char* part)> emptyQuadsFirst = [](const char*) { return false; };
     std::function<bool(const char* part)> drawn = [](const char*) { return true; };
     bool emptyStrips = false;
 };
 
 // The primitives of the last Draw laid out as `layout` says, and nothing
 // after them; the parts named as the class names them.
-template <size_t N>
-void ExpectPartsLaidOut(const VertexRecorder& recorder, const CFishModel& fish, const PartShape (&shapes)[N],
-                        const PartLayout& layout, const std::string& what)
+inline void ExpectPartsLaidOut(const VertexRecorder& recorder, const CFishModel& fish,
+                               std::span<const PartShape> shapes, const PartLayout& layout, const std::string& what)
 {
     size_t p = 0, vertices = 0;
-    for (size_t i = 0; i < N; ++i) {
+    ASSERT_LE(shapes.size(), fish.Class().parts.size()) << what;
+    for (size_t i = 0; i < shapes.size(); ++i) {
         const PartShape& s = shapes[i];
         EXPECT_STREQ(fish.Class().parts[i].name, s.name);
         if (!layout.drawn(s.name))
@@ -144,6 +130,14 @@ void ExpectPartsLaidOut(const VertexRecorder& recorder, const CFishModel& fish, 
             EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(points)) << what << " " << s.name << " " << k;
             vertices += size_t(points);
         }
+        if (s.capMode) {
+            const int capPoints = layout.emptyStrips ? 0 : s.capPoints;
+            ASSERT_LT(p, recorder.primitives.size()) << what;
+            EXPECT_EQ(recorder.primitives[p].mode, s.capMode) << what << " " << s.name << " cap";
+            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(capPoints)) << what << " " << s.name << " cap";
+            vertices += size_t(capPoints);
+            ++p;
+        }
     }
     EXPECT_EQ(p, recorder.primitives.size()) << what;
     EXPECT_EQ(recorder.VertexCount(), vertices) << what;
@@ -151,17 +145,16 @@ void ExpectPartsLaidOut(const VertexRecorder& recorder, const CFishModel& fish, 
 
 // The same for a class that sends its parts' strips with no empty quads
 // between them (no vertex in any strip when `emptyStrips`).
-template <size_t N>
-void ExpectStripsLaidOut(const VertexRecorder& recorder, const CFishModel& fish, const PartShape (&shapes)[N],
-                         const std::string& what, bool emptyStrips = false)
+inline void ExpectStripsLaidOut(const VertexRecorder& recorder, const CFishModel& fish,
+                                std::span<const PartShape> shapes, const std::string& what, bool emptyStrips = false)
 {
-    ExpectPartsLaidOut(recorder, fish, shapes,
-                       {.emptyQuadsFirst = [](const char*) { return false; }, .emptyStrips = emptyStrips}, what);
+    ExpectPartsLaidOut(recorder, fish, shapes, {.emptyStrips = emptyStrips}, what);
 }
 
 // One Draw (in the class's form) of `fish` and of a copy of size `size`, from
 // the same random sequence: every vertex of the copy lies size / fish's size
-// as far out.
+// as far out, with the same normal and texture coordinate, and so does its
+// hit box about its position.
 template <class Fish>
 void ExpectDrawnLargerInEveryCoordinate(VertexRecorder& recorder, const Fish& fish, int size)
 {
@@ -178,11 +171,17 @@ void ExpectDrawnLargerInEveryCoordinate(VertexRecorder& recorder, const Fish& fi
     ASSERT_EQ(recorder.primitives.size(), seen.size());
     for (size_t s = 0; s < seen.size(); ++s) {
         ASSERT_EQ(recorder.primitives[s].vertices.size(), seen[s].vertices.size());
-        for (size_t i = 0; i < seen[s].vertices.size(); ++i)
+        for (size_t i = 0; i < seen[s].vertices.size(); ++i) {
+            const RecordedVertex &a = seen[s].vertices[i], &b = recorder.primitives[s].vertices[i];
             for (int axis = 0; axis < 3; ++axis)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[axis], k * seen[s].vertices[i].position[axis],
-                            1e-4)
-                    << "primitive " << s << " vertex " << i;
+                EXPECT_NEAR(b.position[axis], k * a.position[axis], 1e-4) << "primitive " << s << " vertex " << i;
+            EXPECT_EQ(b.normal, a.normal) << "primitive " << s << " vertex " << i;
+            EXPECT_EQ(b.texCoord, a.texCoord) << "primitive " << s << " vertex " << i;
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const float ps = small.m_fPos[i / 2], pb = big.m_fPos[i / 2];
+        EXPECT_NEAR(big.m_fHitBox[i] - pb, k * (small.m_fHitBox[i] - ps), 1e-4) << "hit box " << i;
     }
 }
 
@@ -298,10 +297,42 @@ void ExpectStoredHalfBodyRowsAlongTheSegments(const FishVertex (&body)[Rows][Col
     }
 }
 
+// What SetBodyDims writes beside the body dimensions, in the order the rules
+// list it: the hit box's six start values and the outer box's first, the
+// body axis's end points (front, then back), and the six sub-box values.
+using BoxStart = std::array<float, 19>;
+// The template's (body 1.0, 0.34605, 0.2778).
+inline constexpr BoxStart kTemplateBoxValues = {
+    0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f, -0.173025f, 0.5f, -0.00025f, -0.0117898f,
+    -0.5f, 0.0f, -0.0176491f, -0.0763215f, 0.1389f, -0.0055011f, -0.0763215f, -0.1389f, -0.0055011f};
+// Species 7, 8 and 9's, which kinds F to I and K share (body 1.0, 0.36675, 0.331898).
+inline constexpr BoxStart kSlimBodyBoxValues = {
+    0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f, -0.183375f, 0.5f, -0.0002503f, -0.0913785f,
+    -0.5f, 0.0f, -0.0032454f, -0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f};
+
+// After SetBodyDims of a fish as built: `start` in its fields, to the bit,
+// the outer box's other five entries left at zero; where the rules give no
+// start values (SetBodyDims writes only the dimensions), every one zero.
+inline void ExpectBoxStart(const CFishModel& fish, const std::optional<BoxStart>& start, const std::string& what)
+{
+    const BoxStart expected = start.value_or(BoxStart{});
+    BoxStart written{};
+    std::copy(std::begin(fish.m_fHitBox), std::end(fish.m_fHitBox), written.begin());
+    written[6] = fish.m_fOuterBox[0];
+    std::copy(std::begin(fish.m_fFrontCorner), std::end(fish.m_fFrontCorner), written.begin() + 7);
+    std::copy(std::begin(fish.m_fBackCorner), std::end(fish.m_fBackCorner), written.begin() + 10);
+    std::copy(std::begin(fish.m_fSubBox), std::end(fish.m_fSubBox), written.begin() + 13);
+    for (size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i], expected[i]) << what << ": start value " << i;
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(fish.m_fOuterBox[i], 0.0f) << what << ": outer box " << i;
+}
+
 // What a fish holds at birth, as a species' test recomputes it: its size,
 // speed, bend run, drift and body, each wave block's wave number, amplitude
-// and phase step (the blocks past those listed hold zeros), and the rand()
-// draws of its constructor in order (the template's unless it says).
+// and phase step (the blocks past those listed hold zeros), the rand()
+// draws of its constructor in order (the template's unless it says), and
+// what SetBodyDims writes beside the body.
 struct StartBlock {
     double waveNumber = 0, amplitude = 0, step = 0;
 };
@@ -323,6 +354,7 @@ struct FishStart {
                                     {StartDraw::kCounter, 15, 1},
                                     {StartDraw::kCounter, 15, 2},
                                     {StartDraw::kWanderTimer, 200}};
+    std::optional<BoxStart> boxStart = std::nullopt;  // what SetBodyDims writes beside the body
 };
 
 // A fish of class Fish built after srand(seed) for each seed holds the
@@ -388,21 +420,22 @@ void ExpectStartValues(const FishStart& start, std::initializer_list<unsigned> s
             EXPECT_EQ(fish.m_fSwimBox[i], box[i]) << i;
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(fish.m_fBodyDims[i], start.bodyDims[static_cast<size_t>(i)]) << i;
+        ExpectBoxStart(fish, start.boxStart, "SetBodyDims");
     }
     EXPECT_EQ(RandDraws([] { Fish fish; }), static_cast<int>(start.draws.size()));
 }
 
 // The recorded primitives of part `index` of the last Draw, where the parts
-// sent shapes[i].strips primitives each, in order, after `skip` others.
-template <class Shape, size_t N>
-std::vector<RecordedPrimitive> PartPrimitives(const VertexRecorder& recorder, const Shape (&shapes)[N], int index,
-                                              size_t skip = 0)
+// sent shapes[i].strips primitives each (and their caps), in order, after
+// `skip` others.
+inline std::vector<RecordedPrimitive> PartPrimitives(const VertexRecorder& recorder, std::span<const PartShape> shapes,
+                                                     int index, size_t skip = 0)
 {
     size_t first = skip;
-    for (int i = 0; i < index; ++i)
-        first += size_t(shapes[i].strips);
+    for (size_t i = 0; i < size_t(index); ++i)
+        first += size_t(shapes[i].strips) + (shapes[i].capMode ? 1 : 0);
     const auto begin = recorder.primitives.begin() + std::ptrdiff_t(first);
-    return {begin, begin + shapes[index].strips};
+    return {begin, begin + shapes[size_t(index)].strips};
 }
 
 // The mouth of a fish of size 5 drawn with the ramp's counter at 0: while the
@@ -473,40 +506,71 @@ struct StripRule {
     std::function<Vec(Vec q, int row, int c, bool mirrored)> moved;
     std::function<float(int c)> angle;
     int rows = 0;  // of the mesh, when set: one strip between each two, every pass
+    // Where the strips do not join each two rows: the rows of each strip's
+    // first and second vertex.
+    std::vector<std::array<int, 2>> strips = {};
+    // Where column c of a row reads another point than mesh[row][c] (a root
+    // shared by columns, some columns of a wider table): that point.
+    std::function<const FishVertex&(int row, int c)> stored = {};
+    // The primitives the part's forwarder sends before these strips, and
+    // whether more follow them.
+    size_t skip = 0;
+    bool morePrimitivesFollow = false;
 };
+
+// q moved by `offset`, given in size-1 units as the rules add it before the
+// size scales the point.
+inline std::array<float, 3> MovedBy(const std::array<float, 3>& q, const std::array<float, 3>& offset, float size)
+{
+    return {q[0] + offset[0] * size, q[1] + offset[1] * size, q[2] + offset[2] * size};
+}
 
 // Each rule's part drawn alone from frame `f`: the strips it sends, after the
 // empty quads where emptyQuadsFirst(name) says so, follow the rule.
-template <class Fish, size_t N>
-void ExpectStripsFollowRules(VertexRecorder& recorder, Fish& fish, const FishFrame& f,
-                             const StripRule<Fish> (&rules)[N], const std::function<bool(const char*)>& emptyQuadsFirst,
-                             float size = 5, float tolerance = 2e-5f)
+template <class Fish, class Rules>
+void ExpectStripsFollowRules(VertexRecorder& recorder, Fish& fish, const FishFrame& f, const Rules& rules,
+                             const std::function<bool(const char*)>& emptyQuadsFirst, float size = 5,
+                             float tolerance = 2e-5f)
 {
     using Vec = std::array<float, 3>;
     for (const StripRule<Fish>& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);
         ASSERT_FALSE(recorder.primitives.empty()) << rule.name;
-        const size_t skip = emptyQuadsFirst(rule.name) ? 1 : 0;
-        if (skip) {
-            EXPECT_TRUE(recorder.primitives[0].vertices.empty()) << rule.name << ": the empty quads first";
+        const size_t skip = rule.skip + (emptyQuadsFirst(rule.name) ? 1 : 0);
+        if (skip > rule.skip) {
+            EXPECT_TRUE(recorder.primitives[rule.skip].vertices.empty()) << rule.name << ": the empty quads first";
         }
         const size_t passes = rule.passes.size();
-        const int strips = static_cast<int>((recorder.primitives.size() - skip) / passes);
-        ASSERT_GE(strips, 1) << rule.name;
-        if (rule.rows > 0) {
-            ASSERT_EQ(recorder.primitives.size(), skip + size_t(rule.rows - 1) * passes) << rule.name;
+        std::vector<std::array<int, 2>> strips = rule.strips;
+        if (strips.empty()) {
+            const int n = static_cast<int>((recorder.primitives.size() - skip) / passes);
+            ASSERT_GE(n, 1) << rule.name;
+            if (rule.rows > 0) {
+                ASSERT_EQ(recorder.primitives.size(), skip + size_t(rule.rows - 1) * passes) << rule.name;
+            }
+            for (int s = 0; s < n; ++s)
+                strips.push_back({s, s + 1});
+        } else if (rule.morePrimitivesFollow) {
+            ASSERT_GE(recorder.primitives.size(), skip + strips.size() * passes) << rule.name;
+        } else {
+            ASSERT_EQ(recorder.primitives.size(), skip + strips.size() * passes) << rule.name;
         }
-        for (int s = 0; s < strips; ++s)
+        const auto point = [&](int row, int c) -> const FishVertex& {
+            return rule.stored ? rule.stored(row, c) : rule.mesh[row * rule.columns + c];
+        };
+        const size_t n = strips.size();
+        for (size_t s = 0; s < n; ++s)
             for (size_t pass = 0; pass < passes; ++pass) {
-                const size_t prim = skip + (rule.stripsThenMirrors ? pass * strips + s : s * passes + pass);
+                const size_t prim = skip + (rule.stripsThenMirrors ? pass * n + s : s * passes + pass);
                 ASSERT_EQ(recorder.primitives[prim].vertices.size(), size_t(2 * rule.columns)) << rule.name;
                 for (int c = 0; c < rule.columns; ++c)
                     for (int k = 0; k < 2; ++k) {
-                        const FishVertex& p = rule.mesh[(s + k) * rule.columns + c];
+                        const int row = strips[s][size_t(k)];
+                        const FishVertex& p = point(row, c);
                         const bool mirrored = rule.passes[pass];
                         const Vec q =
-                            rule.moved({p.x * size, (mirrored ? -p.y : p.y) * size, p.z * size}, s + k, c, mirrored);
+                            rule.moved({p.x * size, (mirrored ? -p.y : p.y) * size, p.z * size}, row, c, mirrored);
                         const RecordedVertex& v = recorder.primitives[prim].vertices[2 * c + k];
                         ExpectNearPoint(v.position, TurnedAboutZ(q, rule.angle(c)),
                                         std::string(rule.name) + " strip " + std::to_string(s) + " pass " +

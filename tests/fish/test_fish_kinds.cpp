@@ -118,6 +118,7 @@ TEST(FishKinds, DefaultsAndWaveBlocks)
         EXPECT_FLOAT_EQ(fish->m_fBodyDims[0], 1.0f);
         EXPECT_FLOAT_EQ(fish->m_fBodyDims[1], 0.36675f);
         EXPECT_FLOAT_EQ(fish->m_fBodyDims[2], 0.331898f);
+        ExpectBoxStart(*fish, std::nullopt, k.name);  // only the dimensions
     }
 }
 

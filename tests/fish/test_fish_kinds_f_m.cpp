@@ -54,7 +54,11 @@ KindCase Of(const char* name, int arrays, FishStart start)
 
 FishStart Family(std::vector<StartBlock> blocks4On)
 {
-    FishStart s{.speed = 0.1f, .drift = false, .bodyDims = kFamilyBody, .blocks = {B(12, 0.1f, 4), kRamp, kRamp}};
+    FishStart s{.speed = 0.1f,
+                .drift = false,
+                .bodyDims = kFamilyBody,
+                .blocks = {B(12, 0.1f, 4), kRamp, kRamp},
+                .boxStart = kSlimBodyBoxValues};
     s.blocks.insert(s.blocks.end(), blocks4On.begin(), blocks4On.end());
     return s;
 }
@@ -80,7 +84,8 @@ const std::vector<KindCase>& Kinds()
                         .bodyDims = kTemplateBody,
                         .blocks = {B(16, 0.01f, 6), Ramp(0.005f), Ramp(0.005f), B(2, 0.01f, 6), B(24, 0.05f, 8),
                                    B(24, 0.05f, 8), B(20, 0.01f, 8), B(16, 0.01f, 6), B(2, 0.01f, 6),
-                                   B(8, 0.03f, 6)}}),
+                                   B(8, 0.03f, 6)},
+                        .boxStart = kTemplateBoxValues}),
         Of<CFishKindK>("K", 4,
                        Family({B(5, 0.01f, 8), B(5, 0.01f, 8), B(24, 0.05f, 8), kNone, B(20, 0.01f, 8),
                                B(2, 0.02f, 6), B(4, 0.01f, 6), B(4, 0.03f, 24), B(4, 0.02f, 24)})),
@@ -96,7 +101,8 @@ const std::vector<KindCase>& Kinds()
                                    kNone, B(16, 0.03f, 6), kNone, B(16, 0.01f, 6), B(10, 0.02f, 4)},
                         .draws = {{StartDraw::kCounter, 15, 2},
                                   {StartDraw::kCounter, 15, 3},
-                                  {StartDraw::kWanderTimer, 200}}}),
+                                  {StartDraw::kWanderTimer, 200}},
+                        .boxStart = kTemplateBoxValues}),
         Of<CFishKindM>("M", 2,
                        {.speed = 0.05f,
                         .drift = true,
@@ -107,7 +113,8 @@ const std::vector<KindCase>& Kinds()
                         .draws = {{StartDraw::kPitch, 45},
                                   {StartDraw::kCounter, 15, 4},
                                   {StartDraw::kCounter, 15, 5},
-                                  {StartDraw::kWanderTimer, 200}}}),
+                                  {StartDraw::kWanderTimer, 200}},
+                        .boxStart = kTemplateBoxValues}),
     };
     return kinds;
 }

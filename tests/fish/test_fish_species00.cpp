@@ -1,10 +1,10 @@
 // Species 0, the telescope-eye goldfish: its construction and random draws,
 // its swim style, its generators and ramps, its bend (the body turns as one
 // piece), Draw with the hit flag and the mouse position, the parts in order
-// with their rotations, waves and mirrors, the size, a wall turn, and its
-// mesh tables.
+// with their rotations, waves and mirrors, the size and a wall turn.
 #include "fish/fish_species00.h"
 #include "fish/fish_species00_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -18,14 +18,19 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species00.cpp).
-enum { kBend, kBody, kG2, kS3, kG, kS2, kS, kRamp, kToggle };
+using Arrays = CFishSpecies00::Arrays;
 
 constexpr float kPi = 3.14159265f;
 
 using Vec = std::array<float, 3>;
 
 // ---- construction ----
+
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f, -0.364323f,
+                            0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f,
+                            0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f};
 
 TEST(FishSpecies00Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
@@ -46,7 +51,8 @@ TEST(FishSpecies00Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {kPi / 4, 0.05f, kPi / 6},
                                                   {kPi / 4, 0.05f, kPi / 6},
                                                   {kPi / 2, 0.01f, kPi / 6},
-                                                  {kPi / 4, 0.03f, kPi / 6}}});
+                                                  {kPi / 4, 0.03f, kPi / 6}},
+                                       .boxStart = kBoxStart});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies00 fish;
     fish.ApproachSpeed(0.01f, 0.1f);
@@ -326,49 +332,37 @@ TEST(FishSpecies00Bend, AtAnXWallTheWholeFishSnapsToTheTarget)
 
 // ---- Draw ----
 
-// The parts in drawing order: name, strips, points per strip, and whether a
-// four-point polygon closes it.
-struct Shape {
-    const char* name;
-    int strips, points;
-    bool cap;
+// The parts in drawing order: strips and points per strip, and the eyes'
+// four-point polygons closing them.
+const PartShape kShapes[] = {
+    {"body", 16, 34},          {"lower jaw", 6, 6},           {"upper jaw", 6, 6},
+    {"eye", 3, 16, GL_POLYGON, 4}, {"eye twin", 3, 16, GL_POLYGON, 4}, {"dorsal", 1, 20},
+    {"pectoral", 1, 16},       {"pectoral twin", 1, 16},      {"pelvic", 1, 28},
+    {"pelvic twin", 1, 28},    {"anal", 1, 14},               {"anal twin", 1, 14},
+    {"tail", 1, 42},           {"tail twin", 1, 42},
 };
-const Shape kShapes[] = {
-    {"body", 16, 34, false},    {"lower jaw", 6, 6, false},    {"upper jaw", 6, 6, false},
-    {"eye", 3, 16, true},       {"eye twin", 3, 16, true},     {"dorsal", 1, 20, false},
-    {"pectoral", 1, 16, false}, {"pectoral twin", 1, 16, false}, {"pelvic", 1, 28, false},
-    {"pelvic twin", 1, 28, false}, {"anal", 1, 14, false},    {"anal twin", 1, 14, false},
-    {"tail", 1, 42, false},     {"tail twin", 1, 42, false},
-};
+// No empty quads; the dorsal fin's edge ripple does not grow with the size.
+const SpeciesRow& kRow =
+    RegisterSpeciesRow(kFishSpecies00, {.shapes = kShapes, .unscaledBlocks = {CFishSpecies00::Blocks::kDorsalWave}});
 
 using Species00Test = FishSpeciesTest<CFishSpecies00>;
 
-TEST_F(Species00Test, EachFrameDrawsFourteenPartsInOrder)
+// The eyes' caps (the strips and their order are the row's,
+// test_fish_every_species.cpp) show the pupil's place in the picture.
+TEST_F(Species00Test, TheEyeCapsShowThePupil)
 {
     fish.Draw(0, 0);
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const Shape& shape = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, shape.name);
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            ASSERT_LT(p, recorder.primitives.size());
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
-        if (shape.cap) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_POLYGON)) << shape.name;
-            ASSERT_EQ(recorder.primitives[p].vertices.size(), 4u);
-            for (const RecordedVertex& v : recorder.primitives[p].vertices) {
-                EXPECT_NEAR(v.texCoord[0], 0.894798f, 2e-4);
-                EXPECT_NEAR(v.texCoord[1], 1.12031f, 2e-4);
-            }
-            ++p;
+    int caps = 0;
+    for (const RecordedPrimitive& p : recorder.primitives) {
+        if (p.mode != GLenum(GL_POLYGON))
+            continue;
+        ++caps;
+        for (const RecordedVertex& v : p.vertices) {
+            EXPECT_NEAR(v.texCoord[0], 0.894798f, 2e-4);
+            EXPECT_NEAR(v.texCoord[1], 1.12031f, 2e-4);
         }
     }
-    EXPECT_EQ(recorder.primitives.size(), p);
-    EXPECT_EQ(p, 45u);
-    EXPECT_EQ(recorder.VertexCount(), 544u + 36 + 36 + 52 + 52 + 20 + 16 + 16 + 28 + 28 + 14 + 14 + 42 + 42);
-    EXPECT_TRUE(recorder.colors.empty());
+    EXPECT_EQ(caps, 2);
 }
 
 TEST_F(Species00Test, AHitFishChangesNothing)
@@ -448,11 +442,12 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 17; ++j) {
-        f[kBend][j] = 3.0f * j + 1;
-        f[kBody][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 3.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
     }
     for (int j = 0; j < 21; ++j)
-        f[kG2][j] = f[kS3][j] = f[kG][j] = f[kS2][j] = f[kS][j] = f[kRamp][j] = f[kToggle][j] = 0.001f * (j + 1);
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+            f[Arrays::kTailWave][j] = f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.004f;
     fish.m_nSize = 6;
     const float size = 6;
@@ -469,80 +464,86 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", &CFishSpecies00::DrawBody, &g_Fish00Body[0][0], 17, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, ((m ? -p.y : p.y) + f[kBody][c]) * size, p.z * size};
+             return Vec{p.x * size, ((m ? -p.y : p.y) + f[Arrays::kBodyWave][c]) * size, p.z * size};
          },
-         [&](int c) { return f[kBend][c]; }},
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower jaw", &CFishSpecies00::DrawPart1, &g_Fish00LowerJaw[0][0], 3, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z - f[kRamp][c]) * size};
+             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z - f[Arrays::kRamp][c]) * size};
          },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper jaw", &CFishSpecies00::DrawPart2, &g_Fish00UpperJaw[0][0], 3, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z + f[kToggle][c]) * size};
+             return Vec{p.x * size, (m ? -p.y : p.y) * size, (p.z + f[Arrays::kToggleRamp][c]) * size};
          },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"eye", &CFishSpecies00::DrawPart3, &g_Fish00Eye[0][0], 8, {false},
          [&](const FishVertex& p, int, int, bool) {
              return Vec{(p.x + 0.004f) * size, p.y * size, (p.z + 0.004f) * size};
          },
-         [&](int) { return (f[kBend][2] + f[kBend][3]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2; }},
         {"eye twin", &CFishSpecies00::DrawPart4, &g_Fish00Eye[0][0], 8, {true},
          [&](const FishVertex& p, int, int, bool) {
              return Vec{(p.x + 0.004f) * size, -p.y * size, (p.z + 0.004f) * size};
          },
-         [&](int) { return (f[kBend][2] + f[kBend][3]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2; }},
         {"dorsal", &CFishSpecies00::DrawPart5, &g_Fish00Dorsal[0][0], 10, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (p.y + f[kBody][6 + c]) * size + (row == 1 ? f[kG2][c] : 0.0f), p.z * size};
+             return Vec{p.x * size,
+                        (p.y + f[Arrays::kBodyWave][6 + c]) * size + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        p.z * size};
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pectoral", &CFishSpecies00::DrawPart6, &g_Fish00Pectoral[0][0], 8, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS3][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{(p.x + w) * size, (p.y + w) * size, p.z * size};
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pectoral twin", &CFishSpecies00::DrawPart7, &g_Fish00Pectoral[0][0], 8, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS3][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{(p.x + w) * size, (-p.y + w) * size, p.z * size};  // the same sign
          },
-         [&](int c) { return f[kBend][6 + c]; }},
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"pelvic", &CFishSpecies00::DrawPart8, &g_Fish00Pelvic[0][0], 14, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 && c < 10 ? f[kG][c] : 0.0f;
+             const float w = row == 1 && c < 10 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{p.x * size, (p.y + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][8]; }},
+         [&](int) { return f[Arrays::kBend][8]; }},
         {"pelvic twin", &CFishSpecies00::DrawPart9, &g_Fish00Pelvic[0][0], 14, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 && c < 10 ? f[kG][c] : 0.0f;
+             const float w = row == 1 && c < 10 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{p.x * size, (-p.y - w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][8]; }},
+         [&](int) { return f[Arrays::kBend][8]; }},
         {"anal", &CFishSpecies00::DrawPart10, &g_Fish00Anal[0][0], 7, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (p.y + f[kBody][11] + (row == 1 ? f[kS2][c] : 0.0f)) * size, p.z * size};
+             return Vec{p.x * size,
+                        (p.y + f[Arrays::kBodyWave][11] + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f)) * size,
+                        p.z * size};
          },
-         [&](int) { return f[kBend][11]; }},
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"anal twin", &CFishSpecies00::DrawPart11, &g_Fish00Anal[0][0], 7, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x * size, (-p.y + f[kBody][11] - (row == 1 ? f[kS2][c] : 0.0f)) * size, p.z * size};
+             return Vec{p.x * size,
+                        (-p.y + f[Arrays::kBodyWave][11] - (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f)) * size,
+                        p.z * size};
          },
-         [&](int) { return f[kBend][11]; }},
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"tail", &CFishSpecies00::DrawPart12, &g_Fish00Tail[0][0], 21, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS][c] : 0.0f;
-             return Vec{(p.x + w) * size, (p.y + f[kBody][15] + w) * size, p.z * size};
+             const float w = row == 1 ? f[Arrays::kTailWave][c] : 0.0f;
+             return Vec{(p.x + w) * size, (p.y + f[Arrays::kBodyWave][15] + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"tail twin", &CFishSpecies00::DrawPart13, &g_Fish00Tail[0][0], 21, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS][c] : 0.0f;
-             return Vec{(p.x + w) * size, (-p.y + f[kBody][15] + w) * size, p.z * size};
+             const float w = row == 1 ? f[Arrays::kTailWave][c] : 0.0f;
+             return Vec{(p.x + w) * size, (-p.y + f[Arrays::kBodyWave][15] + w) * size, p.z * size};
          },
-         [&](int) { return f[kBend][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -575,7 +576,7 @@ TEST_F(Species00Test, TheEyeIsClosedByItsPupilWhichDriftsWithIt)
 {
     FishFrame f;
     for (int j = 0; j < 17; ++j)
-        f[kBend][j] = 40;
+        f[Arrays::kBend][j] = 40;
     fish.m_fDrift = -0.006f;
     for (bool twin : {false, true}) {
         recorder.primitives.clear();
@@ -653,119 +654,6 @@ TEST_F(Species00Test, AtTheLeftWallItTurnsRoundAtOnceAndSwimsBack)
     const Vec& snout = At(0, 0, 0);
     EXPECT_NEAR(snout[0], -g_Fish00Body[0][0].x * 5, 1e-4);
     EXPECT_GT(fish.m_fPos[0], -48.0f) << "and swims away from the wall";
-}
-
-// ---- the mesh tables ----
-
-// The body segment under x (fractional between columns).
-float SegmentUnder(float x)
-{
-    for (int j = 0; j + 1 < 17; ++j)
-        if (x <= g_Fish00Body[0][j + 1].x)
-            return j + (x - g_Fish00Body[0][j].x) / (g_Fish00Body[0][j + 1].x - g_Fish00Body[0][j].x);
-    return 16;
-}
-
-TEST(FishSpecies00Mesh, BodyRowsRunFromTheBellyUpAlongTheSegments)
-{
-    for (int j = 0; j < 17; ++j) {
-        EXPECT_NEAR(g_Fish00Body[0][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        EXPECT_NEAR(g_Fish00Body[8][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
-        for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish00Body[r][j].x, g_Fish00Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_GT(g_Fish00Body[r][j].z, g_Fish00Body[r - 1][j].z) << "rows go up";
-        }
-        if (j > 0) {
-            EXPECT_GT(g_Fish00Body[0][j].x, g_Fish00Body[0][j - 1].x);
-        }
-    }
-    // Short and deep: the body is more than half as deep as it is long.
-    float top = -1, bottom = 1;
-    for (const auto& row : g_Fish00Body)
-        for (const FishVertex& p : row) {
-            top = std::max(top, p.z);
-            bottom = std::min(bottom, p.z);
-        }
-    EXPECT_GT(top - bottom, 0.6f * (g_Fish00Body[0][16].x - g_Fish00Body[0][0].x));
-}
-
-// The parts that take a body wave entry stand over its segment, so they sway
-// with the body under them: the dorsal fin's column c over segment 6 + c,
-// the anal fins' roots by segment 11, the tail's roots by segment 15.
-TEST(FishSpecies00Mesh, PartsThatSwayWithTheBodyStandOverTheirSegments)
-{
-    for (int c = 0; c < 10; ++c)
-        EXPECT_NEAR(SegmentUnder(g_Fish00Dorsal[0][c].x), 6.0f + c, 0.02f) << "dorsal column " << c;
-    for (int c = 0; c < 7; ++c)
-        EXPECT_NEAR(SegmentUnder(g_Fish00Anal[0][c].x), 11.0f, 1.55f) << "anal column " << c;
-    for (int c = 0; c < 21; ++c) {
-        EXPECT_NEAR(SegmentUnder(g_Fish00Tail[0][c].x), 15.0f, 0.5f) << "tail column " << c;
-        EXPECT_LT(std::fabs(g_Fish00Tail[0][c].y), 0.01f) << "the roots inside the tail stalk";
-    }
-    // The body's sway at segment s is (s - 10) x 0.00625 at most: how far a
-    // root taking another segment's entry can stray from the body under it.
-    auto stray = [](float under, float taken) {
-        const float a = std::max(0.0f, under - 10) * 0.00625f, b = std::max(0.0f, taken - 10) * 0.00625f;
-        return std::sqrt(a * a + b * b - 2 * a * b * std::cos(kPi / 16 * (under - taken)));
-    };
-    for (int c = 0; c < 7; ++c)
-        EXPECT_LT(stray(SegmentUnder(g_Fish00Anal[0][c].x), 11), 0.012f) << "anal column " << c;
-    for (int c = 0; c < 21; ++c)
-        EXPECT_LT(stray(SegmentUnder(g_Fish00Tail[0][c].x), 15), 0.012f) << "tail column " << c;
-}
-
-TEST(FishSpecies00Mesh, PairedPartsLieOnTheLeftAndTheTailFansFromSevenRoots)
-{
-    const std::vector<std::pair<const char*, MeshView>> left = {
-        {"eye", MeshOf(g_Fish00Eye)},       {"pectoral", MeshOf(g_Fish00Pectoral)}, {"pelvic", MeshOf(g_Fish00Pelvic)},
-        {"anal", MeshOf(g_Fish00Anal)},     {"tail", MeshOf(g_Fish00Tail)},
-    };
-    for (const auto& [name, m] : left)
-        for (int i = 0; i < m.rows * m.columns; ++i)
-            EXPECT_LE(m.points[i].y, 1e-6f) << name << " " << i;
-    for (int c = 0; c < 21; ++c) {
-        const FishVertex& root = g_Fish00Tail[0][c];
-        const FishVertex& first = g_Fish00Tail[0][c / 3 * 3];
-        EXPECT_EQ(root.x, first.x);
-        EXPECT_EQ(root.z, first.z) << "column " << c << " shares its root";
-        if (c % 3 == 0 && c > 0) {
-            EXPECT_LT(root.z, g_Fish00Tail[0][c - 1].z) << "roots run down the stalk";
-        }
-    }
-    // The split tail: its lower tip splays far wider than its upper tip.
-    EXPECT_LT(g_Fish00Tail[1][20].y, 3 * g_Fish00Tail[1][0].y);
-}
-
-TEST(FishSpecies00Mesh, ThePupilSquareClosesTheLastRingInsideTheBall)
-{
-    // In the plane of the square: every point of the pupil ring lies within it.
-    const FishVertex* q = g_Fish00EyeCap[0];
-    Vec centre{0, 0, 0};
-    for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k)
-            centre[k] += (&q[i].x)[k] / 4;
-    const Vec axis{q[0].nx, q[0].ny, q[0].nz};
-    auto dot = [](const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-    auto minus = [](const FishVertex& p, const Vec& c) { return Vec{p.x - c[0], p.y - c[1], p.z - c[2]}; };
-    const float half = std::sqrt(dot(minus(q[0], centre), minus(q[0], centre))) / std::sqrt(2.0f);
-    for (int k = 0; k < 8; ++k) {
-        const Vec d = minus(g_Fish00Eye[3][k], centre);
-        EXPECT_GT(dot(d, axis), 0.0f) << "the ring stands out beyond the pupil";
-        const Vec e0 = minus(q[0], centre), e1 = minus(q[1], centre);
-        const float a = dot(d, e0) / std::sqrt(dot(e0, e0)), b = dot(d, e1) / std::sqrt(dot(e1, e1));
-        EXPECT_LT(std::fabs(a + b), 2 * half * 0.70711f + 1e-4f) << k;
-        EXPECT_LT(std::fabs(a - b), 2 * half * 0.70711f + 1e-4f) << k;
-    }
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(g_Fish00Eye[r][7].x, g_Fish00Eye[r][0].x) << "ring " << r << " closes";
-}
-
-TEST(FishSpecies00Mesh, NormalsAreUnitAndTextureCoordinatesInThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies00, 1.0f, 2.0f);
-    for (int r = 2; r < 7; ++r)
-        for (int j = 0; j < 17; ++j)
-            EXPECT_GT(g_Fish00Body[r][j].ny, 0.0f) << "flank normals face outward, " << r << " " << j;
 }
 
 }  // namespace

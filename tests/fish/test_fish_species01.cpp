@@ -5,6 +5,7 @@
 // its swimming without wander.
 #include "fish/fish_species01.h"
 #include "fish/fish_species01_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -15,22 +16,19 @@
 
 namespace {
 
-// The working arrays of Draw, named as the class names them.
-enum { kD, kE, kB, kC, kF, kH, kI, kJ, kK, kL, kM };
+using Arrays = CFishSpecies01::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 16, 28},          {"snout under", 2, 8},           {"snout top", 2, 8}, {"dorsal", 1, 8},
     {"anal", 1, 14},           {"pectoral", 1, 32},             {"pectoral twin", 1, 32},
     {"pectoral spine", 1, 10}, {"pectoral spine twin", 1, 10},  {"pelvic", 1, 8},    {"adipose", 1, 10},
     {"tail", 1, 40},           {"eye", 2, 18},                  {"eye twin", 2, 18},
 };
+// No empty quads; a fish not alive is drawn as any other.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies01, {.shapes = kShapes});
 
 class Species01Test : public testing::Test {
 protected:
@@ -55,6 +53,12 @@ protected:
 
 // ---- construction ----
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f, 0.421837f,
+                            0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f,
+                            -0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f};
+
 TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
 {
     ExpectStartValues<CFishSpecies01>({.speed = 0.1f,
@@ -71,7 +75,8 @@ TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.01, kPi / 8},
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 2, 0.01, kPi / 6},
-                                                  {kPi / 8, 0.03, kPi / 6}}},
+                                                  {kPi / 8, 0.03, kPi / 6}},
+                                       .boxStart = kBoxStart},
                                       {1u, 42u, 977u});
 }
 
@@ -95,29 +100,13 @@ TEST(FishSpecies01Construction, WaveConstantsAreStoredOneFloatStepBelowTheirFrac
 
 // ---- one frame ----
 
-TEST_F(Species01Test, EachFrameDrawsFourteenPartsInOrder)
-{
-    Frame();
-    size_t p = 0, vertices = 0;
-    ASSERT_EQ(recorder.primitives.size(), 33u);
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-            vertices += kShapes[i].points;
-        }
-    }
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-}
-
 TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
 {
     // The strips a mode sends, part after part (names of the parts drawn).
     auto strips = [](std::initializer_list<const char*> names) {
         std::vector<size_t> sizes;
         for (const char* name : names)
-            for (const Shape& s : kShapes)
+            for (const PartShape& s : kShapes)
                 if (std::string(s.name) == name)
                     sizes.insert(sizes.end(), size_t(s.strips), size_t(s.points));
         return sizes;
@@ -150,23 +139,6 @@ TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
         EXPECT_NEAR(fish.m_fPos[0], 0.1f, 1e-6) << "mode " << c.mode;
         EXPECT_NEAR(fish.AxisEnd(0) + fish.AxisEnd(3), 2 * fish.m_fPos[0], 1e-5) << "mode " << c.mode;
     }
-}
-
-TEST_F(Species01Test, AFishNotAliveIsDrawnAndMovedLikeAnyOther)
-{
-    CFishSpecies01 dead = fish;
-    dead.m_bAlive = 0;
-    crt::srand(3);
-    Frame();
-    const std::vector<RecordedPrimitive> alive = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(3);
-    dead.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), alive.size());
-    for (size_t s = 0; s < alive.size(); ++s)
-        for (size_t v = 0; v < alive[s].vertices.size(); ++v)
-            EXPECT_EQ(recorder.primitives[s].vertices[v].position, alive[s].vertices[v].position);
-    EXPECT_EQ(dead.m_fPos[0], fish.m_fPos[0]);
 }
 
 TEST_F(Species01Test, RandomDrawsPerFrameAreTheBendAndTheDrift)
@@ -349,9 +321,11 @@ FishFrame KnownFrame()
 {
     FishFrame f;
     for (int i = 0; i < kFishMaxArrayLength; ++i) {
-        f[kE][i] = 7.0f * i + 3.0f;
-        f[kD][i] = 0.002f * i - 0.01f;
-        for (int a : {kB, kC, kF, kH, kI, kJ, kK, kL, kM})
+        f[Arrays::kBend][i] = 7.0f * i + 3.0f;
+        f[Arrays::kBodyWave][i] = 0.002f * i - 0.01f;
+        for (int a : {Arrays::kReverseRamp, Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kAnalWave,
+                      Arrays::kPectoralWave, Arrays::kPectoralSpineWave, Arrays::kPelvicWave, Arrays::kAdiposeWave,
+                      Arrays::kTailWave})
             f[a][i] = 0.001f * (i + 1) * (a + 1);
     }
     return f;
@@ -379,79 +353,83 @@ TEST_F(Species01Test, PartsTurnAndWaveByTheirRulesInEveryPass)
     const Rule rules[] = {
         {"body", &CFishSpecies01::DrawBody, 8, 14, 1,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Body[s + k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[kD][c], 0}; },
-         [](const FishFrame& f, int c) { return f[kE][c]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[Arrays::kBodyWave][c], 0}; },
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][c]; }},
         {"snout under", &CFishSpecies01::DrawPart1, 1, 4, 2,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01SnoutUnder[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[kB][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[Arrays::kReverseRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"snout top", &CFishSpecies01::DrawPart2, 1, 4, 2,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01SnoutTop[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[kC][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, 0, -f[Arrays::kToggleRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies01::DrawPart3, 1, 4, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Dorsal[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][4 + c] + (k == 0 ? f[kF][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][4 + c] + (k == 0 ? f[Arrays::kDorsalWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][4 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][4 + c]; }},
         {"anal", &CFishSpecies01::DrawPart4, 1, 7, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Anal[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][7 + c] + (k == 0 ? f[kH][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][7 + c] + (k == 0 ? f[Arrays::kAnalWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][7 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][7 + c]; }},
         // The second vertex of column c is root c / 2.
         {"pectoral", &CFishSpecies01::DrawPart5, 1, 16, 0,
-         [](int, int k, int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
+         [](int, int k,
+            int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             const float w = k == 0 ? f[kI][c] : 0.0f;
+             const float w = k == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Offset{w, w, 0};
          },
-         [](const FishFrame& f, int) { return (f[kE][3] + f[kE][4]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][3] + f[Arrays::kBend][4]) / 2; }},
         {"pectoral twin", &CFishSpecies01::DrawPart6, 1, 16, 3,
-         [](int, int k, int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
+         [](int, int k,
+            int c) -> const FishVertex& { return k == 0 ? g_Fish01Pectoral[0][c] : g_Fish01Pectoral[1][c / 2]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             const float w = k == 0 ? f[kI][c] : 0.0f;
+             const float w = k == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Offset{w, -w, 0};  // y = -y - size I
          },
-         [](const FishFrame& f, int) { return (f[kE][3] + f[kE][4]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][3] + f[Arrays::kBend][4]) / 2; }},
         {"pectoral spine", &CFishSpecies01::DrawPart7, 1, 5, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01PectoralSpine[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, f[kJ][c], f[kJ][c]}; },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int, int c, bool,
+            float) { return Offset{0, f[Arrays::kPectoralSpineWave][c], f[Arrays::kPectoralSpineWave][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         {"pectoral spine twin", &CFishSpecies01::DrawPart7Mirror, 1, 5, 3,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01PectoralSpine[k][c]; },
-         [](const FishFrame& f, int, int c, bool, float) { return Offset{0, -f[kJ][c], -f[kJ][c]}; },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int, int c, bool,
+            float) { return Offset{0, -f[Arrays::kPectoralSpineWave][c], -f[Arrays::kPectoralSpineWave][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         // Every column's edge swings by K's first value.
         {"pelvic", &CFishSpecies01::DrawPart8, 1, 4, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Pelvic[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][6 + c] + (k == 1 ? f[kK][0] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][6 + c] + (k == 1 ? f[Arrays::kPelvicWave][0] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][6 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][6 + c]; }},
         {"adipose", &CFishSpecies01::DrawPart9, 1, 5, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Adipose[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][9 + c] + (k == 0 ? f[kL][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][9 + c] + (k == 0 ? f[Arrays::kAdiposeWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][9 + c]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][9 + c]; }},
         {"tail", &CFishSpecies01::DrawPart10, 1, 20, 0,
          [](int, int k, int c) -> const FishVertex& { return g_Fish01Tail[k][c]; },
          [](const FishFrame& f, int k, int c, bool, float) {
-             return Offset{0, f[kD][13] + (k == 0 ? f[kM][c] : 0.0f), 0};
+             return Offset{0, f[Arrays::kBodyWave][13] + (k == 0 ? f[Arrays::kTailWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int) { return f[kE][13]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][13]; }},
         // The eyes roll with the drift, along x and z, on both sides alike.
         {"eye", &CFishSpecies01::DrawPart11, 2, 9, 0,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Eye[s + k][c]; },
          [](const FishFrame&, int, int, bool, float drift) { return Offset{drift, 0, drift}; },
-         [](const FishFrame& f, int) { return (f[kE][1] + f[kE][2]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
         {"eye twin", &CFishSpecies01::DrawPart11Mirror, 2, 9, 3,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Eye[s + k][c]; },
          [](const FishFrame&, int, int, bool, float drift) { return Offset{drift, 0, drift}; },
-         [](const FishFrame& f, int) { return (f[kE][1] + f[kE][2]) / 2; }},
+         [](const FishFrame& f, int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -500,12 +478,6 @@ TEST_F(Species01Test, TheSnoutSinksWithTheRampsWhenTheStrokeFlipsClear)
             EXPECT_NEAR(Part(2)[pass].vertices[2 * c].position[2], (g_Fish01SnoutTop[0][c].z - drop) * 5, 1e-5)
                 << "top, column " << c;
         }
-}
-
-TEST_F(Species01Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 4);
 }
 
 // ---- swimming ----

@@ -1,8 +1,9 @@
 // Species 2, the guppy: its construction and random draws, its generators,
-// the parts of its Draw with their grids, mirrors, rotations and waves, its
-// draw variants, and its mesh tables.
+// the parts of its Draw with their grids, mirrors, rotations and waves, and
+// its draw variants.
 #include "fish/fish_species02.h"
 #include "fish/fish_species02_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -15,14 +16,18 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species02.cpp).
-enum { kD, kW, kS1, kS2, kG, kS3, kR, kT };
-// Wave blocks.
-enum { kBodyBlock, kToggleBlock, kRampBlock, kSineBlock, kSine2Block, kGrowBlock, kSine3Block };
+using Arrays = CFishSpecies02::Arrays;
+using Blocks = CFishSpecies02::Blocks;
 
 constexpr float kPi = 3.14159265f;
 
 using Vec = std::array<float, 3>;
+
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f, -0.305421f,
+                            0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f,
+                            -0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f};
 
 TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
@@ -37,7 +42,8 @@ TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                            {kPi / 24, 0.02f, kPi / 8},  // sine 2
                                            {kPi / 20, 0, kPi / 8},      // growing
                                            {kPi / 20, 0.03f, kPi / 12}, // sine 3
-                                       }},
+                                       },
+                                       .boxStart = kBoxStart},
                                       {1u, 77u});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies02 fish;
@@ -58,14 +64,14 @@ TEST(FishSpecies02Swimming, SwimStyleSetsFourFinBlocksByTheTargetSpeed)
             int block;
             float waveNumber, amplitude, step;
         } rows[] = {
-            {kSineBlock, kPi / 4, 0.02f * c.f, kPi / 6 * c.f},
-            {kSine2Block, kPi / 24, 0.02f * c.f, kPi / 8 * c.f},
-            {kGrowBlock, kPi / 20, 0.0f, kPi / 8 * c.f},
-            {kSine3Block, kPi / 10, 0.03f * c.f, kPi / 6 * c.f},
+            {Blocks::kDorsalWave, kPi / 4, 0.02f * c.f, kPi / 6 * c.f},
+            {Blocks::kPectoralWave, kPi / 24, 0.02f * c.f, kPi / 8 * c.f},
+            {Blocks::kPelvicWave, kPi / 20, 0.0f, kPi / 8 * c.f},
+            {Blocks::kTailWave, kPi / 10, 0.03f * c.f, kPi / 6 * c.f},
             // untouched
-            {kBodyBlock, kPi / 16, 0.0f, kPi / 6},
-            {kRampBlock, 0.0f, 0.005f, 0.0f},
-            {kToggleBlock, 0.0f, 0.0f, 0.0f},
+            {Blocks::kBodyWave, kPi / 16, 0.0f, kPi / 6},
+            {Blocks::kReverseRamp, 0.0f, 0.005f, 0.0f},
+            {Blocks::kToggleRamp, 0.0f, 0.0f, 0.0f},
         };
         for (const Row& r : rows) {
             EXPECT_NEAR(fish.m_Wave[r.block].waveNumber, r.waveNumber, 1e-6) << r.block << " at " << c.target;
@@ -127,15 +133,17 @@ TEST(FishSpecies02Waves, EachSineGeneratorHasItsCadenceAndItsShape)
         int block, n, period;
         std::function<float(int i, float k, float phi, float amplitude)> value;
     } cases[] = {
-        {"body wave", &CFishSpecies02::ComputeBodyWave, kBodyBlock, 26, 12,
-         [](int i, float k, float phi, float) { return i < 13 ? 0.0f : (i - 13) / 260.0f * 0.5f * std::sin(i * k + phi); }},
-        {"sine", &CFishSpecies02::ComputeSineWave, kSineBlock, 9, 3,
+        {"body wave", &CFishSpecies02::ComputeBodyWave, Blocks::kBodyWave, 26, 12,
+         [](int i, float k, float phi, float) {
+             return i < 13 ? 0.0f : (i - 13) / 260.0f * 0.5f * std::sin(i * k + phi);
+         }},
+        {"sine", &CFishSpecies02::ComputeSineWave, Blocks::kDorsalWave, 9, 3,
          [](int i, float k, float phi, float a) { return a * std::sin(i * k + phi); }},
-        {"sine 2", &CFishSpecies02::ComputeSineWave2, kSine2Block, 12, 7,
+        {"sine 2", &CFishSpecies02::ComputeSineWave2, Blocks::kPectoralWave, 12, 7,
          [](int i, float k, float phi, float a) { return a * std::sin(i * k + phi); }},
-        {"growing", &CFishSpecies02::ComputeGrowingWave, kGrowBlock, 7, 7,
+        {"growing", &CFishSpecies02::ComputeGrowingWave, Blocks::kPelvicWave, 7, 7,
          [](int i, float k, float phi, float) { return 0.01f * i * std::sin(i * k + phi); }},
-        {"sine 3", &CFishSpecies02::ComputeSineWave3, kSine3Block, 37, 4,
+        {"sine 3", &CFishSpecies02::ComputeSineWave3, Blocks::kTailWave, 37, 4,
          [](int i, float k, float phi, float a) {
              const int j = i >= 22 && i <= 25 ? 21 : i;  // rays 22 to 25 sway as 21
              return 0.5f * a * std::sin(j * k + phi);
@@ -150,14 +158,14 @@ TEST(FishSpecies02Waves, EachSineGeneratorHasItsCadenceAndItsShape)
         ExpectPhaseStepsOnTheLastCall(fish, c.gen, c.block, out, c.n, c.period, c.name);
         for (int i = 0; i < c.n; ++i)
             EXPECT_NEAR(out[i], c.value(i, w.waveNumber, w.phase, w.amplitude), 1e-6) << c.name << " " << i;
-        EXPECT_EQ(out[0] == 0.0f, c.block == kBodyBlock || c.block == kGrowBlock) << c.name;
+        EXPECT_EQ(out[0] == 0.0f, c.block == Blocks::kBodyWave || c.block == Blocks::kPelvicWave) << c.name;
     }
 }
 
 TEST(FishSpecies02Waves, APhaseOfExactlyTwoPiStaysAndOnlyALargerOneWraps)
 {
     CFishSpecies02 fish;
-    FishWave& w = fish.m_Wave[kSineBlock];
+    FishWave& w = fish.m_Wave[Blocks::kDorsalWave];
     float out[9];
     w.phase = 6.283185f;
     fish.ComputeSineWave(out, 9);  // counter 0 -> 1: no step
@@ -186,7 +194,7 @@ TEST(FishSpecies02Waves, TheReverseRampFallsToZeroAndOnlyWhileTheStrokeFlagIsCle
 TEST(FishSpecies02Waves, TheToggleRampIsAlwaysZeroAndFlipsTheStrokeEvery52ndCall)
 {
     CFishSpecies02 fish;
-    fish.m_Wave[kToggleBlock].counter = 0;
+    fish.m_Wave[Blocks::kToggleRamp].counter = 0;
     int flips = 0, lastFlip = 0;
     for (int call = 1; call <= 160; ++call) {
         const BYTE before = fish.m_bStroke;
@@ -204,7 +212,7 @@ TEST(FishSpecies02Waves, TheToggleRampIsAlwaysZeroAndFlipsTheStrokeEvery52ndCall
     // A fish born with its counter at k flips first on call 52 - k.
     for (int k : {0, 7, 14}) {
         CFishSpecies02 born;
-        born.m_Wave[kToggleBlock].counter = k;
+        born.m_Wave[Blocks::kToggleRamp].counter = k;
         float t[4];
         int call = 0;
         while (born.m_bStroke == 1 && call < 100) {
@@ -230,45 +238,33 @@ void Append(Strips& out, int count, size_t points, GLenum mode = GL_QUAD_STRIP)
         out.push_back({mode, points});
 }
 
-// What each part sends, part by part (the part numbers of the class).
+// The parts in drawing order: strips and points per strip, and the eyes'
+// quads closing them.
+const PartShape kShapes[] = {
+    {"body", 8, 46},        {"dorsal", 1, 18},       {"rear dorsal", 1, 16},          {"jaw", 10, 12},
+    {"brow", 10, 8},        {"pectoral", 1, 18},     {"pectoral twin", 1, 18},        {"pelvic", 1, 14},
+    {"pelvic twin", 1, 14}, {"tail twin", 1, 74},    {"tail", 1, 74},                 {"eye", 3, 18, GL_QUADS, 4},
+    {"eye twin", 3, 18, GL_QUADS, 4},
+};
+// The body opens with empty quads; the rear dorsal and the tail's twin are
+// drawn in variants 5 and 7 only.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies02, {.shapes = kShapes,
+                     .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; },
+                                .drawn = [](const char* part) {
+                                    return std::string(part) != "rear dorsal" && std::string(part) != "tail twin";
+                                }}});
+
+// What part `part` sends, its strips as lines where `lines` says.
 Strips PartStrips(int part, bool lines = false)
 {
+    const PartShape& shape = kShapes[part];
     Strips s;
-    switch (part) {
-    case 0:
-        Append(s, 1, 0, GL_QUADS);  // the body's empty quads
-        Append(s, 8, 46);           // 4 strips of 23 columns, each then mirrored
-        break;
-    case 1:
-        Append(s, 1, 18);
-        break;
-    case 2:
-        Append(s, 1, 16);
-        break;
-    case 3:
-        Append(s, 10, 12);
-        break;
-    case 4:
-        Append(s, 10, 8);
-        break;
-    case 5:
-    case 6:
-        Append(s, 1, 18);
-        break;
-    case 7:
-    case 8:
-        Append(s, 1, 14);
-        break;
-    case 9:
-    case 10:
-        Append(s, 1, 74, lines ? GL_LINES : GL_QUAD_STRIP);
-        break;
-    case 11:
-    case 12:
-        Append(s, 3, 18);
-        Append(s, 1, 4, GL_QUADS);
-        break;
-    }
+    if (kRow.layout.emptyQuadsFirst(shape.name))
+        Append(s, 1, 0, GL_QUADS);
+    Append(s, shape.strips, size_t(shape.points), lines ? GL_LINES : GL_QUAD_STRIP);
+    if (shape.capMode)
+        Append(s, 1, size_t(shape.capPoints), shape.capMode);
     return s;
 }
 
@@ -393,7 +389,7 @@ TEST_F(Species02Test, TheHeadingEntersTheGeneratorsWithinOneTurn)
 
 TEST_F(Species02Test, TheMouthOpensWhileTheStrokeFlagIsClear)
 {
-    fish.m_Wave[kToggleBlock].counter = 40;  // flips on the 12th frame
+    fish.m_Wave[Blocks::kToggleRamp].counter = 40;  // flips on the 12th frame
     const FishVertex& tip = g_Fish02Jaw[0][0];
     const size_t jaw = Parts({0, 1}).size();
     for (int frame = 1; frame <= 14; ++frame) {
@@ -411,9 +407,10 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 48; ++j) {
-        f[kD][j] = 3.0f * j + 1;
-        f[kW][j] = 0.002f * j;
-        f[kS1][j] = f[kS2][j] = f[kG][j] = f[kS3][j] = f[kR][j] = f[kT][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 3.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kTailWave][j] =
+            f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     }
     fish.m_fDrift = 0.004f;
     // The dorsal fin's column c turns with segment 17 + c up to 22, then with 21.
@@ -429,62 +426,70 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
         const FishVertex* cap = nullptr;
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish02Body[0][0], 23, 23, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, (m ? -p.y : p.y) + f[kW][c], p.z}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, (m ? -p.y : p.y) + f[Arrays::kBodyWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"dorsal", [&] { fish.DrawPart1(f); }, &g_Fish02Dorsal[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][dorsalSegment(c)] + (row == 1 ? f[kS1][c] : 0.0f), p.z};
+             return Vec{p.x,
+                        p.y + f[Arrays::kBodyWave][dorsalSegment(c)] + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        p.z};
          },
-         [&](int c) { return f[kD][dorsalSegment(c)]; }},
+         [&](int c) { return f[Arrays::kBend][dorsalSegment(c)]; }},
         {"rear dorsal", [&] { fish.DrawPart2(f); }, &g_Fish02Dorsal[0][0], 9, 8, 1, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][dorsalSegment(c + 1)] + (row == 0 ? f[kS1][c + 1] : 0.0f), p.z};
+             return Vec{p.x,
+                        p.y + f[Arrays::kBodyWave][dorsalSegment(c + 1)] + (row == 0 ? f[Arrays::kDorsalWave][c + 1]
+                            : 0.0f), p.z};
          },
-         [&](int c) { return f[kD][dorsalSegment(c + 1)]; }},
+         [&](int c) { return f[Arrays::kBend][dorsalSegment(c + 1)]; }},
         {"jaw", [&] { fish.DrawPart3(f); }, &g_Fish02Jaw[0][0], 6, 6, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"brow", [&] { fish.DrawPart4(f); }, &g_Fish02Brow[0][0], 4, 4, 0, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"pectoral", [&] { fish.DrawPart5(f); }, &g_Fish02Pectoral[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS2][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, p.y + w, p.z};
          },
-         [&](int) { return f[kD][12]; }},
+         [&](int) { return f[Arrays::kBend][12]; }},
         {"pectoral twin", [&] { fish.DrawPart6(f); }, &g_Fish02Pectoral[0][0], 9, 9, 0, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS2][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, -p.y + w, p.z};  // the same sign as the first
          },
-         [&](int) { return f[kD][12]; }},
+         [&](int) { return f[Arrays::kBend][12]; }},
         {"pelvic", [&] { fish.DrawPart7(f); }, &g_Fish02Pelvic[0][0], 7, 7, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][16] + (row == 1 ? f[kG][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][16] + (row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"pelvic twin", [&] { fish.DrawPart8(f); }, &g_Fish02Pelvic[0][0], 7, 7, 0, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, -p.y + f[kW][16] - (row == 1 ? f[kG][c] : 0.0f), p.z};  // against the first
+             return Vec{p.x, -p.y + f[Arrays::kBodyWave][16] - (row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f),
+                        p.z};  // against the first
          },
-         [&](int) { return f[kD][16]; }},
+         [&](int) { return f[Arrays::kBend][16]; }},
         {"tail", [&] { fish.DrawPart10(f); }, &g_Fish02Tail[0][0], 37, 37, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][21] + (row == 1 ? f[kS3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][21] + (row == 1 ? f[Arrays::kTailWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][21]; }},
+         [&](int) { return f[Arrays::kBend][21]; }},
         {"tail twin", [&] { fish.DrawPart9(f); }, &g_Fish02Tail[0][0], 37, 37, 0, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kW][21] + (row == 1 ? f[kS3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][21] + (row == 1 ? f[Arrays::kTailWave][c] : 0.0f), p.z};
          },
-         [&](int) { return f[kD][21]; }},
+         [&](int) { return f[Arrays::kBend][21]; }},
         {"eye", [&] { fish.DrawPart11(f); }, &g_Fish02Eye[0][0], 9, 9, 0, {false},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, p.y, p.z + 0.004f}; },
-         [&](int) { return f[kD][3]; }, &g_Fish02EyeCap[0][0]},
+         [&](int) { return f[Arrays::kBend][3]; }, &g_Fish02EyeCap[0][0]},
         {"eye twin", [&] { fish.DrawPart12(f); }, &g_Fish02Eye[0][0], 9, 9, 0, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return f[kD][3]; }, &g_Fish02EyeCap[0][0]},
+         [&](int) { return f[Arrays::kBend][3]; }, &g_Fish02EyeCap[0][0]},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -572,90 +577,6 @@ TEST_F(Species02Test, VariantsMoveVerticesByTheirRules)
         EXPECT_NEAR(v[1], c.stored.y * 5, 1e-5) << c.name;
         EXPECT_NEAR(v[2], (c.stored.z * c.zFactor + c.dz) * 5, 1e-5) << c.name;
     }
-}
-
-TEST_F(Species02Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_fDrift = 0.008f;
-    fish.m_bStroke = 0;  // the mouth open: the ramp's offsets grow too
-    fish.m_nTargetHeading = 180;
-    CFishSpecies02 big = fish;
-    big.m_nSize = 8;
-    const auto small = Frame(fish, 0);
-    const auto large = Frame(big, 0);
-    ASSERT_EQ(large.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i) {
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(large[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k], 1e-4);
-            EXPECT_EQ(large[s].vertices[i].normal, small[s].vertices[i].normal);
-            EXPECT_EQ(large[s].vertices[i].texCoord, small[s].vertices[i].texCoord);
-        }
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies02Mesh, TheBodyRunsFromRidgeToBellyOnItsStoredSideAlongTheSegments)
-{
-    ExpectStoredHalfBodyRowsAlongTheSegments(g_Fish02Body, 1e-6f);
-    // A small slender body, its snout at -0.5 and its tail stalk ending near
-    // 0.11; the tail reaches 0.49 and is taller than the body is long.
-    float front = 1, back = -1, top = -1, bottom = 1;
-    for (const auto& row : g_Fish02Body)
-        for (const FishVertex& p : row) {
-            back = std::max(back, p.x);
-            top = std::max(top, p.z);
-            bottom = std::min(bottom, p.z);
-        }
-    for (const auto& row : g_Fish02Jaw)
-        for (const FishVertex& p : row)
-            front = std::min(front, p.x);
-    EXPECT_NEAR(front, -0.5f, 0.002f);
-    EXPECT_NEAR(back, 0.108f, 0.004f);
-    EXPECT_LT(top - bottom, 0.35f * (back - front));
-    float tailTop = -1, tailBottom = 1, tailBack = -1;
-    for (const FishVertex& p : g_Fish02Tail[1]) {
-        tailTop = std::max(tailTop, p.z);
-        tailBottom = std::min(tailBottom, p.z);
-        tailBack = std::max(tailBack, p.x);
-    }
-    EXPECT_NEAR(tailBack, 0.49f, 0.02f);
-    EXPECT_GT(tailTop - tailBottom, 0.8f * (back - front));
-}
-
-TEST(FishSpecies02Mesh, TheSnoutClosesOnTheBodysFirstColumn)
-{
-    // The mouth line: the upper part's last row is the lower part's first.
-    EXPECT_NEAR(g_Fish02Brow[5][0].z, g_Fish02Jaw[0][0].z, 1e-6);
-    EXPECT_NEAR(g_Fish02Brow[5][3].z, g_Fish02Jaw[0][5].z, 1e-6);
-    // Both end on the body's first column (the ridge and the belly are body points).
-    EXPECT_EQ(g_Fish02Brow[0][3].z, g_Fish02Body[0][0].z);
-    EXPECT_EQ(g_Fish02Jaw[5][5].z, g_Fish02Body[4][0].z);
-    for (int r = 0; r < 6; ++r) {
-        EXPECT_EQ(g_Fish02Jaw[r][5].x, g_Fish02Body[0][0].x) << r;
-        EXPECT_EQ(g_Fish02Brow[r][3].x, g_Fish02Body[0][0].x) << r;
-        EXPECT_LT(g_Fish02Jaw[r][0].x, g_Fish02Body[0][0].x) << "the tip in front";
-    }
-    // The eye's cap closes its innermost ring at four of its points.
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(g_Fish02EyeCap[0][k].x, g_Fish02Eye[0][2 * k].x) << k;
-        EXPECT_EQ(g_Fish02EyeCap[0][k].z, g_Fish02Eye[0][2 * k].z) << k;
-    }
-    EXPECT_EQ(g_Fish02Eye[3][8].z, g_Fish02Eye[3][0].z) << "the rim closes";
-    // The eye turns with segment 3: its centre stands over the body's column 3
-    // (within a sixth of the head's column spacing).
-    float centre = 0;
-    for (const FishVertex& p : g_Fish02EyeCap[0])
-        centre += p.x / 4;
-    EXPECT_NEAR(centre, g_Fish02Body[0][3].x, (g_Fish02Body[0][4].x - g_Fish02Body[0][3].x) / 6);
-    // The dorsal fin's trailing columns start from its last root on the body.
-    for (int c = 6; c < 9; ++c)
-        EXPECT_EQ(g_Fish02Dorsal[0][c].x, g_Fish02Dorsal[0][5].x) << c;
-}
-
-TEST(FishSpecies02Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies02, 1.0f, 2.0f);
 }
 
 }  // namespace

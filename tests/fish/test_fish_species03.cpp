@@ -1,9 +1,9 @@
 // Species 3, the angelfish: its construction and random draws, its own swim
 // box rule, its generators, the parts of its Draw with their grids, mirrors,
-// rotations and waves, its variants, and its mesh tables.
+// rotations and waves, and its variants.
 #include "fish/fish_species03.h"
 #include "fish/fish_species03_meshes.h"
-#include "fish/fish_species23.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -14,8 +14,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species03.cpp).
-enum { kD, kW, kR, kT, kG1, kS1, kG2, kG3, kS2 };
+using Arrays = CFishSpecies03::Arrays;
 
 using Vec = std::array<float, 3>;
 
@@ -113,7 +112,9 @@ TEST(FishSpecies03Waves, EachGeneratorHasItsCadenceAndItsShape)
         std::function<float(int i, float k, float phi, float amplitude)> value;
     } cases[] = {
         {"body wave", &CFishSpecies03::ComputeBodyWave, 0, 16, 7,
-         [](int i, float k, float phi, float) { return i < 13 ? 0.0f : 0.5f * 0.01f * (i - 13) * std::sin(i * k + phi); }},
+         [](int i, float k, float phi, float) {
+             return i < 13 ? 0.0f : 0.5f * 0.01f * (i - 13) * std::sin(i * k + phi);
+         }},
         {"growing wave", &CFishSpecies03::ComputeGrowingWave, 3, 10, 4,
          [](int i, float k, float phi, float) { return 0.011f * i * std::sin(i * k + phi); }},
         {"sine wave", &CFishSpecies03::ComputeSineWave, 4, 7, 4,
@@ -169,24 +170,15 @@ const PartShape kShapes[] = {
     {"ventral twin", 1, 16}, {"anal", 1, 16},          {"tail", 1, 30},         {"eye", 2, 10},
     {"eye twin", 2, 10},
 };
+// The body opens with empty quads; Draw sets the colour to white first.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies03,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
+     .setsWhite = true});
 
 class Species03Test : public FishSpeciesTest<CFishSpecies03> {
 protected:
 };
-
-TEST_F(Species03Test, EachFrameDrawsTwelvePartsInOrderAndSetsWhite)
-{
-    fish.Draw(0);
-    ExpectPartsInOrder(recorder, fish, kShapes, 43u, 890u);
-    ASSERT_EQ(recorder.colors.size(), 1u);
-    EXPECT_EQ(recorder.colors[0], (std::array<float, 3>{1, 1, 1}));
-
-    // The clownfish leaves the colour alone.
-    recorder.colors.clear();
-    CFishSpecies23 clown;
-    clown.Draw(0);
-    EXPECT_TRUE(recorder.colors.empty());
-}
 
 TEST_F(Species03Test, VariantsScaleAndLeaveColumnsAndPartsOut)
 {
@@ -249,11 +241,13 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kD][j] = 4.0f * j + 1;
-        f[kW][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 4.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j;
     }
     for (int j = 0; j < 16; ++j)
-        f[kR][j] = f[kT][j] = f[kG1][j] = f[kS1][j] = f[kG2][j] = f[kG3][j] = f[kS2][j] = 0.001f * (j + 1);
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalLobeWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kVentralWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.004f;
     struct Rule {
         const char* name;
@@ -266,40 +260,46 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish03Body[0][0], 16, 16, {false, true},
          [&](const FishVertex& p, int, int c, bool m) {
-             return Vec{p.x, m ? -(p.y + f[kW][c]) : p.y + f[kW][c], p.z};  // the halves swell
+             return Vec{p.x, m ? -(p.y + f[Arrays::kBodyWave][c]) : p.y + f[Arrays::kBodyWave][c],
+                        p.z};  // the halves swell
          },
-         [&](int c) { return f[kD][c]; }},
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower jaw", [&] { fish.DrawPart1(f); }, &g_Fish03LowerJaw[0][0], 6, 5, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z - f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper jaw", [&] { fish.DrawPart2(f); }, &g_Fish03UpperJaw[0][0], 6, 6, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](const FishVertex& p, int, int c,
+             bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"pectoral twin", [&] { fish.DrawPart4Mirror(f); }, &g_Fish03Pectoral[0][0], 7, 7, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kS1][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + w, -p.y + w, p.z};  // added after the negation
          },
-         [&](int) { return f[kD][4]; }},
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"ventral", [&] { fish.DrawPart5(f); }, &g_Fish03Ventral[0][0], 8, 8, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kG2][c], p.z + f[kG2][c]}; },
-         [&](int) { return f[kD][4]; }},
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, p.y + f[Arrays::kVentralWave][c], p.z + f[Arrays::kVentralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"ventral twin", [&] { fish.DrawPart5Mirror(f); }, &g_Fish03Ventral[0][0], 8, 8, {true},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, -(p.y + f[kG2][c]), p.z - f[kG2][c]}; },
-         [&](int) { return f[kD][4]; }},  // the rotation the ventral filament left
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, -(p.y + f[Arrays::kVentralWave][c]), p.z - f[Arrays::kVentralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][4]; }},  // the rotation the ventral filament left
         {"anal", [&] { fish.DrawPart6(f); }, &g_Fish03Anal[0][0], 8, 8, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + (row == 1 ? f[kG3][c] : 0.0f), p.z};
+             return Vec{p.x, p.y + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f), p.z};
          },
-         [&](int c) { return f[kD][7 + c]; }},
+         [&](int c) { return f[Arrays::kBend][7 + c]; }},
         {"tail", [&] { fish.DrawPart7(f); }, &g_Fish03Tail[0][0], 15, 15, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return row == 0 ? Vec{p.x + 0.01f, p.y + f[kW][15], p.z} : Vec{p.x, p.y + f[kW][15] + f[kS2][c], p.z};
+             return row == 0 ? Vec{p.x + 0.01f, p.y + f[Arrays::kBodyWave][15], p.z}
+                             : Vec{p.x, p.y + f[Arrays::kBodyWave][15] + f[Arrays::kTailWave][c], p.z};
          },
-         [&](int) { return f[kD][15]; }},
+         [&](int) { return f[Arrays::kBend][15]; }},
         {"eye twin", [&] { fish.DrawPart8Mirror(f); }, &g_Fish03Eye[0][0], 5, 5, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return (f[kD][1] + f[kD][2]) / 2; }},
+         [&](int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -331,8 +331,8 @@ TEST_F(Species03Test, TheDorsalFinIsTwoSectionsOfOneTableAndOnlyTheLobeSways)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kD][j] = 2.0f * j;
-        f[kG1][j] = 0.003f * j;
+        f[Arrays::kBend][j] = 2.0f * j;
+        f[Arrays::kDorsalLobeWave][j] = 0.003f * j;
     }
     fish.DrawPart3(f);
     const int finStrips = kFish03DorsalFinRows - 1;
@@ -346,8 +346,8 @@ TEST_F(Species03Test, TheDorsalFinIsTwoSectionsOfOneTableAndOnlyTheLobeSways)
             for (int k = 0; k < 2; ++k) {
                 const int row = (lobe ? kFish03DorsalFinRows + s - finStrips : s) + k;
                 const FishVertex& p = g_Fish03Dorsal[row][c];
-                const float sway = lobe ? f[kG1][c] : 0.0f;
-                ExpectNear(At(s, c, k), TurnZ({p.x * 5, (p.y + sway) * 5, p.z * 5}, f[kD][c]), "dorsal");
+                const float sway = lobe ? f[Arrays::kDorsalLobeWave][c] : 0.0f;
+                ExpectNear(At(s, c, k), TurnZ({p.x * 5, (p.y + sway) * 5, p.z * 5}, f[Arrays::kBend][c]), "dorsal");
             }
     }
     // The lobe carries the fin's front columns on: each of its drawn columns
@@ -374,9 +374,12 @@ TEST_F(Species03Test, VariantsMoveVerticesByTheirRules)
         float dx, dz;  // added to x and z before scaling
         float xFactor = 1, zFactor = 1;
     } cases[] = {
-        {"body, first strip, upper row", 4, &CFishSpecies03::DrawBody, 1, 10, 0, g_Fish03Body[0][10], -0.002f * 14, -0.02f},
-        {"body, first strip, lower row", 4, &CFishSpecies03::DrawBody, 1, 10, 1, g_Fish03Body[1][10], -0.002f * 14, -0.02f},
-        {"body, mirrored first strip", 4, &CFishSpecies03::DrawBody, 2, 15, 0, g_Fish03Body[0][15], -0.002f * 9, -0.07f},
+        {"body, first strip, upper row", 4, &CFishSpecies03::DrawBody, 1, 10, 0, g_Fish03Body[0][10], -0.002f * 14,
+         -0.02f},
+        {"body, first strip, lower row", 4, &CFishSpecies03::DrawBody, 1, 10, 1, g_Fish03Body[1][10], -0.002f * 14,
+         -0.02f},
+        {"body, mirrored first strip", 4, &CFishSpecies03::DrawBody, 2, 15, 0, g_Fish03Body[0][15], -0.002f * 9,
+         -0.07f},
         {"body, later strip, upper row", 4, &CFishSpecies03::DrawBody, 3, 10, 0, g_Fish03Body[1][10], 0, 0},
         {"body, later strip, lower row", 4, &CFishSpecies03::DrawBody, 3, 10, 1, g_Fish03Body[2][10], 0, -0.02f},
         {"body, front column", 4, &CFishSpecies03::DrawBody, 1, 7, 1, g_Fish03Body[1][7], 0, 0},
@@ -406,83 +409,6 @@ TEST_F(Species03Test, VariantsMoveVerticesByTheirRules)
         EXPECT_NEAR(v[0], (c.stored.x * c.xFactor + c.dx) * 5, 1e-5) << c.name;
         EXPECT_NEAR(v[2], (c.stored.z * c.zFactor + c.dz) * 5, 1e-5) << c.name;
     }
-}
-
-TEST_F(Species03Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    CFishSpecies03 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw(0);
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
-                            1e-4);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies03Mesh, BodyRowsRunFromTheRidgeToTheBellyAlongTheSegments)
-{
-    for (int j = 0; j < 16; ++j) {
-        EXPECT_EQ(g_Fish03Body[0][j].y, 0.0f) << "ridge on the midline, column " << j;
-        EXPECT_NEAR(g_Fish03Body[9][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        for (int r = 1; r < 10; ++r) {
-            EXPECT_EQ(g_Fish03Body[r][j].x, g_Fish03Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_LT(g_Fish03Body[r][j].z, g_Fish03Body[r - 1][j].z) << "rows go down";
-        }
-        for (int r = 1; r < 9; ++r)
-            EXPECT_GT(g_Fish03Body[r][j].y, 0.0f);
-        if (j > 0) {
-            EXPECT_GT(g_Fish03Body[0][j].x, g_Fish03Body[0][j - 1].x);
-        }
-    }
-    // A tall, flat body: deeper than half its length, thin from above.
-    const auto [top, bottom, side] = BoxOf(g_Fish03Body);
-    const float length = g_Fish03Body[0][15].x - g_Fish03Body[0][0].x;
-    EXPECT_GT(top - bottom, 0.6f * length);
-    EXPECT_LT(2 * side, 0.2f * length);
-}
-
-TEST(FishSpecies03Mesh, JawsCloseTheSnoutAndFinsStandOnTheBody)
-{
-    // The lips meet at the tip and on the body.
-    EXPECT_EQ(g_Fish03UpperJaw[2][0].z, g_Fish03LowerJaw[0][0].z);
-    EXPECT_EQ(g_Fish03UpperJaw[2][5].z, g_Fish03LowerJaw[0][4].z);
-    const int upperRows[3] = {0, 2, 4}, lowerRows[3] = {4, 6, 9};
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(g_Fish03UpperJaw[r][5].z, g_Fish03Body[upperRows[r]][0].z);
-        EXPECT_EQ(g_Fish03LowerJaw[r][4].z, g_Fish03Body[lowerRows[r]][0].z) << "the last drawn column";
-        EXPECT_LT(g_Fish03UpperJaw[r][0].x, g_Fish03Body[0][0].x) << "the tip in front";
-    }
-    // Root rows on the ridge and the belly of the segments whose bend they
-    // take (the dorsal fin's column c takes bend c, the anal fin's 7 + c).
-    for (int c = 0; c < 10; ++c) {
-        EXPECT_EQ(g_Fish03Dorsal[0][c].x, g_Fish03Body[0][c].x);
-        EXPECT_NEAR(g_Fish03Dorsal[0][c].z, g_Fish03Body[0][c].z, 0.005f);
-    }
-    for (int c = 0; c < 8; ++c) {
-        EXPECT_EQ(g_Fish03Anal[0][c].x, g_Fish03Body[0][7 + c].x);
-        EXPECT_NEAR(g_Fish03Anal[0][c].z, g_Fish03Body[9][7 + c].z, 0.005f);
-    }
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(g_Fish03Eye[0][k].x, g_Fish03Eye[0][0].x) << "the centre row is one point";
-        EXPECT_EQ(g_Fish03Eye[2][4].z, g_Fish03Eye[2][0].z) << "the rim closes";
-    }
-}
-
-TEST(FishSpecies03Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies03);
-    for (int r = 2; r < 8; ++r)
-        for (int j = 0; j < 16; ++j)
-            EXPECT_GT(g_Fish03Body[r][j].ny, 0.0f) << "flank normals face outward, " << r << " " << j;
 }
 
 }  // namespace

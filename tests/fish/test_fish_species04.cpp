@@ -4,6 +4,7 @@
 // the shown pitch, the depth band, and the turn at an x wall.
 #include "fish/fish_species04.h"
 #include "fish/fish_species04_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,14 +17,19 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species04.cpp).
-enum { kBody, kBend, kReverse, kToggle, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave };
+using Arrays = CFishSpecies04::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
 using Steps = CFishSpecies04::Steps;
 
 // ---- construction and swimming ----
+
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f, -0.296635f,
+                            0.5f, -0.0002507f, 0.0262413f, -0.5f, 0.0f, -0.0152966f,
+                            -0.0856485f, 0.220586f, 0.0774834f, -0.0856485f, -0.220586f, 0.0774834f};
 
 TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounterAndWanderTimer)
 {
@@ -43,7 +49,8 @@ TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounte
                                                   {kPi / 8, 0.03, kPi / 6}},
                                        .draws = {{StartDraw::kPitch, 45},
                                                  {StartDraw::kCounter, 15, 1},
-                                                 {StartDraw::kWanderTimer, 200}}});
+                                                 {StartDraw::kWanderTimer, 200}},
+                                       .boxStart = kBoxStart});
     // The wave constants are the floats one step below each fraction of pi.
     CFishSpecies04 fish;
     auto below = [](double fraction) {
@@ -114,11 +121,11 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 18; ++i) {
-            f[kBend][i] = 5.0f + 9.0f * i;
-            f[kBody][i] = 0.002f * (i + 1) - 0.015f;
+            f[Arrays::kBend][i] = 5.0f + 9.0f * i;
+            f[Arrays::kBodyWave][i] = 0.002f * (i + 1) - 0.015f;
         }
         for (int i = 0; i < 27; ++i)
-            for (int a = kReverse; a <= kTailWave; ++a)
+            for (int a = Arrays::kReverseRamp; a <= Arrays::kTailWave; ++a)
                 f[a][i] = 0.0007f * (i + 1) * (a % 2 ? 1.0f : -1.0f) + 0.0003f * a;
         return f;
     }
@@ -152,7 +159,8 @@ TEST_F(Species04Test, SineKindsWaveByTheirBlocksOnTheirCadence)
              return i < 10 ? 0.0 : std::sin(i * double(w.waveNumber) + w.phase) * (i - 10) * 0.01 * 0.5;
          }},
         {"template sine",
-         [&](float* o, int n) { fish.CFishModel::ComputeSineWave(kFishSpecies04.plan[Steps::kTemplateSineWave], o, n); },
+         [&](float* o,
+             int n) { fish.CFishModel::ComputeSineWave(kFishSpecies04.plan[Steps::kTemplateSineWave], o, n); },
          3, 13, 5, sine},
         {"pinned wave", [&](float* o, int n) { fish.ComputePinnedWave(o, n); }, 4, 21, 2,
          [&](int i, const FishWave& w) { return i == 0 ? 0.0 : sine(i, w); }},
@@ -296,25 +304,20 @@ const PartShape kShapes[] = {
     {"pectoral", 1, 42}, {"pectoral twin", 1, 42}, {"pelvic", 1, 16},    {"pelvic twin", 1, 16},
     {"anal", 1, 18},     {"tail", 1, 54},          {"eye", 2, 18},       {"eye twin", 2, 18},
 };
+// No empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies04, {.shapes = kShapes});
 
-TEST_F(Species04Test, EachFrameDrawsTwelvePartsInOrderWithNoEmptyQuads)
+// Every mode draws the parts as the first frame does (test_fish_every_species.cpp)
+// and is kept; mode 4 cuts the pelvic fins to six columns each.
+TEST_F(Species04Test, EveryModeDrawsTheTwelvePartsAndModeFourCutsThePelvics)
 {
-    for (int mode : {0, 1, 2, 3, 5, -1}) {
+    for (int mode : {1, 2, 3, 5, -1}) {
         recorder.primitives.clear();
         fish.Draw(mode);
         EXPECT_EQ(fish.m_nDrawVariant, mode);
-        ASSERT_EQ(recorder.primitives.size(), 43u) << mode;
-        size_t p = 0;
-        for (const PartShape& shape : kShapes)
-            for (int s = 0; s < shape.strips; ++s, ++p) {
-                EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-                EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " " << s;
-            }
+        ExpectStripsLaidOut(recorder, fish, kShapes, "mode " + std::to_string(mode));
         EXPECT_EQ(recorder.VertexCount(), 16u * 36 + 6 * 8 + 10 * 6 + 26 + 2 * 42 + 2 * 16 + 18 + 54 + 4 * 18);
     }
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-    // Mode 4 cuts the pelvic fins to six columns each.
     recorder.primitives.clear();
     fish.Draw(4);
     ASSERT_EQ(recorder.primitives.size(), 43u);
@@ -400,17 +403,6 @@ TEST_F(Species04Test, TheShownPitchStepsOneDegreeAFrameAndNeverOvershoots)
 
 // How each part moves its stored points, recomputed from the class's rules,
 // before the size and the turn.
-struct PartRule {
-    const char* name;
-    void (CFishSpecies04::*draw)(const FishFrame&);
-    std::function<const FishVertex&(int row, int c)> stored;  // the point of a row a column reads
-    std::vector<std::array<int, 2>> strips;                   // rows of each strip
-    int columns;
-    std::vector<bool> passes;  // per strip: as stored, y-negated
-    std::function<Vec(const FishVertex& p, int row, int c, bool mirrored)> moved;
-    std::function<float(int c)> angle;
-};
-
 // The edge profiles of modes 3 and 4 (0 otherwise), as the class's rules give them.
 float DorsalEdge(int mode, int j)
 {
@@ -427,10 +419,24 @@ float TailEdge(int mode, int j)
     return 0.0f;
 }
 
-std::vector<PartRule> Rules(const FishFrame& f, float drift, int mode)
+// Each part's rule in mode `mode` at size `size`: the points its columns
+// read, its strips, its passes, the offset of a point of row `row` in size-1
+// units and the angle of column c.
+std::vector<StripRule<CFishSpecies04>> Rules(const FishFrame& f, float drift, int mode, float size)
 {
-    auto y = [](const FishVertex& p, bool m) { return m ? -p.y : p.y; };
-    auto at = [](const FishVertex* table, int columns) {
+    using Offset = std::function<Vec(int row, int c)>;
+    using Stored = std::function<const FishVertex&(int row, int c)>;
+    const auto rule = [size](const char* name, void (CFishSpecies04::*draw)(const FishFrame&), Stored stored,
+                             std::vector<std::array<int, 2>> strips, int columns, std::vector<bool> passes,
+                             Offset offset, std::function<float(int c)> angle) {
+        return StripRule<CFishSpecies04>{.name = name, .draw = draw, .mesh = nullptr, .columns = columns,
+                                         .passes = std::move(passes), .stripsThenMirrors = false,
+                                         .moved = [size, offset](Vec q, int row, int c,
+                                                                 bool) { return MovedBy(q, offset(row, c), size); },
+                                         .angle = std::move(angle), .strips = std::move(strips),
+                                         .stored = std::move(stored)};
+    };
+    const auto at = [](const FishVertex* table, int columns) {
         return [table, columns](int r, int c) -> const FishVertex& { return table[r * columns + c]; };
     };
     const auto dorsalSegment = [](int c) { return std::min(8 + c, 16); };
@@ -442,68 +448,62 @@ std::vector<PartRule> Rules(const FishFrame& f, float drift, int mode)
         chain3.push_back({r, r + 1});
     for (int r = 0; r < 5; ++r)
         chain5.push_back({r, r + 1});
-    const float pelvicAngle = (f[kBend][7] + f[kBend][8]) * 0.5f;
+    const float pelvicAngle = (f[Arrays::kBend][7] + f[Arrays::kBend][8]) * 0.5f;
+    const auto pectoral = [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; };
+    const auto eye = [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; };
+    const auto bend = [&f](int segment) { return [&f, segment](int) { return f[Arrays::kBend][segment]; }; };
     return {
-        {"body", &CFishSpecies04::DrawBody, at(&g_Fish04Body[0][0], 18), chain8, 18, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[kBody][c], p.z}; },
-         [&f](int c) { return f[kBend][c]; }},
-        {"lower jaw", &CFishSpecies04::DrawPart1, at(&g_Fish04LowerJaw[0][0], 4), chain3, 4, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[kReverse][c]}; },
-         [&f](int) { return f[kBend][0]; }},
-        {"upper jaw", &CFishSpecies04::DrawPart2, at(&g_Fish04UpperJaw[0][0], 3), chain5, 3, {false, true},
-         [&f, y](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[kToggle][c]}; },
-         [&f](int) { return f[kBend][0]; }},
-        {"dorsal", &CFishSpecies04::DrawPart3, at(&g_Fish04Dorsal[0][0], 13), {{0, 1}}, 13, {false},
-         [&f, mode, dorsalSegment](const FishVertex& p, int row, int c, bool) {
-             const float wave = row == 1 || c >= 8 ? f[kDorsalWave][c] : 0.0f;
-             const float edge = row == 1 ? DorsalEdge(mode, c) : 0.0f;
-             return Vec{p.x, p.y + f[kBody][dorsalSegment(c)] + wave, p.z - 0.02f + edge};
-         },
-         [&f, dorsalSegment](int c) { return f[kBend][dorsalSegment(c)]; }},
-        {"pectoral", &CFishSpecies04::DrawPart4,
-         [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 21,
-         {false},
-         [&f](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kPectoralWave][c] : 0.0f;
-             return Vec{p.x + w, p.y - w, p.z};
-         },
-         [&f](int) { return f[kBend][8]; }},
-        {"pectoral twin", &CFishSpecies04::DrawPart4Mirror,
-         [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 21,
-         {true},
-         [&f](const FishVertex& p, int row, int c, bool) {
-             const float w = row == 1 ? f[kPectoralWave][c] : 0.0f;
-             return Vec{p.x + w, -p.y + w, p.z};
-         },
-         [&f](int) { return f[kBend][8]; }},
-        {"pelvic", &CFishSpecies04::DrawPart5, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}}, mode == 4 ? 6 : 8, {false},
-         [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kPelvicWave][c], p.z}; },
-         [pelvicAngle](int) { return pelvicAngle; }},
-        {"pelvic twin", &CFishSpecies04::DrawPart5Mirror, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}}, mode == 4 ? 6 : 8,
-         {true}, [&f](const FishVertex& p, int, int c, bool) { return Vec{p.x, -p.y - f[kPelvicWave][c], p.z}; },
-         [pelvicAngle](int) { return pelvicAngle; }},
-        {"anal", &CFishSpecies04::DrawPart6, at(&g_Fish04Anal[0][0], 9), {{0, 1}}, 9, {false},
-         [&f, analSegment](const FishVertex& p, int row, int c, bool) {
-             const float wave = row == 1 || c >= 5 ? f[kAnalWave][c] : 0.0f;
-             return Vec{p.x, p.y + f[kBody][analSegment(c)] + wave, p.z + 0.02f};
-         },
-         [&f, analSegment](int c) { return f[kBend][analSegment(c)]; }},
-        {"tail", &CFishSpecies04::DrawPart7,
-         [](int r, int c) -> const FishVertex& { return g_Fish04Tail[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 27, {false},
-         [&f, mode](const FishVertex& p, int row, int c, bool) {
-             if (row == 0)
-                 return Vec{p.x, p.y + f[kBody][17], p.z};
-             return Vec{p.x + TailEdge(mode, c), p.y + f[kBody][17] + f[kTailWave][c], p.z};
-         },
-         [&f](int) { return f[kBend][17]; }},
-        {"eye", &CFishSpecies04::DrawPart8,
-         [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; }, {{0, 1}, {1, 2}}, 9,
-         {false}, [drift](const FishVertex& p, int, int, bool) { return Vec{p.x + drift, p.y, p.z + drift}; },
-         [&f](int) { return f[kBend][3]; }},
-        {"eye twin", &CFishSpecies04::DrawPart9,
-         [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; }, {{0, 1}, {1, 2}}, 9,
-         {true}, [drift](const FishVertex& p, int, int, bool) { return Vec{p.x + drift, -p.y, p.z + drift}; },
-         [&f](int) { return f[kBend][3]; }},
+        rule("body", &CFishSpecies04::DrawBody, at(&g_Fish04Body[0][0], 18), chain8, 18, {false, true},
+             [&f](int, int c) { return Vec{0, f[Arrays::kBodyWave][c], 0}; },
+             [&f](int c) { return f[Arrays::kBend][c]; }),
+        rule("lower jaw", &CFishSpecies04::DrawPart1, at(&g_Fish04LowerJaw[0][0], 4), chain3, 4, {false, true},
+             [&f](int, int c) { return Vec{0, 0, -f[Arrays::kReverseRamp][c]}; }, bend(0)),
+        rule("upper jaw", &CFishSpecies04::DrawPart2, at(&g_Fish04UpperJaw[0][0], 3), chain5, 3, {false, true},
+             [&f](int, int c) { return Vec{0, 0, f[Arrays::kToggleRamp][c]}; }, bend(0)),
+        rule("dorsal", &CFishSpecies04::DrawPart3, at(&g_Fish04Dorsal[0][0], 13), {{0, 1}}, 13, {false},
+             [&f, mode, dorsalSegment](int row, int c) {
+                 const float wave = row == 1 || c >= 8 ? f[Arrays::kDorsalWave][c] : 0.0f;
+                 const float edge = row == 1 ? DorsalEdge(mode, c) : 0.0f;
+                 return Vec{0, f[Arrays::kBodyWave][dorsalSegment(c)] + wave, -0.02f + edge};
+             },
+             [&f, dorsalSegment](int c) { return f[Arrays::kBend][dorsalSegment(c)]; }),
+        rule("pectoral", &CFishSpecies04::DrawPart4, pectoral, {{0, 1}}, 21, {false},
+             [&f](int row, int c) {
+                 const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
+                 return Vec{w, -w, 0};
+             },
+             bend(8)),
+        rule("pectoral twin", &CFishSpecies04::DrawPart4Mirror, pectoral, {{0, 1}}, 21, {true},
+             [&f](int row, int c) {
+                 const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
+                 return Vec{w, w, 0};
+             },
+             bend(8)),
+        rule("pelvic", &CFishSpecies04::DrawPart5, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}}, mode == 4 ? 6 : 8, {false},
+             [&f](int, int c) { return Vec{0, f[Arrays::kPelvicWave][c], 0}; },
+             [pelvicAngle](int) { return pelvicAngle; }),
+        rule("pelvic twin", &CFishSpecies04::DrawPart5Mirror, at(&g_Fish04Pelvic[0][0], 8), {{0, 1}},
+             mode == 4 ? 6 : 8, {true}, [&f](int, int c) { return Vec{0, -f[Arrays::kPelvicWave][c], 0}; },
+             [pelvicAngle](int) { return pelvicAngle; }),
+        rule("anal", &CFishSpecies04::DrawPart6, at(&g_Fish04Anal[0][0], 9), {{0, 1}}, 9, {false},
+             [&f, analSegment](int row, int c) {
+                 const float wave = row == 1 || c >= 5 ? f[Arrays::kAnalWave][c] : 0.0f;
+                 return Vec{0, f[Arrays::kBodyWave][analSegment(c)] + wave, 0.02f};
+             },
+             [&f, analSegment](int c) { return f[Arrays::kBend][analSegment(c)]; }),
+        rule("tail", &CFishSpecies04::DrawPart7,
+             [](int r, int c) -> const FishVertex& { return g_Fish04Tail[r][r == 0 ? c / 3 : c]; }, {{0, 1}}, 27,
+             {false},
+             [&f, mode](int row, int c) {
+                 if (row == 0)
+                     return Vec{0, f[Arrays::kBodyWave][17], 0};
+                 return Vec{TailEdge(mode, c), f[Arrays::kBodyWave][17] + f[Arrays::kTailWave][c], 0};
+             },
+             bend(17)),
+        rule("eye", &CFishSpecies04::DrawPart8, eye, {{0, 1}, {1, 2}}, 9, {false},
+             [drift](int, int) { return Vec{drift, 0, drift}; }, bend(3)),
+        rule("eye twin", &CFishSpecies04::DrawPart9, eye, {{0, 1}, {1, 2}}, 9, {true},
+             [drift](int, int) { return Vec{drift, 0, drift}; }, bend(3)),
     };
 }
 
@@ -512,37 +512,12 @@ TEST_F(Species04Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
     const FishFrame f = KnownFrame();
     for (int mode : {0, 3, 4, 7}) {
         for (int size : {5, 8}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", size " + std::to_string(size));
             fish.m_nDrawVariant = mode;
             fish.m_nSize = size;
             fish.m_fDrift = -0.006f;
-            for (const PartRule& rule : Rules(f, fish.m_fDrift, mode)) {
-                recorder.primitives.clear();
-                (fish.*rule.draw)(f);
-                const std::string what = std::string(rule.name) + ", mode " + std::to_string(mode);
-                const size_t passes = rule.passes.size();
-                ASSERT_EQ(recorder.primitives.size(), rule.strips.size() * passes) << what;
-                for (size_t s = 0; s < rule.strips.size(); ++s)
-                    for (size_t pass = 0; pass < passes; ++pass) {
-                        const RecordedPrimitive& prim = recorder.primitives[s * passes + pass];
-                        ASSERT_EQ(prim.vertices.size(), size_t(2 * rule.columns)) << what;
-                        for (int c = 0; c < rule.columns; ++c)
-                            for (int k = 0; k < 2; ++k) {
-                                const int row = rule.strips[s][k];
-                                const FishVertex& p = rule.stored(row, c);
-                                Vec q = rule.moved(p, row, c, rule.passes[pass]);
-                                q = {q[0] * size, q[1] * size, q[2] * size};
-                                const RecordedVertex& v = prim.vertices[2 * c + k];
-                                ExpectNearPoint(v.position, TurnedAboutZ(q, rule.angle(c)),
-                                                what + " strip " + std::to_string(s) + " pass " +
-                                                    std::to_string(pass) + " column " + std::to_string(c) +
-                                                    (k ? " second" : " first"),
-                                                4e-5f);
-                                // Normals and texture coordinates as stored, also in the y-negated pass.
-                                EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz})) << what;
-                                EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t})) << what;
-                            }
-                    }
-            }
+            ExpectStripsFollowRules(recorder, fish, f, Rules(f, fish.m_fDrift, mode, float(size)),
+                                    [](const char*) { return false; }, float(size), 4e-5f);
         }
     }
 }
@@ -596,11 +571,6 @@ TEST_F(Species04Test, AtAnXWallTheFishTurnsBackAndStaysInItsBox)
     fish.Draw(0);
     EXPECT_EQ(fish.m_fHeading, 180.0f);
     EXPECT_GT(fish.m_fPos[0], -48.0f) << "on its way toward rising x";
-}
-
-TEST_F(Species04Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Species 5, the blue ram: its construction and random draws, its swim
-// style, its generators and the stroke toggle counted over the whole class,
-// the parts of its Draw with their grids, mirrors, rotations and waves, the
-// eye twitch, and its mesh tables.
+// Species 5, the blue ram: its construction and random draws, its swim style,
+// its generators and the stroke toggle counted over the whole class, the
+// parts of its Draw with their grids, mirrors, rotations and waves, and the
+// eye twitch.
 #include "fish/fish_species05.h"
 #include "fish/fish_species05_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/matrix_chain.h"
 #include "support/vertex_recorder.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species05.cpp).
-enum { kBend, kBody, kSine, kReverse, kGrowing, kRamp, kToggle };
+using Arrays = CFishSpecies05::Arrays;
 
 constexpr float kPi = 3.14159265f;
 using Vec = std::array<float, 3>;
@@ -237,6 +237,10 @@ const PartShape kShapes[] = {
     {"pectoral", 1, 16}, {"pectoral twin", 1, 16}, {"pelvic", 1, 30}, {"pelvic twin", 1, 30},
     {"anal", 1, 12},     {"tail", 1, 12},      {"eye", 2, 18},            {"eye twin", 2, 18},
 };
+// The body opens with empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies05,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }}});
 
 class Species05Test : public FishSpeciesTest<CFishSpecies05> {
 protected:
@@ -244,17 +248,10 @@ protected:
     ~Species05Test() override { CFishSpecies05::s_nToggleCalls = 0; }
 };
 
-TEST_F(Species05Test, EachFrameDrawsTwelvePartsInOrder)
+TEST_F(Species05Test, AFrameLeavesTheDriftAtZero)
 {
     fish.Draw();
-    size_t primitives = 1, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += s.strips;
-        vertices += static_cast<size_t>(s.strips * s.points);
-    }
-    ExpectPartsInOrder(recorder, fish, kShapes, primitives, vertices);
     EXPECT_EQ(fish.m_fDrift, 0.0f) << "the class has no drift";
-    EXPECT_TRUE(recorder.colors.empty());
 }
 
 // Per frame: one draw for the bend (one more while the segments catch up),
@@ -323,11 +320,12 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 14; ++j) {
-        f[kBend][j] = 6.0f * j + 1;
-        f[kBody][j] = 0.002f * j - 0.01f;
+        f[Arrays::kBend][j] = 6.0f * j + 1;
+        f[Arrays::kBodyWave][j] = 0.002f * j - 0.01f;
     }
     for (int j = 0; j < 11; ++j)
-        f[kSine][j] = f[kReverse][j] = f[kGrowing][j] = f[kRamp][j] = f[kToggle][j] = 0.001f * (j + 1);
+        f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kRamp][j] =
+            f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     using Stored = std::function<const FishVertex&(int row, int c)>;
     struct Rule {
         const char* name;
@@ -339,57 +337,63 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
         std::function<float(int c)> angle;
     };
     auto y = [](const FishVertex& p, bool m) { return m ? -p.y : p.y; };
-    const float u = (f[kBend][2] + f[kBend][3]) / 2, w = (f[kBend][11] + f[kBend][12]) / 2;
-    const float t = (f[kBody][2] + f[kBody][3]) / 2, v = (f[kBody][11] + f[kBody][12]) / 2;
+    const float u = (f[Arrays::kBend][2] + f[Arrays::kBend][3]) / 2,
+                w = (f[Arrays::kBend][11] + f[Arrays::kBend][12]) / 2;
+    const float t = (f[Arrays::kBodyWave][2] + f[Arrays::kBodyWave][3]) / 2,
+                v = (f[Arrays::kBodyWave][11] + f[Arrays::kBodyWave][12]) / 2;
     const Rule rules[] = {
         {"body", &CFishSpecies05::DrawBody, [](int r, int c) -> const FishVertex& { return g_Fish05Body[r][c]; }, 8,
          14, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[kBody][c], p.z}; },
-         [&](int c) { return f[kBend][c]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m) + f[Arrays::kBodyWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"lower head", &CFishSpecies05::DrawPart1,
          [](int r, int c) -> const FishVertex& { return g_Fish05LowerHead[r][c]; }, 3, 4, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[kRamp][c]}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z - f[Arrays::kRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"upper head", &CFishSpecies05::DrawPart2,
          [](int r, int c) -> const FishVertex& { return g_Fish05UpperHead[r][c]; }, 5, 4, {false, true},
-         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[kToggle][c]}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int c, bool m) { return Vec{p.x, y(p, m), p.z + f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies05::DrawPart3, [](int r, int c) -> const FishVertex& { return g_Fish05Dorsal[r][c]; },
          1, 11, {false},
          [&](const FishVertex& p, int row, int c, bool) {
              const float o = t + c * (v - t) / 9;
-             return row == 0 ? Vec{p.x, p.y + o + f[kSine][c], p.z} : Vec{p.x, p.y + o, p.z + 0.01f};
+             return row == 0 ? Vec{p.x, p.y + o + f[Arrays::kDorsalWave][c], p.z} : Vec{p.x, p.y + o, p.z + 0.01f};
          },
          [&](int c) { return u - c * (u - w) / 9; }},
         {"pectoral twin", &CFishSpecies05::DrawPart5,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pectoral[r][c]; }, 1, 8, {true},
          [&](const FishVertex& p, int, int c, bool) {
-             const float r = c < 7 ? f[kReverse][c] : 0.0f;
+             const float r = c < 7 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{p.x + 4 * r, -p.y + r, p.z + 2 * r};  // added after the negation
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"pelvic", &CFishSpecies05::DrawPart6,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pelvic[r][r == 0 ? c : c / 3]; }, 1, 15, {false},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, p.y + f[kBody][3] + (row == 0 ? f[kGrowing][c / 3] : 0.0f), p.z};
+             return Vec{p.x, p.y + f[Arrays::kBodyWave][3] + (row == 0 ? f[Arrays::kPelvicWave][c / 3] : 0.0f), p.z};
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"pelvic twin", &CFishSpecies05::DrawPart7,
          [](int r, int c) -> const FishVertex& { return g_Fish05Pelvic[r][r == 0 ? c : c / 3]; }, 1, 15, {true},
          [&](const FishVertex& p, int row, int c, bool) {
-             return Vec{p.x, -p.y + f[kBody][3] + (row == 0 ? f[kGrowing][c / 3] : 0.0f), p.z};
+             return Vec{p.x, -p.y + f[Arrays::kBodyWave][3] + (row == 0 ? f[Arrays::kPelvicWave][c / 3] : 0.0f), p.z};
          },
-         [&](int) { return f[kBend][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies05::DrawPart8, [](int r, int c) -> const FishVertex& { return g_Fish05Anal[r][c]; }, 1,
-         6, {false}, [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kBody][6 + c], p.z}; },
-         [&](int c) { return f[kBend][6 + c]; }},
+         6, {false},
+             [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[Arrays::kBodyWave][6 + c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][6 + c]; }},
         {"tail", &CFishSpecies05::DrawPart9,
          [](int r, int c) -> const FishVertex& { return g_Fish05Tail[r][r == 0 ? c / 3 : c]; }, 1, 6, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kBody][c == 0 ? 12 : 13], p.z}; },
-         [&](int c) { return f[kBend][c == 0 ? 12 : 13]; }},
+         [&](const FishVertex& p, int, int c,
+             bool) { return Vec{p.x, p.y + f[Arrays::kBodyWave][c == 0 ? 12 : 13], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c == 0 ? 12 : 13]; }},
         {"eye", &CFishSpecies05::DrawPart10,
          [](int r, int c) -> const FishVertex& { return g_Fish05Eye[r][r == 0 ? c / 2 : c]; }, 2, 9, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][1]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][1];
+         }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -421,71 +425,13 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
 TEST_F(Species05Test, TheDorsalFinTurnsColumnNineByTheRearMeanAndColumnTenBeyond)
 {
     FishFrame f;
-    f[kBend][11] = f[kBend][12] = 90.0f;
+    f[Arrays::kBend][11] = f[Arrays::kBend][12] = 90.0f;
     fish.DrawPart3(f);
     const float expected[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     for (int c = 0; c < 11; ++c) {
         const FishVertex& p = g_Fish05Dorsal[1][c];
         ExpectNear(At(0, c, 1), TurnZ({p.x * 5, p.y * 5, (p.z + 0.01f) * 5}, expected[c]),
                    "dorsal root, column " + std::to_string(c));
-    }
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies05Mesh, BodyColumnsStandWhereTheClassTurnsThem)
-{
-    const float x[14] = {-0.442f, -0.393f, -0.339f, -0.272f, -0.205f, -0.138f, -0.072f,
-                         -0.005f, 0.062f,  0.129f,  0.196f,  0.263f,  0.317f,  0.339f};
-    for (int j = 0; j < 14; ++j) {
-        EXPECT_NEAR(g_Fish05Body[0][j].x, x[j], 1e-5) << j;
-        EXPECT_NEAR(g_Fish05Body[0][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
-        EXPECT_NEAR(g_Fish05Body[8][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish05Body[r][j].x, g_Fish05Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_LT(g_Fish05Body[r][j].z, g_Fish05Body[r - 1][j].z) << "rows go down";
-        }
-        for (int r = 1; r < 8; ++r)
-            EXPECT_LE(g_Fish05Body[r][j].y, g_Fish05Body[4][j].y + 1e-6f) << "ring 4 is the widest";
-    }
-    // A deep, flat body: nearly half as deep as long, thin from above.
-    const auto [top, bottom, side] = BoxOf(g_Fish05Body);
-    EXPECT_NEAR(top, 0.172f, 0.01f);
-    EXPECT_NEAR(bottom, -0.204f, 0.01f);
-    EXPECT_NEAR(side, 0.058f, 0.005f);
-}
-
-TEST(FishSpecies05Mesh, TheHeadPiecesCloseTheBodysFrontAtTheMouth)
-{
-    // Column 0 is the body's first column (upper: rows 0-5, lower: rows 5-8);
-    // the last column is the mouth, in front of the body.
-    for (int r = 0; r < 6; ++r)
-        EXPECT_EQ(g_Fish05UpperHead[r][0].z, g_Fish05Body[r][0].z) << r;
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(g_Fish05LowerHead[r][0].z, g_Fish05Body[5 + r][0].z) << r;
-    EXPECT_EQ(g_Fish05UpperHead[5][3].z, g_Fish05LowerHead[0][3].z) << "the lips meet";
-    for (int r = 0; r < 6; ++r)
-        EXPECT_NEAR(g_Fish05UpperHead[r][3].x, -0.5f, 0.01f);
-    // The pelvic and tail tables keep their shared points packed: point k of
-    // the pelvic roots serves columns 3k to 3k + 2, of the tail roots 3k too.
-    EXPECT_LT(g_Fish05Pelvic[1][4].x, g_Fish05Pelvic[0][14].x);
-    EXPECT_GT(g_Fish05Tail[0][0].z, g_Fish05Tail[0][1].z) << "upper root, then lower";
-    EXPECT_EQ(g_Fish05Eye[0][4].x, g_Fish05Eye[0][0].x) << "the eye's centre is one point";
-}
-
-TEST(FishSpecies05Mesh, NormalsAreUnitAndTextureCoordinatesInTheirRegions)
-{
-    for (const GridPart& part : kFishSpecies05.parts) {
-        const MeshView& m = part.mesh;
-        const bool body = std::string(part.name) == "body";
-        for (int i = 0; i < m.rows * m.columns; ++i) {
-            const FishVertex& p = m.points[i];
-            EXPECT_NEAR(std::sqrt(p.nx * p.nx + p.ny * p.ny + p.nz * p.nz), 1.0f, 1e-3) << part.name << " " << i;
-            EXPECT_GE(p.s, body ? 0.07f - 1e-4f : 0.0f) << part.name;
-            EXPECT_LE(p.s, body ? 0.98f + 1e-4f : 1.0f) << part.name;
-            EXPECT_GE(p.t, body ? 1.03f - 1e-4f : 1.0f) << part.name;
-            EXPECT_LE(p.t, body ? 1.31f + 1e-4f : 2.0f) << part.name;
-        }
     }
 }
 

@@ -1,9 +1,10 @@
 // Species 6, the lyretail killifish: its construction and random draws, its
 // generators (each multiplies by the size), its stroke toggle with the drawn
 // threshold, the parts of its Draw with their grids, mirrors, rotations and
-// waves, variant 3, its wall turn, and its mesh tables.
+// waves, variant 3 and its wall turn.
 #include "fish/fish_species06.h"
 #include "fish/fish_species06_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -15,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species06.cpp).
-enum { kT, kR, kD, kW, kS3, kG1, kG2, kS1, kS2 };
+using Arrays = CFishSpecies06::Arrays;
 
 constexpr float kPi = 3.14159265f;
 
@@ -188,23 +188,17 @@ const PartShape kShapes[] = {
     {"body", 8, 18},    {"upper jaw", 4, 10}, {"lower jaw", 4, 10}, {"dorsal", 1, 18}, {"pectoral", 2, 12},
     {"pelvic", 2, 10},  {"anal", 1, 14},      {"tail", 1, 18},      {"eye", 4, 10},    {"gill cover", 2, 8},
 };
-
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool withAnal, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes,
-                       {.emptyQuadsFirst = [](const char* name) { return std::string(name) != "body"; },
-                        .drawn = [&](const char* name) { return withAnal || std::string(name) != "anal"; }},
-                       what);
-}
+// Every part but the body opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies06,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) != "body"; }}});
 
 using Species06Test = FishSpeciesTest<CFishSpecies06>;
 
-TEST_F(Species06Test, EachFrameDrawsTenPartsInOrder)
+TEST_F(Species06Test, AFrameSends374Vertices)
 {
     fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "variant 0");
     EXPECT_EQ(recorder.VertexCount(), 374u);
-    EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
 }
 
 TEST_F(Species06Test, Variant3LeavesTheAnalFinOutAndOtherVariantsDrawAs0)
@@ -212,12 +206,14 @@ TEST_F(Species06Test, Variant3LeavesTheAnalFinOutAndOtherVariantsDrawAs0)
     struct Case {
         int variant;
         bool anal;
-    } cases[] = {{3, false}, {0, true}, {1, true}, {4, true}, {31, true}, {40, true}, {-1, true}};
+    } cases[] = {{3, false}, {1, true}, {4, true}, {31, true}, {40, true}, {-1, true}};
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
         EXPECT_EQ(fish.m_nDrawVariant, c.variant);
-        ExpectShapes(recorder, fish, c.anal, "variant " + std::to_string(c.variant));
+        PartLayout layout = kRow.layout;
+        layout.drawn = [&](const char* part) { return c.anal || std::string(part) != "anal"; };
+        ExpectPartsLaidOut(recorder, fish, kShapes, layout, "variant " + std::to_string(c.variant));
     }
 }
 
@@ -296,11 +292,13 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 9; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
     }
     for (int j = 0; j < 9; ++j)
-        f[kR][j] = f[kT][j] = f[kS3][j] = f[kG1][j] = f[kG2][j] = f[kS1][j] = f[kS2][j] = 0.001f * (j + 1);
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     // The segment (in halves: 2s, or 2s + 1 for the mean of s and s + 1)
     // under each column of the parts that follow the body.
     auto segmentMean = [&](int array, float segment) {
@@ -313,42 +311,48 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
     // The generators include the size: their offsets add to the scaled points.
     const StripRule<CFishSpecies06> rules[] = {
         {"body", &CFishSpecies06::DrawBody, &g_Fish06Body[0][0], 9, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies06::DrawPart1, &g_Fish06UpperJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies06::DrawPart2, &g_Fish06LowerJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies06::DrawPart3, &g_Fish06Dorsal[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, dorsalAt[c]) + (row == 1 ? f[kS3][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave,
+                                           dorsalAt[c]) + (row == 1 ? f[Arrays::kDorsalWave][c] : 0.0f), q[2]};
          },
-         [&](int c) { return segmentMean(kD, dorsalAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, dorsalAt[c]); }},
         {"pectoral", &CFishSpecies06::DrawPart4, &g_Fish06Pectoral[0][0], 6, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kG1][c]}; },
-         [&](int) { return f[kD][1]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kPectoralWave][c]}; },
+         [&](int) { return f[Arrays::kBend][1]; }},
         {"pelvic", &CFishSpecies06::DrawPart5, &g_Fish06Pelvic[0][0], 5, {false, true}, false,
          [&](Vec q, int row, int c, bool m) {
-             const float in = row == 1 ? f[kG2][c] : 0.0f;  // the edge swings in, in both halves
+             const float in = row == 1 ? f[Arrays::kPelvicWave][c] : 0.0f;  // the edge swings in, in both halves
              return Vec{q[0], m ? q[1] + in : q[1] - in, q[2]};
          },
-         [&](int) { return f[kD][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies06::DrawPart6, &g_Fish06Anal[0][0], 7, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, analAt[c]) + (row == 1 ? f[kS1][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave, analAt[c]) + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return segmentMean(kD, analAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, analAt[c]); }},
         {"tail", &CFishSpecies06::DrawPart7, &g_Fish06Tail[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + segmentMean(kW, tailAt[c]) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + segmentMean(Arrays::kBodyWave, tailAt[c]) + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return segmentMean(kD, tailAt[c]); }},
+         [&](int c) { return segmentMean(Arrays::kBend, tailAt[c]); }},
         {"eye", &CFishSpecies06::DrawPart8, &g_Fish06Eye[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"gill cover", &CFishSpecies06::DrawPart9, &g_Fish06Gill[0][0], 4, {false, true}, false,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char* name) { return std::string(name) != "body"; });
 }
@@ -393,90 +397,6 @@ TEST_F(Species06Test, Variant3RaisesTheDorsalEdgeSpreadsThePectoralsAndStretches
     fish.DrawPart7(zero);
     const FishVertex& edge = g_Fish06Tail[0][2];
     ExpectSamePoint(At(1, 2, 0), {edge.x * 5, edge.y * 5, edge.z * 5}, "tail edge, variant 0");
-}
-
-TEST_F(Species06Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies06Mesh, ALongRoundBodyWithItsRowsFromTheRidgeToTheBelly)
-{
-    ExpectBodyRowsAlongTheSegments(g_Fish06Body);
-    // About as wide as deep in front, several depths long.
-    const float depth = g_Fish06Body[0][2].z - g_Fish06Body[4][2].z, width = 2 * g_Fish06Body[2][2].y;
-    EXPECT_GT(width, 0.6f * depth);
-    EXPECT_GT(g_Fish06Body[0][8].x - g_Fish06UpperJaw[0][0].x, 3.5f * depth);
-}
-
-TEST(FishSpecies06Mesh, TheJawsCloseTheHeadInFrontOfTheBodyAndMeetAtTheMouth)
-{
-    // Column 4 of the jaws is body column 0: the upper jaw its rows 0 to 2,
-    // the lower its rows 2 to 4.
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(g_Fish06UpperJaw[r][4].x, g_Fish06Body[r][0].x);
-        EXPECT_NEAR(g_Fish06UpperJaw[r][4].z, g_Fish06Body[r][0].z, 1e-6);
-        EXPECT_NEAR(g_Fish06LowerJaw[r][4].z, g_Fish06Body[2 + r][0].z, 1e-6);
-    }
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(g_Fish06UpperJaw[2][k].z, g_Fish06LowerJaw[0][k].z) << "the lips meet, column " << k;
-        if (k > 0) {
-            EXPECT_GT(g_Fish06UpperJaw[0][k].x, g_Fish06UpperJaw[0][k - 1].x) << "tip first";
-        }
-    }
-    // The mouth opens upward: its corner line rises toward the tip.
-    EXPECT_GT(g_Fish06UpperJaw[2][0].z, g_Fish06UpperJaw[2][3].z);
-    // The jaws' moving columns (the ramps' first three) lie in front of the
-    // eye, so an open mouth does not cover it.
-    float eyeFront = 1;
-    for (const auto& row : g_Fish06Eye)
-        for (const FishVertex& p : row)
-            eyeFront = std::min(eyeFront, p.x);
-    EXPECT_LT(g_Fish06UpperJaw[0][2].x, eyeFront);
-    for (const auto& row : g_Fish06Eye)
-        for (const FishVertex& p : row)
-            EXPECT_LT(p.x, g_Fish06Body[0][0].x) << "the eye turns with bend 0: ahead of body column 0";
-}
-
-TEST(FishSpecies06Mesh, FinsStandOnTheirSideOfTheBody)
-{
-    for (int c = 0; c < 9; ++c) {
-        EXPECT_GT(g_Fish06Dorsal[1][c].z, g_Fish06Dorsal[0][c].z) << "dorsal edge above its root, " << c;
-        EXPECT_GT(g_Fish06Tail[0][c].x, g_Fish06Tail[1][c].x) << "tail edge behind its root, " << c;
-    }
-    for (int c = 0; c < 7; ++c)
-        EXPECT_LT(g_Fish06Anal[1][c].z, g_Fish06Anal[0][c].z) << "anal edge below its root, " << c;
-    // The lyre: the streamers' tips (the columns on the tail root, which
-    // turn with it) reach further back than the hollow between them; the
-    // outer columns, turned by segments 7 and 7.5, stay short beside the
-    // stalk, where a turn moves them apart least.
-    EXPECT_GT(g_Fish06Tail[0][2].x, g_Fish06Tail[0][4].x + 0.1f);
-    EXPECT_GT(g_Fish06Tail[0][6].x, g_Fish06Tail[0][4].x + 0.1f);
-    EXPECT_GT(g_Fish06Tail[0][2].z, g_Fish06Tail[0][1].z);
-    EXPECT_LT(g_Fish06Tail[0][6].z, g_Fish06Tail[0][7].z);
-    for (int c : {0, 1, 7, 8}) {
-        const float reach =
-            std::hypot(g_Fish06Tail[0][c].x - g_Fish06Tail[1][c].x, g_Fish06Tail[0][c].z - g_Fish06Tail[1][c].z);
-        EXPECT_LT(reach, 0.08f) << c;
-    }
-    // Paired fins: off the flank, outward toward their tips; the pectoral's and
-    // pelvic's roots at their segments (1 and 3), the pelvic under the belly.
-    for (int c = 1; c < 6; ++c)
-        EXPECT_GT(g_Fish06Pectoral[0][c].y, g_Fish06Pectoral[0][c - 1].y);
-    EXPECT_NEAR(g_Fish06Pectoral[0][0].x, g_Fish06Body[0][1].x, 0.005f);
-    EXPECT_NEAR(0.5f * (g_Fish06Pelvic[0][0].x + g_Fish06Pelvic[1][0].x), g_Fish06Body[0][3].x, 0.005f);
-    EXPECT_LT(g_Fish06Pelvic[0][4].z, g_Fish06Body[4][3].z);
-}
-
-TEST(FishSpecies06Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies06);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Species 7, the zebra danio: its construction and random draws, its swim
 // style, its generators (each multiplies by the size), its ramps and stroke
 // toggle, the parts of its Draw with their grids, mirrors, rotations and
-// waves, variants 3 and 4 and the variants that draw nothing, and its mesh
-// tables.
+// waves, variants 3 and 4 and the variants that draw nothing.
 #include "fish/fish_species07.h"
 #include "fish/fish_species07_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species07.cpp).
-enum { kT, kR, kD, kW, kS, kG1, kG2, kS2, kS3 };
+using Arrays = CFishSpecies07::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -41,7 +40,8 @@ TEST(FishSpecies07Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 6, 0.03, kPi / 6},
                                                   {kPi / 4, 0.03, kPi / 24},
-                                                  {kPi / 4, 0.02, kPi / 24}}});
+                                                  {kPi / 4, 0.02, kPi / 24}},
+                                       .boxStart = kSlimBodyBoxValues});
 }
 
 TEST(FishSpecies07Construction, ANewFishSwimsAtATenthUntilItsFirstSpeedApproach)
@@ -263,15 +263,17 @@ const PartShape kShapes[] = {
 // The vertices of one call of each part, as the rules count them.
 const int kVerticesPerCall[] = {192, 60, 20, 16, 36, 32, 14, 26, 40, 16, 16, 16};
 
+// Every part opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies07, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
+
+// The parts of the last Draw laid out as the row says, those in `drawn` drawn.
 void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, const std::vector<std::string>& drawn,
                   const std::string& what)
 {
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
-    ExpectPartsLaidOut(recorder, fish, kShapes,
-                       {.emptyQuadsFirst = [](const char*) { return true; },
-                        .drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(), name) != drawn.end(); }},
-                       what);
+    PartLayout layout = kRow.layout;
+    layout.drawn = [&](const char* name) { return std::find(drawn.begin(), drawn.end(), name) != drawn.end(); };
+    ExpectPartsLaidOut(recorder, fish, kShapes, layout, what);
 }
 
 const std::vector<std::string> kAllParts = {"body",   "upper jaw", "lower jaw",      "dorsal",
@@ -286,7 +288,9 @@ TEST_F(Species07Test, EachVariantDrawsItsPartsInOrder)
     struct Case {
         int variant;
         const std::vector<std::string>* parts;
-    } cases[] = {{0, &kAllParts}, {1, &kAllParts}, {3, &kSixParts}, {4, &kSixParts}, {0, &kAllParts}};
+    } cases[] = {{1, &kAllParts}, {3, &kSixParts}, {4, &kSixParts}, {0, &kAllParts}};
+    for (size_t i = 0; i < std::size(kShapes); ++i)
+        EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
@@ -442,59 +446,66 @@ TEST_F(Species07Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 13; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
-        f[kR][j] = f[kT][j] = f[kS][j] = f[kG1][j] = f[kG2][j] = f[kS2][j] = f[kS3][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] =
+                f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     }
     auto mean = [&](int array, int a, int b) { return (f[array][a] + f[array][b]) / 2; };
     // The dorsal's columns: bend 5, 5, 6, 6, 6, then the mean of 6 and 7; the
     // anal's: bend 8, 8, 8, the mean of 7 and 8, twice, then 7.
     auto dorsal = [&](int array, int c) { return c < 2 ? f[array][5] : c < 5 ? f[array][6] : mean(array, 6, 7); };
     auto anal = [&](int array, int c) { return c < 3 ? f[array][8] : c < 5 ? mean(array, 7, 8) : f[array][7]; };
-    const float lift = f[kR][0];
+    const float lift = f[Arrays::kReverseRamp][0];
     const StripRule<CFishSpecies07> rules[] = {
         {"body", &CFishSpecies07::DrawBody, &g_Fish07Body[0][0], 12, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; },
-         [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies07::DrawPart1, &g_Fish07UpperJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies07::DrawPart2, &g_Fish07LowerJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; },
-         [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies07::DrawPart3, &g_Fish07Dorsal[0][0], 8, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + dorsal(kW, c) + (row == 0 ? f[kS][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + dorsal(Arrays::kBodyWave, c) + (row == 0 ? f[Arrays::kDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return dorsal(kD, c); }},
+         [&](int c) { return dorsal(Arrays::kBend, c); }},
         {"pectoral", &CFishSpecies07::DrawPart4, &g_Fish07Pectoral[0][0], 9, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG1][c] : 0.0f;  // y - g, mirrored -(y - g)
+             const float g = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;  // y - g, mirrored -(y - g)
              return Vec{q[0], m ? q[1] + g : q[1] - g, q[2]};
          },
-         [&](int) { return f[kD][1]; }},
+         [&](int) { return f[Arrays::kBend][1]; }},
         {"pelvic", &CFishSpecies07::DrawPart5, &g_Fish07Pelvic[0][0], 8, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG2][c] : 0.0f;  // y + g, mirrored -(y + g), plus the sway
-             return Vec{q[0], (m ? q[1] - g : q[1] + g) + mean(kW, 5, 6), q[2]};
+             const float g = row == 0 ? f[Arrays::kPelvicWave][c] : 0.0f;  // y + g, mirrored -(y + g), plus the sway
+             return Vec{q[0], (m ? q[1] - g : q[1] + g) + mean(Arrays::kBodyWave, 5, 6), q[2]};
          },
-         [&](int) { return mean(kD, 5, 6); }},
+         [&](int) { return mean(Arrays::kBend, 5, 6); }},
         {"anal", &CFishSpecies07::DrawPart6, &g_Fish07Anal[0][0], 7, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + anal(kW, c) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + anal(Arrays::kBodyWave, c) + (row == 0 ? f[Arrays::kAnalWave][c] : 0.0f), q[2]};
          },
-         [&](int c) { return anal(kD, c); }},
+         [&](int c) { return anal(Arrays::kBend, c); }},
         {"tail", &CFishSpecies07::DrawPart7, &g_Fish07Tail[0][0], 13, {false}, false,
-         [&](Vec q, int row, int c, bool) { return Vec{q[0], q[1] + f[kW][10] + (row == 0 ? f[kS3][c] : 0.0f), q[2]}; },
-         [&](int) { return f[kD][11]; }},
+         [&](Vec q, int row, int c,
+             bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][10] + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                                q[2]}; },
+         [&](int) { return f[Arrays::kBend][11]; }},
         {"eye", &CFishSpecies07::DrawPart8, &g_Fish07Eye[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"rostral barbel", &CFishSpecies07::DrawPart9, &g_Fish07RostralBarbel[0][0], 4, {false, true}, true,
-         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"maxillary barbel", &CFishSpecies07::DrawPart10, &g_Fish07MaxillaryBarbel[0][0], 4, {false, true}, true,
-         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"maxillary barbel tip", &CFishSpecies07::DrawPart11, &g_Fish07MaxillaryBarbelTip[0][0], 4, {false, true},
-         true, [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) { return f[kD][0]; }},
+         true, [&](Vec q, int, int, bool) { return Vec{q[0], q[1] + lift, q[2]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
 }
@@ -532,104 +543,6 @@ TEST_F(Species07Test, Variants3And4NarrowTheBodyAndRaiseItsBackLine)
             const FishVertex& t = g_Fish07Tail[0][2];
             ExpectSamePoint(At(1, 2, 0), {t.x * size, t.y * size, t.z * size}, "tail");
         }
-}
-
-TEST_F(Species07Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies07Mesh, ASlimBodyWithItsRowsFromTheRidgeToTheBelly)
-{
-    // The table holds the y <= 0 half: its +y image is the other side.
-    FishVertex plusY[5][12];
-    for (int r = 0; r < 5; ++r)
-        for (int j = 0; j < 12; ++j) {
-            plusY[r][j] = g_Fish07Body[r][j];
-            plusY[r][j].y = -plusY[r][j].y;
-            plusY[r][j].ny = -plusY[r][j].ny;
-        }
-    ExpectBodyRowsAlongTheSegments(plusY);
-    // Several depths long, flatter across than deep.
-    float depth = 0;
-    for (int j = 0; j < 12; ++j)
-        depth = std::max(depth, g_Fish07Body[0][j].z - g_Fish07Body[4][j].z);
-    const float width = -2 * g_Fish07Body[2][4].y;
-    EXPECT_LT(width, depth);
-    EXPECT_GT(width, 0.45f * depth);
-    EXPECT_GT(g_Fish07Body[0][11].x - g_Fish07UpperJaw[0][0].x, 4.0f * depth);
-    // The stored half is the y <= 0 one.
-    for (const auto& row : g_Fish07Body)
-        for (const FishVertex& p : row)
-            EXPECT_LE(p.y, 0.0f);
-}
-
-TEST(FishSpecies07Mesh, TheJawsCloseTheHeadInFrontOfTheBodyAndTheEyeLiesBehindTheirMovingColumns)
-{
-    // Column 4 of the jaws is body column 0: the upper jaw its rows 0 to 3,
-    // the lower its rows 3 and 4.
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(g_Fish07UpperJaw[r][4].x, g_Fish07Body[r][0].x);
-        EXPECT_NEAR(g_Fish07UpperJaw[r][4].y, g_Fish07Body[r][0].y, 1e-6);
-        EXPECT_NEAR(g_Fish07UpperJaw[r][4].z, g_Fish07Body[r][0].z, 1e-6);
-    }
-    for (int r = 0; r < 2; ++r)
-        EXPECT_NEAR(g_Fish07LowerJaw[r][4].z, g_Fish07Body[3 + r][0].z, 1e-6);
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(g_Fish07UpperJaw[3][k].z, g_Fish07LowerJaw[0][k].z) << "the lips meet, column " << k;
-        if (k > 0) {
-            EXPECT_GT(g_Fish07UpperJaw[0][k].x, g_Fish07UpperJaw[0][k - 1].x) << "tip first";
-        }
-    }
-    // The eye turns with bend 0: in front of body column 0, behind the
-    // jaws' moving columns but their last, and on the side of the head.
-    for (const auto& row : g_Fish07Eye)
-        for (const FishVertex& p : row) {
-            EXPECT_LT(p.x, g_Fish07Body[0][0].x);
-            EXPECT_GT(p.x, g_Fish07UpperJaw[0][3].x - 0.003f);
-            EXPECT_LT(p.y, -0.01f);
-        }
-}
-
-TEST(FishSpecies07Mesh, FinsStandOnTheirSideOfTheBody)
-{
-    // The midline fins are stored edge first.
-    for (int c = 0; c < 8; ++c)
-        EXPECT_GT(g_Fish07Dorsal[0][c].z, g_Fish07Dorsal[1][c].z) << "dorsal edge above its root, " << c;
-    for (int c = 0; c < 7; ++c)
-        EXPECT_LT(g_Fish07Anal[0][c].z, g_Fish07Anal[1][c].z) << "anal edge below its root, " << c;
-    for (int c = 0; c < 13; ++c)
-        EXPECT_GT(g_Fish07Tail[0][c].x, g_Fish07Tail[1][c].x) << "tail edge behind its root, " << c;
-    // The dorsal runs front to back, the anal back to front, the anal behind
-    // the dorsal's front.
-    EXPECT_LT(g_Fish07Dorsal[1][0].x, g_Fish07Dorsal[1][7].x);
-    EXPECT_GT(g_Fish07Anal[1][0].x, g_Fish07Anal[1][6].x);
-    EXPECT_GT(g_Fish07Anal[1][6].x, g_Fish07Dorsal[1][0].x);
-    // The fork: both lobes' tips reach further back than the notch between them.
-    EXPECT_GT(g_Fish07Tail[0][2].x, g_Fish07Tail[0][6].x + 0.06f);
-    EXPECT_GT(g_Fish07Tail[0][10].x, g_Fish07Tail[0][6].x + 0.06f);
-    EXPECT_GT(g_Fish07Tail[0][2].z, g_Fish07Body[0][11].z);
-    EXPECT_LT(g_Fish07Tail[0][10].z, g_Fish07Body[4][11].z);
-    // Paired fins off the flank (the stored half: y falls outward), the
-    // pelvic under the belly; the barbels at the head.
-    for (int c = 1; c < 9; ++c)
-        EXPECT_LT(g_Fish07Pectoral[0][c].y, g_Fish07Pectoral[0][c - 1].y);
-    EXPECT_LT(g_Fish07Pelvic[0][7].z, g_Fish07Body[4][5].z);
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_LT(g_Fish07RostralBarbel[0][c].x, g_Fish07Body[0][0].x);
-        EXPECT_EQ(g_Fish07MaxillaryBarbel[0][3].x, g_Fish07MaxillaryBarbelTip[0][0].x) << "one barbel in two pieces";
-    }
-}
-
-TEST(FishSpecies07Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies07, 1.0f, 2.0f);
 }
 
 }  // namespace

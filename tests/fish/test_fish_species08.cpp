@@ -2,9 +2,10 @@
 // swim style, its generators (each multiplies by the size, in double
 // precision), its two ramps and the stroke toggle with the drawn threshold,
 // the parts of its Draw with their grids, mirrors, rotations and waves, its
-// walls and its pitch easing, and its mesh tables.
+// walls and its pitch easing.
 #include "fish/fish_species08.h"
 #include "fish/fish_species08_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species08.cpp).
-enum { kW, kD, kSA, kSB, kG, kG2, kS2, kS3, kT, kR };
+using Arrays = CFishSpecies08::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -41,7 +41,8 @@ TEST(FishSpecies08Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                                   {},
                                                   {kPi / 2, 0.009, kPi / 6},
                                                   {kPi / 2, 0.009, kPi / 24},
-                                                  {}}});
+                                                  {}},
+                                       .boxStart = kSlimBodyBoxValues});
     // Born at 0.1, above the ceiling of the speed approach, until its first call.
     CFishSpecies08 fish;
     fish.ApproachSpeed(0.01f, 0.1f);
@@ -248,37 +249,20 @@ TEST(FishSpecies08Waves, TheStrokeFlipsAgainOnThe17thTo26thCallByTheDrawnThresho
 
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips,
 // each of `points` vertices.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 8, 28},      {"upper jaw", 6, 14}, {"lower jaw", 2, 14}, {"spiny dorsal", 1, 30},
     {"soft dorsal", 1, 18}, {"pectoral", 2, 18},  {"pelvic", 2, 20},    {"anal", 1, 20},
     {"tail", 1, 38},      {"eye", 4, 14},
 };
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies08, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
 
 using Species08Test = FishSpeciesTest<CFishSpecies08>;
 
-TEST_F(Species08Test, EachFrameDrawsTenPartsInOrderEachAfterAnEmptyQuadsPair)
+TEST_F(Species08Test, AFrameSends574Vertices)
 {
     fish.Draw();
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const Shape& s = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, s.name);
-        ASSERT_LT(p + s.strips, recorder.primitives.size() + 1) << s.name;
-        EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUADS)) << s.name;
-        EXPECT_TRUE(recorder.primitives[p].vertices.empty()) << s.name;
-        ++p;
-        for (int k = 0; k < s.strips; ++k, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << s.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(s.points)) << s.name << " strip " << k;
-        }
-    }
-    EXPECT_EQ(p, recorder.primitives.size());
     EXPECT_EQ(recorder.VertexCount(), 574u);
-    EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
 }
 
 // The first primitive of part `part` (its empty quads) in one frame.
@@ -363,9 +347,11 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 20; ++j) {
-        f[kD][j] = 7.0f * j + 3;
-        f[kW][j] = 0.003f * j * j;
-        f[kR][j] = f[kT][j] = f[kSA][j] = f[kSB][j] = f[kG][j] = f[kG2][j] = f[kS2][j] = f[kS3][j] =
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j * j;
+        f[Arrays::kReverseRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kSpinyDorsalWave][j] =
+            f[Arrays::kSoftDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
+                f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] =
             0.001f * (j + 1);
     }
     // The value of an array at a body position p, k.5 the mean of k and k + 1.
@@ -380,53 +366,57 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
     tail.front() = tail.back() = 12;
     const StripRule<CFishSpecies08> rules[] = {
         {"body", &CFishSpecies08::DrawBody, &g_Fish08Body[0][0], 14, {false, true}, false,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[kW][c], q[2]}; }, [&](int c) { return f[kD][c]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; }, [&](int c) {
+             return f[Arrays::kBend][c];
+         }},
         {"upper jaw", &CFishSpecies08::DrawPart1, &g_Fish08UpperJaw[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[kR][c]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + f[Arrays::kReverseRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lower jaw", &CFishSpecies08::DrawPart2, &g_Fish08LowerJaw[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[kT][c]}; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - f[Arrays::kToggleRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"spiny dorsal", &CFishSpecies08::DrawPart3, &g_Fish08SpinyDorsal[0][0], 15, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, spiny[c]) + (row == 0 ? f[kSA][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + at(Arrays::kBodyWave, spiny[c]) + (row == 0 ? f[Arrays::kSpinyDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, spiny[c]); }},
+         [&](int c) { return at(Arrays::kBend, spiny[c]); }},
         {"soft dorsal", &CFishSpecies08::DrawPart4, &g_Fish08SoftDorsal[0][0], 9, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, soft[c]) + (row == 0 ? f[kSB][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, soft[c]) + (row == 0 ? f[Arrays::kSoftDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, soft[c]); }},
+         [&](int c) { return at(Arrays::kBend, soft[c]); }},
         {"pectoral", &CFishSpecies08::DrawPart5, &g_Fish08Pectoral[0][0], 9, {false, true}, true,
-         [&](Vec q, int, int c, bool m) { return Vec{q[0], m ? q[1] + f[kG][c] : q[1] - f[kG][c], q[2]}; },
-         [&](int) { return at(kD, 2.5f); }},
+         [&](Vec q, int, int c,
+             bool m) { return Vec{q[0], m ? q[1] + f[Arrays::kPectoralWave][c] : q[1] - f[Arrays::kPectoralWave][c],
+                                  q[2]}; },
+         [&](int) { return at(Arrays::kBend, 2.5f); }},
         {"pelvic", &CFishSpecies08::DrawPart6, &g_Fish08Pelvic[0][0], 10, {false, true}, true,
          [&](Vec q, int row, int c, bool m) {
-             const float g = row == 0 ? f[kG2][c] : 0.0f;
+             const float g = row == 0 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{q[0], m ? q[1] - g : q[1] + g, q[2]};
          },
-         [&](int) { return f[kD][3]; }},
+         [&](int) { return f[Arrays::kBend][3]; }},
         {"anal", &CFishSpecies08::DrawPart7, &g_Fish08Anal[0][0], 10, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, anal[c]) + (row == 0 ? f[kS2][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, anal[c]) + (row == 0 ? f[Arrays::kAnalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int) { return f[kD][10]; }},
+         [&](int) { return f[Arrays::kBend][10]; }},
         {"tail", &CFishSpecies08::DrawPart8, &g_Fish08Tail[0][0], 19, {false}, false,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + at(kW, tail[c]) + (row == 0 ? f[kS3][c] : 0.0f), q[2]};
+             return Vec{q[0], q[1] + at(Arrays::kBodyWave, tail[c]) + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return at(kD, tail[c]); }},
+         [&](int c) { return at(Arrays::kBend, tail[c]); }},
         {"eye", &CFishSpecies08::DrawPart9, &g_Fish08Eye[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kD][0]; }},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
-}
-
-TEST_F(Species08Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw();  // waves and a bend under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 // ---- walls and pitch ----
@@ -478,81 +468,6 @@ TEST(FishSpecies08Walls, TheShownPitchFollowsByAtMostOneDegreeAFrame)
         fish.Draw();
         EXPECT_EQ(fish.m_fShownPitch, c.after) << c.pitch << " from " << c.shown;
     }
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies08Mesh, ADeepFlatBodyWithItsRowsFromTheRidgeToTheBelly)
-{
-    ExpectStoredHalfBodyRowsAlongTheSegments(g_Fish08Body);
-    // Deep (about half as deep as long to the tail root) and flat (a third as wide as deep).
-    float deepest = 0, widest = 0;
-    for (int j = 0; j < 14; ++j) {
-        deepest = std::max(deepest, g_Fish08Body[0][j].z - g_Fish08Body[4][j].z);
-        widest = std::max(widest, -2 * g_Fish08Body[2][j].y);
-    }
-    const float length = g_Fish08Body[0][13].x - g_Fish08UpperJaw[0][0].x;
-    EXPECT_GT(deepest, 0.4f * length);
-    EXPECT_LT(widest, 0.4f * deepest);
-}
-
-TEST(FishSpecies08Mesh, TheJawsCloseTheHeadInFrontOfTheBodyAndMeetAtTheMouth)
-{
-    // Column 6 of the jaws is body column 0: the upper jaw its rows 0 to 3,
-    // the lower its rows 3 and 4.
-    for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(g_Fish08UpperJaw[r][6].x, g_Fish08Body[r][0].x);
-        EXPECT_NEAR(g_Fish08UpperJaw[r][6].z, g_Fish08Body[r][0].z, 1e-6);
-    }
-    for (int r = 0; r < 2; ++r)
-        EXPECT_NEAR(g_Fish08LowerJaw[r][6].z, g_Fish08Body[3 + r][0].z, 1e-6);
-    for (int k = 0; k < 7; ++k) {
-        EXPECT_EQ(g_Fish08UpperJaw[3][k].z, g_Fish08LowerJaw[0][k].z) << "the lips meet, column " << k;
-        if (k > 0) {
-            EXPECT_GT(g_Fish08UpperJaw[0][k].x, g_Fish08UpperJaw[0][k - 1].x) << "tip first";
-        }
-    }
-    // The eye turns with bend 0: on the head, ahead of body column 0, well
-    // above the mouth line, its centre above the middle of the head's side.
-    for (const auto& row : g_Fish08Eye)
-        for (const FishVertex& p : row) {
-            EXPECT_LT(p.x, g_Fish08Body[0][0].x);
-            EXPECT_GT(p.z, g_Fish08UpperJaw[3][5].z + 0.03f);
-        }
-    EXPECT_GT(g_Fish08Eye[0][0].z, g_Fish08UpperJaw[2][5].z);
-}
-
-TEST(FishSpecies08Mesh, FinsStandOnTheirSideOfTheBody)
-{
-    for (int c = 0; c < 15; ++c)
-        EXPECT_GT(g_Fish08SpinyDorsal[0][c].z, g_Fish08SpinyDorsal[1][c].z) << "spiny dorsal edge above, " << c;
-    for (int c = 0; c < 9; ++c)
-        EXPECT_GT(g_Fish08SoftDorsal[0][c].z, g_Fish08SoftDorsal[1][c].z) << "soft dorsal edge above, " << c;
-    for (int c = 0; c < 10; ++c) {
-        EXPECT_LT(g_Fish08Anal[0][c].z, g_Fish08Anal[1][c].z) << "anal edge below, " << c;
-        EXPECT_LT(g_Fish08Pelvic[0][c].z, g_Fish08Pelvic[1][c].z) << "pelvic edge below, " << c;
-    }
-    for (int c = 0; c < 19; ++c)
-        EXPECT_GT(g_Fish08Tail[0][c].x, g_Fish08Tail[1][c].x) << "tail edge behind its root, " << c;
-    // The spiny and the soft dorsal meet at one point of their edges.
-    EXPECT_EQ(g_Fish08SpinyDorsal[0][14].x, g_Fish08SoftDorsal[0][0].x);
-    EXPECT_EQ(g_Fish08SpinyDorsal[0][14].z, g_Fish08SoftDorsal[0][0].z);
-    // The soft dorsal and the anal fin end in points over and under the tail.
-    EXPECT_GT(g_Fish08SoftDorsal[0][7].x, g_Fish08Body[0][13].x);
-    EXPECT_GT(g_Fish08Anal[0][8].x, g_Fish08Body[0][13].x);
-    // Paired fins off the flank (the stored half), outward toward their tips;
-    // the pelvic's tip the furthest back and lowest of its edge.
-    for (int c = 1; c < 9; ++c)
-        EXPECT_LT(g_Fish08Pectoral[0][c].y, g_Fish08Pectoral[0][c - 1].y) << c;
-    for (int c = 0; c < 9; ++c) {
-        EXPECT_LT(g_Fish08Pelvic[0][c].x, g_Fish08Pelvic[0][9].x) << c;
-        EXPECT_GT(g_Fish08Pelvic[0][c].z, g_Fish08Pelvic[0][9].z) << c;
-    }
-}
-
-TEST(FishSpecies08Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies08);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and waves, recomputed from the class's rules.
 #include "fish/fish_species09.h"
 #include "fish/fish_species09_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/matrix_chain.h"
 #include "support/vertex_recorder.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw, in the order it clears them.
-enum { kBody, kBend, kToggle, kReverse, kSine, kSine2, kSine3, kPinned, kSine4, kSine5 };
+using Arrays = CFishSpecies09::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -43,7 +43,8 @@ TEST(FishSpecies09Construction, StartsWithItsOwnValuesAndTheTemplatesFourDraws)
                                                   {kPi / 2, 0.02, kPi / 6},
                                                   {kPi / 4, 0.05, kPi / 6},
                                                   {kPi / 4, 0.03, kPi / 24},
-                                                  {kPi / 4, 0.02, kPi / 24}}});
+                                                  {kPi / 4, 0.02, kPi / 24}},
+                                       .boxStart = kSlimBodyBoxValues});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies09 fish;
     EXPECT_FLOAT_EQ(fish.m_fSpeed, 0.1f);
@@ -267,30 +268,16 @@ const PartShape kShapes[] = {
     {"body", 8, 24},      {"upper jaw", 6, 12}, {"lower jaw", 2, 12}, {"dorsal", 1, 16}, {"keel", 1, 10},
     {"pectoral", 2, 12},  {"pelvic", 2, 18},    {"anal", 1, 18},      {"tail", 1, 28},   {"eye", 4, 10},
 };
+// Every part opens with an empty quads pair.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies09, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
 
 using Species09Test = FishSpeciesTest<CFishSpecies09>;
 
-TEST_F(Species09Test, EachFrameDrawsTenPartsEachAfterAnEmptyQuadsPair)
+TEST_F(Species09Test, AFrameSends460VerticesAndLeavesTheDriftAtZero)
 {
     fish.Draw();
-    size_t p = 0, vertices = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        const PartShape& s = kShapes[i];
-        EXPECT_STREQ(fish.Class().parts[i].name, s.name);
-        ASSERT_LT(p, recorder.primitives.size());
-        EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUADS)) << s.name;
-        EXPECT_TRUE(recorder.primitives[p].vertices.empty()) << s.name;
-        ++p;
-        for (int k = 0; k < s.strips; ++k, ++p) {
-            ASSERT_LT(p, recorder.primitives.size());
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << s.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(s.points)) << s.name << " strip " << k;
-        }
-        vertices += size_t(s.strips * s.points);
-    }
-    EXPECT_EQ(p, recorder.primitives.size());
-    EXPECT_EQ(vertices, 460u);
-    EXPECT_EQ(recorder.VertexCount(), vertices);
+    EXPECT_EQ(recorder.VertexCount(), 460u);
     EXPECT_EQ(fish.m_fDrift, 0.0f) << "the class has no drift";
 }
 
@@ -322,46 +309,20 @@ TEST_F(Species09Test, TheShownPitchEasesByOneDegreeAFrame)
     }
 }
 
-// Size 8 sends every point 8 / 5 as far out as size 5: the waves carry the size too.
-TEST_F(Species09Test, ALargerFishIsTheSameFishScaled)
-{
-    CFishSpecies09 big = fish;
-    big.m_nSize = 8;
-    crt::srand(9);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(9);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s) {
-        ASSERT_EQ(recorder.primitives[s].vertices.size(), small[s].vertices.size());
-        for (size_t i = 0; i < small[s].vertices.size(); ++i) {
-            const RecordedVertex& a = small[s].vertices[i];
-            const RecordedVertex& b = recorder.primitives[s].vertices[i];
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_NEAR(b.position[k], 1.6f * a.position[k], 1e-4) << s << " " << i;
-                EXPECT_EQ(b.normal[k], a.normal[k]);
-            }
-            EXPECT_EQ(b.texCoord[0], a.texCoord[0]);
-            EXPECT_EQ(b.texCoord[1], a.texCoord[1]);
-        }
-    }
-}
-
 // Each part on a frame of known arrays: its strips (mirrors where it has
 // them), each column turned about z by its bend and moved by its waves.
 TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBody][j] = 0.003f * j - 0.01f;
-        for (int a : {kToggle, kReverse, kSine, kSine2, kSine3, kPinned, kSine4, kSine5})
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j - 0.01f;
+        for (int a : {Arrays::kToggleRamp, Arrays::kReverseRamp, Arrays::kDorsalWave, Arrays::kKeelWave,
+                      Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kAnalWave, Arrays::kTailWave})
             f[a][j] = 0.001f * (j + 1) * (a + 1);
     }
-    const auto bend = [&](int i) { return f[kBend][i]; };
-    const auto body = [&](int i) { return f[kBody][i]; };
+    const auto bend = [&](int i) { return f[Arrays::kBend][i]; };
+    const auto body = [&](int i) { return f[Arrays::kBodyWave][i]; };
     // A column's value by the groups the class gives: entry i, or the mean of i and i + 1.
     using Pick = std::function<float(const std::function<float(int)>&, int c)>;
     const auto mean = [](const std::function<float(int)>& a, int i) { return (a(i) + a(i + 1)) * 0.5f; };
@@ -391,7 +352,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          12, true, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[1] += f[kBody][c];
+             q[1] += f[Arrays::kBodyWave][c];
              return q;
          },
          bend},
@@ -399,7 +360,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09UpperJaw[r][c]; }, 3, 6, false, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] += f[kReverse][c];
+             q[2] += f[Arrays::kReverseRamp][c];
              return q;
          },
          [&](int) { return bend(0); }},
@@ -407,7 +368,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09LowerJaw[r][c]; }, 1, 6, false, true,
          [&](const FishVertex& p, bool, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] -= f[kToggle][c];
+             q[2] -= f[Arrays::kToggleRamp][c];
              return q;
          },
          [&](int) { return bend(0); }},
@@ -415,7 +376,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09Dorsal[r][c]; }, 1, 8, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += dorsal(body, c) + (first ? f[kSine][c] : 0.0f);
+             q[1] += dorsal(body, c) + (first ? f[Arrays::kDorsalWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return dorsal(bend, c); }},
@@ -423,7 +384,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          5, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += keel(body, c) + (first ? 0.0f : f[kSine2][c]);
+             q[1] += keel(body, c) + (first ? 0.0f : f[Arrays::kKeelWave][c]);
              return q;
          },
          [&](int c) { return keel(bend, c); }},
@@ -431,14 +392,14 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          [](int r, int c) -> const FishVertex& { return g_Fish09Pectoral[r][c]; }, 1, 6, false, true,
          [&](const FishVertex& p, bool first, int c, bool m) {
              Vec q = at(p.x, y(p, m), p.z);
-             q[2] += first ? f[kSine3][c] : 0.0f;
+             q[2] += first ? f[Arrays::kPectoralWave][c] : 0.0f;
              return q;
          },
          [&](int) { return bend(3); }},
         {"pelvic", &CFishSpecies09::DrawPart6,
          [](int r, int c) -> const FishVertex& { return g_Fish09Pelvic[r][c]; }, 1, 9, false, true,
          [&](const FishVertex& p, bool first, int c, bool m) {
-             const float o = first ? f[kPinned][c] : 0.0f;
+             const float o = first ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{5 * p.x, m ? -(5 * p.y + o) : 5 * p.y + o, 5 * p.z};
          },
          [&](int) { return bend(5); }},
@@ -446,7 +407,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          9, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += anal(body, c) + (first ? f[kSine4][c] : 0.0f);
+             q[1] += anal(body, c) + (first ? f[Arrays::kAnalWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return anal(bend, c); }},
@@ -454,7 +415,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          14, false, false,
          [&](const FishVertex& p, bool first, int c, bool) {
              Vec q = at(p.x, p.y, p.z);
-             q[1] += tail(body, c) + (first ? f[kSine5][c] : 0.0f);
+             q[1] += tail(body, c) + (first ? f[Arrays::kTailWave][c] : 0.0f);
              return q;
          },
          [&](int c) { return tail(bend, c); }},

@@ -5,6 +5,7 @@
 // serrated dorsal edge of variant 2, and a fish whose alive flag is clear.
 #include "fish/fish_species10.h"
 #include "fish/fish_species10_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species10.cpp).
-enum { kRamp, kToggle, kBW, kBend, kW13, kW14, kW16, kW23 };
+using Arrays = CFishSpecies10::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -35,7 +35,8 @@ TEST(FishSpecies10Construction, StartsWithItsBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 5, 0.01, kPi / 6},
                                                   {kPi / 20, 0.02, kPi / 8},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 16, 0.01, kPi / 6}}});
+                                                  {kPi / 16, 0.01, kPi / 6}},
+                                       .boxStart = kTemplateBoxValues});
     // The toggle counter and the second ramp counter are the 2nd and 3rd draws, % 15.
     crt::srand(11);
     CFishSpecies10 fish;
@@ -93,7 +94,9 @@ TEST(FishSpecies10Waves, EachGeneratorHasItsCadenceAndIgnoresTheSize)
         std::function<double(int i, double k, double phi, double amplitude)> value;
     } cases[] = {
         {"body wave", &CFishSpecies10::ComputeBodyWave, 0, 18, 5,
-         [](int i, double k, double phi, double) { return i < 10 ? 0.0 : (i - 10) * 0.01 * 0.5 * std::sin(i * k + phi); }},
+         [](int i, double k, double phi, double) {
+             return i < 10 ? 0.0 : (i - 10) * 0.01 * 0.5 * std::sin(i * k + phi);
+         }},
         {"sine 14", &CFishSpecies10::ComputeSineWave, 3, 14, 7,
          [](int i, double k, double phi, double a) { return a * std::sin(i * k + phi); }},
         {"sine 16", &CFishSpecies10::ComputeSineWave3, 4, 16, 7,
@@ -208,34 +211,25 @@ const PartShape kShapes[] = {
     {"body", 10, 36},    {"upper jaw", 6, 10}, {"lower jaw", 4, 10},  {"dorsal", 1, 28},     {"pectoral", 2, 32},
     {"pelvic", 2, 26},   {"gonopodium", 1, 18}, {"tail", 1, 46},      {"eye", 4, 14},        {"mouth corner", 2, 6},
 };
-
-// The primitives of the last Draw as kShapes lays them out, each part's
-// strips with `points` vertices (0: none, as a fish not alive sends them).
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes, {.emptyQuadsFirst = [](const char*) { return true; }, .emptyStrips = empty},
-                       what);
-}
+// Every part opens with an empty quads pair; a fish not alive sends every
+// strip empty.
+const SpeciesRow& kRow =
+    RegisterSpeciesRow(kFishSpecies10, {.shapes = kShapes,
+                                        .layout = {.emptyQuadsFirst = [](const char*) { return true; }},
+                                        .notAlive = AliveRule::EmptyStrips});
 
 using Species10Test = FishSpeciesTest<CFishSpecies10>;
 
 TEST_F(Species10Test, EveryVariantDrawsTenPartsOf736VerticesInOrder)
 {
-    for (int variant : {0, 1, 2, 3, 31, 40, -1}) {
+    for (int variant : {1, 2, 3, 31, 40, -1}) {
         recorder.primitives.clear();
         fish.Draw(variant);
         EXPECT_EQ(fish.m_nDrawVariant, variant);
-        ExpectShapes(recorder, fish, false, "variant " + std::to_string(variant));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "variant " + std::to_string(variant));
         EXPECT_EQ(recorder.VertexCount(), 736u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
-}
-
-TEST_F(Species10Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmpty)
-{
-    fish.m_bAlive = 0;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
 }
 
 TEST_F(Species10Test, RandomDrawsPerFrame)
@@ -268,51 +262,58 @@ TEST_F(Species10Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 18; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBW][j] = 0.002f * j * j;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.002f * j * j;
     }
     for (int j = 0; j < 23; ++j)
-        f[kRamp][j] = f[kToggle][j] = f[kW13][j] = f[kW14][j] = f[kW16][j] = f[kW23][j] = 0.001f * (j + 1);
+        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kPelvicWave][j] = f[Arrays::kDorsalWave][j] =
+            f[Arrays::kPectoralWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     fish.m_nSize = 6;
     const StripRule<CFishSpecies10> rules[] = {
         {"body", &CFishSpecies10::DrawBody, &g_Fish10Body[0][0], 18, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + 6 * f[kBW][c], q[2]}; },
-         [&](int c) { return f[kBend][c]; }, 6},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + 6 * f[Arrays::kBodyWave][c], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][c]; }, 6},
         {"upper jaw", &CFishSpecies10::DrawPart1, &g_Fish10UpperJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + 6 * f[kToggle][c]}; },
-         [&](int) { return f[kBend][0]; }, 4},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + 6 * f[Arrays::kToggleRamp][c]}; },
+         [&](int) { return f[Arrays::kBend][0]; }, 4},
         {"lower jaw", &CFishSpecies10::DrawPart2, &g_Fish10LowerJaw[0][0], 5, {false, true}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c < 4 ? 6 * f[kRamp][c] : 0.0f)}; },
-         [&](int) { return f[kBend][0]; }, 3},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c < 4 ? 6 * f[Arrays::kRamp][c] : 0.0f)}; },
+         [&](int) { return f[Arrays::kBend][0]; }, 3},
         {"dorsal", &CFishSpecies10::DrawPart3, &g_Fish10Dorsal[0][0], 14, {false}, true,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + 6 * f[kBW][8 + c / 2] + (row == 1 ? 6 * f[kW14][c] : 0.0f), q[2]};
+             return Vec{q[0],
+                        q[1] + 6 * f[Arrays::kBodyWave][8 + c / 2] + (row == 1 ? 6 * f[Arrays::kDorsalWave][c] : 0.0f),
+                        q[2]};
          },
-         [&](int c) { return f[kBend][8 + c / 2]; }, 2},
+         [&](int c) { return f[Arrays::kBend][8 + c / 2]; }, 2},
         {"pectoral", &CFishSpecies10::DrawPart4, &g_Fish10Pectoral[0][0], 16, {false, true}, true,
          [&](Vec q, int row, int c, bool) {
-             const float w = row == 0 ? 6 * f[kW16][c] : 0.0f;  // to the same side in both passes
+             const float w = row == 0 ? 6 * f[Arrays::kPectoralWave][c] : 0.0f;  // to the same side in both passes
              return Vec{q[0], q[1] + w, q[2] + w};
          },
-         [&](int) { return f[kBend][4]; }, 2},
+         [&](int) { return f[Arrays::kBend][4]; }, 2},
         {"pelvic", &CFishSpecies10::DrawPart5, &g_Fish10Pelvic[0][0], 13, {false, true}, true,
          [&](Vec q, int row, int c, bool mirror) {
-             const float w = row == 0 ? 6 * f[kW13][c] : 0.0f;  // y with the side, z the same
+             const float w = row == 0 ? 6 * f[Arrays::kPelvicWave][c] : 0.0f;  // y with the side, z the same
              return Vec{q[0], mirror ? q[1] - w : q[1] + w, q[2] + w};
          },
-         [&](int) { return f[kBend][10]; }, 2},
+         [&](int) { return f[Arrays::kBend][10]; }, 2},
         {"gonopodium", &CFishSpecies10::DrawPart6, &g_Fish10Gonopodium[0][0], 9, {false}, true,
-         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + 6 * f[kBW][13 + c / 3], q[2]}; },
-         [&](int c) { return f[kBend][13 + c / 3]; }, 2},
+         [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + 6 * f[Arrays::kBodyWave][13 + c / 3], q[2]}; },
+         [&](int c) { return f[Arrays::kBend][13 + c / 3]; }, 2},
         {"tail", &CFishSpecies10::DrawPart7, &g_Fish10Tail[0][0], 23, {false}, true,
          [&](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + 6 * (row == 0 ? f[kBW][16] + f[kW23][c] : f[kBW][17]), q[2]};
+             return Vec{q[0],
+                        q[1] + 6 * (row == 0 ? f[Arrays::kBodyWave][16] + f[Arrays::kTailWave][c]
+                            : f[Arrays::kBodyWave][17]), q[2]};
          },
-         [&](int) { return f[kBend][17]; }, 2},
+         [&](int) { return f[Arrays::kBend][17]; }, 2},
         {"eye", &CFishSpecies10::DrawPart8, &g_Fish10Eye[0][0], 7, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return (f[kBend][1] + f[kBend][2]) / 2; }, 3},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) {
+             return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2;
+         }, 3},
         {"mouth corner", &CFishSpecies10::DrawPart9, &g_Fish10MouthCorner[0][0], 3, {false, true}, true,
-         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kBend][0]; }, 2},
+         [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }, 2},
     };
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; }, 6, 4e-5f);
 }
@@ -329,7 +330,7 @@ TEST_F(Species10Test, AQuarterBendTurnsOnlyTheColumnsThatTakeIt)
         {"gonopodium", &CFishSpecies10::DrawPart6, &g_Fish10Gonopodium[0][0], 9, 14,
          TurnsWith([](int c) { return 13 + c / 3; })},
     };
-    ExpectQuarterBendTurns(recorder, fish, kBend, cases, 1);
+    ExpectQuarterBendTurns(recorder, fish, Arrays::kBend, cases, 1);
 }
 
 // Variant 2 lifts the dorsal edge's point c by (0.005 c - 0.03 (c mod 2))
@@ -360,16 +361,6 @@ TEST_F(Species10Test, TheJawsOpenOnlyWhileTheStrokeIsClear)
 {
     const size_t upperJaw = 1 + 10 + 1, lowerJaw = upperJaw + 6 + 1;
     ExpectJawsOpenOnlyWhileTheStrokeIsClear(recorder, fish, upperJaw, lowerJaw, g_Fish10UpperJaw, g_Fish10LowerJaw);
-}
-
-TEST_F(Species10Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

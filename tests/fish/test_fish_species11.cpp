@@ -4,6 +4,7 @@
 // mirrored passes, and its swimming without wander, drift or tilt.
 #include "fish/fish_species11.h"
 #include "fish/fish_species11_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -14,21 +15,18 @@
 
 namespace {
 
-// The working arrays of Draw, named as the class names them.
-enum { kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ };
+using Arrays = CFishSpecies11::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
-struct Shape {
-    const char* name;
-    int strips, points;
-};
-const Shape kShapes[] = {
+const PartShape kShapes[] = {
     {"body", 10, 34},      {"upper jaw", 4, 12}, {"lower jaw", 6, 12}, {"dorsal", 1, 18},
     {"pectoral", 2, 24},   {"pelvic", 2, 26},    {"adipose", 1, 38},   {"tail", 1, 50},
     {"eye", 4, 12},        {"barbel", 2, 8},     {"chin barbel", 2, 8},
 };
+// No empty quads; a fish not alive sends nothing at all.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies11, {.shapes = kShapes, .notAlive = AliveRule::Nothing});
 
 class Species11Test : public testing::Test {
 protected:
@@ -71,27 +69,12 @@ TEST(FishSpecies11Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 4},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 42u, 977u});
 }
 
 // ---- one frame ----
-
-TEST_F(Species11Test, EachFrameDrawsElevenPartsInOrder)
-{
-    fish.Draw(0);
-    size_t p = 0, vertices = 0;
-    ASSERT_EQ(recorder.primitives.size(), 35u);
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-            vertices += kShapes[i].points;
-        }
-    }
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-}
 
 TEST_F(Species11Test, EveryModeDrawsWhatModeZeroDrawsAndIsStored)
 {
@@ -113,14 +96,13 @@ TEST_F(Species11Test, EveryModeDrawsWhatModeZeroDrawsAndIsStored)
     }
 }
 
-TEST_F(Species11Test, AFishNotAliveEmitsNothingButStillMovesAndKeepsItsHitBox)
+TEST_F(Species11Test, AFishNotAliveStillSwimsAtItsSpeedAndKeepsItsHitBoxAboutIt)
 {
     fish.m_bAlive = 0;
     fish.m_nTargetHeading = 180;
     fish.m_fHeading = 180;
     const float x = fish.m_fPos[0];
     fish.Draw(0);
-    EXPECT_TRUE(recorder.primitives.empty());
     EXPECT_NEAR(fish.m_fPos[0], x + 0.05f, 1e-6);  // heading 180 swims toward rising x
     // The hit box is about the new position: the axis runs half a length (2.5) either side.
     EXPECT_NEAR(fish.AxisEnd(0) + fish.AxisEnd(3), 2 * fish.m_fPos[0], 1e-5);
@@ -267,9 +249,10 @@ FishFrame KnownFrame()
 {
     FishFrame f;
     for (int i = 0; i < kFishMaxArrayLength; ++i) {
-        f[kE][i] = 7.0f * i + 3.0f;
-        f[kD][i] = 0.002f * i - 0.01f;
-        for (int a : {kA, kB, kC, kF, kG, kH, kI, kJ})
+        f[Arrays::kBend][i] = 7.0f * i + 3.0f;
+        f[Arrays::kBodyWave][i] = 0.002f * i - 0.01f;
+        for (int a : {Arrays::kBarbelWave, Arrays::kRamp, Arrays::kToggleRamp, Arrays::kPectoralWave,
+                      Arrays::kDorsalWave, Arrays::kPelvicWave, Arrays::kAdiposeWave, Arrays::kTailWave})
             f[a][i] = 0.001f * (i + 1) * (a + 1);
     }
     return f;
@@ -292,50 +275,54 @@ TEST_F(Species11Test, PartsTurnAndWaveByTheirRulesInBothPasses)
     };
     const Rule rules[] = {
         {"body", &CFishSpecies11::DrawBody, &g_Fish11Body[0][0], 6, 17, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, f[kD][c], 0}; },
-         [](const FishFrame& f, int c) { return f[kE][c]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, f[Arrays::kBodyWave][c], 0}; },
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies11::DrawPart1, &g_Fish11UpperJaw[0][0], 3, 6, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, f[kC][c]}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, f[Arrays::kToggleRamp][c]}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies11::DrawPart2, &g_Fish11LowerJaw[0][0], 4, 6, true,
-         [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, 0, c < 4 ? -f[kB][c] : 0.0f}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int, int c, bool) { return std::array<float,
+                                                   3>{0, 0, c < 4 ? -f[Arrays::kRamp][c] : 0.0f}; },
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"dorsal (G not read)", &CFishSpecies11::DrawPart3, &g_Fish11Dorsal[0][0], 2, 9, false,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][5]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][5]; }},
         {"pectoral", &CFishSpecies11::DrawPart4, &g_Fish11Pectoral[0][0], 2, 12, true,
          [](const FishFrame& f, int row, int c, bool) {
-             const float w = row == 0 ? f[kF][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return std::array<float, 3>{w, w, 0};  // the same in the mirrored pass
          },
-         [](const FishFrame& f, int) { return f[kE][3]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][3]; }},
         {"pelvic", &CFishSpecies11::DrawPart5, &g_Fish11Pelvic[0][0], 2, 13, true,
          [](const FishFrame& f, int row, int c, bool mirrored) {
-             const float w = row == 0 ? 2 * f[kH][c] : 0.0f;
+             const float w = row == 0 ? 2 * f[Arrays::kPelvicWave][c] : 0.0f;
              return std::array<float, 3>{0, mirrored ? -w : w, 0};
          },
-         [](const FishFrame& f, int) { return f[kE][6]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][6]; }},
         {"adipose", &CFishSpecies11::DrawPart6, &g_Fish11Adipose[0][0], 2, 19, false,
          [](const FishFrame& f, int row, int c, bool) {
-             return std::array<float, 3>{0, f[kD][7 + c / 2] + (row == 1 ? f[kI][c] : 0.0f), 0};
+             return std::array<float,
+                    3>{0, f[Arrays::kBodyWave][7 + c / 2] + (row == 1 ? f[Arrays::kAdiposeWave][c] : 0.0f), 0};
          },
-         [](const FishFrame& f, int c) { return f[kE][7 + c / 2]; }},
+         [](const FishFrame& f, int c) { return f[Arrays::kBend][7 + c / 2]; }},
         {"tail", &CFishSpecies11::DrawPart7, &g_Fish11Tail[0][0], 2, 25, false,
          [](const FishFrame& f, int row, int c, bool) {
-             return std::array<float, 3>{0, row == 0 ? f[kD][15] + f[kJ][c] : f[kD][16], 0};
+             return std::array<float,
+                    3>{0, row == 0 ? f[Arrays::kBodyWave][15] + f[Arrays::kTailWave][c] : f[Arrays::kBodyWave][16], 0};
          },
-         [](const FishFrame& f, int) { return f[kE][16]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][16]; }},
         {"eye", &CFishSpecies11::DrawPart8, &g_Fish11Eye[0][0], 3, 6, true,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"barbel", &CFishSpecies11::DrawPart9, &g_Fish11Barbel[0][0], 2, 4, true,
          [](const FishFrame& f, int, int c, bool mirrored) {
-             return std::array<float, 3>{0, mirrored ? -f[kA][c] : f[kA][c], f[kA][c]};
+             return std::array<float,
+                    3>{0, mirrored ? -f[Arrays::kBarbelWave][c] : f[Arrays::kBarbelWave][c], f[Arrays::kBarbelWave][c]};
          },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
         {"chin barbel (A not read)", &CFishSpecies11::DrawPart10, &g_Fish11ChinBarbel[0][0], 2, 4, true,
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
-         [](const FishFrame& f, int) { return f[kE][0]; }},
+         [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -391,12 +378,6 @@ TEST_F(Species11Test, APectoralAndAnAdiposeEdgeThatNeverMove)
     }
 }
 
-TEST_F(Species11Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 4);
-}
-
 // ---- swimming ----
 
 TEST_F(Species11Test, ATurnBendsAllSeventeenSegmentsRoundToTheNewHeading)
@@ -430,71 +411,6 @@ TEST_F(Species11Test, ItZigzagsAtItsBirthPitchBetweenTopAndBottom)
 {
     ExpectZigzagsBetweenTopAndBottom(fish, [&] { Frame(); },
                                      [&](float, float, int) { EXPECT_EQ(fish.m_fShownPitch, 0.0f); });
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies11Mesh, BodyRowsRunFromTheRidgeToTheBellyAlongTheSegments)
-{
-    for (int j = 0; j < 17; ++j) {
-        EXPECT_EQ(g_Fish11Body[0][j].y, 0.0f) << j;
-        EXPECT_NEAR(g_Fish11Body[5][j].y, 0.0f, 1e-6) << j;
-        for (int r = 1; r < 6; ++r) {
-            EXPECT_EQ(g_Fish11Body[r][j].x, g_Fish11Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_LT(g_Fish11Body[r][j].z, g_Fish11Body[r - 1][j].z) << "rows go down";
-        }
-        if (j > 0) {
-            EXPECT_GT(g_Fish11Body[0][j].x, g_Fish11Body[0][j - 1].x);
-        }
-    }
-    // Column 0 at the eye (which turns with bend 0).
-    EXPECT_NEAR(g_Fish11Body[0][0].x, g_Fish11Eye[0][0].x, 0.005f);
-    // Height and width inside the hit box (0.2778 high, 0.34605 wide).
-    const auto [top, bottom, side] = BoxOf(g_Fish11Body);
-    EXPECT_LT(top - bottom, 0.2778f);
-    EXPECT_LT(2 * side, 0.34605f);
-}
-
-TEST(FishSpecies11Mesh, AdiposeColumnsPairOnTheBodySegments)
-{
-    for (int c = 0; c < 19; ++c) {
-        const FishVertex& root = g_Fish11Adipose[0][c];
-        EXPECT_NEAR(root.x, g_Fish11Body[0][7 + c / 2].x, 1e-6) << c;
-        EXPECT_EQ(root.y, 0.0f) << c;
-        EXPECT_LE(root.z, g_Fish11Body[0][7 + c / 2].z) << "rooted in the back, column " << c;
-        EXPECT_GE(g_Fish11Adipose[1][c].z, root.z) << c;
-    }
-    // No height at its two ends.
-    EXPECT_NEAR(g_Fish11Adipose[1][0].z, g_Fish11Adipose[0][0].z, 1e-6);
-    EXPECT_NEAR(g_Fish11Adipose[1][18].z, g_Fish11Adipose[0][18].z, 1e-6);
-}
-
-TEST(FishSpecies11Mesh, TheTailIsForkedAndRootedAtTheTailStalk)
-{
-    const float end = g_Fish11Body[0][16].x;
-    for (int c = 0; c < 25; ++c) {
-        EXPECT_NEAR(g_Fish11Tail[1][c].x, end, 0.003f) << c;
-        EXPECT_GT(g_Fish11Tail[0][c].x, end) << c;
-    }
-    // The fork reaches less far back than the lobes' tips.
-    EXPECT_LT(g_Fish11Tail[0][12].x, g_Fish11Tail[0][0].x - 0.1f);
-    EXPECT_LT(g_Fish11Tail[0][12].x, g_Fish11Tail[0][24].x - 0.1f);
-    EXPECT_GT(g_Fish11Tail[0][0].z, g_Fish11Tail[0][12].z + 0.1f);
-    EXPECT_LT(g_Fish11Tail[0][24].z, g_Fish11Tail[0][12].z - 0.1f);
-}
-
-TEST(FishSpecies11Mesh, PairedFinEdgesStayOffTheMidlineWhileTheyFlap)
-{
-    // The pelvic edges move up to 2 x 0.03 in y: they must not cross.
-    for (int c = 0; c < 13; ++c)
-        EXPECT_GT(g_Fish11Pelvic[0][c].y, 0.06f) << c;
-    for (int c = 0; c < 12; ++c)
-        EXPECT_GT(g_Fish11Pectoral[0][c].y, 0.0f) << c;
-}
-
-TEST(FishSpecies11Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies11);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // of its swim box.
 #include "fish/fish_species12.h"
 #include "fish/fish_species12_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -17,8 +18,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species12.cpp).
-enum { kRamp, kToggle, kBend, kBW, kS3, kS4, kS7, kS8, kS9 };
+using Arrays = CFishSpecies12::Arrays;
 using Steps = CFishSpecies12::Steps;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -41,7 +41,8 @@ TEST(FishSpecies12Construction, StartsWithElevenBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 20, 0.02, kPi / 6},
                                                   {kPi / 2, 0.01, kPi / 6},
                                                   {kPi / 4, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 8}}});
+                                                  {kPi / 10, 0.02, kPi / 8}},
+                                       .boxStart = kTemplateBoxValues});
 }
 
 TEST(FishSpecies12Swimming, SwimStyleSetsBlocks0_3And5AndLeavesTheFinSines)
@@ -121,7 +122,8 @@ TEST(FishSpecies12Swimming, TheDepthBandIsOpenAtItsEndsAndMissesMinus75)
     const struct {
         float z;
         bool in;
-    } cases[] = {{-75, false}, {-90, false}, {-60, false}, {-89.9f, true}, {-60.1f, true}, {-74.9f, true}, {-50, false}};
+    } cases[] = {{-75, false}, {-90, false}, {-60, false}, {-89.9f, true}, {-60.1f, true}, {-74.9f, true},
+                 {-50, false}};
     for (const auto& c : cases) {
         fish.m_fPos[2] = c.z;
         EXPECT_EQ(fish.IsInDepthBand(), c.in) << c.z;
@@ -198,7 +200,9 @@ TEST(FishSpecies12Waves, EachGeneratorHasItsCountAndCadenceAndIgnoresTheSize)
         std::function<double(int i, double k, double phi, double amplitude)> value;
     } cases[] = {
         {"body wave", Steps::kBodyWave, 0, 18, 5,
-         [](int i, double k, double phi, double) { return i < 10 ? 0.0 : std::sin(i * k + phi) * (i - 10) * 0.02 * 0.5; }},
+         [](int i, double k, double phi, double) {
+             return i < 10 ? 0.0 : std::sin(i * k + phi) * (i - 10) * 0.02 * 0.5;
+         }},
         {"sine 3", Steps::kSineWave, 3, 10, 7, sine},
         {"sine 4", Steps::kSineWave2, 4, 20, 7, sine},
         {"sine 7", Steps::kSine7, 7, 17, 7, sine},
@@ -334,34 +338,22 @@ const PartShape kShapes[] = {
     {"body", 10, 36},   {"upper jaw", 6, 12}, {"lower jaw", 4, 12}, {"dorsal", 1, 20}, {"pectoral", 2, 40},
     {"pelvic", 2, 34},  {"anal", 1, 90},      {"tail", 1, 62},      {"eye", 4, 18},
 };
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectStripsLaidOut(recorder, fish, kShapes, what, empty);
-}
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies12, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species12Test = FishSpeciesTest<CFishSpecies12>;
 
 TEST_F(Species12Test, EveryVariantDrawsNinePartsOf872VerticesInOrder)
 {
-    for (int variant : {0, 1, 2, 3, 31, 40, -1}) {
+    for (int variant : {1, 2, 3, 31, 40, -1}) {
         recorder.primitives.clear();
         fish.Draw(variant);
         EXPECT_EQ(fish.m_nDrawVariant, variant);
-        ExpectShapes(recorder, fish, false, "variant " + std::to_string(variant));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "variant " + std::to_string(variant));
         EXPECT_EQ(recorder.VertexCount(), 872u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
-}
-
-TEST_F(Species12Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 3.0f;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
-    EXPECT_LT(fish.m_fPos[0], 3.0f) << "it moved";
-    EXPECT_EQ(fish.m_Wave[0].counter, 1) << "the generators ran";
-    EXPECT_NE(fish.m_fHitBox[0], 0.0f) << "the hit box follows it";
 }
 
 TEST_F(Species12Test, RandomDrawsPerFrame)
@@ -417,11 +409,12 @@ TEST_F(Species12Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 18; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBW][j] = 0.002f * j * j;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.002f * j * j;
     }
     for (int j = 0; j < 45; ++j)
-        f[kRamp][j] = f[kToggle][j] = f[kS3][j] = f[kS4][j] = f[kS7][j] = f[kS8][j] = f[kS9][j] = 0.001f * (j + 1);
+        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] =
+            f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     fish.m_nSize = 6;
     const float s = 6.0f;
     // The segment each column of the anal fin turns and sways with.
@@ -432,48 +425,51 @@ TEST_F(Species12Test, PartsTurnAndWaveByTheirRules)
         const auto zig = [&](int c, float by) { return variant == 1 && c % 2 == 1 ? s * by : 0.0f; };
         const StripRule<CFishSpecies12> rules[] = {
             {"body", &CFishSpecies12::DrawBody, &g_Fish12Body[0][0], 18, {false, true}, true,
-             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[kBW][c], q[2]}; },
-             [&](int c) { return f[kBend][c]; }, 6},
+             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[Arrays::kBodyWave][c], q[2]}; },
+             [&](int c) { return f[Arrays::kBend][c]; }, 6},
             {"upper jaw", &CFishSpecies12::DrawPart1, &g_Fish12UpperJaw[0][0], 6, {false, true}, true,
-             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + s * f[kToggle][c]}; },
-             [&](int) { return f[kBend][0]; }, 4},
+             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + s * f[Arrays::kToggleRamp][c]}; },
+             [&](int) { return f[Arrays::kBend][0]; }, 4},
             {"lower jaw", &CFishSpecies12::DrawPart2, &g_Fish12LowerJaw[0][0], 6, {false, true}, true,
-             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c <= 3 ? s * f[kRamp][c] : 0.0f)}; },
-             [&](int) { return f[kBend][0]; }, 3},
+             [&](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c <= 3 ? s * f[Arrays::kRamp][c] : 0.0f)}; },
+             [&](int) { return f[Arrays::kBend][0]; }, 3},
             {"dorsal", &CFishSpecies12::DrawPart3, &g_Fish12Dorsal[0][0], 10, {false}, true,
              [&](Vec q, int row, int c, bool) {
-                 return row == 1 ? Vec{q[0], q[1] + s * f[kS3][c], q[2] + zig(c, 0.03f)} : q;
+                 return row == 1 ? Vec{q[0], q[1] + s * f[Arrays::kDorsalWave][c], q[2] + zig(c, 0.03f)} : q;
              },
-             [&](int c) { return f[kBend][8 + c]; }, 2},
+             [&](int c) { return f[Arrays::kBend][8 + c]; }, 2},
             {"pectoral", &CFishSpecies12::DrawPart4, &g_Fish12Pectoral[0][0], 20, {false, true}, true,
              [&](Vec q, int row, int c, bool mirror) {
                  if (row == 1)
                      return q;
-                 const float d = s * f[kS4][c];
+                 const float d = s * f[Arrays::kPectoralWave][c];
                  return Vec{q[0] + d + zig(c, 0.03f), mirror ? q[1] - d : q[1] + d, q[2]};
              },
-             [&](int) { return f[kBend][4]; }, 2},
+             [&](int) { return f[Arrays::kBend][4]; }, 2},
             {"pelvic", &CFishSpecies12::DrawPart5, &g_Fish12Pelvic[0][0], 17, {false, true}, true,
              [&](Vec q, int row, int c, bool mirror) {
                  if (row == 1)
                      return q;
-                 const float d = s * f[kS7][c];
+                 const float d = s * f[Arrays::kPelvicWave][c];
                  return Vec{q[0] + zig(c, 0.02f), mirror ? q[1] - d : q[1] + d, q[2]};
              },
-             [&](int) { return f[kBend][4]; }, 2},
+             [&](int) { return f[Arrays::kBend][4]; }, 2},
             {"anal", &CFishSpecies12::DrawPart6, &g_Fish12Anal[0][0], 45, {false}, true,
              [&](Vec q, int row, int c, bool) {
-                 return Vec{q[0], q[1] + s * f[kBW][anal(c)] + (row == 1 ? s * f[kS8][c] : 0.0f), q[2]};
+                 return Vec{q[0],
+                            q[1] + s * f[Arrays::kBodyWave][anal(c)] + (row == 1 ? s * f[Arrays::kAnalWave][c] : 0.0f),
+                            q[2]};
              },
-             [&](int c) { return f[kBend][anal(c)]; }, 2},
+             [&](int c) { return f[Arrays::kBend][anal(c)]; }, 2},
             {"tail", &CFishSpecies12::DrawPart7, &g_Fish12Tail[0][0], 31, {false}, true,
              [&](Vec q, int row, int c, bool) {
-                 return row == 0 ? Vec{q[0] + zig(c, 0.1f), q[1] + s * (f[kS9][c] + f[kBW][17]), q[2]}
-                                 : Vec{q[0], q[1] + s * f[kBW][16], q[2]};
+                 return row == 0 ? Vec{q[0] + zig(c, 0.1f),
+                                       q[1] + s * (f[Arrays::kTailWave][c] + f[Arrays::kBodyWave][17]), q[2]}
+                                 : Vec{q[0], q[1] + s * f[Arrays::kBodyWave][16], q[2]};
              },
-             [&](int) { return f[kBend][16]; }, 2},
+             [&](int) { return f[Arrays::kBend][16]; }, 2},
             {"eye", &CFishSpecies12::DrawPart8, &g_Fish12Eye[0][0], 9, {false, true}, true,
-             [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[kBend][0]; }, 3},
+             [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }, 3},
         };
         SCOPED_TRACE("variant " + std::to_string(variant));
         ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return false; }, s, 4e-5f);
@@ -491,7 +487,7 @@ TEST_F(Species12Test, AQuarterBendTurnsOnlyTheColumnsThatTakeIt)
         {"tail", &CFishSpecies12::DrawPart7, &g_Fish12Tail[0][0], 31, 16, TurnsWith([](int) { return 16; })},
         {"pectoral", &CFishSpecies12::DrawPart4, &g_Fish12Pectoral[0][0], 20, 4, TurnsWith([](int) { return 4; })},
     };
-    ExpectQuarterBendTurns(recorder, fish, kBend, cases);
+    ExpectQuarterBendTurns(recorder, fish, Arrays::kBend, cases);
 }
 
 // The mouth: while the stroke is set both jaws show their stored shape; else
@@ -501,16 +497,6 @@ TEST_F(Species12Test, TheJawsOpenOnlyWhileTheStrokeIsClear)
 {
     const size_t upperJaw = 10, lowerJaw = upperJaw + 6;
     ExpectJawsOpenOnlyWhileTheStrokeIsClear(recorder, fish, upperJaw, lowerJaw, g_Fish12UpperJaw, g_Fish12LowerJaw);
-}
-
-TEST_F(Species12Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

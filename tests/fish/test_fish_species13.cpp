@@ -5,6 +5,7 @@
 // bend at an x wall and its wander decision.
 #include "fish/fish_species13.h"
 #include "fish/fish_species13_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "platform/crt.h"
 #include "support/vertex_recorder.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species13.cpp).
-enum { kRamp, kToggle, kBend, kBody, kS5, kS7, kS9, kS10 };
+using Arrays = CFishSpecies13::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -29,6 +29,8 @@ const PartShape kShapes[] = {
     {"pectorals", 2, 46}, {"pelvics", 2, 18},   {"anal", 1, 24},      {"tail", 1, 62},  {"eyes", 4, 14},
 };
 constexpr size_t kPrimitives = 32, kVertices = 838;
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies13, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Vec = std::array<float, 3>;
 
@@ -48,7 +50,8 @@ TEST(FishSpecies13Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.03, kPi / 8},
                                                   {},
                                                   {kPi / 4, 0.01, kPi / 6},
-                                                  {kPi / 4, 0.02, kPi / 8}}},
+                                                  {kPi / 4, 0.02, kPi / 8}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 13u, 4242u});
 }
 
@@ -60,24 +63,24 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 31; ++i) {
-            f[kRamp][i] = 0.0021f * i;
-            f[kToggle][i] = 0.0029f * i + 0.001f;
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
-            f[kS5][i] = 0.0011f * (i + 1);
-            f[kS7][i] = 0.0017f * (i + 1) - 0.004f;
-            f[kS9][i] = 0.0013f * (i + 1);
-            f[kS10][i] = 0.0019f * (i + 1) - 0.02f;
+            f[Arrays::kRamp][i] = 0.0021f * i;
+            f[Arrays::kToggleRamp][i] = 0.0029f * i + 0.001f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
+            f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPelvicWave][i] = 0.0017f * (i + 1) - 0.004f;
+            f[Arrays::kAnalWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.02f;
         }
         return f;
     }
 };
 
-TEST_F(Species13Test, EachFrameDrawsTenPartsInOrder)
+// Every mode sends the strips of mode 0 (test_fish_every_species.cpp), and is kept.
+TEST_F(Species13Test, EveryModeSendsTheStripsOfModeZero)
 {
     fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    ExpectStripsLaidOut(recorder, fish, kShapes, "mode 0");
+    EXPECT_EQ(recorder.primitives.size(), kPrimitives);
     EXPECT_EQ(recorder.VertexCount(), kVertices);
     for (int mode : {1, 2, 3}) {
         recorder.primitives.clear();
@@ -86,19 +89,6 @@ TEST_F(Species13Test, EachFrameDrawsTenPartsInOrder)
         EXPECT_EQ(recorder.primitives.size(), kPrimitives) << mode;
         EXPECT_EQ(recorder.VertexCount(), kVertices) << mode;
     }
-}
-
-TEST_F(Species13Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    const int phase = fish.m_Wave[10].counter;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
-    EXPECT_EQ(fish.m_Wave[10].counter, phase + 1) << "the generators still run";
-    EXPECT_NE(fish.m_fHitBox[0], 0.0f) << "and the hit box follows the fish";
 }
 
 TEST_F(Species13Test, RandomDrawsPerFrameAreTheBendsOnly)
@@ -118,59 +108,64 @@ TEST_F(Species13Test, RandomDrawsPerFrameAreTheBendsOnly)
 // One part's rule: the strips as row pairs, a y-negated pass after them, the
 // angle of column c, and the offset (size-1 units, added after the y
 // negation) of the first or second vertex of column c.
-struct PartRule {
-    const char* name;
-    void (CFishSpecies13::*draw)(const FishFrame&);
-    const FishVertex* mesh;
-    int rows, columns;
-    bool mirrored;
-    std::function<float(const FishFrame&, int c)> angle;
-    std::function<Vec(const FishFrame&, int c, bool second, bool mirror)> offset;
-};
-
-Vec None(const FishFrame&, int, bool, bool) { return {0, 0, 0}; }
-
-std::vector<PartRule> Rules()
+// Each part's rule at size `size`: the angle of column c, and the offset of
+// a point of row `row` (in the copy, `mirror`) in size-1 units; a mirrored
+// part sends all its strips, then all their copies.
+std::vector<StripRule<CFishSpecies13>> Rules(const FishFrame& f, float size)
 {
-    auto once = [](int segment) { return [segment](const FishFrame& f, int) { return f[kBend][segment]; }; };
+    using Offset = std::function<Vec(const FishFrame&, int c, bool second, bool mirror)>;
+    const auto rule = [&f, size](const char* name, void (CFishSpecies13::*draw)(const FishFrame&),
+                                 const FishVertex* mesh, int rows, int columns, bool mirrored,
+                                 std::function<float(int c)> angle, Offset offset) {
+        return StripRule<CFishSpecies13>{
+            name, draw, mesh, columns, mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false}, true,
+            [&f, size, offset](Vec q, int row, int c, bool mirror) {
+                return MovedBy(q, offset(f, c, row == 1, mirror), size);
+            },
+            std::move(angle), rows};
+    };
+    const auto once = [&f](int segment) { return [&f, segment](int) { return f[Arrays::kBend][segment]; }; };
+    const Offset none = [](const FishFrame&, int, bool, bool) { return Vec{0, 0, 0}; };
     return {
         // Each column turns with its segment and sways by it, in both halves.
-        {"body", &CFishSpecies13::DrawBody, &g_Fish13Body[0][0], 6, 20, true,
-         [](const FishFrame& f, int c) { return f[kBend][c]; },
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, f[kBody][c], 0}; }},
+        rule("body", &CFishSpecies13::DrawBody, &g_Fish13Body[0][0], 6, 20, true,
+             [&f](int c) { return f[Arrays::kBend][c]; },
+             [](const FishFrame& f, int c, bool, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }),
         // The mouth: the upper jaw lifts by the toggle on columns 0 to 5, the
         // lower jaw drops by the ramp on columns 0 to 3.
-        {"upper jaw", &CFishSpecies13::DrawPart1, &g_Fish13UpperJaw[0][0], 4, 7, true, once(0),
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 5 ? f[kToggle][c] : 0.0f}; }},
-        {"lower jaw", &CFishSpecies13::DrawPart2, &g_Fish13LowerJaw[0][0], 3, 7, true, once(0),
-         [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 3 ? -f[kRamp][c] : 0.0f}; }},
-        {"dorsal", &CFishSpecies13::DrawPart3, &g_Fish13Dorsal[0][0], 2, 4, false,
-         [](const FishFrame& f, int c) { return f[kBend][8 + c]; }, None},
-        {"keel", &CFishSpecies13::DrawPart4, &g_Fish13Keel[0][0], 2, 10, false, once(15),
-         [](const FishFrame& f, int, bool, bool) { return Vec{0, f[kBody][15], 0}; }},
+        rule("upper jaw", &CFishSpecies13::DrawPart1, &g_Fish13UpperJaw[0][0], 4, 7, true, once(0),
+             [](const FishFrame& f, int c, bool, bool) {
+                 return Vec{0, 0, c <= 5 ? f[Arrays::kToggleRamp][c] : 0.0f};
+             }),
+        rule("lower jaw", &CFishSpecies13::DrawPart2, &g_Fish13LowerJaw[0][0], 3, 7, true, once(0),
+             [](const FishFrame& f, int c, bool, bool) { return Vec{0, 0, c <= 3 ? -f[Arrays::kRamp][c] : 0.0f}; }),
+        rule("dorsal", &CFishSpecies13::DrawPart3, &g_Fish13Dorsal[0][0], 2, 4, false,
+             [&f](int c) { return f[Arrays::kBend][8 + c]; }, none),
+        rule("keel", &CFishSpecies13::DrawPart4, &g_Fish13Keel[0][0], 2, 10, false, once(15),
+             [](const FishFrame& f, int, bool, bool) { return Vec{0, f[Arrays::kBodyWave][15], 0}; }),
         // The pectorals' edge moves by its sine in x, y and z; the copy
         // negates the sideways part with y.
-        {"pectorals", &CFishSpecies13::DrawPart5, &g_Fish13Pectoral[0][0], 2, 23, true, once(4),
-         [](const FishFrame& f, int c, bool second, bool mirror) {
-             const float d = second ? f[kS5][c] : 0.0f;
-             return Vec{d, mirror ? -d : d, d};
-         }},
-        {"pelvics", &CFishSpecies13::DrawPart6, &g_Fish13Pelvic[0][0], 2, 9, true, once(4),
-         [](const FishFrame& f, int c, bool second, bool mirror) {
-             const float d = second ? 0.0f : f[kS7][c];
-             return Vec{0, mirror ? -d : d, 0};
-         }},
+        rule("pectorals", &CFishSpecies13::DrawPart5, &g_Fish13Pectoral[0][0], 2, 23, true, once(4),
+             [](const FishFrame& f, int c, bool second, bool mirror) {
+                 const float d = second ? f[Arrays::kPectoralWave][c] : 0.0f;
+                 return Vec{d, mirror ? -d : d, d};
+             }),
+        rule("pelvics", &CFishSpecies13::DrawPart6, &g_Fish13Pelvic[0][0], 2, 9, true, once(4),
+             [](const FishFrame& f, int c, bool second, bool mirror) {
+                 const float d = second ? 0.0f : f[Arrays::kPelvicWave][c];
+                 return Vec{0, mirror ? -d : d, 0};
+             }),
         // The anal fin: segments 10 to 15, two columns each; its edge waves too.
-        {"anal", &CFishSpecies13::DrawPart7, &g_Fish13Anal[0][0], 2, 12, false,
-         [](const FishFrame& f, int c) { return f[kBend][10 + c / 2]; },
-         [](const FishFrame& f, int c, bool second, bool) {
-             return Vec{0, f[kBody][10 + c / 2] + (second ? f[kS9][c] : 0.0f), 0};
-         }},
-        {"tail", &CFishSpecies13::DrawPart8, &g_Fish13Tail[0][0], 2, 31, false, once(18),
-         [](const FishFrame& f, int c, bool second, bool) {
-             return Vec{0, f[kBody][19] + (second ? 0.0f : f[kS10][c]), 0};
-         }},
-        {"eyes", &CFishSpecies13::DrawPart9, &g_Fish13Eye[0][0], 3, 7, true, once(0), None},
+        rule("anal", &CFishSpecies13::DrawPart7, &g_Fish13Anal[0][0], 2, 12, false,
+             [&f](int c) { return f[Arrays::kBend][10 + c / 2]; },
+             [](const FishFrame& f, int c, bool second, bool) {
+                 return Vec{0, f[Arrays::kBodyWave][10 + c / 2] + (second ? f[Arrays::kAnalWave][c] : 0.0f), 0};
+             }),
+        rule("tail", &CFishSpecies13::DrawPart8, &g_Fish13Tail[0][0], 2, 31, false, once(18),
+             [](const FishFrame& f, int c, bool second, bool) {
+                 return Vec{0, f[Arrays::kBodyWave][19] + (second ? 0.0f : f[Arrays::kTailWave][c]), 0};
+             }),
+        rule("eyes", &CFishSpecies13::DrawPart9, &g_Fish13Eye[0][0], 3, 7, true, once(0), none),
     };
 }
 
@@ -178,31 +173,10 @@ TEST_F(Species13Test, EachPartTurnsAndMovesByItsRule)
 {
     const FishFrame f = KnownFrame();
     for (int size : {5, 4, 8}) {
+        SCOPED_TRACE(size);
         fish.m_nSize = size;
-        for (const PartRule& rule : Rules()) {
-            SCOPED_TRACE(std::string(rule.name) + " size " + std::to_string(size));
-            recorder.primitives.clear();
-            (fish.*rule.draw)(f);
-            const int strips = rule.rows - 1;
-            ASSERT_EQ(recorder.primitives.size(), size_t(rule.mirrored ? 2 * strips : strips));
-            for (size_t s = 0; s < recorder.primitives.size(); ++s) {
-                const bool mirror = int(s) >= strips;
-                const int row = int(s) % strips;
-                ASSERT_EQ(recorder.primitives[s].vertices.size(), size_t(2 * rule.columns));
-                for (int c = 0; c < rule.columns; ++c)
-                    for (int k = 0; k < 2; ++k) {
-                        const FishVertex& p = rule.mesh[(row + k) * rule.columns + c];
-                        const Vec d = rule.offset(f, c, k == 1, mirror);
-                        const Vec at{(p.x + d[0]) * size, ((mirror ? -p.y : p.y) + d[1]) * size, (p.z + d[2]) * size};
-                        const RecordedVertex& v = recorder.primitives[s].vertices[2 * c + k];
-                        ExpectNearPoint(v.position, TurnedAboutZ(at, rule.angle(f, c)),
-                                        "strip " + std::to_string(s) + " column " + std::to_string(c), 3e-5f);
-                        // Normals and texture coordinates go as stored, in both passes.
-                        EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz}));
-                        EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t}));
-                    }
-            }
-        }
+        ExpectStripsFollowRules(recorder, fish, f, Rules(f, float(size)), [](const char*) { return false; },
+                                float(size), 3e-5f);
     }
 }
 
@@ -344,7 +318,8 @@ TEST_F(Species13Test, SinesStepEverySeventhCallAndTheTailFollowsItsOwn)
     // After 21 frames the tail's oscillator has stepped three times: its
     // edge sways by 0.02 sin(c pi / 4 + 3 pi / 8) plus the body's last value.
     const double phase = 3 * static_cast<double>(fish.m_Wave[10].phaseStep);
-    const double body = std::sin(19 * static_cast<double>(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) * 9 * 0.005;
+    const double body =
+        std::sin(19 * static_cast<double>(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) * 9 * 0.005;
     const RecordedPrimitive tail = Part(8)[0];
     const float angle = static_cast<float>(fish.m_nBendAngle[18]);
     for (int c = 0; c < 31; ++c) {

@@ -5,6 +5,7 @@
 // m_bAlive is clear, its draw mode and its wander decision.
 #include "fish/fish_species14.h"
 #include "fish/fish_species14_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species14.cpp).
-enum { kBend, kBody, kFold, kTailSine };
+using Arrays = CFishSpecies14::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -25,6 +25,8 @@ using Vec = std::array<float, 3>;
 
 // The parts in drawing order: strips and points per strip.
 const PartShape kShapes[] = {{"body", 10, 40}, {"head", 5, 20}, {"pelvics", 2, 26}, {"tail", 1, 46}};
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies14, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 TEST(FishSpecies14Construction, StartValuesOscillatorsAndTheTemplatesDraws)
 {
@@ -40,7 +42,8 @@ TEST(FishSpecies14Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 14u, 4242u});
     // The drift fields hold their values, and no frame reads or moves them.
     crt::srand(3);
@@ -59,23 +62,22 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 20; ++i) {
-            f[kBend][i] = 5.0f + 13.0f * i;
-            f[kBody][i] = 0.002f * (i + 1) - 0.015f;
+            f[Arrays::kBend][i] = 5.0f + 13.0f * i;
+            f[Arrays::kBodyWave][i] = 0.002f * (i + 1) - 0.015f;
         }
         for (int i = 0; i < 13; ++i)
-            f[kFold][i] = 0.003f * (i + 1) - 0.02f;
+            f[Arrays::kPelvicWave][i] = 0.003f * (i + 1) - 0.02f;
         for (int i = 0; i < 23; ++i)
-            f[kTailSine][i] = 0.0015f * (i + 1) - 0.01f;
+            f[Arrays::kTailWave][i] = 0.0015f * (i + 1) - 0.01f;
         return f;
     }
     static void ExpectNear(const Vec& a, const Vec& b, const std::string& what) { ExpectNearPoint(a, b, what, 3e-5f); }
 };
 
-TEST_F(Species14Test, EachFrameDrawsFourPartsInOrder)
+TEST_F(Species14Test, AFrameSendsTheBodyTwiceTheHeadThePelvicPairAndTheTail)
 {
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 18u);
-    ExpectStripsLaidOut(recorder, fish, kShapes, "mode 0");
     // 6 x 20 body points in 5 strips, twice; the head's 5 strips of 5 + 5
     // columns; the pelvic pair; the tail.
     EXPECT_EQ(recorder.VertexCount(), 2u * 5 * 40 + 5u * 20 + 2u * 26 + 46u);
@@ -101,17 +103,6 @@ TEST_F(Species14Test, EveryModeDrawsTheSamePictureAndIsKept)
         }
         EXPECT_EQ(b.m_fPos[0], a.m_fPos[0]);
     }
-}
-
-TEST_F(Species14Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 18u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
-    EXPECT_EQ(fish.m_Wave[0].counter, 1) << "the generators still run";
 }
 
 TEST_F(Species14Test, RandomDrawsPerFrameAreTheBendsOnly)
@@ -202,9 +193,9 @@ TEST_F(Species14Test, BodyColumnsTurnByTheirBendAndSwayTheSameWayOnBothSides)
             for (int c = 0; c < 20; ++c)
                 for (int k = 0; k < 2; ++k) {
                     const FishVertex& p = g_Fish14Body[s % 5 + k][c];
-                    const float y = (mirrored ? -p.y : p.y) * size + size * f[kBody][c];
+                    const float y = (mirrored ? -p.y : p.y) * size + size * f[Arrays::kBodyWave][c];
                     ExpectNear(recorder.primitives[s].vertices[2 * c + k].position,
-                               TurnedAboutZ({p.x * size, y, p.z * size}, f[kBend][c]),
+                               TurnedAboutZ({p.x * size, y, p.z * size}, f[Arrays::kBend][c]),
                                "strip " + std::to_string(s) + " column " + std::to_string(c));
                     EXPECT_EQ(recorder.primitives[s].vertices[2 * c + k].normal, (Vec{p.nx, p.ny, p.nz}));
                 }
@@ -226,7 +217,8 @@ TEST_F(Species14Test, EachHeadStripRunsOneSideThenTheOtherTurnedWithTheFirstSegm
             for (int k = 0; k < 2; ++k) {
                 const FishVertex& p = g_Fish14Head[s + k][c];
                 const RecordedVertex& v = recorder.primitives[s].vertices[2 * step + k];
-                ExpectNear(v.position, TurnedAboutZ({p.x * 5, (mirrored ? -p.y : p.y) * 5, p.z * 5}, f[kBend][0]),
+                ExpectNear(v.position,
+                           TurnedAboutZ({p.x * 5, (mirrored ? -p.y : p.y) * 5, p.z * 5}, f[Arrays::kBend][0]),
                            "strip " + std::to_string(s) + " step " + std::to_string(step));
                 EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz}));
                 EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t}));
@@ -243,13 +235,13 @@ TEST_F(Species14Test, ThePelvicEdgesSwingWithTheFoldedWaveMirroredAcrossAndLiftA
         for (int c = 0; c < 13; ++c) {
             const FishVertex& a = g_Fish14Pelvic[0][c];
             const FishVertex& b = g_Fish14Pelvic[1][c];
-            const float d = 5 * f[kFold][c];
+            const float d = 5 * f[Arrays::kPelvicWave][c];
             // Stored side: y + d; the copy: -(y + d); z + d in both.
             const float y = pass == 0 ? a.y * 5 + d : -(a.y * 5 + d);
             ExpectNear(recorder.primitives[pass].vertices[2 * c].position,
-                       TurnedAboutZ({a.x * 5, y, a.z * 5 + d}, f[kBend][5]), "edge " + std::to_string(c));
+                       TurnedAboutZ({a.x * 5, y, a.z * 5 + d}, f[Arrays::kBend][5]), "edge " + std::to_string(c));
             ExpectNear(recorder.primitives[pass].vertices[2 * c + 1].position,
-                       TurnedAboutZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[kBend][5]),
+                       TurnedAboutZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[Arrays::kBend][5]),
                        "root " + std::to_string(c));
         }
 }
@@ -266,12 +258,13 @@ TEST_F(Species14Test, TheTailTurnsWithTheLastSegmentItsEdgeRipplingUpAndDown)
             const FishVertex& edge = g_Fish14Tail[0][c];
             const FishVertex& root = g_Fish14Tail[1][c];
             ExpectNear(recorder.primitives[0].vertices[2 * c].position,
-                       TurnedAboutZ({edge.x * size, edge.y * size + size * f[kBody][19],
-                                     edge.z * size + size * f[kTailSine][c]},
-                                    f[kBend][19]),
+                       TurnedAboutZ({edge.x * size, edge.y * size + size * f[Arrays::kBodyWave][19],
+                                     edge.z * size + size * f[Arrays::kTailWave][c]},
+                                    f[Arrays::kBend][19]),
                        "edge " + std::to_string(c));
             ExpectNear(recorder.primitives[0].vertices[2 * c + 1].position,
-                       TurnedAboutZ({root.x * size, root.y * size + size * f[kBody][18], root.z * size}, f[kBend][19]),
+                       TurnedAboutZ({root.x * size, root.y * size + size * f[Arrays::kBodyWave][18], root.z * size},
+                                    f[Arrays::kBend][19]),
                        "root " + std::to_string(c));
         }
     }

@@ -4,6 +4,7 @@
 // band and wander decision.
 #include "fish/fish_species15.h"
 #include "fish/fish_species15_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species15.cpp).
-enum { kBend, kBody, kW5, kW3, kW4, kW6, kW8, kW9 };
+using Arrays = CFishSpecies15::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -36,7 +36,8 @@ TEST(FishSpecies15Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 10, 0.005, kPi / 6},
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.03, kPi / 6},
-                                                  sine10}},
+                                                  sine10},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 15u, 4242u});
 }
 
@@ -54,6 +55,27 @@ TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)
     }
 }
 
+// The parts in drawing order as mode 0 sends them: strips and points per
+// strip; the lines, the tail's raised, lowered and flipped copies and its
+// outline are drawn in other modes only.
+const PartShape kShapes[] = {
+    {"body", 10, 30},  {"lower jaw", 6, 14},   {"head", 6, 16},          {"dorsal", 1, 46},
+    {"dorsal lines", 0, 0}, {"pectorals", 2, 40}, {"pelvics", 2, 20},    {"anal", 4, 20},
+    {"anal lines", 0, 0},   {"tail", 1, 50},      {"tail raised", 0, 0}, {"tail lowered", 0, 0},
+    {"tail flipped", 0, 0}, {"tail outline", 0, 0}, {"eyes", 4, 14},
+};
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies15, {.shapes = kShapes,
+                     .layout = {.drawn = [](const char* part) {
+                         for (const char* other : {"dorsal lines", "anal lines", "tail raised", "tail lowered",
+                                                   "tail flipped", "tail outline"})
+                             if (std::string(part) == other)
+                                 return false;
+                         return true;
+                     }},
+                     .notAlive = AliveRule::EmptyStrips});
+
 class Species15Test : public FishSpeciesTest<CFishSpecies15> {
 protected:
     // A frame with every working array filled with distinct values.
@@ -61,13 +83,13 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 25; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
-            f[kW3][i] = 0.0011f * (i + 1);
-            f[kW4][i] = 0.0017f * (i + 1) - 0.01f;
-            f[kW6][i] = 0.0013f * (i + 1);
-            f[kW8][i] = 0.0007f * (i + 1) - 0.004f;
-            f[kW9][i] = 0.0019f * (i + 1) - 0.008f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
+            f[Arrays::kDorsalWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPectoralWave][i] = 0.0017f * (i + 1) - 0.01f;
+            f[Arrays::kPelvicWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kAnalWave][i] = 0.0007f * (i + 1) - 0.004f;
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.008f;
         }
         return f;
     }
@@ -144,33 +166,19 @@ TEST_F(Species15Test, EachModeDrawsItsPartsInOrder)
 // How a part's vertex is made from its stored point, by the class's rules:
 // the stored coordinates multiplied by `stretch`, y negated in the copy,
 // `offset` added (size-1 units), all times the size, turned by `angle`.
-struct PartRule {
-    std::string name;
-    int mode;
-    void (CFishSpecies15::*draw)(const FishFrame&);
-    const FishVertex* table;
-    int tableColumns, firstColumn, columns;
-    std::vector<std::array<int, 2>> strips;  // rows: first vertex, second vertex
-    bool mirrored;                           // a y-negated pass after the strips
-    int skip;                                // primitives the part's forwarder sends before these
-    std::function<float(int c)> angle;
-    std::function<Vec(int row, int c, bool copy)> offset;
-    std::function<Vec(int row)> stretch = [](int) { return Vec{1, 1, 1}; };
-};
-
 TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
 {
     const FishFrame f = KnownFrame();
     const auto none = [](int, int, bool) { return Vec{0, 0, 0}; };
-    const auto first = [&](int) { return f[kBend][0]; };
-    const auto third = [&](int) { return f[kBend][3]; };
+    const auto first = [&](int) { return f[Arrays::kBend][0]; };
+    const auto third = [&](int) { return f[Arrays::kBend][3]; };
     const std::vector<std::array<int, 2>> chain5 = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
     const std::vector<std::array<int, 2>> chain3 = {{0, 1}, {1, 2}, {2, 3}};
     // The dorsal: edge row 0 waves, both rows follow body entry 8; in modes
     // 1 and 2 the edge moves 0.05 forward and the base (its x 1.5 times) 0.1 down.
     const auto dorsal = [&](bool reshaped) {
         return [&f, reshaped](int row, int c, bool) {
-            const float y = f[kBody][8] + (row == 0 ? f[kW3][c] : 0.0f);
+            const float y = f[Arrays::kBodyWave][8] + (row == 0 ? f[Arrays::kDorsalWave][c] : 0.0f);
             return reshaped ? Vec{row == 0 ? -0.05f : 0.0f, y, row == 1 ? -0.1f : 0.0f} : Vec{0, y, 0};
         };
     };
@@ -178,41 +186,63 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
     // The anal fin: all rows follow body entry 4 + k, rows 2 to 4 wave too,
     // the root row is lifted 0.02.
     const auto anal = [&](int row, int c, bool) {
-        return Vec{0, f[kBody][4 + c] + (row >= 2 ? f[kW8][c] : 0.0f), row == 0 ? 0.02f : 0.0f};
+        return Vec{0, f[Arrays::kBodyWave][4 + c] + (row >= 2 ? f[Arrays::kAnalWave][c] : 0.0f),
+                   row == 0 ? 0.02f : 0.0f};
     };
     // The tail: edge row 0 with body entry 14 and its wave (from column
     // `from`), root row 1 with body entry 13, and a lift of z.
     const auto tail = [&](int from, float liftEdge, float liftRoot) {
         return [&f, from, liftEdge, liftRoot](int row, int c, bool) {
-            return row == 0 ? Vec{0, f[kBody][14] + f[kW9][from + c], liftEdge} : Vec{0, f[kBody][13], liftRoot};
+            return row == 0 ? Vec{0, f[Arrays::kBodyWave][14] + f[Arrays::kTailWave][from + c], liftEdge}
+                            : Vec{0, f[Arrays::kBodyWave][13], liftRoot};
         };
     };
-    const auto last = [&](int) { return f[kBend][14]; };
+    const auto last = [&](int) { return f[Arrays::kBend][14]; };
     const auto flipped = [](float x) { return [x](int) { return Vec{x, 1, -1}; }; };
-    const std::vector<PartRule> rules = {
+    // Each rule: the mode it is drawn in, the part's table (its columns, the
+    // first it reads, the columns drawn), its strips, a y-negated pass after
+    // them, the primitives sent before them, the angle of column c, the
+    // offset of a point in size-1 units and the stretch of a row.
+    struct ModeRule {
+        const char* name;
+        int mode;
+        void (CFishSpecies15::*draw)(const FishFrame&);
+        const FishVertex* table;
+        int tableColumns, firstColumn, columns;
+        std::vector<std::array<int, 2>> strips;
+        bool mirrored;
+        size_t skip;
+        std::function<float(int c)> angle;
+        std::function<Vec(int row, int c, bool copy)> offset;
+        std::function<Vec(int row)> stretch = [](int) { return Vec{1, 1, 1}; };
+    };
+    const std::vector<ModeRule> rules = {
         {"body", 0, &CFishSpecies15::DrawBody, &g_Fish15Body[0][0], 15, 0, 15, chain5, true, 0,
-         [&](int c) { return f[kBend][c]; }, [&](int, int c, bool) { return Vec{0, f[kBody][c], 0}; }},
+         [&](int c) {
+             return f[Arrays::kBend][c];
+         }, [&](int, int c, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }},
         {"lower jaw", 0, &CFishSpecies15::DrawPart1, &g_Fish15LowerJaw[0][0], 7, 0, 7, chain3, true, 0, first, none},
         {"head", 0, &CFishSpecies15::DrawPart2, &g_Fish15Head[0][0], 8, 0, 8, chain3, true, 0, first, none},
         {"dorsal", 0, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 23, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(false)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(false)},
         {"dorsal, mode 1", 1, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
         {"dorsal, mode 2", 2, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 0,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.0f)},
         {"dorsal lines, mode 2", 2, &CFishSpecies15::DrawPart3, &g_Fish15Dorsal[0][0], 23, 0, 16, {{0, 1}}, false, 1,
-         [&](int) { return f[kBend][6]; }, dorsal(true), dorsalStretch(1.2f)},
+         [&](int) { return f[Arrays::kBend][6]; }, dorsal(true), dorsalStretch(1.2f)},
         {"pectorals", 0, &CFishSpecies15::DrawPart4, &g_Fish15Pectoral[0][0], 20, 0, 20, {{0, 1}}, true, 0, third,
          [&](int row, int c, bool copy) {
-             const float w = row == 0 ? f[kW4][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{w, copy ? -w : w, 0};
          }},
         {"pelvics", 0, &CFishSpecies15::DrawPart5, &g_Fish15Pelvic[0][0], 10, 0, 10, {{0, 1}}, true, 0, third,
-         [&](int, int c, bool copy) { return Vec{0, copy ? -f[kW6][c] : f[kW6][c], 0}; }},
+         [&](int, int c,
+             bool copy) { return Vec{0, copy ? -f[Arrays::kPelvicWave][c] : f[Arrays::kPelvicWave][c], 0}; }},
         {"anal", 0, &CFishSpecies15::DrawPart6, &g_Fish15Anal[0][0], 10, 0, 10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}},
-         false, 0, [&](int c) { return f[kBend][3 + c]; }, anal},
+         false, 0, [&](int c) { return f[Arrays::kBend][3 + c]; }, anal},
         {"anal lines, mode 2", 2, &CFishSpecies15::DrawPart6, &g_Fish15Anal[0][0], 10, 0, 10,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, false, 4, [&](int c) { return f[kBend][3 + c]; }, anal,
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}}, false, 4, [&](int c) { return f[Arrays::kBend][3 + c]; }, anal,
          [](int) { return Vec{1, 1, 1.2f}; }},
         {"tail", 0, &CFishSpecies15::DrawPart7, &g_Fish15Tail[0][0], 25, 0, 25, {{0, 1}}, false, 0, last,
          tail(0, 0, 0)},
@@ -226,50 +256,43 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
          last, tail(0, 0.08f, 0.08f), flipped(1.0f)},
         {"eyes", 0, &CFishSpecies15::DrawPart8, &g_Fish15Eye[0][0], 7, 0, 7, {{1, 0}, {0, 2}}, true, 0, first, none},
     };
-    for (int size : {5, 8}) {
-        fish.m_nSize = size;
-        for (const PartRule& rule : rules) {
-            SCOPED_TRACE(rule.name + ", size " + std::to_string(size));
-            fish.m_nDrawVariant = rule.mode;
-            recorder.primitives.clear();
-            (fish.*rule.draw)(f);
-            const size_t n = rule.strips.size(), passes = rule.mirrored ? 2 : 1;
-            ASSERT_GE(recorder.primitives.size(), rule.skip + n * passes);
-            for (size_t s = 0; s < n * passes; ++s) {
-                const bool copy = s >= n;
-                const auto& rows = rule.strips[s % n];
-                const RecordedPrimitive& strip = recorder.primitives[rule.skip + s];
-                ASSERT_EQ(strip.vertices.size(), size_t(2 * rule.columns));
-                for (int c = 0; c < rule.columns; ++c)
-                    for (int k = 0; k < 2; ++k) {
-                        const int row = rows[k];
-                        const FishVertex& p = rule.table[row * rule.tableColumns + rule.firstColumn + c];
-                        const Vec st = rule.stretch(row), off = rule.offset(row, c, copy);
-                        const float y = (copy ? -p.y : p.y) * st[1];
-                        const Vec expected = TurnedAboutZ(
-                            {(p.x * st[0] + off[0]) * size, (y + off[1]) * size, (p.z * st[2] + off[2]) * size},
-                            rule.angle(c));
-                        const RecordedVertex& v = strip.vertices[2 * c + k];
-                        ExpectNearPoint(v.position, expected,
-                                        "strip " + std::to_string(s) + " column " + std::to_string(c) + " row " +
-                                            std::to_string(row));
-                        EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz}));
-                        EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t}));
-                    }
+    for (int size : {5, 8})
+        for (int mode : {0, 1, 2}) {
+            SCOPED_TRACE("size " + std::to_string(size) + ", mode " + std::to_string(mode));
+            fish.m_nSize = size;
+            fish.m_nDrawVariant = mode;
+            std::vector<StripRule<CFishSpecies15>> inMode;
+            for (const ModeRule& r : rules) {
+                if (r.mode != mode)
+                    continue;
+                inMode.push_back(
+                    {.name = r.name, .draw = r.draw, .mesh = r.table, .columns = r.columns,
+                     .passes = r.mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false},
+                     .stripsThenMirrors = true,
+                     .moved = [&r, size](Vec q, int row, int c, bool copy) {
+                         const Vec st = r.stretch(row);
+                         return MovedBy({q[0] * st[0], q[1] * st[1], q[2] * st[2]}, r.offset(row, c, copy),
+                                        float(size));
+                     },
+                     .angle = r.angle, .strips = r.strips,
+                     .stored = [&r](int row, int c) -> const FishVertex& {
+                         return r.table[row * r.tableColumns + r.firstColumn + c];
+                     },
+                     .skip = r.skip, .morePrimitivesFollow = true});
             }
+            ExpectStripsFollowRules(recorder, fish, f, inMode, [](const char*) { return false; }, float(size), 3e-5f);
         }
-    }
 }
 
-TEST_F(Species15Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
+TEST_F(Species15Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwimsInModesOneAndTwo)
 {
     fish.m_bAlive = 0;
     fish.m_fPos[0] = 10;
-    for (int mode : {0, 1, 2}) {
+    for (int mode : {1, 2}) {
         recorder.primitives.clear();
         const float x = fish.m_fPos[0];
         fish.Draw(mode);
-        EXPECT_EQ(recorder.primitives.size(), mode == 0 ? 36u : mode == 1 ? 37u : 42u) << mode;
+        EXPECT_EQ(recorder.primitives.size(), mode == 1 ? 37u : 42u) << mode;
         EXPECT_EQ(recorder.VertexCount(), 0u) << mode;
         EXPECT_LT(fish.m_fPos[0], x) << "heading 0: toward falling x";
     }

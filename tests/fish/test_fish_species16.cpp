@@ -4,6 +4,7 @@
 // fish whose m_bAlive is clear, its turn, walls and wander decision.
 #include "fish/fish_species16.h"
 #include "fish/fish_species16_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species16.cpp).
-enum { kBend, kBody, kG3, kG6, kG8, kG10 };
+using Arrays = CFishSpecies16::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kSegments = 23;
@@ -28,6 +28,8 @@ const PartShape kShapes[] = {
     {"dorsal", 2, 38},    {"anal", 2, 20},   {"tail", 2, 70},  {"eyes", 4, 14},
 };
 constexpr size_t kPrimitives = 30;
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies16, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 constexpr size_t kVertices = 460 + 84 + 24 + 92 + 76 + 40 + 140 + 56;
 
 TEST(FishSpecies16Construction, StartValuesOscillatorsAndTheTemplatesDraws)
@@ -46,7 +48,8 @@ TEST(FishSpecies16Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 6},
                                                   {},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 16u, 4242u});
     // Each stored wave number and step is the float one step below the
     // float nearest its fraction of pi.
@@ -70,22 +73,21 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 35; ++i) {
-            f[kBend][i] = 37.0f + 11.0f * i;
-            f[kBody][i] = 0.0031f * (i + 1) - 0.03f;
-            f[kG3][i] = 0.0011f * (i + 1);
-            f[kG6][i] = 0.0017f * (i + 1) - 0.01f;
-            f[kG8][i] = 0.0013f * (i + 1);
-            f[kG10][i] = 0.0019f * (i + 1) - 0.02f;
+            f[Arrays::kBend][i] = 37.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.0031f * (i + 1) - 0.03f;
+            f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kDorsalWave][i] = 0.0017f * (i + 1) - 0.01f;
+            f[Arrays::kAnalWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.02f;
         }
         return f;
     }
 };
 
-TEST_F(Species16Test, EachFrameDrawsEightPartsInOrder)
+TEST_F(Species16Test, ModeOneSendsTheStripsOfModeZero)
 {
     fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    ExpectStripsLaidOut(recorder, fish, kShapes, "mode 0");
+    EXPECT_EQ(recorder.primitives.size(), kPrimitives);
     EXPECT_EQ(recorder.VertexCount(), kVertices);
     // Mode 1 draws the same strips and keeps the mode.
     recorder.primitives.clear();
@@ -93,16 +95,6 @@ TEST_F(Species16Test, EachFrameDrawsEightPartsInOrder)
     EXPECT_EQ(fish.m_nDrawVariant, 1);
     EXPECT_EQ(recorder.primitives.size(), kPrimitives);
     EXPECT_EQ(recorder.VertexCount(), kVertices);
-}
-
-TEST_F(Species16Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), kPrimitives);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
 }
 
 TEST_F(Species16Test, EveryPartTurnsByTheFirstBendAndMovesByItsWave)
@@ -122,13 +114,13 @@ TEST_F(Species16Test, EveryPartTurnsByTheFirstBendAndMovesByItsWave)
         int array;
         Wave wave;
     } const rules[] = {
-        {"body", &CFishSpecies16::DrawBody, &g_Fish16Body[0][0], 6, 23, kBody, kBothRowsSameSign},
+        {"body", &CFishSpecies16::DrawBody, &g_Fish16Body[0][0], 6, 23, Arrays::kBodyWave, kBothRowsSameSign},
         {"head", &CFishSpecies16::DrawPart1, &g_Fish16Head[0][0], 4, 7, 0, kNone},
         {"mouth", &CFishSpecies16::DrawPart2, &g_Fish16Mouth[0][0], 2, 6, 0, kNone},
-        {"pectorals", &CFishSpecies16::DrawPart3, &g_Fish16Pectoral[0][0], 2, 23, kG3, kEdgeMirrored},
-        {"dorsal", &CFishSpecies16::DrawPart4, &g_Fish16Dorsal[0][0], 2, 19, kG6, kEdgeMirrored},
-        {"anal", &CFishSpecies16::DrawPart5, &g_Fish16Anal[0][0], 2, 10, kG8, kEdgeMirrored},
-        {"tail", &CFishSpecies16::DrawPart6, &g_Fish16Tail[0][0], 2, 35, kG10, kEdgeMirrored},
+        {"pectorals", &CFishSpecies16::DrawPart3, &g_Fish16Pectoral[0][0], 2, 23, Arrays::kPectoralWave, kEdgeMirrored},
+        {"dorsal", &CFishSpecies16::DrawPart4, &g_Fish16Dorsal[0][0], 2, 19, Arrays::kDorsalWave, kEdgeMirrored},
+        {"anal", &CFishSpecies16::DrawPart5, &g_Fish16Anal[0][0], 2, 10, Arrays::kAnalWave, kEdgeMirrored},
+        {"tail", &CFishSpecies16::DrawPart6, &g_Fish16Tail[0][0], 2, 35, Arrays::kTailWave, kEdgeMirrored},
         {"eyes", &CFishSpecies16::DrawPart7, &g_Fish16Eye[0][0], 3, 7, 0, kNone},
     };
     for (int size : {5, 8}) {
@@ -155,7 +147,7 @@ TEST_F(Species16Test, EveryPartTurnsByTheFirstBendAndMovesByItsWave)
                             w = mirror ? -f[rule.array][c] : f[rule.array][c];
                         const float y = (mirror ? -p.y : p.y) + w;
                         const RecordedVertex& v = recorder.primitives[strip].vertices[2 * c + k];
-                        ExpectNearPoint(v.position, TurnedAboutZ({p.x * s, y * s, p.z * s}, f[kBend][0]),
+                        ExpectNearPoint(v.position, TurnedAboutZ({p.x * s, y * s, p.z * s}, f[Arrays::kBend][0]),
                                         "strip " + std::to_string(strip) + " column " + std::to_string(c), 4e-5f);
                         // Normals and texture coordinates go as stored, in both passes.
                         EXPECT_EQ(v.normal, (std::array<float, 3>{p.nx, p.ny, p.nz}));
@@ -179,12 +171,12 @@ TEST_F(Species16Test, InModeOneTheTailsEdgeReachesOnePointFourTimesAsFarInBothPa
             for (int c = 0; c < 35; ++c) {
                 const FishVertex& a = g_Fish16Tail[0][c];
                 const FishVertex& b = g_Fish16Tail[1][c];
-                const float ya = pass == 0 ? a.y + f[kG10][c] : -(a.y + f[kG10][c]);
+                const float ya = pass == 0 ? a.y + f[Arrays::kTailWave][c] : -(a.y + f[Arrays::kTailWave][c]);
                 ExpectNearPoint(recorder.primitives[pass].vertices[2 * c].position,
-                                TurnedAboutZ({a.x * factor * 5, ya * 5, a.z * 5}, f[kBend][0]),
+                                TurnedAboutZ({a.x * factor * 5, ya * 5, a.z * 5}, f[Arrays::kBend][0]),
                                 "edge, mode " + std::to_string(mode), 4e-5f);
                 ExpectNearPoint(recorder.primitives[pass].vertices[2 * c + 1].position,
-                                TurnedAboutZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[kBend][0]),
+                                TurnedAboutZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[Arrays::kBend][0]),
                                 "root, mode " + std::to_string(mode), 4e-5f);
             }
     }
@@ -448,13 +440,6 @@ TEST_F(Species16Test, TheFirstWanderDecisionComes103To302FramesAfterBirth)
     // The birth counter is rand() % 200; the decision comes on the call that
     // finds it at 301.
     ExpectFirstWanderDecisionAsTheTimerPasses300(recorder, fish, {0, 150, 199});
-}
-
-TEST_F(Species16Test, ALargerFishIsDrawnLargerInEveryCoordinate)
-{
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // the waves under way
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

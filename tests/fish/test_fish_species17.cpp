@@ -5,6 +5,7 @@
 // style and the wander decision.
 #include "fish/fish_species17.h"
 #include "fish/fish_species17_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -18,8 +19,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species17.cpp).
-enum { kRamp1, kRamp2, kBend, kBody, kFin1, kFin2 };
+using Arrays = CFishSpecies17::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -29,6 +29,8 @@ const PartShape kShapes[] = {
     {"dorsal again", 1, 12},  {"pectorals", 2, 24},   {"pelvics", 2, 24},     {"anal", 1, 16},
     {"tail", 1, 40},          {"eyes", 4, 12},
 };
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies17, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Vec = std::array<float, 3>;
 
@@ -45,7 +47,8 @@ TEST(FishSpecies17Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 20, 0.02, kPi / 8},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 17u, 4242u});
 }
 
@@ -103,36 +106,28 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 16; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1) - 0.02f;
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1) - 0.02f;
         }
         for (int i = 0; i < 12; ++i) {
-            f[kFin1][i] = 0.0011f * (i + 1);
-            f[kFin2][i] = 0.0016f * (i + 1) - 0.01f;
+            f[Arrays::kPectoralWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPelvicWave][i] = 0.0016f * (i + 1) - 0.01f;
         }
         for (int i = 0; i < 7; ++i) {
-            f[kRamp1][i] = 0.002f * i + 0.001f;
-            f[kRamp2][i] = 0.0025f * i + 0.0005f;
+            f[Arrays::kRamp][i] = 0.002f * i + 0.001f;
+            f[Arrays::kToggleRamp][i] = 0.0025f * i + 0.0005f;
         }
         return f;
     }
 };
 
-TEST_F(Species17Test, EachFrameDrawsTenPartsInOrderAndEveryModeDrawsAndMovesTheSame)
+TEST_F(Species17Test, EveryModeDrawsAndMovesAsModeZero)
 {
     CFishSpecies17 other = fish;
     crt::srand(3);
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 32u);
-    size_t p = 0;
-    for (const PartShape& shape : kShapes)
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
     EXPECT_EQ(recorder.VertexCount(), 684u);
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
     const std::vector<RecordedPrimitive> seen = recorder.primitives;
 
     // Draw(5): the same vertices and the same move; only the mode is kept.
@@ -168,24 +163,14 @@ TEST_F(Species17Test, TheBackFinIsSentTwiceWithTheSameVertices)
     }
 }
 
-TEST_F(Species17Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 32u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
-}
-
 // Every part's points as the rules place them: each column turned about z
 // by its bend angle (or mean of angles), the wave offsets added, times the
 // size; the paired parts again with y negated.
 TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
 {
     const FishFrame f = KnownFrame();
-    const auto& bend = f[kBend];
-    const auto& body = f[kBody];
+    const auto& bend = f[Arrays::kBend];
+    const auto& body = f[Arrays::kBodyWave];
     using Angle = std::function<float(int c)>;
     using Offset = std::function<Vec(int row, int c)>;  // size-1 units, before a mirror
     auto fixed = [](float a) { return Angle([a](int) { return a; }); };
@@ -208,15 +193,18 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
         {"body", &CFishSpecies17::DrawBody, &g_Fish17Body[0][0], 6, 16, true, false,
          [&](int c) { return bend[c]; }, [&](int, int c) { return Vec{0, body[c], 0}; }},
         {"upper snout", &CFishSpecies17::DrawPart1, &g_Fish17UpperSnout[0][0], 5, 7, true, false, fixed(bend[0]),
-         [&](int row, int c) { return Vec{0, 0, row <= 3 && c <= 5 ? f[kRamp2][c] : 0.0f}; }},
+         [&](int row, int c) { return Vec{0, 0, row <= 3 && c <= 5 ? f[Arrays::kToggleRamp][c] : 0.0f}; }},
         {"lower snout", &CFishSpecies17::DrawPart2, &g_Fish17LowerSnout[0][0], 2, 7, true, false, fixed(bend[0]),
-         [&](int, int c) { return Vec{0, 0, c <= 3 ? -f[kRamp1][c] : 0.0f}; }},
+         [&](int, int c) { return Vec{0, 0, c <= 3 ? -f[Arrays::kRamp][c] : 0.0f}; }},
         {"dorsal", &CFishSpecies17::DrawPart3, &g_Fish17Dorsal[0][0], 2, 6, false, false,
          [&](int c) { return bend[7 + c / 2]; }, none},
         {"pectorals", &CFishSpecies17::DrawPart4, &g_Fish17Pectoral[0][0], 2, 12, true, true, fixed(bend[4]),
-         [&](int row, int c) { return row == 0 ? Vec{0, f[kFin1][c], f[kFin1][c]} : Vec{0, 0, 0}; }},
+         [&](int row,
+             int c) { return row == 0 ? Vec{0, f[Arrays::kPectoralWave][c], f[Arrays::kPectoralWave][c]} : Vec{0, 0,
+                                                                                                               0}; }},
         {"pelvics", &CFishSpecies17::DrawPart5, &g_Fish17Pelvic[0][0], 2, 12, true, true, fixed(bend[4]),
-         [&](int row, int c) { return row == 0 ? Vec{0, f[kFin2][c], f[kFin2][c]} : Vec{0, 0, 0}; }},
+         [&](int row,
+             int c) { return row == 0 ? Vec{0, f[Arrays::kPelvicWave][c], f[Arrays::kPelvicWave][c]} : Vec{0, 0, 0}; }},
         {"anal", &CFishSpecies17::DrawPart6, &g_Fish17Anal[0][0], 2, 8, false, false,
          [&](int c) { return halfStep(bend, c); }, [&](int, int c) { return Vec{0, halfStep(body, c), 0}; }},
         {"tail", &CFishSpecies17::DrawPart7, &g_Fish17Tail[0][0], 2, 20, false, false, fixed(bend[15]),
@@ -283,7 +271,7 @@ TEST_F(Species17Test, WithTheStrokeClearTheSnoutOpens)
 TEST_F(Species17Test, ABendOfHalfATurnTurnsEveryPartAboutTheVerticalAxis)
 {
     FishFrame rest, turned;
-    std::fill(turned[kBend], turned[kBend] + 16, 180.0f);
+    std::fill(turned[Arrays::kBend], turned[Arrays::kBend] + 16, 180.0f);
     auto all = [&](const FishFrame& f) {
         recorder.primitives.clear();
         fish.DrawBody(f);
@@ -307,7 +295,7 @@ TEST_F(Species17Test, ABendOfHalfATurnTurnsEveryPartAboutTheVerticalAxis)
         }
 }
 
-TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetricAndDoublingTheSizeDoublesEverything)
+TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetric)
 {
     FishFrame rest;
     fish.DrawBody(rest);
@@ -320,9 +308,6 @@ TEST_F(Species17Test, WithNoWavesTheBodyIsSymmetricAndDoublingTheSizeDoublesEver
             EXPECT_EQ(q[1], -p[1]);
             EXPECT_EQ(q[2], p[2]);
         }
-    fish.m_bStroke = 0;  // the ramps too
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 TEST_F(Species17Test, BothRampsHoldTheSameValuesAndTheStrokeFlipsEveryFiftySecondCall)

@@ -6,6 +6,7 @@
 // clear.
 #include "fish/fish_species18.h"
 #include "fish/fish_species18_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -17,8 +18,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species18.cpp).
-enum { kR6, kR5, kBend, kBody, kG3, kG4, kG10, kG8, kG9 };
+using Arrays = CFishSpecies18::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -42,7 +42,8 @@ TEST(FishSpecies18Construction, StartsWithItsBlocksAndTheTemplatesFourDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {},
                                                   {kPi / 16, 0.01, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}});
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues});
     // Each fraction of pi to the bit, one float step below the nearest.
     const CFishSpecies18 fish;
     const struct {
@@ -123,7 +124,9 @@ TEST(FishSpecies18Waves, EachGeneratorHasItsCadenceAndValuesAndIgnoresTheSize)
         std::function<double(int i, double k, double phi, double amplitude)> value;
     } cases[] = {
         {"body wave", &CFishSpecies18::ComputeBodyWave, 0, 15, 5,
-         [](int i, double k, double phi, double) { return i < 7 ? 0.0 : (i - 7) * 0.01 * 0.5 * std::sin(i * k + phi); }},
+         [](int i, double k, double phi, double) {
+             return i < 7 ? 0.0 : (i - 7) * 0.01 * 0.5 * std::sin(i * k + phi);
+         }},
         {"block 3", &CFishSpecies18::ComputeFinWave, 3, 8, 7, sine},
         {"block 4", &CFishSpecies18::ComputeSineWave, 4, 11, 7, sine},
         {"block 7", &CFishSpecies18::ComputePelvicWave, 7, 10, 7, sine},
@@ -280,24 +283,19 @@ const PartShape kShapes[] = {
     {"body", 10, 30},   {"upper jaw", 6, 10}, {"lower jaw", 4, 12}, {"dorsal", 1, 16}, {"pectorals", 2, 22},
     {"pelvics", 2, 20}, {"anal", 1, 28},      {"tail", 1, 30},      {"eyes", 4, 18},
 };
-
-// The primitives of the last Draw as kShapes lays them out (no vertex in
-// any strip when `empty`, as a fish not alive sends them).
-void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, bool empty, const std::string& what)
-{
-    ExpectPartsLaidOut(recorder, fish, kShapes, {.emptyQuadsFirst = [](const char*) { return false; }, .emptyStrips = empty},
-                       what);
-}
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies18, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species18Test = FishSpeciesTest<CFishSpecies18>;
 
 TEST_F(Species18Test, EveryModeDrawsNinePartsOf638VerticesInOrder)
 {
-    for (int mode : {0, 1, 2, 7, -1}) {
+    for (int mode : {1, 2, 7, -1}) {
         recorder.primitives.clear();
         fish.Draw(mode);
         EXPECT_EQ(fish.m_nDrawVariant, mode);
-        ExpectShapes(recorder, fish, false, "mode " + std::to_string(mode));
+        ExpectPartsLaidOut(recorder, fish, kShapes, kRow.layout, "mode " + std::to_string(mode));
         EXPECT_EQ(recorder.VertexCount(), 638u);
     }
     EXPECT_TRUE(recorder.colors.empty()) << "no colour change";
@@ -318,13 +316,6 @@ TEST_F(Species18Test, TheModeIsOnlyStored)
     for (size_t p = 0; p < seen.size(); ++p)
         for (size_t v = 0; v < seen[p].vertices.size(); ++v)
             EXPECT_EQ(recorder.primitives[p].vertices[v].position, seen[p].vertices[v].position) << p << " " << v;
-}
-
-TEST_F(Species18Test, AFishThatIsNotAliveOpensAndClosesEveryStripEmpty)
-{
-    fish.m_bAlive = 0;
-    fish.Draw(0);
-    ExpectShapes(recorder, fish, true, "not alive");
 }
 
 TEST_F(Species18Test, RandomDrawsPerFrame)
@@ -376,45 +367,50 @@ std::vector<Rule> Rules(const FishFrame& f, float s)
                                           bThenC = {{1, 0}, {0, 2}};  // stored A, B, C
     return {
         {"body", &CFishSpecies18::DrawBody, &g_Fish18Body[0][0], 15, chain5, true,
-         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[kBody][c], q[2]}; },
-         [&f](int c) { return f[kBend][c]; }},
+         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[Arrays::kBodyWave][c], q[2]}; },
+         [&f](int c) { return f[Arrays::kBend][c]; }},
         {"upper jaw", &CFishSpecies18::DrawPart1, &g_Fish18UpperJaw[0][0], 5, chain3, true,
-         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + s * f[kR5][c]}; },
-         [&f](int) { return f[kBend][0]; }},
+         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] + s * f[Arrays::kToggleRamp][c]}; },
+         [&f](int) { return f[Arrays::kBend][0]; }},
         {"lower jaw", &CFishSpecies18::DrawPart2, &g_Fish18LowerJaw[0][0], 6, bThenC, true,
-         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c <= 3 ? s * f[kR6][c] : 0.0f)}; },
-         [&f](int) { return f[kBend][0]; }},
+         [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1], q[2] - (c <= 3 ? s * f[Arrays::kRamp][c] : 0.0f)}; },
+         [&f](int) { return f[Arrays::kBend][0]; }},
         {"dorsal", &CFishSpecies18::DrawPart3, &g_Fish18Dorsal[0][0], 8, one, false,
          [&f, s](Vec q, int row, int c, bool) {
-             const float body = f[kBody][10 + c / 3];
-             return Vec{q[0], q[1] + s * (row == 1 ? f[kG3][c] + body : body), q[2]};
+             const float body = f[Arrays::kBodyWave][10 + c / 3];
+             return Vec{q[0], q[1] + s * (row == 1 ? f[Arrays::kDorsalWave][c] + body : body), q[2]};
          },
-         [&f](int c) { return f[kBend][10 + c / 3]; }},
+         [&f](int c) { return f[Arrays::kBend][10 + c / 3]; }},
         {"pectorals", &CFishSpecies18::DrawPart4, &g_Fish18Pectoral[0][0], 11, one, true,
          [&f, s](Vec q, int row, int c, bool mirror) {
-             const float w = row == 0 ? s * f[kG4][c] : 0.0f;  // x and z to the same side, y with the side
+             const float w =
+                 row == 0 ? s * f[Arrays::kPectoralWave][c] : 0.0f;  // x and z to the same side, y with the side
              return Vec{q[0] + w, mirror ? q[1] - w : q[1] + w, q[2] + w};
          },
-         [&f](int) { return f[kBend][4]; }},
+         [&f](int) { return f[Arrays::kBend][4]; }},
         {"pelvics", &CFishSpecies18::DrawPart5, &g_Fish18Pelvic[0][0], 10, one, true,
          [&f, s](Vec q, int row, int c, bool mirror) {
-             const float w = row == 1 ? s * f[kG10][c] : 0.0f;
+             const float w = row == 1 ? s * f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{q[0], mirror ? q[1] - w : q[1] + w, q[2]};
          },
-         [&f](int) { return f[kBend][6]; }},
+         [&f](int) { return f[Arrays::kBend][6]; }},
         {"anal", &CFishSpecies18::DrawPart6, &g_Fish18Anal[0][0], 14, one, false,
          [&f, s](Vec q, int row, int c, bool) {
-             const float p = AtPosition(f[kBody], kAnalPositions[c]);
-             return Vec{q[0], q[1] + s * (row == 1 ? p + f[kG8][c] : p), q[2]};
+             const float p = AtPosition(f[Arrays::kBodyWave], kAnalPositions[c]);
+             return Vec{q[0], q[1] + s * (row == 1 ? p + f[Arrays::kAnalWave][c] : p), q[2]};
          },
-         [&f](int c) { return AtPosition(f[kBend], kAnalPositions[c]); }},
+         [&f](int c) { return AtPosition(f[Arrays::kBend], kAnalPositions[c]); }},
         {"tail", &CFishSpecies18::DrawPart7, &g_Fish18Tail[0][0], 15, one, false,
          [&f, s](Vec q, int row, int c, bool) {
-             return Vec{q[0], q[1] + s * (row == 0 ? f[kBody][12] + f[kG9][c] : f[kBody][14]), q[2]};
+             return Vec{q[0],
+                        q[1] + s * (row == 0 ? f[Arrays::kBodyWave][12] + f[Arrays::kTailWave][c]
+                            : f[Arrays::kBodyWave][14]), q[2]};
          },
-         [&f](int) { return f[kBend][14]; }},
+         [&f](int) { return f[Arrays::kBend][14]; }},
         {"eyes", &CFishSpecies18::DrawPart8, &g_Fish18Eye[0][0], 9, bThenC, true,
-         [](Vec q, int, int, bool) { return q; }, [&f](int) { return (f[kBend][0] + f[kBend][1]) * 0.5f; }},
+         [](Vec q, int, int, bool) { return q; }, [&f](int) {
+             return (f[Arrays::kBend][0] + f[Arrays::kBend][1]) * 0.5f;
+         }},
     };
 }
 
@@ -423,11 +419,12 @@ TEST_F(Species18Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 15; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBody][j] = 0.002f * j * j - 0.01f;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.002f * j * j - 0.01f;
     }
     for (int j = 0; j < 15; ++j)
-        f[kR6][j] = f[kR5][j] = f[kG3][j] = f[kG4][j] = f[kG10][j] = f[kG8][j] = f[kG9][j] = 0.001f * (j + 1);
+        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] =
+            f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     for (int size : {6, 4}) {
         fish.m_nSize = size;
         const float s = static_cast<float>(size);
@@ -476,7 +473,7 @@ TEST_F(Species18Test, AQuarterBendTurnsOnlyTheColumnsThatTakeIt)
              return e == segment ? 1.0 : std::fabs(e - segment) == 0.5 ? 0.5 : 0.0;
          }},
     };
-    ExpectQuarterBendTurns(recorder, fish, kBend, cases);
+    ExpectQuarterBendTurns(recorder, fish, Arrays::kBend, cases);
 }
 
 // The body wave moves only the columns from 7 on, and both halves of the
@@ -543,16 +540,6 @@ TEST_F(Species18Test, TheBendRunsOverFifteenSegments)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(fish.m_nBendAngle[i], 20 - 20 * i) << i;
     EXPECT_EQ(fish.m_nBendAngle[15], 0) << "no sixteenth segment";
-}
-
-TEST_F(Species18Test, ASize8FishIsDrawnTwiceAsLargeAsASize4)
-{
-    fish.m_bStroke = 0;
-    fish.m_nTargetHeading = 180;
-    for (int frame = 0; frame < 12; ++frame)
-        fish.Draw(0);  // waves and a bend under way
-    fish.m_nSize = 4;
-    ExpectDrawnLargerInEveryCoordinate(recorder, fish, 8);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Species 19, the pinnate batfish: its construction and random draws, its
 // generators, its parts (one rotation for the whole fish but the pectoral
-// fins, strips chained middle-first, mirrors), a fish whose m_bAlive is
-// clear, its wander decision and its mesh tables.
+// fins, strips chained middle-first, mirrors), a fish whose m_bAlive is clear
+// and its wander decision.
 #include "fish/fish_species19.h"
 #include "fish/fish_species19_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -15,8 +16,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species19.cpp).
-enum { kBend, kBody, kG3, kG4, kG8, kG9 };
+using Arrays = CFishSpecies19::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -25,6 +25,8 @@ const PartShape kShapes[] = {
     {"body", 16, 32},    {"upper jaw", 14, 12}, {"lower jaw", 12, 12}, {"dorsal", 2, 14},
     {"anal", 2, 14},     {"tail", 1, 18},       {"eyes", 4, 14},       {"pectorals", 2, 24},
 };
+// No empty quads; a fish not alive sends every strip empty.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies19, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Vec = std::array<float, 3>;
 
@@ -56,7 +58,8 @@ TEST(FishSpecies19Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 16, 0.03, kPi / 6},
                                                   {kPi / 10, 0.02, kPi / 6},
                                                   {kPi / 8, 0.03, kPi / 6},
-                                                  {kPi / 10, 0.02, kPi / 4}}},
+                                                  {kPi / 10, 0.02, kPi / 4}},
+                                       .boxStart = kTemplateBoxValues},
                                       {1u, 19u, 4242u});
 }
 
@@ -69,47 +72,28 @@ protected:
     {
         FishFrame f;
         for (int i = 0; i < 16; ++i) {
-            f[kBend][i] = 7.0f + 11.0f * i;
-            f[kBody][i] = 0.003f * (i + 1);
+            f[Arrays::kBend][i] = 7.0f + 11.0f * i;
+            f[Arrays::kBodyWave][i] = 0.003f * (i + 1);
         }
         for (int i = 0; i < 12; ++i) {
-            f[kG3][i] = 0.0011f * (i + 1);
-            f[kG4][i] = i < 9 ? 0.0017f * (i + 1) : 0.0f;
-            f[kG8][i] = 0.0013f * (i + 1);
-            f[kG9][i] = 0.0019f * (i + 1) - 0.008f;
+            f[Arrays::kFinWave][i] = 0.0011f * (i + 1);
+            f[Arrays::kPectoralWave][i] = i < 9 ? 0.0017f * (i + 1) : 0.0f;
+            f[Arrays::kSpareWave][i] = 0.0013f * (i + 1);
+            f[Arrays::kTailWave][i] = 0.0019f * (i + 1) - 0.008f;
         }
         return f;
     }
 };
 
-TEST_F(Species19Test, EachFrameDrawsEightPartsInOrderWithNoEmptyQuads)
+TEST_F(Species19Test, AFrameSends53StripsAndTheModeIsKeptAndChangesNothing)
 {
     fish.Draw(0);
     ASSERT_EQ(recorder.primitives.size(), 53u);
-    size_t p = 0;
-    for (const PartShape& shape : kShapes)
-        for (int s = 0; s < shape.strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << shape.name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(shape.points)) << shape.name << " strip " << s;
-        }
     EXPECT_EQ(recorder.VertexCount(), 512u + 168u + 144u + 28u + 28u + 18u + 56u + 48u);
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-    // The mode is kept and changes nothing.
     recorder.primitives.clear();
     fish.Draw(3);
     EXPECT_EQ(fish.m_nDrawVariant, 3);
     EXPECT_EQ(recorder.VertexCount(), 1002u);
-}
-
-TEST_F(Species19Test, AFishNoLongerAliveOpensEveryStripEmptyAndStillSwims)
-{
-    fish.m_bAlive = 0;
-    fish.m_fPos[0] = 10;
-    fish.Draw(0);
-    ASSERT_EQ(recorder.primitives.size(), 53u);
-    EXPECT_EQ(recorder.VertexCount(), 0u);
-    EXPECT_LT(fish.m_fPos[0], 10.0f);  // heading 0: toward falling x
 }
 
 TEST_F(Species19Test, RandomDrawsPerFrameAreTheBendsOnly)
@@ -137,14 +121,14 @@ TEST_F(Species19Test, WholeFishTurnsWithTheFirstBendPectoralsWithTheFifth)
         float angle;
     } const rules[] = {
         {"body", &CFishSpecies19::DrawBody, &g_Fish19Body[0][0], 16,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, true, f[Arrays::kBend][0]},
         {"upper jaw", &CFishSpecies19::DrawPart1, &g_Fish19UpperJaw[0][0], 6,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}}, true, f[Arrays::kBend][0]},
         {"lower jaw", &CFishSpecies19::DrawPart2, &g_Fish19LowerJaw[0][0], 6,
-         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, true, f[kBend][0]},
-        {"dorsal", &CFishSpecies19::DrawPart3, &g_Fish19Dorsal[0][0], 7, {{1, 0}, {0, 2}}, false, f[kBend][0]},
-        {"anal", &CFishSpecies19::DrawPart4, &g_Fish19Anal[0][0], 7, {{1, 0}, {0, 2}}, false, f[kBend][0]},
-        {"eyes", &CFishSpecies19::DrawPart6, &g_Fish19Eye[0][0], 7, {{1, 0}, {0, 2}}, true, f[kBend][0]},
+         {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, true, f[Arrays::kBend][0]},
+        {"dorsal", &CFishSpecies19::DrawPart3, &g_Fish19Dorsal[0][0], 7, {{1, 0}, {0, 2}}, false, f[Arrays::kBend][0]},
+        {"anal", &CFishSpecies19::DrawPart4, &g_Fish19Anal[0][0], 7, {{1, 0}, {0, 2}}, false, f[Arrays::kBend][0]},
+        {"eyes", &CFishSpecies19::DrawPart6, &g_Fish19Eye[0][0], 7, {{1, 0}, {0, 2}}, true, f[Arrays::kBend][0]},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -180,9 +164,10 @@ TEST_F(Species19Test, TailEdgeSwaysByItsWaveTimesTheSize)
             const FishVertex& root = g_Fish19Tail[0][c];
             const FishVertex& edge = g_Fish19Tail[1][c];
             ExpectNear(recorder.primitives[0].vertices[2 * c].position,
-                       TurnZ({root.x * size, root.y * size, root.z * size}, f[kBend][0]), "root");
+                       TurnZ({root.x * size, root.y * size, root.z * size}, f[Arrays::kBend][0]), "root");
             ExpectNear(recorder.primitives[0].vertices[2 * c + 1].position,
-                       TurnZ({edge.x * size, (edge.y + f[kG9][c]) * size, edge.z * size}, f[kBend][0]), "edge");
+                       TurnZ({edge.x * size, (edge.y + f[Arrays::kTailWave][c]) * size, edge.z * size},
+                             f[Arrays::kBend][0]), "edge");
         }
     }
 }
@@ -196,13 +181,13 @@ TEST_F(Species19Test, PectoralEdgesRiseAndSwingOutByTheirWaveOnNineColumns)
         for (int c = 0; c < 12; ++c) {
             const FishVertex& a = g_Fish19Pectoral[0][c];
             const FishVertex& b = g_Fish19Pectoral[1][c];
-            const float w = c < 9 ? f[kG4][c] : 0.0f;
+            const float w = c < 9 ? f[Arrays::kPectoralWave][c] : 0.0f;
             // Stored side: y + w; the copy: -(y + w); the lift z + w in both.
             const float y = pass == 0 ? a.y + w : -(a.y + w);
             ExpectNear(recorder.primitives[pass].vertices[2 * c].position,
-                       TurnZ({a.x * 5, y * 5, (a.z + w) * 5}, f[kBend][4]), "edge");
+                       TurnZ({a.x * 5, y * 5, (a.z + w) * 5}, f[Arrays::kBend][4]), "edge");
             ExpectNear(recorder.primitives[pass].vertices[2 * c + 1].position,
-                       TurnZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[kBend][4]), "root");
+                       TurnZ({b.x * 5, (pass == 0 ? b.y : -b.y) * 5, b.z * 5}, f[Arrays::kBend][4]), "root");
         }
 }
 
@@ -341,169 +326,6 @@ TEST(FishSpecies19Description, ATermReadsOnlyTheColumnsItMoves)
     constexpr FishClass past{.segments = 1, .waves = kWave, .plan = kPlan, .parts = kPast};
     static_assert(CheckFishClass(within));
     static_assert(!CheckFishClass(past));
-}
-
-// ---- the mesh tables ----
-
-// The body's half width at (x, z), from its table (rows ridge to belly, the
-// -y half stored); -1 outside the body's side view.
-float HalfWidth(float x, float z)
-{
-    const auto& b = g_Fish19Body;
-    constexpr int rows = 9, columns = 16;
-    if (x < b[0][0].x || x > b[0][columns - 1].x)
-        return -1.0f;
-    auto at = [&](int j) {
-        if (z > b[0][j].z || z < b[rows - 1][j].z)
-            return -1.0f;
-        for (int r = 0; r + 1 < rows; ++r)
-            if (z <= b[r][j].z && z >= b[r + 1][j].z) {
-                const float f = (b[r][j].z - z) / std::max(b[r][j].z - b[r + 1][j].z, 1e-6f);
-                return std::fabs(b[r][j].y + f * (b[r + 1][j].y - b[r][j].y));
-            }
-        return -1.0f;
-    };
-    int j = 0;
-    while (j + 2 < columns && x > b[0][j + 1].x)
-        ++j;
-    const float w0 = at(j), w1 = at(j + 1);
-    if (w0 < 0 || w1 < 0)
-        return -1.0f;
-    const float f = (x - b[0][j].x) / (b[0][j + 1].x - b[0][j].x);
-    return w0 + f * (w1 - w0);
-}
-
-// Inside the body's side view at x (between its ridge and its belly).
-bool WithinOutline(float x, float z)
-{
-    const auto& b = g_Fish19Body;
-    for (int j = 0; j + 1 < 16; ++j)
-        if (x >= b[0][j].x && x <= b[0][j + 1].x) {
-            const float f = (x - b[0][j].x) / (b[0][j + 1].x - b[0][j].x);
-            const float top = b[0][j].z + f * (b[0][j + 1].z - b[0][j].z);
-            const float bottom = b[8][j].z + f * (b[8][j + 1].z - b[8][j].z);
-            return z < top && z > bottom;
-        }
-    return false;
-}
-
-TEST(FishSpecies19Mesh, TheStoredHalfIsTheLeftAndTheBodyRunsRidgeToBelly)
-{
-    for (int j = 0; j < 16; ++j) {
-        EXPECT_NEAR(g_Fish19Body[0][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
-        EXPECT_NEAR(g_Fish19Body[8][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish19Body[r][j].x, g_Fish19Body[0][j].x) << "column " << j << " is one section";
-            EXPECT_LT(g_Fish19Body[r][j].z, g_Fish19Body[r - 1][j].z) << "rows go down";
-        }
-        for (int r = 2; r < 7; ++r) {
-            EXPECT_LT(g_Fish19Body[r][j].y, 0.0f) << r << " " << j;
-            EXPECT_LT(g_Fish19Body[r][j].ny, 0.0f) << "flank normals face -y, " << r << " " << j;
-        }
-        if (j > 0) {
-            EXPECT_GT(g_Fish19Body[0][j].x, g_Fish19Body[0][j - 1].x);
-        }
-    }
-    // A deep, flat body: nearly as tall as long, and thin.
-    float top = -1, bottom = 1, left = 1, right = -1, side = 0;
-    for (const auto& row : g_Fish19Body)
-        for (const FishVertex& p : row) {
-            top = std::max(top, p.z);
-            bottom = std::min(bottom, p.z);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            side = std::max(side, -p.y);
-        }
-    EXPECT_GT(top - bottom, 0.8f * (right - left));
-    EXPECT_LT(2 * side, 0.4f * (top - bottom));
-}
-
-TEST(FishSpecies19Mesh, TheJawsCloseTheHeadFromTheBodysFirstSection)
-{
-    for (int r = 0; r < 8; ++r) {
-        EXPECT_NEAR(g_Fish19UpperJaw[r][0].x, g_Fish19Body[0][0].x, 1e-6) << r;
-        EXPECT_LT(g_Fish19UpperJaw[r][5].x, g_Fish19Body[0][0].x - 0.03f) << "the snout stands ahead";
-    }
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_NEAR(g_Fish19UpperJaw[7][c].z, g_Fish19LowerJaw[0][c].z, 1e-6) << "the lips meet, column " << c;
-        EXPECT_NEAR(g_Fish19UpperJaw[7][c].y, g_Fish19LowerJaw[0][c].y, 1e-6) << c;
-    }
-    EXPECT_NEAR(g_Fish19UpperJaw[0][0].z, g_Fish19Body[0][0].z, 1e-6) << "from the ridge";
-    EXPECT_NEAR(g_Fish19LowerJaw[6][0].z, g_Fish19Body[8][0].z, 1e-6) << "to the belly";
-}
-
-TEST(FishSpecies19Mesh, FinsRootInTheBodyAndTheEyeClosesOnItsCentre)
-{
-    struct Roots {
-        const char* name;
-        const FishVertex* points;
-        int count;
-    } const roots[] = {
-        {"dorsal", &g_Fish19Dorsal[1][0], 7},
-        {"anal", &g_Fish19Anal[1][0], 7},
-        {"tail", &g_Fish19Tail[0][0], 9},
-    };
-    for (const Roots& r : roots)
-        for (int c = 0; c < r.count; ++c) {
-            const FishVertex& p = r.points[c];
-            EXPECT_EQ(p.y, 0.0f) << r.name << " stands in the midline";
-            EXPECT_TRUE(WithinOutline(p.x, p.z)) << r.name << " root " << c << " at " << p.x << ", " << p.z;
-        }
-    // The sails' middle rows lie between their roots and their edges.
-    for (int c = 0; c < 7; ++c) {
-        EXPECT_GT(g_Fish19Dorsal[0][c].z, g_Fish19Dorsal[1][c].z);
-        EXPECT_LT(g_Fish19Dorsal[0][c].z, g_Fish19Dorsal[2][c].z);
-        EXPECT_LT(g_Fish19Anal[0][c].z, g_Fish19Anal[1][c].z);
-        EXPECT_GT(g_Fish19Anal[0][c].z, g_Fish19Anal[2][c].z);
-    }
-    // The eye: row C one point, one normal, one texture coordinate; the
-    // rings A and B close on their first point; on the head's flank.
-    for (int k = 0; k < 7; ++k) {
-        const FishVertex& a = g_Fish19Eye[2][k];
-        const FishVertex& b = g_Fish19Eye[2][0];
-        const std::array<float, 8> point{a.x, a.y, a.z, a.nx, a.ny, a.nz, a.s, a.t};
-        const std::array<float, 8> first{b.x, b.y, b.z, b.nx, b.ny, b.nz, b.s, b.t};
-        EXPECT_EQ(point, first) << k;
-    }
-    for (int r = 0; r < 2; ++r) {
-        EXPECT_EQ(g_Fish19Eye[r][6].x, g_Fish19Eye[r][0].x);
-        EXPECT_EQ(g_Fish19Eye[r][6].z, g_Fish19Eye[r][0].z);
-    }
-    const FishVertex& centre = g_Fish19Eye[2][0];
-    EXPECT_LT(centre.x, g_Fish19Body[0][3].x) << "on the head";
-    EXPECT_GT(-centre.y, HalfWidth(centre.x, centre.z)) << "standing out of the flank";
-}
-
-TEST(FishSpecies19Mesh, PectoralsTurningApartFromTheBodyNeverShowThroughTheOtherFlank)
-{
-    // The pectorals turn by the fifth bend angle, the body by the first: in a
-    // turn the two differ by up to 4 x 20 degrees either way. Turned by any
-    // such difference, no point of either fin stands out of the other flank,
-    // and the roots stay on their own.
-    for (int degrees = -80; degrees <= 80; degrees += 5) {
-        const double a = degrees * kPi / 180;
-        const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
-        for (float side : {1.0f, -1.0f})
-            for (int row = 0; row < 2; ++row)
-                for (int k = 0; k < 12; ++k) {
-                    const FishVertex& p = g_Fish19Pectoral[row][k];
-                    const float y = side * p.y;
-                    const float x2 = c * p.x - s * y, y2 = s * p.x + c * y;
-                    const float width = HalfWidth(x2, p.z);
-                    if ((y2 > 0) != (y > 0)) {
-                        EXPECT_LE(std::fabs(y2), std::max(width, 0.0f) + 1e-3f)
-                            << degrees << " degrees, row " << row << ", column " << k;
-                    }
-                    if (row == 1) {
-                        EXPECT_LT(std::fabs(y2) - width, 0.012f) << "root " << k << " at " << degrees << " degrees";
-                    }
-                }
-    }
-}
-
-TEST(FishSpecies19Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies19);
 }
 
 }  // namespace

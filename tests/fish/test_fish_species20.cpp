@@ -1,10 +1,10 @@
 // Species 20, the ocellate river stingray: its construction and random draws,
 // its swim style, its two generators, the parts of its Draw with their
-// strips, mirrors, rotations and waves, its variants, a wall turn, and its
-// mesh tables.
+// strips, mirrors, rotations and waves, its variants and a wall turn.
 #include "fish/fish_species20.h"
 #include "fish/fish_species20_meshes.h"
 #include "fish_mesh_checks.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -17,8 +17,7 @@
 
 namespace {
 
-// Working arrays of the class's Draw: the growing wave, the bend, the sine wave.
-enum { kGrow, kBend, kSine };
+using Arrays = CFishSpecies20::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
@@ -42,7 +41,8 @@ TEST(FishSpecies20Construction, StartsWithItsOwnValuesAfterDrawingThePitchAndThe
                                        .segments = 10,
                                        .bodyDims = {0.975275993f, 1.99839401f, 1.95247996f},
                                        .blocks = {{kPi / 4, 0.01, kPi / 6}, {kPi / 10, 0.01, kPi / 6}},
-                                       .draws = {{StartDraw::kPitch, 45}, {StartDraw::kWanderTimer, 200}}});
+                                       .draws = {{StartDraw::kPitch, 45}, {StartDraw::kWanderTimer, 200}},
+                                       .boxStart = kTemplateBoxValues});
     // Wave number pi/4 and pi/10, step pi/6, each one float step below the
     // nearest float.
     CFishSpecies20 fish;
@@ -182,41 +182,37 @@ protected:
     }
 };
 
-struct Shape {
-    const char* name;
-    int primitives, points;  // per primitive
+// The parts in drawing order as variant 0 sends them: the cap and the disc
+// each as stored, then mirrored; no empty quads.
+const PartShape kShapes[] = {
+    {"cap", 2, 6},    {"body", 14, 26},      {"tail", 4, 20}, {"keel", 2, 8},
+    {"lobe", 7, 18},  {"lobe twin", 7, 18},  {"eye", 2, 10},  {"eye twin", 2, 10},
 };
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies20, {.shapes = kShapes});
 
-void ExpectShapes(const VertexRecorder& r, const std::vector<Shape>& shapes, const std::string& what)
+// The parts of the last Draw: those `drawn` lists (in the class's order),
+// each with its strips, and no other.
+void ExpectDrawn(const VertexRecorder& r, const CFishModel& fish, const std::vector<PartShape>& drawn,
+                 const std::string& what)
 {
-    size_t p = 0, total = 0;
-    for (const Shape& s : shapes)
-        for (int i = 0; i < s.primitives; ++i, ++p) {
-            ASSERT_LT(p, r.primitives.size()) << what << " " << s.name;
-            EXPECT_EQ(r.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << what << " " << s.name;
-            EXPECT_EQ(r.primitives[p].vertices.size(), size_t(s.points)) << what << " " << s.name << " strip " << i;
-            total += s.points;
-        }
-    EXPECT_EQ(r.primitives.size(), p) << what;
-    EXPECT_EQ(r.VertexCount(), total) << what;
+    const auto find = [&](const char* part) {
+        return std::find_if(drawn.begin(), drawn.end(), [&](const PartShape& d) {
+            return std::string(d.name) == part;
+        });
+    };
+    std::vector<PartShape> all;
+    for (const PartShape& s : kShapes)
+        all.push_back(find(s.name) == drawn.end() ? PartShape{s.name, 0, 0} : *find(s.name));
+    ExpectPartsLaidOut(r, fish, all, {.drawn = [&](const char* part) { return find(part) != drawn.end(); }}, what);
 }
 
 TEST_F(Species20Test, EachVariantDrawsItsPartsStripsAndColumns)
 {
     struct Case {
         int variant;
-        std::vector<Shape> shapes;
+        std::vector<PartShape> shapes;
     } cases[] = {
-        // Cap and disc each as stored, then mirrored.
-        {0,
-         {{"cap", 2, 6},
-          {"body", 14, 26},
-          {"tail", 4, 20},
-          {"keel", 2, 8},
-          {"lobe", 7, 18},
-          {"lobe twin", 7, 18},
-          {"eye", 2, 10},
-          {"eye twin", 2, 10}}},
+        {0, {std::begin(kShapes), std::end(kShapes)}},
         {3, {{"body", 14, 26}, {"tail", 4, 8}}},
         {4, {{"body", 8, 26}, {"tail", 4, 10}}},
         {5, {{"tail", 4, 20}, {"keel", 2, 8}}},
@@ -230,14 +226,10 @@ TEST_F(Species20Test, EachVariantDrawsItsPartsStripsAndColumns)
         recorder.primitives.clear();
         const float x = fish.m_fPos[0];
         fish.Draw(c.variant);
-        ExpectShapes(recorder, c.shapes, "variant " + std::to_string(c.variant));
+        ExpectDrawn(recorder, fish, c.shapes, "variant " + std::to_string(c.variant));
         EXPECT_EQ(fish.m_nDrawVariant, c.variant);
         EXPECT_NE(fish.m_fPos[0], x) << "variant " << c.variant << " still moves the fish";
     }
-    const char* names[] = {"cap", "body", "tail", "keel", "lobe", "lobe twin", "eye", "eye twin"};
-    ASSERT_EQ(fish.Class().parts.size(), std::size(names));
-    for (size_t i = 0; i < std::size(names); ++i)
-        EXPECT_STREQ(fish.Class().parts[i].name, names[i]);
 }
 
 TEST_F(Species20Test, AVariantThatDrawsNothingStillAnimatesDriftsAndUpdatesTheHitBox)
@@ -311,16 +303,16 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 10; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kSine][j] = 0.001f * (j + 1);
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     }
     for (int k = 0; k < 4; ++k)
-        f[kGrow][k] = 0.002f * (k + 1);
+        f[Arrays::kRimWave][k] = 0.002f * (k + 1);
     fish.m_fDrift = 0.004f;
     const int size = fish.m_nSize;
     // The rim's lift: columns 3 to 9 take entry 0, 1, 2, 3, 2, 1, 0.
     auto rim = [&](int row, int c) {
-        return (row == 4 || row == 5) && c >= 3 && c <= 9 ? f[kGrow][std::min(c - 3, 9 - c)] : 0.0f;
+        return (row == 4 || row == 5) && c >= 3 && c <= 9 ? f[Arrays::kRimWave][std::min(c - 3, 9 - c)] : 0.0f;
     };
     struct Rule {
         const char* name;
@@ -333,23 +325,29 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
     } rules[] = {
         {"body", [&] { fish.DrawBody(f); }, &g_Fish20Body[0][0], 8, 13, {false, true},
          [&](const FishVertex& p, int row, int c, bool m) { return Vec{p.x, m ? -p.y : p.y, p.z + rim(row, c)}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"tail", [&] { fish.DrawPart1(f); }, &g_Fish20Tail[0][0], 5, 10, {false},
-         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[kSine][c], p.z}; },
-         [&](int c) { return f[kBend][c]; }},
+         [&](const FishVertex& p, int, int c, bool) { return Vec{p.x, p.y + f[Arrays::kTailWave][c], p.z}; },
+         [&](int c) { return f[Arrays::kBend][c]; }},
         {"keel", [&] { fish.DrawPart2(f); }, &g_Fish20Keel[0][0], 3, 4, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lobe", [&] { fish.DrawPart3(f); }, &g_Fish20Lobe[0][0], 8, 9, {false},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lobe twin", [&] { fish.DrawPart3Mirror(f); }, &g_Fish20Lobe[0][0], 8, 9, {true},
-         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, -p.y, p.z}; }, [&](int) { return f[kBend][0]; }},
+         [&](const FishVertex& p, int, int, bool) { return Vec{p.x, -p.y, p.z}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         // The drift is added to x and z before the size.
         {"eye", [&] { fish.DrawPart4(f); }, &g_Fish20Eye[0][0], 3, 5, {false},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, p.y, p.z + 0.004f}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
         {"eye twin", [&] { fish.DrawPart4Mirror(f); }, &g_Fish20Eye[0][0], 3, 5, {true},
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
-         [&](int) { return f[kBend][0]; }},
+         [&](int) { return f[Arrays::kBend][0]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -383,7 +381,7 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
             for (int k = 0; k < 2; ++k) {
                 const FishVertex& p = g_Fish20Cap[k][c];
                 const Vec q{p.x * size, (pass ? -p.y : p.y) * size, p.z * size};
-                ExpectNear(At(pass, c, k), TurnZ(q, f[kBend][0]), "cap");
+                ExpectNear(At(pass, c, k), TurnZ(q, f[Arrays::kBend][0]), "cap");
             }
 }
 
@@ -391,8 +389,8 @@ TEST_F(Species20Test, Variant5WavesTheTailUpAndDown)
 {
     FishFrame f;
     for (int j = 0; j < 10; ++j) {
-        f[kBend][j] = 0;
-        f[kSine][j] = 0.002f * j;
+        f[Arrays::kBend][j] = 0;
+        f[Arrays::kTailWave][j] = 0.002f * j;
     }
     fish.m_nDrawVariant = 5;
     fish.DrawPart1(f);
@@ -400,7 +398,7 @@ TEST_F(Species20Test, Variant5WavesTheTailUpAndDown)
         for (int c = 0; c < 10; ++c)
             for (int k = 0; k < 2; ++k) {
                 const FishVertex& p = g_Fish20Tail[s + k][c];
-                ExpectNear(At(s, c, k), {p.x * 5, p.y * 5, (p.z + f[kSine][c]) * 5}, "tail in variant 5");
+                ExpectNear(At(s, c, k), {p.x * 5, p.y * 5, (p.z + f[Arrays::kTailWave][c]) * 5}, "tail in variant 5");
             }
 }
 
@@ -408,7 +406,7 @@ TEST_F(Species20Test, Variant3PullsOnePointOfTheDiscAndLeavesTheRimStill)
 {
     FishFrame f;
     for (int k = 0; k < 4; ++k)
-        f[kGrow][k] = 0.01f;
+        f[Arrays::kRimWave][k] = 0.01f;
     fish.m_nDrawVariant = 3;
     fish.DrawBody(f);
     ASSERT_EQ(recorder.primitives.size(), 14u) << "no cap";
@@ -450,59 +448,6 @@ TEST_F(Species20Test, AtAnXWallTheWholeFishComesRound)
         const FishVertex& p = g_Fish20Tail[0][c];
         EXPECT_NEAR(At(16, c, 0)[0], p.x * 5, 1e-4) << c;
     }
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies20Meshes, TablesLieWithinTheirPlacesWithUnitNormals)
-{
-    using namespace fish_mesh_checks;
-    const TableExtents cases[] = {
-        Extents("cap", g_Fish20Cap, {-0.451f, -0.439f}, {0.088f, 0.122f}, {-0.026f, -0.013f}, {0.025f, 0.025f},
-                {1.622f, 1.622f}),
-        Extents("body", g_Fish20Body, {-0.439f, 0.011f}, {0.0f, 0.22f}, {-0.08f, 0.043f}, {0.032f, 0.852f},
-                {1.006f, 1.5f}),
-        // The whip is wider than a hair, so that it shows from above.
-        Extents("tail", g_Fish20Tail, {0.0f, 0.488f}, {-0.0095f, 0.0095f}, {-0.046f, -0.003f}, {0.871f, 0.929f},
-                {1.007f, 1.667f}),
-        Extents("keel", g_Fish20Keel, {-0.078f, 0.015f}, {-0.01f, 0.0f}, {-0.018f, 0.041f}, {0.701f, 0.982f},
-                {1.814f, 1.994f}),
-        Extents("lobe", g_Fish20Lobe, {-0.486f, -0.379f}, {0.026f, 0.119f}, {-0.081f, -0.018f}, {0.486f, 0.688f},
-                {1.816f, 1.991f}),
-        Extents("eye", g_Fish20Eye, {-0.427f, -0.412f}, {0.122f, 0.131f}, {-0.033f, -0.016f}, {0.874f, 0.994f},
-                {1.678f, 1.803f}),
-    };
-    ExpectTablesWithinTheirExtents(cases);
-}
-
-TEST(FishSpecies20Meshes, TheDiscIsRigidAroundTheTailRootAndTheRimIsRowsFourAndFive)
-{
-    // Every column of the disc turns with bend 0; the tail's root column turns
-    // with it too, so it must stand on the turning axis, inside the disc's rear.
-    for (int r = 0; r < 5; ++r) {
-        EXPECT_NEAR(g_Fish20Tail[r][0].x, 0.0f, 1e-6) << r;
-        EXPECT_LT(g_Fish20Tail[r][0].x, g_Fish20Body[0][12].x);
-    }
-    // The tail's columns run back in order; its ring closes.
-    for (int c = 0; c + 1 < 10; ++c)
-        EXPECT_LT(g_Fish20Tail[0][c].x, g_Fish20Tail[0][c + 1].x) << c;
-    for (int c = 0; c < 10; ++c) {
-        EXPECT_EQ(g_Fish20Tail[0][c].y, g_Fish20Tail[4][c].y) << c;
-        EXPECT_EQ(g_Fish20Tail[0][c].z, g_Fish20Tail[4][c].z) << c;
-    }
-    // The rim (rows 4 and 5, which ripple) is the disc's widest, and the two
-    // rows keep close so that the ripple lifts an edge, not a flap.
-    for (int c = 1; c < 12; ++c) {
-        for (int r : {0, 1, 2, 3, 6, 7})
-            EXPECT_LT(g_Fish20Body[r][c].y, g_Fish20Body[4][c].y) << "row " << r << " column " << c;
-        EXPECT_LT(std::fabs(g_Fish20Body[4][c].z - g_Fish20Body[5][c].z), 0.01f) << c;
-        EXPECT_GT(g_Fish20Body[0][c].z, g_Fish20Body[4][c].z) << "the back is above the rim";
-        EXPECT_LT(g_Fish20Body[7][c].z, g_Fish20Body[5][c].z) << "the belly below it";
-    }
-    // The eyes' base ring lies below the back's skin (the drift lifts them
-    // by up to 0.008), their apex above it.
-    for (int k = 0; k < 5; ++k)
-        EXPECT_LT(g_Fish20Eye[2][k].z + 0.008f, g_Fish20Eye[0][k].z) << k;
 }
 
 }  // namespace

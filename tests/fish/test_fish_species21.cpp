@@ -5,6 +5,7 @@
 // a wall and its tilt.
 #include "fish/fish_species21.h"
 #include "fish/fish_species21_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gfx/matrix.h"
 #include "support/vertex_recorder.h"
@@ -17,13 +18,18 @@
 
 namespace {
 
-// Working arrays of the class's Draw (its order in fish_species21.cpp).
-enum { kBend, kBody, kPinned, kFin, kGrow8, kGrow5, kRamp, kToggle };
+using Arrays = CFishSpecies21::Arrays;
 
 constexpr double kPi = 3.14159265358979323846;
 using Vec = std::array<float, 3>;
 
 // ---- construction ----
+
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f, -0.205176f,
+                            0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f,
+                            -0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f};
 
 TEST(FishSpecies21Construction, StartsWithItsOwnValuesAfterTheTemplatesFourDraws)
 {
@@ -43,7 +49,8 @@ TEST(FishSpecies21Construction, StartsWithItsOwnValuesAfterTheTemplatesFourDraws
                                                   idle,
                                                   {kPi / 8, 0.01, kPi / 6},
                                                   {},
-                                                  {kPi / 24, 0.01, kPi / 6}}});
+                                                  {kPi / 24, 0.01, kPi / 6}},
+                                       .boxStart = kBoxStart});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies21 fish;
     fish.ApproachSpeed(0.01f, 0.1f);
@@ -114,7 +121,9 @@ TEST(FishSpecies21Waves, EachGeneratorStepsOnEverySeventhCallAndHasItsShape)
         std::function<double(int i, double k, double phi, double amplitude)> value;
     } cases[] = {
         {"body wave", &CFishSpecies21::ComputeBodyWave, 0, 16,
-         [](int i, double k, double phi, double) { return i < 10 ? 0.0 : 0.5 * (i - 10) * 0.01 * std::sin(i * k + phi); }},
+         [](int i, double k, double phi, double) {
+             return i < 10 ? 0.0 : 0.5 * (i - 10) * 0.01 * std::sin(i * k + phi);
+         }},
         {"pinned wave", &CFishSpecies21::ComputePinnedWave, 12, 26,
          [](int i, double k, double phi, double a) { return i == 3 || i == 23 ? 0.0 : a * std::sin(i * k + phi); }},
         {"fin sine", &CFishSpecies21::ComputeSineWave, 3, 14,
@@ -135,7 +144,8 @@ TEST(FishSpecies21Waves, EachGeneratorStepsOnEverySeventhCallAndHasItsShape)
                 (fish.*c.gen)(out, c.n);
                 EXPECT_NEAR(w.phase, phase + (call / 7) * step, 1e-5) << c.name << " call " << call;
                 for (int i = 0; i < c.n; ++i)
-                    EXPECT_NEAR(out[i], c.value(i, k, w.phase, a), 2e-7) << c.name << " call " << call << " entry " << i;
+                    EXPECT_NEAR(out[i], c.value(i, k, w.phase, a),
+                                2e-7) << c.name << " call " << call << " entry " << i;
             }
             // A phase past 6.28318501 starts again at 0 (not 2 pi less).
             w.phase = 6.2f;
@@ -236,20 +246,17 @@ const PartShape kShapes[] = {
     {"pelvic", 1, 10},       {"pelvic twin", 1, 10},    {"anal front", 1, 10},    {"anal", 1, 40},
     {"tail", 1, 52},         {"eye", 2, 27},            {"eye twin", 2, 27},
 };
+// The body opens with empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(
+    kFishSpecies21,
+    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }}});
 
 using Species21Test = FishSpeciesTest<CFishSpecies21>;
 
-TEST_F(Species21Test, EachFrameDrawsFifteenPartsIn938Vertices)
+TEST_F(Species21Test, AFrameSends938Vertices)
 {
     fish.Draw();
-    size_t primitives = 1, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += s.strips;
-        vertices += static_cast<size_t>(s.strips * s.points);
-    }
-    ExpectPartsInOrder(recorder, fish, kShapes, primitives, vertices);
-    EXPECT_EQ(vertices, 938u);
-    EXPECT_TRUE(recorder.colors.empty());
+    EXPECT_EQ(recorder.VertexCount(), 938u);
 }
 
 // Per frame: one draw for the bend (one more while the segments catch up)
@@ -278,20 +285,23 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 16; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBody][j] = 0.003f * j - 0.02f;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.003f * j - 0.02f;
     }
     for (int j = 0; j < 26; ++j)
-        f[kPinned][j] = f[kFin][j] = f[kGrow8][j] = f[kGrow5][j] = f[kRamp][j] = f[kToggle][j] = 0.001f * (j + 1);
+        f[Arrays::kTailWave][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
+            f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.006f;
     const int size = 6;
     fish.m_nSize = size;
     // b1 .. b2 and a1 .. a2 of the rear parts, stepping every second column.
-    const double b1 = (f[kBend][8] + f[kBend][9]) / 2.0, b2 = (f[kBend][12] + f[kBend][13]) / 2.0;
-    const double a1 = (f[kBody][8] + f[kBody][9]) / 2.0, a2 = (f[kBody][12] + f[kBody][13]) / 2.0;
+    const double b1 = (f[Arrays::kBend][8] + f[Arrays::kBend][9]) / 2.0,
+                 b2 = (f[Arrays::kBend][12] + f[Arrays::kBend][13]) / 2.0;
+    const double a1 = (f[Arrays::kBodyWave][8] + f[Arrays::kBodyWave][9]) / 2.0,
+                 a2 = (f[Arrays::kBodyWave][12] + f[Arrays::kBodyWave][13]) / 2.0;
     auto rearAngle = [&](int c) { return static_cast<float>(b1 - (c / 2) * (b1 - b2) * 0.1); };
     auto rearSway = [&](int c) { return static_cast<float>(a1 + (c / 2) * (a2 - a1) * 0.1); };
-    const float bend47 = f[kBend][4] - f[kBend][7];
+    const float bend47 = f[Arrays::kBend][4] - f[Arrays::kBend][7];
 
     // One vertex sent: its table point, where it moves (size 1) and its turn.
     struct Sent {
@@ -311,27 +321,28 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
         {"body", &CFishSpecies21::DrawBody, 16, 2, 15,
          [&](int s, int pass, int c, int k) {
              const FishVertex& p = g_Fish21Body[s / 2 + k][c];
-             return Sent{&p, {p.x, y(p, pass) + f[kBody][c], p.z}, f[kBend][c]};
+             return Sent{&p, {p.x, y(p, pass) + f[Arrays::kBodyWave][c], p.z}, f[Arrays::kBend][c]};
          }},
         {"upper jaw", &CFishSpecies21::DrawPart1, 10, 2, 4,
          [&](int s, int pass, int c, int k) {
              const FishVertex& p = g_Fish21UpperJaw[s / 2 + k][c];
-             return Sent{&p, {p.x, y(p, pass), p.z + f[kRamp][c]}, f[kBend][0]};
+             return Sent{&p, {p.x, y(p, pass), p.z + f[Arrays::kRamp][c]}, f[Arrays::kBend][0]};
          }},
         {"lower jaw", &CFishSpecies21::DrawPart2, 6, 2, 4,
          [&](int s, int pass, int c, int k) {
              const FishVertex& p = g_Fish21LowerJaw[s / 2 + k][c];
-             return Sent{&p, {p.x, y(p, pass), p.z - f[kToggle][c]}, f[kBend][0]};
+             return Sent{&p, {p.x, y(p, pass), p.z - f[Arrays::kToggleRamp][c]}, f[Arrays::kBend][0]};
          }},
         {"dorsal", &CFishSpecies21::DrawPart3, 1, 2, 10,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21Dorsal[k][c];
-             return Sent{&p, {p.x, p.y + (k == 0 ? f[kFin][c] : 0.0f), p.z}, f[kBend][4] - c * bend47 * 0.1f};
+             return Sent{&p, {p.x, p.y + (k == 0 ? f[Arrays::kDorsalWave][c] : 0.0f), p.z},
+                         f[Arrays::kBend][4] - c * bend47 * 0.1f};
          }},
         {"dorsal fold", &CFishSpecies21::DrawPart4, 1, 2, 6,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21DorsalFold[k][c];
-             return Sent{&p, {p.x, p.y, p.z}, f[kBend][k == 0 ? 7 : 8]};
+             return Sent{&p, {p.x, p.y, p.z}, f[Arrays::kBend][k == 0 ? 7 : 8]};
          }},
         {"back fold", &CFishSpecies21::DrawPart5, 1, 2, 20,
          [&](int, int, int c, int k) {
@@ -341,27 +352,27 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
         {"pectoral", &CFishSpecies21::DrawPart6, 1, 2, 7,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21Pectoral[k][c];
-             return Sent{&p, {p.x, p.y, p.z + f[kGrow8][c]}, f[kBend][k == 0 ? 3 : 4]};
+             return Sent{&p, {p.x, p.y, p.z + f[Arrays::kPectoralWave][c]}, f[Arrays::kBend][k == 0 ? 3 : 4]};
          }},
         {"pectoral twin", &CFishSpecies21::DrawPart7, 1, 2, 7,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21Pectoral[k][c];
-             return Sent{&p, {p.x, -p.y, p.z + f[kGrow8][c]}, f[kBend][k == 0 ? 3 : 4]};
+             return Sent{&p, {p.x, -p.y, p.z + f[Arrays::kPectoralWave][c]}, f[Arrays::kBend][k == 0 ? 3 : 4]};
          }},
         {"pelvic", &CFishSpecies21::DrawPart8, 1, 2, 5,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21Pelvic[k][c];
-             return Sent{&p, {p.x, p.y + (k == 0 ? f[kGrow5][c] : 0.0f), p.z}, f[kBend][4]};
+             return Sent{&p, {p.x, p.y + (k == 0 ? f[Arrays::kPelvicWave][c] : 0.0f), p.z}, f[Arrays::kBend][4]};
          }},
         {"pelvic twin", &CFishSpecies21::DrawPart9, 1, 2, 5,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21Pelvic[k][c];
-             return Sent{&p, {p.x, -p.y - (k == 0 ? f[kGrow5][c] : 0.0f), p.z}, f[kBend][4]};
+             return Sent{&p, {p.x, -p.y - (k == 0 ? f[Arrays::kPelvicWave][c] : 0.0f), p.z}, f[Arrays::kBend][4]};
          }},
         {"anal front", &CFishSpecies21::DrawPart10, 1, 2, 5,
          [&](int, int, int c, int k) {
              const FishVertex& p = g_Fish21AnalFront[k][c];
-             return Sent{&p, {p.x, -p.y, p.z}, f[kBend][8]};
+             return Sent{&p, {p.x, -p.y, p.z}, f[Arrays::kBend][8]};
          }},
         {"anal", &CFishSpecies21::DrawPart11, 1, 2, 20,
          [&](int, int, int c, int k) {
@@ -371,19 +382,19 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
         {"tail", &CFishSpecies21::DrawPart12, 1, 2, 26,
          [&](int, int, int c, int k) {
              const FishVertex& p = k == 0 ? g_Fish21Tail[0][c / 2] : g_Fish21Tail[1][c];
-             const float sway = f[kBody][13] + (k == 0 ? 0.0f : f[kPinned][c]);
-             return Sent{&p, {p.x, p.y + sway, p.z}, f[kBend][k == 0 ? 13 : 14]};
+             const float sway = f[Arrays::kBodyWave][13] + (k == 0 ? 0.0f : f[Arrays::kTailWave][c]);
+             return Sent{&p, {p.x, p.y + sway, p.z}, f[Arrays::kBend][k == 0 ? 13 : 14]};
          }},
         // Three vertices a column: the first row's point, then the second's twice.
         {"eye", &CFishSpecies21::DrawPart13, 2, 3, 9,
          [&](int s, int, int c, int k) {
              const FishVertex& p = k == 0 ? g_Fish21Eye[s][s == 0 ? c / 2 : c] : g_Fish21Eye[s + 1][c];
-             return Sent{&p, {p.x + 0.006f, p.y, p.z + 0.006f}, f[kBend][0]};
+             return Sent{&p, {p.x + 0.006f, p.y, p.z + 0.006f}, f[Arrays::kBend][0]};
          }},
         {"eye twin", &CFishSpecies21::DrawPart14, 2, 3, 9,
          [&](int s, int, int c, int k) {
              const FishVertex& p = k == 0 ? g_Fish21Eye[s][s == 0 ? c / 2 : c] : g_Fish21Eye[s + 1][c];
-             return Sent{&p, {p.x + 0.006f, -p.y, p.z + 0.006f}, f[kBend][0]};
+             return Sent{&p, {p.x + 0.006f, -p.y, p.z + 0.006f}, f[Arrays::kBend][0]};
          }},
     };
     for (const Rule& rule : rules) {

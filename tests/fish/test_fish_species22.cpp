@@ -3,6 +3,7 @@
 // rotations and waves, and what the extra anal pass sends.
 #include "fish/fish_species22.h"
 #include "fish/fish_species22_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -18,10 +19,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kSize = 5;
 
-// Working arrays of the class's Draw (its order in fish_species22.cpp).
-enum { kBend, kBody, kRamp, kToggleRamp, kSine5, kSine7, kSine14, kGrow7, kSine11, kSine9 };
-// Wave blocks in layout order.
-enum { kBodyBlock, kToggleBlock, kRampBlock, kS5, kS7, kS14, kG7, kS11, kS9 };
+using Arrays = CFishSpecies22::Arrays;
+using Blocks = CFishSpecies22::Blocks;
 
 using Vec = std::array<float, 3>;
 using Steps = CFishSpecies22::Steps;
@@ -35,6 +34,8 @@ const PartShape kShapes[] = {
     {"pupil", 1, 20},        {"eye ring", 1, 20},      {"pupil twin", 1, 20},    {"eye ring twin", 1, 20},
     {"anal", 4, 22},
 };
+// No empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies22, {.shapes = kShapes});
 
 // The birth blocks from the class's rules: wave number, amplitude, phase step.
 const std::vector<StartBlock> kBirthBlocks = {
@@ -43,13 +44,20 @@ const std::vector<StartBlock> kBirthBlocks = {
     {kPi / 20, 0.01, kPi / 8}, {kPi / 2, 0.01, kPi / 6},  {kPi / 4, 0.03, kPi / 6},
 };
 
+// What SetBodyDims writes beside the body: the hit box's start values and
+// the outer box's first, the body axis's end points, the six sub-box values.
+const BoxStart kBoxStart = {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f, -0.175193995f,
+                            0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f,
+                            -0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f};
+
 TEST(FishSpecies22Construction, StartsWithItsOwnBlocksAndTheTemplatesDraws)
 {
     ExpectStartValues<CFishSpecies22>({.speed = 0.1f,
                                        .segments = 14,
                                        .drift = true,
                                        .bodyDims = {1.0f, 0.35038799f, 0.380448014f},
-                                       .blocks = kBirthBlocks});
+                                       .blocks = kBirthBlocks,
+                                       .boxStart = kBoxStart});
 }
 
 TEST(FishSpecies22Swimming, TheDepthBandIsOpenAtItsEndsAndMissesItsMiddle)
@@ -78,7 +86,7 @@ TEST(FishSpecies22Swimming, SwimStyleScalesSevenBlocksAndDrawsNothing)
         const double m = target >= 0.05f ? 1.5 : 1.0;
         for (int b = 0; b < static_cast<int>(kBirthBlocks.size()); ++b) {
             const StartBlock& birth = kBirthBlocks[static_cast<size_t>(b)];
-            const bool ramp = b == kToggleBlock || b == kRampBlock;
+            const bool ramp = b == Blocks::kToggleRamp || b == Blocks::kRamp;
             EXPECT_FLOAT_EQ(fish.m_Wave[b].waveNumber, static_cast<float>(birth.waveNumber)) << b;
             EXPECT_FLOAT_EQ(fish.m_Wave[b].amplitude, static_cast<float>(birth.amplitude * (ramp ? 1 : m))) << b;
             EXPECT_FLOAT_EQ(fish.m_Wave[b].phaseStep, static_cast<float>(birth.step * (ramp ? 1 : m))) << b;
@@ -106,11 +114,13 @@ TEST(FishSpecies22Waves, EachSineHasItsBlockCountAndCadence)
          [](CFishSpecies22& f, float* out, int n) {
              f.CFishModel::ComputeSineWave(f.Class().plan[Steps::kTemplateSineWave], out, n);
          },
-         kS5, 5, 7},
-        {"sine 7", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave(out, n); }, kS7, 7, 4},
-        {"sine 14", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave2(out, n); }, kS14, 14, 4},
-        {"sine 11", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave3(out, n); }, kS11, 11, 7},
-        {"sine 9", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave4(out, n); }, kS9, 9, 7},
+         Blocks::kSpinyDorsalWave, 5, 7},
+        {"sine 7", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave(out, n); }, Blocks::kSoftDorsalWave, 7,
+         4},
+        {"sine 14", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave2(out, n); }, Blocks::kPectoralWave, 14,
+         4},
+        {"sine 11", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave3(out, n); }, Blocks::kAnalWave, 11, 7},
+        {"sine 9", [](CFishSpecies22& f, float* out, int n) { f.ComputeSineWave4(out, n); }, Blocks::kTailWave, 9, 7},
     };
     for (const Gen& g : gens) {
         CFishSpecies22 fish;
@@ -132,59 +142,60 @@ TEST(FishSpecies22Waves, APhaseOfExactlyTwoPiStaysAndALargerOneRestarts)
 {
     for (float phase : {6.283185f, std::nextafter(6.283185f, 7.0f), 6.4f}) {
         CFishSpecies22 fish;
-        fish.m_Wave[kS7].phase = phase;
-        fish.m_Wave[kS7].counter = 0;
+        fish.m_Wave[Blocks::kSoftDorsalWave].phase = phase;
+        fish.m_Wave[Blocks::kSoftDorsalWave].counter = 0;
         float out[7];
         fish.ComputeSineWave(out, 7);
-        EXPECT_EQ(fish.m_Wave[kS7].phase, phase > 6.283185f ? 0.0f : phase) << phase;
-        EXPECT_NEAR(out[1], Sine(fish.m_Wave[kS7], 1), 1e-7);
+        EXPECT_EQ(fish.m_Wave[Blocks::kSoftDorsalWave].phase, phase > 6.283185f ? 0.0f : phase) << phase;
+        EXPECT_NEAR(out[1], Sine(fish.m_Wave[Blocks::kSoftDorsalWave], 1), 1e-7);
     }
     // A step past 2 pi restarts at 0 on the same call.
     CFishSpecies22 fish;
-    fish.m_Wave[kS14].phase = 6.0f;
-    fish.m_Wave[kS14].counter = 3;
+    fish.m_Wave[Blocks::kPectoralWave].phase = 6.0f;
+    fish.m_Wave[Blocks::kPectoralWave].counter = 3;
     float out[14];
     fish.ComputeSineWave2(out, 14);
-    EXPECT_EQ(fish.m_Wave[kS14].phase, 0.0f);
-    EXPECT_EQ(fish.m_Wave[kS14].counter, 0);
+    EXPECT_EQ(fish.m_Wave[Blocks::kPectoralWave].phase, 0.0f);
+    EXPECT_EQ(fish.m_Wave[Blocks::kPectoralWave].counter, 0);
 }
 
 TEST(FishSpecies22Waves, TheBodyWaveMovesOnlyItsLastFourEntries)
 {
     CFishSpecies22 fish;
-    const float k = fish.m_Wave[kBodyBlock].waveNumber;
+    const float k = fish.m_Wave[Blocks::kBodyWave].waveNumber;
     float out[14];
     for (int call = 1; call <= 30; ++call) {
         fish.ComputeBodyWave(out, 14);
-        const float phase = fish.m_Wave[kBodyBlock].phase;
+        const float phase = fish.m_Wave[Blocks::kBodyWave].phase;
         EXPECT_FLOAT_EQ(phase, static_cast<float>(kPi / 6) * (call / 7)) << "every 7th call, call " << call;
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(out[i], 0.0f) << i;
         for (int i = 10; i < 14; ++i)
             EXPECT_NEAR(out[i], std::sin(i * k + phase) * (i - 10) * 0.01 * 0.5, 1e-7) << i;
-        EXPECT_FLOAT_EQ(fish.m_Wave[kBodyBlock].amplitude, 0.03f) << "the last entry's factor is left in the block";
+        EXPECT_FLOAT_EQ(fish.m_Wave[Blocks::kBodyWave].amplitude,
+                        0.03f) << "the last entry's factor is left in the block";
     }
     // Fewer entries: only those are written.
     float few[14];
     std::fill(std::begin(few), std::end(few), 5.0f);
     fish.ComputeBodyWave(few, 12);
     EXPECT_EQ(few[9], 0.0f);
-    EXPECT_NEAR(few[11], std::sin(11 * k + fish.m_Wave[kBodyBlock].phase) * 0.005, 1e-7);
+    EXPECT_NEAR(few[11], std::sin(11 * k + fish.m_Wave[Blocks::kBodyWave].phase) * 0.005, 1e-7);
     EXPECT_EQ(few[12], 5.0f);
 }
 
 TEST(FishSpecies22Waves, TheGrowingWaveGrowsByFourThousandthsAnEntry)
 {
     CFishSpecies22 fish;
-    const float k = fish.m_Wave[kG7].waveNumber, step = fish.m_Wave[kG7].phaseStep;
+    const float k = fish.m_Wave[Blocks::kFeelerWave].waveNumber, step = fish.m_Wave[Blocks::kFeelerWave].phaseStep;
     float out[7];
     for (int call = 1; call <= 13; ++call) {
         fish.ComputeGrowingWave(out, 7);
-        const float phase = fish.m_Wave[kG7].phase;
+        const float phase = fish.m_Wave[Blocks::kFeelerWave].phase;
         EXPECT_FLOAT_EQ(phase, step * (call / 4)) << "every 4th call, call " << call;
         for (int i = 0; i < 7; ++i)
             EXPECT_NEAR(out[i], std::sin(i * k + phase) * i * 0.004, 1e-7) << i;
-        EXPECT_FLOAT_EQ(fish.m_Wave[kG7].amplitude, 0.024f);
+        EXPECT_FLOAT_EQ(fish.m_Wave[Blocks::kFeelerWave].amplitude, 0.024f);
     }
     EXPECT_EQ(out[0], 0.0f) << "the root of the feeler does not sway";
 }
@@ -200,12 +211,12 @@ TEST(FishSpecies22Waves, RampsGiveZerosWhileTheStrokeIsSet)
         EXPECT_EQ(toggle[i], 0.0f);
     }
     fish.m_bStroke = 0;
-    const int counter = fish.m_Wave[kRampBlock].counter;
+    const int counter = fish.m_Wave[Blocks::kRamp].counter;
     fish.ComputeRamp(ramp, 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(ramp[i], i * 0.003f) << i;
-    EXPECT_EQ(fish.m_Wave[kRampBlock].counter, counter) << "the plain ramp counts nothing";
-    fish.m_Wave[kToggleBlock].counter = 0;
+    EXPECT_EQ(fish.m_Wave[Blocks::kRamp].counter, counter) << "the plain ramp counts nothing";
+    fish.m_Wave[Blocks::kToggleRamp].counter = 0;
     fish.ComputeRampToggle(toggle, 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(toggle[i], i * 0.003f) << i;
@@ -215,7 +226,7 @@ TEST(FishSpecies22Waves, TheToggleFlipsTheStrokeOnEvery22ndCall)
 {
     for (int start = 0; start < 15; ++start) {
         CFishSpecies22 fish;
-        fish.m_Wave[kToggleBlock].counter = start;
+        fish.m_Wave[Blocks::kToggleRamp].counter = start;
         std::vector<int> flips;
         float out[4];
         for (int call = 1; call <= 70; ++call) {
@@ -235,27 +246,11 @@ protected:
     std::vector<RecordedPrimitive> Part(int index) const { return PartPrimitives(recorder, kShapes, index); }
 };
 
-TEST_F(Species22Test, EachFrameSendsThirteenPartsInOrderAndTheAnalFinAgain)
+// The last part draws the anal fin again: its vertices a second time.
+TEST_F(Species22Test, AFrameSends1014VerticesAndTheAnalFinTwice)
 {
     fish.Draw();
-    size_t primitives = 0, vertices = 0;
-    for (const PartShape& s : kShapes) {
-        primitives += size_t(s.strips);
-        vertices += size_t(s.strips * s.points);
-    }
-    ASSERT_EQ(recorder.primitives.size(), primitives);
-    EXPECT_EQ(vertices, 1014u);
-    EXPECT_EQ(recorder.VertexCount(), vertices);
-    ASSERT_EQ(fish.Class().parts.size(), std::size(kShapes));
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-        }
-    }
-    // The second anal pass sends the first one's vertices again.
+    EXPECT_EQ(recorder.VertexCount(), 1014u);
     const std::vector<RecordedPrimitive> first = Part(9), again = Part(16);
     for (size_t s = 0; s < first.size(); ++s)
         for (size_t v = 0; v < first[s].vertices.size(); ++v)
@@ -294,20 +289,20 @@ TEST_F(Species22Test, TheFirstWanderStepComesOnFrame302LessTheTimerAndRaisesTheS
         CFishSpecies22 f = fish;
         f.m_nWanderTimer = w;
         int frame = 0;
-        while (f.m_Wave[kBodyBlock].phaseStep == fish.m_Wave[kBodyBlock].phaseStep && frame < 400) {
+        while (f.m_Wave[Blocks::kBodyWave].phaseStep == fish.m_Wave[Blocks::kBodyWave].phaseStep && frame < 400) {
             f.Draw();
             ++frame;
         }
         EXPECT_EQ(frame, 302 - w) << w;
-        EXPECT_FLOAT_EQ(f.m_Wave[kBodyBlock].phaseStep, 0.785398126f);
-        EXPECT_FLOAT_EQ(f.m_Wave[kS14].amplitude, 0.075f);
+        EXPECT_FLOAT_EQ(f.m_Wave[Blocks::kBodyWave].phaseStep, 0.785398126f);
+        EXPECT_FLOAT_EQ(f.m_Wave[Blocks::kPectoralWave].amplitude, 0.075f);
         EXPECT_LT(f.m_nWanderTimer, 150);
     }
 }
 
 TEST_F(Species22Test, ANewFishDrawsItsMouthShutUntilTheToggleFlipsTheStroke)
 {
-    const int start = fish.m_Wave[kToggleBlock].counter;
+    const int start = fish.m_Wave[Blocks::kToggleRamp].counter;
     for (int frame = 1; frame <= 22 - start; ++frame) {
         recorder.primitives.clear();
         fish.Draw();
@@ -329,10 +324,11 @@ FishFrame KnownFrame()
 {
     FishFrame f;
     for (int j = 0; j < 14; ++j) {
-        f[kBend][j] = 6.0f * j + 2;
-        f[kBody][j] = 0.003f * j - 0.01f;
+        f[Arrays::kBend][j] = 6.0f * j + 2;
+        f[Arrays::kBodyWave][j] = 0.003f * j - 0.01f;
     }
-    for (int a : {kRamp, kToggleRamp, kSine5, kSine7, kSine14, kGrow7, kSine11, kSine9})
+    for (int a : {Arrays::kRamp, Arrays::kToggleRamp, Arrays::kSpinyDorsalWave, Arrays::kSoftDorsalWave,
+                  Arrays::kPectoralWave, Arrays::kFeelerWave, Arrays::kAnalWave, Arrays::kTailWave})
         for (int j = 0; j < 14; ++j)
             f[a][j] = 0.0007f * (j + 1) * (a - 1) * (j % 2 ? 1 : -1);
     return f;
@@ -363,52 +359,64 @@ TEST_F(Species22Test, EveryPartTurnsAndWavesByItsRules)
     };
     const Rule rules[] = {
         {"body", &CFishSpecies22::DrawBody, 0, &g_Fish22Body[0][0], 9, 14, 14, 2,
-         [&](int, int c, bool) { return Vec{0, f[kBody][c], 0}; }, [&](int c) { return f[kBend][c]; }},
+         [&](int, int c, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }, [&](int c) {
+             return f[Arrays::kBend][c];
+         }},
         {"upper jaw", &CFishSpecies22::DrawPart1, 0, &g_Fish22UpperJaw[0][0], 5, 4, 4, 2,
-         [&](int, int c, bool) { return Vec{0, 0, f[kToggleRamp][c]}; }, [&](int) { return f[kBend][0]; }},
+         [&](int, int c, bool) { return Vec{0, 0, f[Arrays::kToggleRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lower jaw", &CFishSpecies22::DrawPart2, 0, &g_Fish22LowerJaw[0][0], 4, 4, 4, 2,
-         [&](int, int c, bool) { return Vec{0, 0, -f[kRamp][c]}; }, [&](int) { return f[kBend][0]; }},
+         [&](int, int c, bool) { return Vec{0, 0, -f[Arrays::kRamp][c]}; }, [&](int) { return f[Arrays::kBend][0]; }},
         {"spiny dorsal", &CFishSpecies22::DrawPart3, 0, &g_Fish22SpinyDorsal[0][0], 2, 5, 5, 1,
-         [&](int row, int c, bool) { return Vec{0, row == 1 ? f[kSine5][c] : 0.0f, 0}; },
-         [&](int c) { return half(kBend, spiny[c]); }},
+         [&](int row, int c, bool) { return Vec{0, row == 1 ? f[Arrays::kSpinyDorsalWave][c] : 0.0f, 0}; },
+         [&](int c) { return half(Arrays::kBend, spiny[c]); }},
         {"soft dorsal", &CFishSpecies22::DrawPart4, 0, &g_Fish22SoftDorsal[0][0], 2, 7, 7, 1,
-         [&](int row, int c, bool) { return Vec{0, half(kBody, soft[c]) + (row == 1 ? f[kSine7][c] : 0.0f), 0}; },
-         [&](int c) { return half(kBend, soft[c]); }},
+         [&](int row, int c,
+             bool) { return Vec{0, half(Arrays::kBodyWave, soft[c]) + (row == 1 ? f[Arrays::kSoftDorsalWave][c] : 0.0f),
+                                0}; },
+         [&](int c) { return half(Arrays::kBend, soft[c]); }},
         {"pectoral", &CFishSpecies22::DrawPart5, 0, &g_Fish22Pectoral[0][0], 2, 14, 14, 1,
          [&](int row, int c, bool) {
-             const float w = row == 1 ? f[kSine14][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{w, w, 0};
          },
-         [&](int) { return f[kBend][4]; }},
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"pectoral twin", &CFishSpecies22::DrawPart6, 0, &g_Fish22Pectoral[0][0], 2, 14, 14, -1,
          [&](int row, int c, bool) {
-             const float w = row == 1 ? f[kSine14][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{w, w, 0};  // the same sign as on the first side
          },
-         [&](int) { return f[kBend][4]; }},
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"feeler", &CFishSpecies22::DrawPart7, 0, &g_Fish22Feeler[0][0], 2, 7, 7, 1,
-         [&](int, int c, bool) { return Vec{0, f[kGrow7][c], 0}; }, [&](int) { return f[kBend][5]; }},
+         [&](int, int c, bool) { return Vec{0, f[Arrays::kFeelerWave][c], 0}; }, [&](int) {
+             return f[Arrays::kBend][5];
+         }},
         {"feeler twin", &CFishSpecies22::DrawPart8, 0, &g_Fish22Feeler[0][0], 2, 7, 7, -1,
-         [&](int, int c, bool) { return Vec{0, -f[kGrow7][c], 0}; },  // negated with the stored y
-         [&](int) { return f[kBend][5]; }},
+         [&](int, int c, bool) { return Vec{0, -f[Arrays::kFeelerWave][c], 0}; },  // negated with the stored y
+         [&](int) { return f[Arrays::kBend][5]; }},
         {"anal", &CFishSpecies22::DrawPart9, 0, &g_Fish22Anal[0][0], 5, 11, 11, 1,
-         [&](int row, int c, bool) { return Vec{0, half(kBody, anal[c]) + (row > 0 ? f[kSine11][c] : 0.0f), 0}; },
-         [&](int c) { return half(kBend, anal[c]); }},
+         [&](int row, int c,
+             bool) { return Vec{0, half(Arrays::kBodyWave, anal[c]) + (row > 0 ? f[Arrays::kAnalWave][c] : 0.0f), 0}; },
+         [&](int c) { return half(Arrays::kBend, anal[c]); }},
         {"tail stalk", &CFishSpecies22::DrawPart10, 0, &g_Fish22TailStalk[0][0], 3, 9, 9, 2,
-         [&](int, int, bool) { return Vec{0, f[kBody][13], 0}; }, [&](int) { return f[kBend][13]; }},
+         [&](int, int, bool) { return Vec{0, f[Arrays::kBodyWave][13], 0}; }, [&](int) {
+             return f[Arrays::kBend][13];
+         }},
         {"tail", &CFishSpecies22::DrawPart10, 4, &g_Fish22Tail[0][0], 2, 9, 9, 1,
-         [&](int row, int c, bool) { return Vec{0, f[kBody][13] + (row == 1 ? f[kSine9][c] : 0.0f), 0}; },
-         [&](int) { return f[kBend][13]; }},
+         [&](int row, int c,
+             bool) { return Vec{0, f[Arrays::kBodyWave][13] + (row == 1 ? f[Arrays::kTailWave][c] : 0.0f), 0}; },
+         [&](int) { return f[Arrays::kBend][13]; }},
         {"pupil", &CFishSpecies22::DrawPart11, 0, &g_Fish22Pupil[0][0], 2, 5, 10, 1,
-         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[kBend][1]; },
+         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[Arrays::kBend][1]; },
          [](int step) { return step / 2; }},
         {"eye ring", &CFishSpecies22::DrawPart11, 1, &g_Fish22EyeRing[0][0], 2, 10, 10, 1,
-         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[kBend][1]; }},
+         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[Arrays::kBend][1]; }},
         {"pupil twin", &CFishSpecies22::DrawPart12, 0, &g_Fish22Pupil[0][0], 2, 5, 10, -1,
-         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[kBend][1]; },
+         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[Arrays::kBend][1]; },
          [](int step) { return step / 2; }},
         {"eye ring twin", &CFishSpecies22::DrawPart12, 1, &g_Fish22EyeRing[0][0], 2, 10, 10, -1,
-         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[kBend][1]; }},
+         [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[Arrays::kBend][1]; }},
     };
     for (const Rule& rule : rules) {
         SCOPED_TRACE(rule.name);
@@ -443,7 +451,7 @@ TEST_F(Species22Test, RampsOpenTheJawsUpAndDownColumnThreeTheMost)
 {
     FishFrame f;
     for (int c = 0; c < 4; ++c)
-        f[kRamp][c] = f[kToggleRamp][c] = c * 0.003f;
+        f[Arrays::kRamp][c] = f[Arrays::kToggleRamp][c] = c * 0.003f;
     fish.DrawPart1(f);
     fish.DrawPart2(f);
     ASSERT_EQ(recorder.primitives.size(), 14u);
@@ -489,7 +497,7 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
 {
     FishFrame f;
     for (int c = 0; c < 14; ++c)
-        f[kSine14][c] = f[kGrow7][c] = 0.01f;
+        f[Arrays::kPectoralWave][c] = f[Arrays::kFeelerWave][c] = 0.01f;
     const FishFrame still;
     auto sent = [&](void (CFishSpecies22::*draw)(const FishFrame&), const FishFrame& frame) {
         recorder.primitives.clear();
@@ -504,7 +512,8 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
             EXPECT_EQ(moved.vertices[size_t(2 * c)].position, rest.vertices[size_t(2 * c)].position) << "root stays";
         }
     }
-    for (auto [draw, sign] : {std::pair{&CFishSpecies22::DrawPart7, 1.0f}, std::pair{&CFishSpecies22::DrawPart8, -1.0f}}) {
+    for (auto [draw, sign] : {std::pair{&CFishSpecies22::DrawPart7, 1.0f},
+                              std::pair{&CFishSpecies22::DrawPart8, -1.0f}}) {
         const RecordedPrimitive moved = sent(draw, f), rest = sent(draw, still);
         for (size_t v = 0; v < moved.vertices.size(); ++v)
             EXPECT_NEAR(moved.vertices[v].position[1] - rest.vertices[v].position[1], sign * 0.05f, 1e-5);
@@ -512,33 +521,15 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
     // The anal fin's row 0 stays on the body whatever the sine-11 values.
     FishFrame anal;
     for (int c = 0; c < 11; ++c)
-        anal[kSine11][c] = 0.02f;
+        anal[Arrays::kAnalWave][c] = 0.02f;
     recorder.primitives.clear();
     fish.DrawPart9(anal);
     for (int c = 0; c < 11; ++c) {
         const Vec& root = recorder.primitives.at(0).vertices[size_t(2 * c)].position;
-        ExpectSamePoint(root, {g_Fish22Anal[0][c].x * kSize, g_Fish22Anal[0][c].y * kSize, g_Fish22Anal[0][c].z * kSize},
+        ExpectSamePoint(root,
+                        {g_Fish22Anal[0][c].x * kSize, g_Fish22Anal[0][c].y * kSize, g_Fish22Anal[0][c].z * kSize},
                         "anal root");
     }
-}
-
-TEST_F(Species22Test, ALargerFishIsDrawnLargerWavesIncluded)
-{
-    fish.m_bStroke = 0;
-    CFishSpecies22 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k], 1.6f * small[s].vertices[i].position[k],
-                            1e-4);
 }
 
 }  // namespace

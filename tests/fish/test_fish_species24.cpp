@@ -1,10 +1,10 @@
 // Species 24, the peacock bass: its construction and random draws, its own
 // heading, pitch, speed and style steps, its generators (all times the size),
-// the parts of its Draw with their grids, mirrors, rotations and waves, and
-// its mesh tables.
+// and the parts of its Draw with their grids, mirrors, rotations and waves.
 #include "fish/fish_registry.h"
 #include "fish/fish_species24.h"
 #include "fish/fish_species24_meshes.h"
+#include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
 
@@ -17,10 +17,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Working arrays of the class's Draw (its order in fish_species24.cpp).
-enum { kR7, kR10, kBend, kBW, kSA4, kSA5, kSB5, kSC3, kSD5, kSE11 };
-// Wave blocks in layout order.
-enum { kBodyBlock, kR1, kR2, kA, kB, kC, kD, kE };
+using Arrays = CFishSpecies24::Arrays;
+using Blocks = CFishSpecies24::Blocks;
 
 // The parts in drawing order: strips and points per strip. A part drawn on
 // both sides sends each band twice.
@@ -29,6 +27,8 @@ const PartShape kShapes[] = {
     {"soft dorsal", 1, 10},  {"pectoral", 2, 10},  {"pelvic", 2, 6},     {"anal", 1, 10},
     {"tail", 1, 22},         {"eye", 4, 10},
 };
+// No empty quads.
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies24, {.shapes = kShapes});
 
 using Vec = std::array<float, 3>;
 
@@ -209,20 +209,11 @@ protected:
     std::vector<RecordedPrimitive> Part(int index) const { return PartPrimitives(recorder, kShapes, index); }
 };
 
-TEST_F(Species24Test, EachFrameDrawsTenPartsInOrderWithNoEmptyQuads)
+TEST_F(Species24Test, AFrameSends450VerticesIn28Strips)
 {
     fish.Draw();
-    ASSERT_EQ(recorder.primitives.size(), 28u);
-    size_t p = 0;
-    for (size_t i = 0; i < std::size(kShapes); ++i) {
-        EXPECT_STREQ(fish.Class().parts[i].name, kShapes[i].name);
-        for (int s = 0; s < kShapes[i].strips; ++s, ++p) {
-            EXPECT_EQ(recorder.primitives[p].mode, GLenum(GL_QUAD_STRIP)) << kShapes[i].name;
-            EXPECT_EQ(recorder.primitives[p].vertices.size(), size_t(kShapes[i].points)) << kShapes[i].name;
-        }
-    }
+    EXPECT_EQ(recorder.primitives.size(), 28u);
     EXPECT_EQ(recorder.VertexCount(), 450u);
-    EXPECT_EQ(fish.Class().parts.size(), std::size(kShapes));
 }
 
 TEST_F(Species24Test, RandomDrawsPerFrame)
@@ -273,10 +264,10 @@ TEST_F(Species24Test, SinesCarryTheSizeAndAdvanceAtTheirCadence)
         void (CFishSpecies24::*compute)(float*, int);
         int block, n, period;
     } gens[] = {
-        {"B", &CFishSpecies24::ComputeSineWave2, kB, 5, 7},
-        {"C", &CFishSpecies24::ComputeSineWave3, kC, 3, 4},
-        {"D", &CFishSpecies24::ComputeSineWave4, kD, 5, 7},
-        {"E", &CFishSpecies24::ComputeSineWave5, kE, 11, 7},
+        {"B", &CFishSpecies24::ComputeSineWave2, Blocks::kPectoralWave, 5, 7},
+        {"C", &CFishSpecies24::ComputeSineWave3, Blocks::kPelvicWave, 3, 4},
+        {"D", &CFishSpecies24::ComputeSineWave4, Blocks::kAnalWave, 5, 7},
+        {"E", &CFishSpecies24::ComputeSineWave5, Blocks::kTailWave, 11, 7},
     };
     for (const Gen& g : gens) {
         CFishSpecies24 f;
@@ -307,9 +298,9 @@ TEST_F(Species24Test, SineARunsTwiceAFrameSoItsPhaseStepsAfterThreeAndFourFrames
     float last = 0;
     for (int frame = 1; frame <= 30; ++frame) {
         fish.Draw();
-        if (fish.m_Wave[kA].phase != last)
+        if (fish.m_Wave[Blocks::kDorsalWave].phase != last)
             stepFrames.push_back(frame);
-        last = fish.m_Wave[kA].phase;
+        last = fish.m_Wave[Blocks::kDorsalWave].phase;
     }
     // Calls 7, 14, 21, ... of two a frame: frames 4, 7, 11, 14, 18, 21, 25, 28.
     EXPECT_EQ(stepFrames, (std::vector<int>{4, 7, 11, 14, 18, 21, 25, 28}));
@@ -318,11 +309,11 @@ TEST_F(Species24Test, SineARunsTwiceAFrameSoItsPhaseStepsAfterThreeAndFourFrames
 TEST_F(Species24Test, BodyWaveMovesOnlyTheRearColumnsAndGrowsTowardTheTail)
 {
     float out[12];
-    const float k = fish.m_Wave[kBodyBlock].waveNumber, step = fish.m_Wave[kBodyBlock].phaseStep;
+    const float k = fish.m_Wave[Blocks::kBodyWave].waveNumber, step = fish.m_Wave[Blocks::kBodyWave].phaseStep;
     float most = 0;
     for (int call = 1; call <= 40; ++call) {
         fish.ComputeBodyWave(out, 12);
-        const float phase = fish.m_Wave[kBodyBlock].phase;
+        const float phase = fish.m_Wave[Blocks::kBodyWave].phase;
         EXPECT_FLOAT_EQ(phase, call / 5 * step > 6.283185f ? phase : call / 5 * step) << "every 5th call";
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(out[i], 0.0f);
@@ -345,7 +336,7 @@ TEST_F(Species24Test, RampsOpenTheJawsOnlyWhileTheStrokeIsClear)
     fish.ComputeReverseRamp(r10, 10);
     for (int i = 0; i < 10; ++i)
         EXPECT_NEAR(r10[i], 7 * 0.01 * (10 - i), 1e-6) << i;  // 0.7 down to 0.07
-    fish.m_Wave[kR1].counter = 0;
+    fish.m_Wave[Blocks::kToggleRamp].counter = 0;
     fish.ComputeReverseRampToggle(r7, 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_NEAR(r7[i], 7 * 0.01 * (7 - i), 1e-6) << i;  // 0.49 down to 0.07
@@ -360,7 +351,7 @@ TEST_F(Species24Test, TheToggleFlipsTheStrokeWhenItsCounterPassesARandomThreshol
     for (unsigned seed : {1u, 9u, 321u}) {
         for (int start : {0, 14}) {
             CFishSpecies24 f;
-            f.m_Wave[kR1].counter = start;
+            f.m_Wave[Blocks::kToggleRamp].counter = start;
             crt::srand(seed);
             float out[7];
             int flippedAt = -1;
@@ -375,7 +366,7 @@ TEST_F(Species24Test, TheToggleFlipsTheStrokeWhenItsCounterPassesARandomThreshol
                 if (start + call > 15 + RandValue(call, seed) % 10)
                     expected = call;
             EXPECT_EQ(flippedAt, expected) << seed << " " << start;
-            EXPECT_EQ(f.m_Wave[kR1].counter, 0);
+            EXPECT_EQ(f.m_Wave[Blocks::kToggleRamp].counter, 0);
         }
     }
 }
@@ -397,8 +388,8 @@ TEST_F(Species24Test, BodyColumnsTurnByTheirBendAndSwayWithTheUnscaledBodyWave)
 {
     FishFrame f;
     for (int j = 0; j < 12; ++j) {
-        f[kBend][j] = 10.0f * j;
-        f[kBW][j] = 0.01f * j;
+        f[Arrays::kBend][j] = 10.0f * j;
+        f[Arrays::kBodyWave][j] = 0.01f * j;
     }
     fish.DrawBody(f);
     ASSERT_EQ(recorder.primitives.size(), 8u);
@@ -409,8 +400,8 @@ TEST_F(Species24Test, BodyColumnsTurnByTheirBendAndSwayWithTheUnscaledBodyWave)
                 for (int k = 0; k < 2; ++k) {
                     const FishVertex& p = g_Fish24Body[band + k][j];
                     // The wave carries the size already and is not mirrored.
-                    const float y = (pass ? -p.y : p.y) * 7 + f[kBW][j];
-                    ExpectNear(strip.vertices[2 * j + k].position, TurnZ({p.x * 7, y, p.z * 7}, f[kBend][j]),
+                    const float y = (pass ? -p.y : p.y) * 7 + f[Arrays::kBodyWave][j];
+                    ExpectNear(strip.vertices[2 * j + k].position, TurnZ({p.x * 7, y, p.z * 7}, f[Arrays::kBend][j]),
                                "body point");
                 }
         }
@@ -420,11 +411,12 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     for (int j = 0; j < 12; ++j) {
-        f[kBend][j] = 7.0f * j + 3;
-        f[kBW][j] = 0.02f * j;
+        f[Arrays::kBend][j] = 7.0f * j + 3;
+        f[Arrays::kBodyWave][j] = 0.02f * j;
     }
     for (int j = 0; j < 11; ++j)
-        for (int a : {kR7, kR10, kSA4, kSA5, kSB5, kSC3, kSD5, kSE11})
+        for (int a : {Arrays::kToggleRamp, Arrays::kReverseRamp, Arrays::kSpinyDorsalWave, Arrays::kSoftDorsalWave,
+                      Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kAnalWave, Arrays::kTailWave})
             f[a][j] = 0.001f * (j + 1) * (a + 1);
     auto mean = [](float a, float b) { return (a + b) / 2; };
     // Half steps: 2k is entry k, 2k + 1 the mean of k and k + 1.
@@ -443,38 +435,47 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
         std::function<float(int c)> angle;
     } rules[] = {
         {"upper jaw", &CFishSpecies24::DrawPart1, &g_Fish24UpperJaw[0][0], 3, 10, true,
-         [&](int, int c, bool) { return Vec{0, 0, f[kR10][c]}; }, [&](int) { return f[kBend][0]; }},
+         [&](int, int c, bool) { return Vec{0, 0, f[Arrays::kReverseRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"lower jaw", &CFishSpecies24::DrawPart2, &g_Fish24LowerJaw[0][0], 3, 7, true,
-         [&](int, int c, bool) { return Vec{0, 0, -f[kR7][c]}; }, [&](int) { return f[kBend][0]; }},
+         [&](int, int c, bool) { return Vec{0, 0, -f[Arrays::kToggleRamp][c]}; }, [&](int) {
+             return f[Arrays::kBend][0];
+         }},
         {"spiny dorsal", &CFishSpecies24::DrawPart3, &g_Fish24SpinyDorsal[0][0], 2, 4, false,
          [&](int row, int c, bool) {
-             const float w = row == 1 ? f[kSA4][c] : 0.0f;
+             const float w = row == 1 ? f[Arrays::kSpinyDorsalWave][c] : 0.0f;
              return Vec{w, w, 0};
          },
-         [&](int) { return f[kBend][6]; }},
+         [&](int) { return f[Arrays::kBend][6]; }},
         {"soft dorsal", &CFishSpecies24::DrawPart4, &g_Fish24SoftDorsal[0][0], 2, 5, false,
-         [&](int row, int c, bool) { return Vec{0, f[kBW][7] + (row == 1 ? f[kSA5][c] : 0.0f), 0}; },
-         [&](int c) { return half(kBend, softDorsal[c]); }},
+         [&](int row, int c,
+             bool) { return Vec{0, f[Arrays::kBodyWave][7] + (row == 1 ? f[Arrays::kSoftDorsalWave][c] : 0.0f), 0}; },
+         [&](int c) { return half(Arrays::kBend, softDorsal[c]); }},
         {"pectoral", &CFishSpecies24::DrawPart5, &g_Fish24Pectoral[0][0], 2, 5, true,
          [&](int row, int c, bool pass) {
-             const float w = row == 0 ? f[kSB5][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPectoralWave][c] : 0.0f;
              return Vec{0, pass ? -w : w, w};
          },
-         [&](int) { return f[kBend][4]; }},
+         [&](int) { return f[Arrays::kBend][4]; }},
         {"pelvic", &CFishSpecies24::DrawPart6, &g_Fish24Pelvic[0][0], 2, 3, true,
          [&](int row, int c, bool pass) {
-             const float w = row == 0 ? f[kSC3][c] : 0.0f;
+             const float w = row == 0 ? f[Arrays::kPelvicWave][c] : 0.0f;
              return Vec{0, pass ? -w : w, 0};
          },
-         [&](int) { return f[kBend][5]; }},
+         [&](int) { return f[Arrays::kBend][5]; }},
         {"anal", &CFishSpecies24::DrawPart7, &g_Fish24Anal[0][0], 2, 5, false,
-         [&](int row, int c, bool) { return Vec{0, half(kBW, anal[c]) + (row == 1 ? f[kSD5][c] : 0.0f), 0}; },
-         [&](int c) { return half(kBend, anal[c]); }},
+         [&](int row, int c,
+             bool) { return Vec{0, half(Arrays::kBodyWave, anal[c]) + (row == 1 ? f[Arrays::kAnalWave][c] : 0.0f),
+                                0}; },
+         [&](int c) { return half(Arrays::kBend, anal[c]); }},
         {"tail", &CFishSpecies24::DrawPart8, &g_Fish24Tail[0][0], 2, 11, false,
-         [&](int row, int c, bool) { return Vec{0, half(kBW, tail[c]) + (row == 0 ? f[kSE11][c] : 0.0f), 0}; },
-         [&](int c) { return half(kBend, tail[c]); }},
+         [&](int row, int c,
+             bool) { return Vec{0, half(Arrays::kBodyWave, tail[c]) + (row == 0 ? f[Arrays::kTailWave][c] : 0.0f),
+                                0}; },
+         [&](int c) { return half(Arrays::kBend, tail[c]); }},
         {"eye", &CFishSpecies24::DrawPart9, &g_Fish24Eye[0][0], 3, 5, true,
-         [&](int, int, bool) { return Vec{0, 0, 0}; }, [&](int) { return f[kBend][0]; }},
+         [&](int, int, bool) { return Vec{0, 0, 0}; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
@@ -496,97 +497,6 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
                     }
             }
     }
-}
-
-TEST_F(Species24Test, ALargerFishIsDrawnLargerWavesIncluded)
-{
-    fish.m_bStroke = 0;  // the jaws open
-    CFishSpecies24 big = fish;
-    big.m_nSize = 8;
-    crt::srand(5);
-    fish.Draw();
-    const std::vector<RecordedPrimitive> small = recorder.primitives;
-    recorder.primitives.clear();
-    crt::srand(5);
-    big.Draw();
-    ASSERT_EQ(recorder.primitives.size(), small.size());
-    for (size_t s = 0; s < small.size(); ++s)
-        for (size_t i = 0; i < small[s].vertices.size(); ++i)
-            for (int k = 0; k < 3; ++k)
-                EXPECT_NEAR(recorder.primitives[s].vertices[i].position[k],
-                            8.0f / 7.0f * small[s].vertices[i].position[k], 1e-4);
-}
-
-// ---- the mesh tables ----
-
-TEST(FishSpecies24Mesh, BodyRowsRunFromTheBellyToTheRidgeAlongTheSegments)
-{
-    for (int j = 0; j < 12; ++j) {
-        EXPECT_NEAR(g_Fish24Body[0][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
-        EXPECT_NEAR(g_Fish24Body[4][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
-        EXPECT_LT(g_Fish24Body[0][j].z, 0.0f);
-        EXPECT_GT(g_Fish24Body[4][j].z, 0.0f);
-        for (int r = 1; r < 5; ++r) {
-            EXPECT_EQ(g_Fish24Body[r][j].x, g_Fish24Body[0][j].x) << "column " << j << " is one segment";
-            EXPECT_GT(g_Fish24Body[r][j].z, g_Fish24Body[r - 1][j].z) << "rows go up";
-        }
-        for (int r = 1; r < 4; ++r)
-            EXPECT_GT(g_Fish24Body[r][j].y, 0.0f);
-        if (j > 0) {
-            EXPECT_GT(g_Fish24Body[0][j].x, g_Fish24Body[0][j - 1].x);
-        }
-    }
-    // Column 0 at the eye (bend 0), 11 at the tail root, about -0.42 to 0.42 between.
-    EXPECT_NEAR(g_Fish24Body[0][0].x, g_Fish24Eye[0][0].x, 0.005f);
-    EXPECT_NEAR(g_Fish24Body[0][11].x, 0.42f, 1e-6);
-    const auto [top, bottom, side] = BoxOf(g_Fish24Body);
-    EXPECT_LT(top - bottom, 0.331898f) << "inside the hit box's height";
-    EXPECT_GT(top - bottom, 0.22f);
-    EXPECT_LT(2 * side, 0.36675f);
-}
-
-TEST(FishSpecies24Mesh, TheJawsCloseTheHeadInFrontOfTheBody)
-{
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_NEAR(g_Fish24UpperJaw[r][0].x, -0.5f, 1e-6);
-        EXPECT_NEAR(g_Fish24LowerJaw[r][0].x, -0.5f, 1e-6);
-        EXPECT_NEAR(g_Fish24UpperJaw[r][0].y, 0.0f, 1e-6) << "the snout tip closes in the midline";
-        EXPECT_NEAR(g_Fish24LowerJaw[r][0].y, 0.0f, 1e-6);
-        // The last column lies on the body's first cross-section.
-        EXPECT_NEAR(g_Fish24UpperJaw[r][9].x, g_Fish24Body[0][0].x, 1e-6);
-        EXPECT_NEAR(g_Fish24UpperJaw[r][9].z, g_Fish24Body[2 + r][0].z, 1e-6) << "upper jaw rows: side to ridge";
-        EXPECT_NEAR(g_Fish24LowerJaw[r][6].z, g_Fish24Body[r][0].z, 1e-6) << "lower jaw rows: belly to side";
-    }
-    // The lips meet: the upper jaw's row 0 and the lower jaw's row 2, tip and root.
-    EXPECT_NEAR(g_Fish24UpperJaw[0][9].z, g_Fish24LowerJaw[2][6].z, 1e-6);
-    EXPECT_NEAR(g_Fish24UpperJaw[0][0].z, g_Fish24LowerJaw[2][0].z, 1e-6);
-}
-
-TEST(FishSpecies24Mesh, FinsStandInTheMidlineOrOffTheFlankWithTheirEdgeRowsWhereTheClassWavesThem)
-{
-    for (int c = 0; c < 4; ++c) {
-        EXPECT_EQ(g_Fish24SpinyDorsal[0][c].y, 0.0f);
-        EXPECT_GT(g_Fish24SpinyDorsal[1][c].z, g_Fish24SpinyDorsal[0][c].z) << "edge above the root";
-    }
-    for (int c = 0; c < 5; ++c) {
-        EXPECT_GT(g_Fish24SoftDorsal[1][c].z, g_Fish24SoftDorsal[0][c].z);
-        EXPECT_LT(g_Fish24Anal[1][c].z, g_Fish24Anal[0][c].z) << "the anal fin hangs down";
-        EXPECT_GT(g_Fish24Pectoral[0][c].x, g_Fish24Pectoral[1][c].x) << "the pectoral's edge lies behind its root";
-        EXPECT_GT(g_Fish24Pectoral[0][c].y, g_Fish24Pectoral[1][c].y) << "and out from the flank";
-    }
-    for (int c = 0; c < 3; ++c)
-        EXPECT_LT(g_Fish24Pelvic[0][c].z, g_Fish24Pelvic[1][c].z) << "the pelvic's edge below its root";
-    for (int c = 0; c < 11; ++c)
-        EXPECT_GT(g_Fish24Tail[0][c].x, g_Fish24Tail[1][c].x) << "the tail's edge behind its root";
-    EXPECT_GT(g_Fish24Tail[0][0].z, g_Fish24Tail[0][10].z) << "edge from the upper tip to the lower";
-}
-
-TEST(FishSpecies24Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)
-{
-    ExpectUnitNormalsAndCoordinatesInThePicture(kFishSpecies24);
-    for (int r = 1; r < 4; ++r)
-        for (int j = 0; j < 12; ++j)
-            EXPECT_GT(g_Fish24Body[r][j].ny, 0.0f) << "flank normals face out, " << r << " " << j;
 }
 
 }  // namespace

@@ -1,16 +1,25 @@
 // Mutated pictures and music files through the game's own loading path: a
 // picture as the slideshow prepares it (read, checked, decoded, made into
-// texture levels), a music file as the player's window opens it and plays it
-// to its end. Run it under the sanitizers: it ends with a summary, or, when
-// an input crashes or hangs the path, with that input kept.
+// texture levels), a music file through the music check and then as the
+// player's window opens it and plays it to its end. Each kind (JPEG, PNG,
+// BMP, MP3, OGG, FLAC, WAV) has an equal share of the inputs, whatever its
+// number of seeds; half the inputs change fields of the format (with its
+// checksums made right again, most of the time), half change bytes. Run it
+// under the sanitizers: it ends with a summary, or, when an input crashes,
+// hangs or takes too much memory, with that input kept.
 //
-//   fuzz_media SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER]]
+//   fuzz_media SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER [KINDS]]]
+//
+// KINDS (say "JPEG,PNG,BMP") limits the inputs to those kinds.
 //
 // The audio goes to SDL's disk driver without delay (the environment sets
 // SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=0), so
 // that a file plays in a moment.
+#include "fuzz/media_fields.h"
+#include "gfx/picture_check.h"
 #include "gfx/user_picture.h"
 #include "platform/media_player.h"
+#include "platform/music_probe.h"
 #include "platform/sound.h"
 #include "platform/winapp.h"
 #include "support/scratch.h"
@@ -20,12 +29,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,20 +45,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+using fuzz::MediaKind;
+using fuzz::Random;
+
 // A run longer than this on one file is a hang, on any machine.
 constexpr int kHangSeconds = 60;
-
-struct Random {
-    uint64_t state;
-    uint64_t Next()
-    {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t Below(size_t n) { return n ? size_t(Next() % n) : 0; }
-};
+// A process larger than this (the sanitizers' own memory included) holds
+// far more than any file of the seeds' size should cost.
+constexpr long kMostResidentMiB = 2048;
 
 // One to four changes of the kinds a damaged disk or a careless tool makes:
 // flipped bits (as zzuf does, at a rate), fields set to edge values, a cut,
@@ -103,13 +108,21 @@ std::string Mutated(const std::string& seed, Random& r)
     return b;
 }
 
-bool IsPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".bmp"; }
-
 struct Tally {
-    int tried = 0, usable = 0;
+    int tried = 0, checked = 0, usable = 0;
     double slowest = 0;
     std::map<std::string, int> refusals;
 };
+
+long ResidentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
 
 std::atomic<int64_t> g_started{0};  // when the current file began (ms since the epoch of Clock), 0 idle
 std::string g_current;               // where the current input is kept
@@ -125,25 +138,55 @@ void Watch()
             std::fprintf(stderr, "fuzz_media: HANG on %s (kept)\n", g_current.c_str());
             _exit(3);
         }
+        if (const long resident = ResidentMiB(); started && resident > kMostResidentMiB) {
+            std::fprintf(stderr, "fuzz_media: %ld MiB on %s (kept)\n", resident, g_current.c_str());
+            _exit(4);
+        }
     }
 }
 
 std::string FirstSentence(const std::string& text)
 {
-    const size_t end = text.find_first_of(".:(");
-    return text.substr(0, end == std::string::npos ? text.size() : end);
+    std::string first = text.substr(0, std::min(text.find_first_of(".:("), text.size()));
+    while (!first.empty() && first.back() == ' ')
+        first.pop_back();
+    return first;
 }
 
 // The picture's whole path but the upload; true when it would be shown.
-bool TryPicture(const std::string& path, std::string& why)
+// `checked`: the look before decoding let it through to the decoder.
+bool TryPicture(const std::string& path, const std::string& bytes, bool& checked, std::string& why)
 {
+    checked = CheckPictureBytes(bytes, nullptr, nullptr);
     PreparedPicture picture;
     return PreparePicture(path.c_str(), kLargestPictureSide, &picture, &why);
 }
 
-// The music's path: the player's window opens it and it plays to its end.
-bool TryMusic(const std::string& path, std::string& why)
+// The music check, the one place it is called: why the game refuses the
+// file, or "" when the file goes on to its decoder.
+std::string MusicRefusal(const std::string& path)
 {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return "cannot open";
+    }
+    std::string why;
+    ProbeMusicFile(fd, uint64_t(st.st_size), &why);
+    close(fd);
+    return why;
+}
+
+// The music's path: the check, then the player's window opens it and it
+// plays to its end.
+bool TryMusic(const std::string& path, bool& checked, std::string& why)
+{
+    why = MusicRefusal(path);
+    checked = why.empty();
+    if (!checked)
+        return false;
     HWND mci = MCIWndCreateA(nullptr, nullptr, MCIWNDF_NOERRORDLG | MCIWNDF_NOTIFYMODE, path.c_str());
     if (!mci) {
         why = "no window";
@@ -165,20 +208,33 @@ bool TryMusic(const std::string& path, std::string& why)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SEEDS_FOLDER COUNT [RANDOM_SEED [KEEP_FOLDER [KINDS]]]\n", argv[0]);
         return 2;
     }
     const int count = std::atoi(argv[2]);
     Random random{argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1};
-    std::vector<std::pair<std::string, std::string>> seeds;  // extension, bytes
+    // The seeds of each kind, by name so that a run is the same on any machine.
+    const std::vector<MediaKind>& kinds = fuzz::MediaKinds();
+    std::vector<std::vector<std::pair<std::string, std::string>>> seeds(kinds.size());  // name, bytes
     for (const auto& entry : fs::directory_iterator(argv[1])) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        seeds.emplace_back(entry.path().extension().string(), bytes.str());
+        const std::string ext = entry.path().extension().string();
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (std::find(kinds[k].extensions.begin(), kinds[k].extensions.end(), ext) != kinds[k].extensions.end()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::ostringstream bytes;
+                bytes << in.rdbuf();
+                seeds[k].emplace_back(entry.path().filename().string(), bytes.str());
+            }
     }
-    std::sort(seeds.begin(), seeds.end());
-    if (seeds.empty())
+    const std::string wanted = argc > 5 ? "," + std::string(argv[5]) + "," : "";
+    std::vector<size_t> present;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        std::sort(seeds[k].begin(), seeds[k].end());
+        const bool asked = wanted.empty() || wanted.find("," + std::string(kinds[k].name) + ",") != std::string::npos;
+        if (!seeds[k].empty() && asked)
+            present.push_back(k);
+    }
+    if (present.empty())
         return 2;
     const std::string scratch = MakeProcessTempFolder("pv-fuzz");
     const std::string keep = argc > 4 ? argv[4] : scratch;
@@ -187,22 +243,29 @@ int main(int argc, char** argv)
     AfxInitToolkit(0, nullptr);
     std::thread(Watch).detach();
 
-    std::map<std::string, Tally> tallies;
+    std::map<size_t, Tally> tallies;
     for (int i = 0; i < count; ++i) {
-        const auto& [ext, seed] = seeds[random.Below(seeds.size())];
-        const std::string input = Mutated(seed, random);
+        const size_t k = random.Of(present);
+        const MediaKind& kind = kinds[k];
+        const std::string& seed = random.Of(seeds[k]).second;
+        std::string input = random.Below(2) ? fuzz::FieldMutated(seed, kind, random) : Mutated(seed, random);
+        if (kind.fixChecksums && random.Below(8))
+            kind.fixChecksums(input);
         // One input kept at a time: the one being tried.
-        if (!g_current.empty() && g_current != keep + "/current" + ext)
+        const std::string current = keep + "/current" + kind.extensions.front();
+        if (!g_current.empty() && g_current != current)
             fs::remove(g_current);
-        g_current = keep + "/current" + ext;
+        g_current = current;
         std::ofstream(g_current, std::ios::binary) << input;
         const auto begun = Clock::now();
         g_started = std::chrono::duration_cast<std::chrono::milliseconds>(begun.time_since_epoch()).count();
         std::string why;
-        const bool usable = IsPicture(ext) ? TryPicture(g_current, why) : TryMusic(g_current, why);
+        bool checked = false;
+        const bool usable = kind.picture ? TryPicture(g_current, input, checked, why) : TryMusic(g_current, checked, why);
         g_started = 0;
-        Tally& t = tallies[ext];
+        Tally& t = tallies[k];
         ++t.tried;
+        t.checked += checked;
         t.usable += usable;
         if (!usable)
             ++t.refusals[FirstSentence(why)];
@@ -211,11 +274,11 @@ int main(int argc, char** argv)
     fs::remove(g_current);
     ShutdownSound();
     int total = 0;
-    std::printf("fuzz_media: %d files, no crash, no hang\n", count);
-    for (const auto& [ext, t] : tallies) {
+    std::printf("fuzz_media: %d files, no crash, no hang, no file costing %ld MiB\n", count, kMostResidentMiB);
+    for (const auto& [k, t] : tallies) {
         total += t.tried;
-        std::printf("  %-5s %5d tried, %5d loaded or played, %5d refused, slowest %.3f s\n", ext.c_str(), t.tried,
-                    t.usable, t.tried - t.usable, t.slowest);
+        std::printf("  %-5s %5d tried, %5d passed the check, %5d loaded or played, slowest %.3f s\n", kinds[k].name,
+                    t.tried, t.checked, t.usable, t.slowest);
         for (const auto& [reason, n] : t.refusals)
             std::printf("          %5d  %s\n", n, reason.c_str());
     }

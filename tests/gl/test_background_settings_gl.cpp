@@ -15,6 +15,7 @@
 #include "settings/shared_state.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"
+#include "support/stored_list_cases.h"
 #include "support/wait_for.h"
 #include "gfx/load_report.h"
 #include "ui/background_settings_dlg.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <string>
@@ -513,6 +516,43 @@ TEST_F(BackgroundTest, StoredPicturesThatCannotLoadNowKeepTheirRowsThroughASave)
     for (int row = 0; row < 7; ++row)
         EXPECT_EQ(IniText(("ImageList" + std::to_string(row)).c_str()), stored[row]);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Pictures named in any script, in a file saved with or without a UTF-8
+// byte-order mark: they load, the one that is missing is named as it is
+// called, and only while own pictures are on; a save writes every name back
+// byte for byte and keeps the mark.
+TEST_F(BackgroundTest, NamesInAnyScriptLoadAndComeBackByteForByte)
+{
+    Open();
+    const std::vector<std::string> stored = {Picture(kFrenchName + std::string(".png"), kRed),
+                                             Picture(kRussianChineseName + std::string(".jpg"), kGreen),
+                                             dir.File(kMissingName + std::string(".jpg"))};
+    for (const StoredListCase& c : kStoredListCases) {
+        SCOPED_TRACE(c.What());
+        const std::string section = "[Custom Images]\r\nRandomImage=0\r\nCycImage=1\r\nRepeatImage=0\r\nOwnImage=" +
+                                    std::string(c.own) + "\r\nImageTime=5\r\nImageSum=3\r\nImageList0=" + stored[0] +
+                                    "\r\nImageList1=" + stored[1] + "\r\nImageList2=" + stored[2] + "\r\n";
+        std::ofstream(IniPath(), std::ios::binary) << c.mark << section;
+        boxes.clear();
+        CBackgroundSettingsDlg& again = Reload();
+        Loaded(again);
+        AllListsLoaded();
+        EXPECT_EQ(again.Slides().At(0).state, CSlideshow::State::Ready);
+        EXPECT_EQ(again.Slides().At(1).state, CSlideshow::State::Ready);
+        EXPECT_EQ(again.Slides().At(2).state, CSlideshow::State::Failed);
+        again.OnTimer(1);
+        ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << "named only while own pictures are on";
+        if (c.told) {
+            EXPECT_NE(boxes[0].find("\n" + stored[2] + "\n"), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(stored[0]), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(stored[1]), std::string::npos) << boxes[0];
+        }
+        again.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        std::ifstream in(IniPath(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.mark + section) << "saved as it was";
+        other.reset();
+    }
 }
 
 // At most ten pictures, told once; a stored count far beyond the entries

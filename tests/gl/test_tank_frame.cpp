@@ -101,6 +101,8 @@ TEST_F(TankFrameTest, HelpTextShowsForAHundredFramesThenHides)
     g_Settings.g_nBubbleCount = 200;
     g_bGameOverArmed = 0;
     View().FishArray(23)->GetAt(0).m_bHit = 1;
+    // The count is the game's one count: frames an earlier test drew must not hide the text here.
+    g_nHudFrames = 0;
     RunFrames(3);
     EXPECT_GT(LitPixels(), 500);  // the bold 3D glyphs
     g_nHudFrames = 100;

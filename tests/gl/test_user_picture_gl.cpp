@@ -2,6 +2,7 @@
 // texture the back wall needs (powers of two, mipmaps, bottom row first),
 // and files that are no whole picture refused with a reason and nothing
 // changed.
+#include "gfx/costly_pictures.h"
 #include "gfx/user_picture.h"
 #include "gl/gl_test.h"
 #include "gl/picture_files.h"
@@ -179,6 +180,10 @@ TEST_F(UserPictureTest, FilesThatAreNoWholePictureAreRefusedWithAReason)
         {"bmp pixels past the end", dir.Write("tall.bmp", withBmpField(22, 4000, 4)), "cut short"},
         {"bmp offset past the end", dir.Write("off.bmp", withBmpField(10, 0x7FFFFFF0, 4)), "cut short"},
         {"bmp of a huge size", dir.Write("huge.bmp", withBmpField(18, 0x40000000, 4)), "too large"},
+        {"jpeg of 18,000 scans", dir.Write("scans.jpg", PlannedJpeg({16384, 16384, {{1, 1}}, 18001, true})),
+         "too many passes"},
+        {"progressive jpeg of 16384 x 16384", dir.Write("square.jpg", PlannedJpeg({16384, 16384, {{1, 1}}, 10, true})),
+         "too large for a JPEG stored in passes"},
     };
     for (const auto& c : table)
         hostile.push_back({c.name, c.path, c.why});

@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <QElapsedTimer>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,12 +204,27 @@ TEST_F(MediaPlayerTest, OnlyOneWindowPlaysAtATime)
 }
 
 // The WAV file with the little-endian field of `n` bytes at `at` set to v.
-std::string WavWith(size_t at, uint32_t v, int n)
+std::string WavWith(size_t at, uint32_t v, int n, std::string wav = SineWav(300))
 {
-    std::string wav = SineWav(300);
     for (int i = 0; i < n; ++i)
         wav[at + i] = char((v >> (8 * i)) & 0xFF);
     return wav;
+}
+
+// A mono FLAC whose stream information claims `channels`.
+std::string FlacClaiming(uint32_t channels)
+{
+    std::string flac = SineFlac(300);
+    SetStreamInfo(flac, StreamInfoField::Channels, channels);
+    return flac;
+}
+
+std::string SlowFlac()
+{
+    FlacSpec spec;
+    spec.rate = 1;
+    spec.ms = 8000 * 1000;
+    return EncodeFlac(spec);
 }
 
 // Hostile files never reach a decoder that trusts them: a header of 0
@@ -233,6 +253,10 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayGetOneMessageEach)
         {"format chunk too short", dir.Write("short.wav", WavWith(16, 8, 4)), "header is damaged"},
         {"ADPCM", dir.Write("adpcm.wav", WavWith(20, 2, 2)), "coding the game cannot play"},
         {"no data", dir.Write("nodata.wav", SineWav(300).substr(0, 36)), "no sound data"},
+        // The mixer's FLAC reader crashed on the first; the rates took it to gigabytes.
+        {"FLAC of 2 channels claimed, 1 carried", dir.Write("liar.flac", FlacClaiming(2)), "claims 2 channels"},
+        {"WAV at 1 Hz", dir.Write("slow.wav", WavWith(28, 2, 4, WavWith(24, 1, 4))), "rate of 1 Hz"},
+        {"FLAC at 1 Hz", dir.Write("slow.flac", SlowFlac()), "rate of 1 Hz"},
     };
     for (const auto& c : table)
         hostile.push_back({c.name, c.path, c.why});
@@ -334,6 +358,66 @@ TEST_F(MediaPlayerTest, FilesThatCannotBeDecodedLeaveNoFileOpen)
         MCIWndDestroy(mci);
     }
     EXPECT_EQ(openFiles(), before);
+}
+
+// The Music dialog asks the playing window where it is and whether it
+// still plays on every tick: the answers never wait for the mixer, whose
+// thread holds its lock while it decodes and converts a block of sound.
+struct HeldMixer {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+    bool gaveUp = false;  // the test's thread never let go
+
+    static HeldMixer& The()
+    {
+        static HeldMixer held;
+        return held;
+    }
+    // The mixer's step after mixing, under its lock: the first waits.
+    static void SDLCALL Step(void*, Uint8*, int)
+    {
+        HeldMixer& h = The();
+        std::unique_lock<std::mutex> guard(h.lock);
+        if (h.released)
+            return;
+        h.holding = true;
+        h.changed.notify_all();
+        h.gaveUp = !h.changed.wait_for(guard, std::chrono::seconds(60), [&h] { return h.released; });
+        h.released = true;
+    }
+};
+
+TEST_F(MediaPlayerTest, PositionAndModeDoNotWaitForTheMixer)
+{
+    HWND mci = Open(dir.Write("long.wav", SineWav(3000)));
+    ASSERT_EQ(MCIWndPlay(mci), 0);
+    HeldMixer& held = HeldMixer::The();
+    {
+        std::lock_guard<std::mutex> guard(held.lock);
+        held.holding = held.released = held.gaveUp = false;
+    }
+    Mix_SetPostMix(HeldMixer::Step, nullptr);
+    {
+        std::unique_lock<std::mutex> guard(held.lock);
+        ASSERT_TRUE(held.changed.wait_for(guard, std::chrono::seconds(60), [&held] { return held.holding; }));
+    }
+    const LONG position = MCIWndGetPosition(mci);
+    const LONG mode = MCIWndGetMode(mci);
+    const BOOL canPlay = MCIWndCanPlay(mci);
+    const LONG length = MCIWndGetLength(mci);
+    {
+        std::lock_guard<std::mutex> guard(held.lock);
+        held.released = true;
+        held.changed.notify_all();
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_FALSE(held.gaveUp) << "the answers waited for the mixer";
+    EXPECT_EQ(mode, MCI_MODE_PLAY);
+    EXPECT_TRUE(canPlay);
+    EXPECT_GE(position, 0);
+    EXPECT_NEAR(length, 3000, 40);
 }
 
 TEST_F(MediaPlayerTest, LongPathsAreKeptWhole)
@@ -462,6 +546,47 @@ std::string BuiltInAndOwnMusicMixApart()
     const Peak p = PeakOf(pcm, pcm.size() / 8, pcm.size() / 2);
     return CheckLevel("left", p.left, 1.0);  // silent music does not lower the sound
 }
+
+// FLAC sound reaches the speakers as it is, whatever its sample size and
+// channels: every channel of the sine at the level of the WAV files.
+std::string PlayFlac(const FlacSpec& spec)
+{
+    ScratchDir dir;
+    UseDiskDriver(dir.File("out.raw"));
+    HWND mci = MCIWndCreateA(nullptr, nullptr, kStyle | MCIWNDF_NOERRORDLG, dir.Write("a.flac", EncodeFlac(spec)).c_str());
+    if (MCIWndPlay(mci) != 0)
+        return "music did not play: " + MCIWndGetErrorA(mci);
+    Sleep(300);
+    ShutdownSound();
+    const std::vector<int16_t> pcm = ReadPcm(dir.File("out.raw"));
+    const Peak p = PeakOf(pcm, 0, pcm.size() / 2);
+    return CheckLevel("left", p.left, 1.0) + CheckLevel("right", p.right, 1.0);
+}
+
+struct FlacMix {
+    const char* name;
+    uint32_t channels;
+    uint32_t bits;
+};
+
+void PrintTo(const FlacMix& c, std::ostream* os) { *os << c.name; }
+
+class FlacMixTest : public testing::TestWithParam<FlacMix> {};
+
+TEST_P(FlacMixTest, SoundReachesTheSpeakersAtItsLevel)
+{
+    FlacSpec spec;
+    spec.ms = 400;
+    spec.channels = GetParam().channels;
+    spec.bits = GetParam().bits;
+    EXPECT_IN_CHILD(PlayFlac(spec));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, FlacMixTest,
+                         testing::Values(FlacMix{"mono16", 1, 16}, FlacMix{"stereo24", 2, 24},
+                                         FlacMix{"mono8", 1, 8}, FlacMix{"stereo32", 2, 32},
+                                         FlacMix{"mono20", 1, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MusicMixTest, BuiltInSoundAndOwnMusicAreApart) { EXPECT_IN_CHILD(BuiltInAndOwnMusicMixApart()); }
 

@@ -435,22 +435,37 @@ TEST_F(ProfileFile, SmallBuffersAreNeverOverrun)
     }
 }
 
-// Text below U+10000 in the encoding a byte-order mark names, the mark first.
-std::string Encoded(const std::string& mark, const std::u16string& text)
+// Text in the encoding a byte-order mark names, the mark first: UTF-16 after
+// its marks, else UTF-8. Code points below U+10000 go into UTF-16 as one unit
+// each (surrogates too), the others as a pair.
+std::string Encoded(const std::string& mark, std::u32string_view text)
 {
+    const bool utf16 = mark == "\xFF\xFE" || mark == "\xFE\xFF";
+    const bool bigEndian = mark == "\xFE\xFF";
     std::string out = mark;
-    for (const char16_t c : text) {
-        if (mark == "\xFF\xFE" || mark == "\xFE\xFF") {
-            const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
-            out += mark == "\xFF\xFE" ? low : high;
-            out += mark == "\xFF\xFE" ? high : low;
+    const auto unit = [&](char32_t u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (const char32_t c : text) {
+        if (utf16 && c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else if (utf16) {
+            unit(c);
         } else if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
             out += static_cast<char>(0xC0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
+        } else if (c < 0x10000) {
             out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
         }
@@ -458,16 +473,114 @@ std::string Encoded(const std::string& mark, const std::u16string& text)
     return out;
 }
 
-TEST_F(ProfileFile, FilesWithAByteOrderMarkKeepTheirEncoding)
+// One UTF-16 unit of its own, a lone surrogate too (no literal may hold one).
+std::u32string Unit(char32_t unit) { return std::u32string(1, unit); }
+
+const std::string kMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
+// The player's names as an editor saves them, in the file's encoding, and as
+// the game has them: their UTF-8 bytes.
+struct EditedName {
+    std::u32string text;
+    std::string bytes;
+};
+const EditedName kEditedNames[] = {
+    {U"/p/caf\u00e9-\u00e9t\u00e9.jpg", "/p/caf\xC3\xA9-\xC3\xA9t\xC3\xA9.jpg"},
+    {U"/p/\u041f\u0435\u0439\u0437\u0430\u0436 \u6d77.jpg",
+     "/p/\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7.jpg"},
+    {U"/p/\U0001F41F \u20ac.ogg", "/p/\xF0\x9F\x90\x9F \xE2\x82\xAC.ogg"},
+};
+
+// Names the game may hold that are no UTF-8, and how a UTF-16 file holds
+// them: each stray byte as the surrogate U+DC00 + byte.
+struct StrayName {
+    std::string bytes;
+    std::u32string inUtf16;
+};
+const StrayName kStrayNames[] = {
+    {"/p/caf\xE9.jpg", U"/p/caf" + Unit(0xDCE9) + U".jpg"},  // Latin-1
+    {"/p/cut\xE6\xB5.jpg", U"/p/cut" + Unit(0xDCE6) + Unit(0xDCB5) + U".jpg"},  // a sequence cut short
+    // A surrogate, an overlong '/', a byte no sequence starts with, a value past U+10FFFF.
+    {"\xED\xA0\x80|\xC0\xAF|\xFF|\xF4\x90\x80\x80",
+     Unit(0xDCED) + Unit(0xDCA0) + Unit(0xDC80) + U"|" + Unit(0xDCC0) + Unit(0xDCAF) + U"|" + Unit(0xDCFF) + U"|" +
+         Unit(0xDCF4) + Unit(0xDC90) + Unit(0xDC80) + Unit(0xDC80)},
+    {"\xC3\xA9\x80\xC3", U"\u00e9" + Unit(0xDC80) + Unit(0xDCC3)},  // stray bytes beside a character
+};
+
+TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
 {
-    for (const std::string mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-        SCOPED_TRACE(Show(mark));
-        WriteBytes(path, Encoded(mark, u"[S\u00e9]\r\nk=caf\u00e9\r\nz=\u4e2d\u20ac\r\n"));
-        EXPECT_EQ(Value("S\xe9", "k"), "caf\xe9");
-        EXPECT_EQ(Value("S\xe9", "z"), "?\x80") << "a character code page 1252 lacks reads as '?'";
-        ASSERT_EQ(WritePrivateProfileStringA("S\xe9", "n", "\xfc\x80", path.c_str()), TRUE);
-        EXPECT_EQ(ReadBytes(path),
-                  Encoded(mark, u"[S\u00e9]\r\nk=caf\u00e9\r\nz=\u4e2d\u20ac\r\nn=\u00fc\u20ac\r\n"));
+    for (const std::string& mark : kMarks) {
+        SCOPED_TRACE("mark " + Show(mark));
+        std::u32string edited = U"[Custom Images]\r\n";
+        for (size_t i = 0; i < std::size(kEditedNames); ++i)
+            edited += U"ImageList" + Unit(static_cast<char32_t>(U'0' + i)) + U"=" + kEditedNames[i].text + U"\r\n";
+        WriteBytes(path, Encoded(mark, edited));
+        for (size_t i = 0; i < std::size(kEditedNames); ++i)
+            EXPECT_EQ(Value("Custom Images", ("ImageList" + std::to_string(i)).c_str()), kEditedNames[i].bytes);
+
+        // What the game writes back, and names that are no UTF-8, read back
+        // as they went in, also from the file afresh.
+        for (size_t i = 0; i < std::size(kEditedNames); ++i)
+            ASSERT_EQ(WritePrivateProfileStringA("Custom Images", ("Again" + std::to_string(i)).c_str(),
+                                                 kEditedNames[i].bytes.c_str(), path.c_str()),
+                      TRUE);
+        for (size_t i = 0; i < std::size(kStrayNames); ++i)
+            ASSERT_EQ(WritePrivateProfileStringA("Custom Images", ("Stray" + std::to_string(i)).c_str(),
+                                                 kStrayNames[i].bytes.c_str(), path.c_str()),
+                      TRUE);
+        const std::string fresh = folder.path + "/fresh.ini";
+        fs::copy_file(path, fresh, fs::copy_options::overwrite_existing);
+        const auto valueIn = [](const std::string& file, const std::string& key) {
+            std::string text(4096, '\xAA');
+            const DWORD n = GetPrivateProfileStringA("Custom Images", key.c_str(), "", text.data(), 4096, file.c_str());
+            return Show(text.substr(0, n));
+        };
+        for (const std::string& file : {path, fresh}) {
+            SCOPED_TRACE(file);
+            for (size_t i = 0; i < std::size(kEditedNames); ++i)
+                EXPECT_EQ(valueIn(file, "Again" + std::to_string(i)), Show(kEditedNames[i].bytes));
+            for (size_t i = 0; i < std::size(kStrayNames); ++i)
+                EXPECT_EQ(valueIn(file, "Stray" + std::to_string(i)), Show(kStrayNames[i].bytes));
+        }
+
+        // The file keeps its mark, its encoding and the editor's lines. Plain
+        // and UTF-8 files hold the names' bytes themselves.
+        const bool utf16 = mark.size() == 2;
+        std::u32string added;
+        std::string addedBytes;
+        for (size_t i = 0; i < std::size(kEditedNames); ++i) {
+            const std::string key = "Again" + std::to_string(i);
+            added += std::u32string(key.begin(), key.end()) + U"=" + kEditedNames[i].text + U"\r\n";
+            addedBytes += key + "=" + kEditedNames[i].bytes + "\r\n";
+        }
+        for (size_t i = 0; i < std::size(kStrayNames); ++i) {
+            const std::string key = "Stray" + std::to_string(i);
+            added += std::u32string(key.begin(), key.end()) + U"=" + kStrayNames[i].inUtf16 + U"\r\n";
+            addedBytes += key + "=" + kStrayNames[i].bytes + "\r\n";
+        }
+        EXPECT_EQ(Show(*ReadBytes(path)),
+                  Show(utf16 ? Encoded(mark, edited + added) : Encoded(mark, edited) + addedBytes));
+    }
+}
+
+// UTF-16 that no rewrite of ours gives: a lone surrogate that stands for no
+// byte reads as U+FFFD, an odd last byte is dropped; the names around them
+// stay whole.
+TEST_F(ProfileFile, BrokenUtf16ReadsAsNearlyAsItCan)
+{
+    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
+        SCOPED_TRACE("mark " + Show(mark));
+        WriteBytes(path, Encoded(mark, U"[S]\r\nhigh=a" + Unit(0xD800) + U"b\r\nlow=a" + Unit(0xDC7F) +
+                                           U"b\r\npair=" + Unit(0xDBFF) + Unit(0xDFFF) + U"\r\nk=caf\u00e9") +
+                             "\x01");
+        EXPECT_EQ(Value("S", "high"), "a\xEF\xBF\xBD" "b");
+        EXPECT_EQ(Value("S", "low"), "a\xEF\xBF\xBD" "b");
+        EXPECT_EQ(Value("S", "pair"), "\xF4\x8F\xBF\xBF") << "U+10FFFF";
+        EXPECT_EQ(Value("S", "k"), "caf\xC3\xA9");
+        ASSERT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), TRUE);
+        EXPECT_EQ(Show(*ReadBytes(path)),
+                  Show(Encoded(mark, U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\n"
+                                     U"k=caf\u00e9\r\nn=1\r\n")));
     }
 }
 
@@ -683,6 +796,7 @@ const std::string kStartingFiles[] = {
     "top=1\r\n[S]\r\nold=1\r\n[]\r\nunder empty name=1\r\n[Empty named]\r\ne=1\r\n",
     "\xEF\xBB\xBF[S]\r\nold=\xC3\xA9\r\n",
     "[S]\rold=1\r[T]\nt=1",
+    Encoded("\xFF\xFE", U"[S]\r\nold=\u00e9" + Unit(0xDCE9) + U"\r\n"),
 };
 
 TEST_F(ProfileFile, WhatIsKeptBetweenCallsIsWhatTheFileReadsAs)

@@ -18,10 +18,21 @@ namespace {
 
 const char kAquarium[] = "Aquarium Settings";
 
-// The 0/1 draws of a first run after crt::srand(1): fish keys first, then plants.
-const int kFirstRunFish[FISH_SPECIES_COUNT] = {1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1,
-                                               1, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1, 0};
-const int kFirstRunPlants[PLANT_KIND_COUNT] = {0, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1};
+// Draw `n` (from 0) of a first run, whose generator starts at 1: each missing
+// count draws rand() % 2, the fish keys first, then the plants. The game's
+// sequence is left as it was.
+int FirstRunDraw(int n)
+{
+    const unsigned int state = crt::RandState();
+    crt::srand(1);
+    int draw = 0;
+    for (int i = 0; i <= n; ++i)
+        draw = crt::rand() % 2;
+    crt::srand(state);
+    return draw;
+}
+int FirstRunFish(int k) { return FirstRunDraw(k); }
+int FirstRunPlant(int k) { return FirstRunDraw(FISH_SPECIES_COUNT + k); }
 
 // Every aquarium key with the text a first run writes.
 const std::pair<const char*, const char*> kDefaultTexts[] = {
@@ -124,9 +135,9 @@ void ExpectDefaults(const TANKSETTINGS& s)
 void ExpectFirstRunCounts(const TANKSETTINGS& s)
 {
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
-        EXPECT_EQ(s.g_nFishCount[k], kFirstRunFish[k]) << "Fish" << k;
+        EXPECT_EQ(s.g_nFishCount[k], FirstRunFish(k)) << "Fish" << k;
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
-        EXPECT_EQ(s.g_nPlantCount[k], kFirstRunPlants[k]) << "Plants" << k;
+        EXPECT_EQ(s.g_nPlantCount[k], FirstRunPlant(k)) << "Plants" << k;
 }
 
 void ExpectSameSettings(const TANKSETTINGS& a, const TANKSETTINGS& b)
@@ -195,13 +206,42 @@ TEST_F(Settings, FirstRunUsesDefaultsAndWritesEveryKey)
     for (const auto& [key, text] : kDefaultTexts)
         EXPECT_EQ(Text(kAquarium, key), text) << key;
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
-        EXPECT_EQ(Text("Fish Number", ("Fish" + std::to_string(k)).c_str()), std::to_string(kFirstRunFish[k]));
+        EXPECT_EQ(Text("Fish Number", ("Fish" + std::to_string(k)).c_str()), std::to_string(FirstRunFish(k)));
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
         EXPECT_EQ(Text("Plants Number", ("Plants" + std::to_string(k)).c_str()),
-                  std::to_string(kFirstRunPlants[k]));
+                  std::to_string(FirstRunPlant(k)));
     for (BYTE changed : g_Settings.g_bFishCountChanged)
         EXPECT_EQ(changed, 0);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The section keeps its keys in file order, and each key finds its own field.
+TEST_F(Settings, TheSectionKeepsItsKeysInFileOrder)
+{
+    ReadSettingsFile();
+    std::istringstream file(FileBytes());
+    std::vector<std::string> keys;
+    bool inSection = false;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() == '[')
+            inSection = line == std::string("[") + kAquarium + "]";
+        else if (inSection && line.find('=') != std::string::npos)
+            keys.push_back(line.substr(0, line.find('=')));
+    }
+    ASSERT_EQ(keys.size(), std::size(kDefaultTexts));
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i], kDefaultTexts[i].first) << i;
+    EXPECT_EQ(std::size(g_AquariumFields), std::size(kDefaultTexts));
+
+    for (const auto& [key, text] : kDefaultTexts) {
+        const SettingsField* field = FindAquariumField(key);
+        ASSERT_NE(field, nullptr) << key;
+        EXPECT_STREQ(field->key, key);
+    }
+    EXPECT_EQ(FindAquariumField(nullptr), nullptr);
+    EXPECT_EQ(FindAquariumField("FRONT GRADIENT"), nullptr);
 }
 
 TEST_F(Settings, EmptyFileIsAFirstRun)
@@ -240,11 +280,12 @@ TEST_F(Settings, EmptyValuesAreMissing)
     EXPECT_EQ(Text(kAquarium, "QIPAONUM"), "100");
     EXPECT_EQ(g_Settings.g_nBackground, 2);
     EXPECT_EQ(Text(kAquarium, "BACKGROUND"), "2");
-    // Fish0 takes the first draw; Fish1 is present and draws nothing.
-    EXPECT_EQ(g_Settings.g_nFishCount[0], kFirstRunFish[0]);
-    EXPECT_EQ(Text("Fish Number", "Fish0"), std::to_string(kFirstRunFish[0]));
+    // Fish0 takes the first draw; Fish1 is present and draws nothing, so
+    // Fish2 takes the second.
+    EXPECT_EQ(g_Settings.g_nFishCount[0], FirstRunDraw(0));
+    EXPECT_EQ(Text("Fish Number", "Fish0"), std::to_string(FirstRunDraw(0)));
     EXPECT_EQ(g_Settings.g_nFishCount[1], 7);
-    EXPECT_EQ(g_Settings.g_nFishCount[2], kFirstRunFish[1]);
+    EXPECT_EQ(g_Settings.g_nFishCount[2], FirstRunDraw(1));
 }
 
 TEST_F(Settings, CountsAboveLimitAreLoweredFileKept)

@@ -12,6 +12,7 @@
 #include "ui_fixture.h"
 
 #include <QTest>
+#include <span>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,13 +21,13 @@ namespace {
 const char kSection[] = "Aquarium Settings";
 
 // A section as the dialog writes it: every key, the values given or "0".
-std::string Section(std::initializer_list<std::pair<const char*, const char*>> values)
+std::string Section(const std::vector<std::pair<std::string, std::string>>& values)
 {
     std::string text = "[Aquarium Settings]\r\n";
     for (const SettingsField& field : g_AquariumFields) {
         std::string value = "0";
         for (const auto& [key, v] : values)
-            if (std::string(key) == field.key)
+            if (key == field.key)
                 value = v;
         text += std::string(field.key) + "=" + value + "\r\n";
     }
@@ -63,7 +64,8 @@ protected:
         w->setFocus();
         QTest::keyClick(w, key);
     }
-    HBITMAP Picture(int id) { return static_cast<CStatic*>(dlg.GetDlgItem(id))->GetBitmap(); }
+    HBITMAP Picture(int id) { return PictureOf(dlg, id); }
+    static HBITMAP PictureOf(CAquariumSettingsDlg& d, int id) { return static_cast<CStatic*>(d.GetDlgItem(id))->GetBitmap(); }
 
     CAquariumSettingsDlg dlg;
 };
@@ -112,6 +114,107 @@ TEST_F(AquariumTest, EveryControlReachesTheTankWithinATenthOfASecond)
     EXPECT_EQ(IniText(kSection, "FRONTCOLOR"), std::to_string(RGB(10, 20, 30)));
     EXPECT_EQ(IniText(kSection, "YINLIANG"), "30001");
     EXPECT_EQ(IniText(kSection, "QIPAONUM"), "200");
+}
+
+// Each member of the dialog is bound to its own control.
+TEST_F(AquariumTest, EveryControlMemberIsBoundToItsControl)
+{
+    Open();
+    const std::pair<int, CWnd*> bound[] = {
+        {1050, &dlg.m_picBackGradient},  {1047, &dlg.m_picBackAuto},       {1048, &dlg.m_picBackFixed},
+        {1049, &dlg.m_picFrontAuto},     {1046, &dlg.m_picFrontFixed},     {1045, &dlg.m_picLockBack},
+        {1044, &dlg.m_picLockFore},      {1039, &dlg.m_picCorner},         {1008, &dlg.m_picShowTerra},
+        {1007, &dlg.m_picShowLight},     {1006, &dlg.m_picShowWater},      {1030, &dlg.m_sliderBubbleSpeed},
+        {1011, &dlg.m_sliderFog},        {1004, &dlg.m_btnAbout},          {1035, &dlg.m_btnPrevBackdrop},
+        {1036, &dlg.m_btnNextBackdrop},  {1037, &dlg.m_linkHome},          {IDCANCEL, &dlg.m_btnCancel},
+        {IDOK, &dlg.m_btnOK},            {1020, &dlg.m_swBackColor2},      {1019, &dlg.m_swBackColor1},
+        {1018, &dlg.m_swFrontColor2},    {1017, &dlg.m_swFrontColor1},     {1016, &dlg.m_swBackColor},
+        {1015, &dlg.m_swFrontColor},     {1010, &dlg.m_sliderVolume},      {1009, &dlg.m_sliderBubbleCount},
+    };
+    for (const auto& [id, member] : bound)
+        EXPECT_EQ(dlg.GetDlgItem(id), member) << id;
+}
+
+// Each check and radio picture shows its own key, and a click on it sets
+// that key and no other.
+TEST_F(AquariumTest, EachPictureShowsAndSetsItsOwnKey)
+{
+    struct Picture {
+        int id;
+        const char* key;
+        bool radio;
+    };
+    const Picture pictures[] = {
+        {1006, "Show Water", false},         {1007, "Show Light", false},   {1008, "Show Terra", false},
+        {1044, "CHECK LOCKFORE", false},     {1045, "CHECK LOCKBACK", false}, {1046, "FRONT GUDING", true},
+        {1049, "FRONT AUTOJIANBIAN", true},  {1048, "BACK GUDING", true},   {1050, "BACK MANJIANBIAN", true},
+        {1047, "BACK AUTOJIANBIAN", true},
+    };
+    for (const Picture& set : pictures) {
+        SCOPED_TRACE(set.key);
+        WriteIni(Section({{set.key, "1"}}));
+        CAquariumSettingsDlg shown;
+        ASSERT_TRUE(shown.Create(CAquariumSettingsDlg::IDD));
+        for (const Picture& p : pictures) {
+            const HBITMAP on = p.radio ? shown.m_bmpRadioOn : shown.m_bmpChecked;
+            const HBITMAP off = p.radio ? shown.m_bmpRadioOff : shown.m_bmpUnchecked;
+            EXPECT_EQ(PictureOf(shown, p.id), p.id == set.id ? on : off) << p.key;
+        }
+        shown.DestroyWindow();
+
+        // Hidden pictures cannot take the pointer: their click comes as the command.
+        WriteIni(Section({}));
+        CAquariumSettingsDlg clicked;
+        ASSERT_TRUE(clicked.Create(CAquariumSettingsDlg::IDD));
+        clicked.SendMessage(WM_COMMAND, static_cast<WPARAM>(set.id), 0);
+        clicked.SaveSettings();
+        for (const Picture& p : pictures)
+            EXPECT_EQ(IniText(kSection, p.key), p.id == set.id ? "1" : "0") << p.key;
+        clicked.DestroyWindow();
+    }
+}
+
+// Each swatch and slider shows its own key, and a colour chosen on a swatch
+// goes to its key only.
+TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
+{
+    struct Value {
+        int id;
+        const char* key;
+        COLORREF value;
+    };
+    const Value swatches[] = {
+        {1015, "FRONTCOLOR", RGB(1, 2, 3)},    {1016, "BACKCOLOR", RGB(4, 5, 6)},
+        {1017, "FRONT COLOR1", RGB(7, 8, 9)},  {1018, "FRONT COLOR2", RGB(10, 11, 12)},
+        {1019, "BACK COLOR1", RGB(13, 14, 15)}, {1020, "BACK COLOR2", RGB(16, 17, 18)},
+    };
+    const Value sliders[] = {{1010, "YINLIANG", 1234}, {1009, "QIPAONUM", 56}, {1011, "FOGNONGDU", 78},
+                             {1030, "LIGHTQIANGDU", 9}};
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& values : {std::span<const Value>(swatches), std::span<const Value>(sliders)})
+        for (const Value& v : values)
+            texts.emplace_back(v.key, std::to_string(v.value));
+    WriteIni(Section(texts));
+    Open();
+    for (const Value& v : swatches)
+        EXPECT_EQ(static_cast<CColorSwatch*>(dlg.GetDlgItem(v.id))->GetColor(), v.value) << v.key;
+    for (const Value& v : sliders)
+        EXPECT_EQ(static_cast<CSliderCtrl*>(dlg.GetDlgItem(v.id))->GetPos(), static_cast<int>(v.value)) << v.key;
+
+    COLORREF chosen = 0;
+    SetColorDialogHook([&](COLORREF& color) {
+        color = chosen;
+        return IDOK;
+    });
+    for (const Value& clicked : swatches) {
+        chosen = clicked.value + RGB(100, 100, 100);
+        dlg.SendMessage(WM_COMMAND, static_cast<WPARAM>(clicked.id), 0);
+        dlg.SaveSettings();
+        EXPECT_EQ(IniText(kSection, clicked.key), std::to_string(chosen)) << clicked.key;
+    }
+    // Each key holds the colour chosen on its own swatch.
+    for (const Value& v : swatches)
+        EXPECT_EQ(IniText(kSection, v.key), std::to_string(v.value + RGB(100, 100, 100))) << v.key;
 }
 
 TEST_F(AquariumTest, TheSectionReadsAsTheGameReadsIt)
@@ -259,6 +362,12 @@ TEST_F(AquariumTest, TheHandShowsOverWhatReactsToClicks)
         {WidgetOf(dlg.GetDlgItem(1010)), true},  {WidgetOf(dlg.GetDlgItem(1044)), true},
         {WidgetOf(dlg.GetDlgItem(1015)), true},  {WidgetOf(dlg.GetDlgItem(1039)), false},
         {dlg.m_hWnd->client, false},
+        // Every shown slider and picture of a setting.
+        {WidgetOf(dlg.GetDlgItem(1009)), true},  {WidgetOf(dlg.GetDlgItem(1011)), true},
+        {WidgetOf(dlg.GetDlgItem(1030)), true},  {WidgetOf(dlg.GetDlgItem(1045)), true},
+        {WidgetOf(dlg.GetDlgItem(1046)), true},  {WidgetOf(dlg.GetDlgItem(1047)), true},
+        {WidgetOf(dlg.GetDlgItem(1048)), true},  {WidgetOf(dlg.GetDlgItem(1049)), true},
+        {WidgetOf(dlg.GetDlgItem(1050)), true},  {WidgetOf(dlg.GetDlgItem(1020)), true},
     };
     for (const Case& c : cases) {
         QTest::mouseMove(c.widget, QPoint(3, 3));

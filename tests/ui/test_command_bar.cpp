@@ -60,6 +60,36 @@ TEST_F(CommandBarTest, ItOpensAtTheMouseWithEveryButtonInSight)
     EXPECT_EQ(where.bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
 }
 
+// Each button stands at its place on the bar, bound to its own member, with
+// its own tooltip.
+TEST_F(CommandBarTest, EachButtonStandsAtItsPlaceWithItsMemberAndTooltip)
+{
+    CCommandBarDlg bar;
+    ASSERT_TRUE(bar.Create(CCommandBarDlg::IDD));
+    struct Case {
+        int id;
+        int x;  // dialog units
+        CHoverButton* member;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {1001, 0, &bar.m_btnFeed, "Feed Fish"},
+        {1000, 34, &bar.m_btnTouch, "Touch Fish"},
+        {1002, 66, &bar.m_btnFishSettings, "Add/Delete Fish"},
+        {1004, 100, &bar.m_btnCamera, "Camera "},
+        {1005, 134, &bar.m_btnRipple, "Ripple"},
+        {1003, 168, &bar.m_btnAquarium, "Aquarium Settings"},
+        {1007, 232, &bar.m_btnMoveCannon, "Move Cannon"},
+        {1006, 269, &bar.m_btnShoot, "Shoot"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bar.GetDlgItem(static_cast<UINT>(c.id)), c.member) << c.id;
+        EXPECT_EQ(WidgetOf(c.member)->geometry(), QRect(c.x * 2, 0, 34 * 2, 18 * 2)) << c.id;
+        EXPECT_EQ(WidgetOf(c.member)->toolTip(), c.tooltip) << c.id;
+    }
+    bar.DestroyWindow();
+}
+
 TEST_F(CommandBarTest, EachToolButtonSetsItsToolAndEndsTheBar)
 {
     struct Case {

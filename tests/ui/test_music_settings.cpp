@@ -11,6 +11,7 @@
 #include "settings/shared_state.h"
 #include "support/processor_time.h"
 #include "support/scratch_dir.h"
+#include "support/stored_list_cases.h"
 #include "support/wait_for.h"
 #include "support/wav_file.h"
 #include "ui/controls/playlist_ctrl.h"
@@ -483,6 +484,42 @@ TEST_F(MusicSettingsTest, StoredTracksThatCannotPlayNowKeepTheirRowsThroughASave
     EXPECT_EQ(IniText("Custom Settings", "MusicSum"), "7");
     for (size_t i = 0; i < tracks.size(); ++i)
         EXPECT_EQ(IniText("Custom Settings", ("MusicList" + std::to_string(i)).c_str()), tracks[i]);
+}
+
+// Tracks named in any script, in a file saved with or without a UTF-8
+// byte-order mark: they play, the one that is missing is named as it is
+// called, and only while the playlist is in use; a save writes them back
+// byte for byte and keeps the mark.
+TEST_F(MusicSettingsTest, NamesInAnyScriptPlayAndComeBackByteForByte)
+{
+    // Long enough to be playing still when looked at.
+    const std::vector<std::string> tracks = {Track(kFrenchName + std::string(".wav"), 5000),
+                                             Track(kRussianChineseName + std::string(".wav"), 5000),
+                                             dir.File(kMissingName + std::string(".wav"))};
+    for (const StoredListCase& c : kStoredListCases) {
+        SCOPED_TRACE(c.What());
+        const std::string section =
+            MusicSection({.random = "0", .cycle = "1", .repeat = "0", .own = c.own, .tracks = tracks});
+        WriteIni(c.mark + section);
+        boxes.clear();
+        Open();
+        Tick();
+        Checked();
+        Tick();
+        EXPECT_FALSE(dlg->Playlist().Failed(0));
+        EXPECT_FALSE(dlg->Playlist().Failed(1));
+        EXPECT_TRUE(dlg->Playlist().Failed(2));
+        ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << "named only while the playlist is in use";
+        if (c.told) {
+            EXPECT_NE(boxes[0].find("\n" + tracks[2] + "\n"), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(tracks[0]), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes[0].find(tracks[1]), std::string::npos) << boxes[0];
+            EXPECT_EQ(dlg->m_nCurItem, 0) << "the first track plays";
+        }
+        dlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(IniBytes(), c.mark + section) << "saved as it was";
+        dlg.reset();
+    }
 }
 
 TEST_F(MusicSettingsTest, AHundredThousandTracksLoadAndSaveInLinearTime)

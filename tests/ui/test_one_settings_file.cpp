@@ -137,4 +137,28 @@ TEST_F(OneSettingsFile, EachKeyIsReadByItsOwnRule)
         EXPECT_EQ(game.g_nPlantCount[k], std::clamp(k % 4 - 1, 0, 1)) << k;
 }
 
+// The lists' names in a file saved with or without a UTF-8 byte-order mark
+// (and the mark itself) come through the start-up reader and every save of
+// the Aquarium, Fish and Plants dialogs byte for byte, whatever script they
+// are in, and also when they are no UTF-8.
+TEST_F(OneSettingsFile, TheListsNamesComeThroughEverySaveByteForByte)
+{
+    const std::string lists =
+        "[Custom Images]\r\nOwnImage=1\r\nImageSum=3\r\n"
+        "ImageList0=/p/caf\xC3\xA9-\xC3\xA9t\xC3\xA9.jpg\r\n"
+        "ImageList1=/p/\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7.jpg\r\n"
+        "ImageList2=/p/latin-1 caf\xE9.png\r\n"
+        "[Custom Settings]\r\nMusicSum=1\r\nMusicList0=/m/\xF0\x9F\x90\x9F \xE2\x99\xAA.ogg\r\n";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "no mark" : "UTF-8 mark");
+        SetUp();
+        WriteIni(mark + lists + FileOf("1"));
+        ReadSettingsFile();
+        Shown();
+        const std::string after = IniBytes();
+        EXPECT_TRUE(after.starts_with(mark + lists)) << "the mark and the lists as they were:\n" << after;
+        TearDown();
+    }
+}
+
 }  // namespace
