@@ -19,10 +19,16 @@ struct CaughtSignal {
     bool crash;  // a fault of the program: a backtrace goes with its line
 };
 
+// Every signal whose default action ends the process, but SIGKILL and SIGSTOP.
 constexpr CaughtSignal kCaught[] = {
-    {SIGSEGV, "SIGSEGV", true}, {SIGBUS, "SIGBUS", true},   {SIGFPE, "SIGFPE", true},
-    {SIGILL, "SIGILL", true},   {SIGABRT, "SIGABRT", true}, {SIGTERM, "SIGTERM", false},
-    {SIGINT, "SIGINT", false},  {SIGHUP, "SIGHUP", false},
+    {SIGSEGV, "SIGSEGV", true},  {SIGBUS, "SIGBUS", true},     {SIGFPE, "SIGFPE", true},
+    {SIGILL, "SIGILL", true},    {SIGABRT, "SIGABRT", true},   {SIGTRAP, "SIGTRAP", true},
+    {SIGSYS, "SIGSYS", true},    {SIGQUIT, "SIGQUIT", true},   {SIGTERM, "SIGTERM", false},
+    {SIGINT, "SIGINT", false},   {SIGHUP, "SIGHUP", false},    {SIGPIPE, "SIGPIPE", false},
+    {SIGALRM, "SIGALRM", false}, {SIGUSR1, "SIGUSR1", false},  {SIGUSR2, "SIGUSR2", false},
+    {SIGXCPU, "SIGXCPU", false}, {SIGXFSZ, "SIGXFSZ", false}, {SIGVTALRM, "SIGVTALRM", false},
+    {SIGPROF, "SIGPROF", false}, {SIGPOLL, "SIGPOLL", false},  {SIGPWR, "SIGPWR", false},
+    {SIGSTKFLT, "SIGSTKFLT", false},
 };
 
 constexpr int kBacktraceFrames = 24;
@@ -134,6 +140,10 @@ void InstallExitReports()
     backtrace(frames, 2);
     UseAlternateSignalStack();
     for (const CaughtSignal& c : kCaught) {
+        // A signal ignored from the start (nohup's SIGHUP) stays ignored.
+        struct sigaction current {};
+        if (sigaction(c.number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
         struct sigaction action {};
         action.sa_handler = OnSignal;
         action.sa_flags = SA_ONSTACK;

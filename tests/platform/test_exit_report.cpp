@@ -47,10 +47,19 @@ TEST(ExitReport, EverySignalSaysSoAndEndsTheProcessByIt)
         {"SIGTERM", SIGTERM, false, [] { kill(getpid(), SIGTERM); }},
         {"SIGINT", SIGINT, false, [] { raise(SIGINT); }},
         {"SIGHUP", SIGHUP, false, [] { raise(SIGHUP); }},
+        {"SIGQUIT", SIGQUIT, true, [] { raise(SIGQUIT); }},
+        {"SIGPIPE", SIGPIPE, false,
+         [] {
+             int fds[2];
+             if (pipe(fds) == 0 && close(fds[0]) == 0)
+                 (void)!write(fds[1], "x", 1);  // no one reads
+         }},
+        {"SIGUSR1", SIGUSR1, false, [] { raise(SIGUSR1); }},
     };
     for (const SignalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const EndedChild ended = RunInChild([&] {
+            signal(c.number, SIG_DFL);  // whatever the test runner's parent left
             InstallExitReports();
             c.cause();
         });
@@ -65,6 +74,20 @@ TEST(ExitReport, EverySignalSaysSoAndEndsTheProcessByIt)
         else
             EXPECT_EQ(rest, "");
     }
+}
+
+// A signal ignored from the start (nohup's SIGHUP) is not caught.
+TEST(ExitReport, IgnoredSignalStaysIgnored)
+{
+    const EndedChild ended = RunInChild([] {
+        signal(SIGHUP, SIG_IGN);
+        InstallExitReports();
+        raise(SIGHUP);
+        _exit(7);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status));
+    EXPECT_EQ(WEXITSTATUS(ended.status), 7);
+    EXPECT_EQ(ended.output, "");
 }
 
 TEST(ExitReport, TheFirstReasonIsTheOneLine)
