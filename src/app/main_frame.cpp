@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "platform/exit_report.h"
 #include "platform/files.h"
 
 CMainFrame::CMainFrame() = default;
@@ -42,6 +43,7 @@ void CMainFrame::MakeBorderless()
 BOOL CMainFrame::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+        ReportExit("Esc was pressed");
         OnClose();
         return TRUE;
     }

@@ -2,6 +2,8 @@
 
 #include "app/main_frame.h"
 #include "app/resource.h"
+#include "platform/exit_report.h"
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "ui/about_dlg.h"
 #include "ui/skin_art.h"
@@ -16,6 +18,11 @@ const bool g_stringsRegistered = [] {
     RegisterString(IDR_MAINFRAME, APP_TITLE);
     return true;
 }();
+
+void ReportSecondCopy()
+{
+    ReportExit(("another copy runs on the same settings (its lock is in " + GetLockFolder() + ")").c_str());
+}
 }  // namespace
 
 CTankApp::CTankApp() : CWinApp(nullptr) {}
@@ -23,11 +30,15 @@ CTankApp::CTankApp() : CWinApp(nullptr) {}
 BOOL CTankApp::InitInstance()
 {
     HANDLE first = CreateMutexA(nullptr, TRUE, "Ardelwyn");
-    if (first && GetLastError() == ERROR_ALREADY_EXISTS)
+    if (first && GetLastError() == ERROR_ALREADY_EXISTS) {
+        ReportSecondCopy();
         std::exit(0);
+    }
     CreateMutexA(nullptr, TRUE, m_strAppName.c_str());
-    if (GetLastError() == ERROR_ALREADY_EXISTS)
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        ReportSecondCopy();
         return FALSE;
+    }
 
     RegisterUiPictures();
     RegisterToolCursors();

@@ -236,28 +236,37 @@ std::string GetFallbackFolder()
     return path.empty() ? UserTempFolder() : path;
 }
 
+namespace {
+// The folder of the settings file: the settings folder, else the fallback.
+std::string SettingsFileFolder()
+{
+    const std::string folder = GetSettingsFolder();
+    return folder.empty() ? GetFallbackFolder() : folder;
+}
+}  // namespace
+
 std::string GetAppProfilePath()
 {
-    std::string folder = GetSettingsFolder();
-    if (folder.empty())
-        folder = GetFallbackFolder();
+    const std::string folder = SettingsFileFolder();
     return folder.empty() ? "" : folder + "parvolune-profile.ini";
 }
 
-std::string GetRuntimeFolder()
+std::string GetLockFolder()
 {
-    const std::string path = RuntimeSubfolder("parvolune");
-    if (!path.empty())
-        return path;
-    // Without a runtime folder the locks live beside the settings, else in the
-    // user's own temporary folder: places every copy of the game run by this
-    // user agrees on.
-    for (const std::string& folder : {GetSettingsFolder(), UserTempFolder()}) {
+    // run/ in a folder, made when needed; empty when it cannot be had.
+    const auto runIn = [](const std::string& folder) -> std::string {
         const std::string run = folder + "run";
-        if (!folder.empty() && MakeFolder(run) && access(run.c_str(), W_OK | X_OK) == 0)
-            return run + '/';
-    }
-    return "";
+        return !folder.empty() && MakeFolder(run) && access(run.c_str(), W_OK | X_OK) == 0 ? run + '/' : "";
+    };
+    std::string path = runIn(SettingsFileFolder());
+    // A settings folder that takes no files keeps no settings either: the
+    // locks go where this session's copies agree (the user's own temporary
+    // folder is made only when needed).
+    if (path.empty())
+        path = RuntimeSubfolder("parvolune");
+    if (path.empty())
+        path = runIn(UserTempFolder());
+    return path;
 }
 
 BOOL DeleteFileA(const char* path)

@@ -33,11 +33,13 @@ std::string GetFallbackFolder();
 // the fallback folder). Empty when there is neither.
 std::string GetAppProfilePath();
 
-// The per-user runtime folder for lock files, with a trailing '/':
-// $XDG_RUNTIME_DIR/parvolune/, else run/ in the settings folder, else run/ in
-// parvolune-<uid>/ under $TMPDIR (places every process of the user agrees on).
+// The folder for lock files, with a trailing '/': run/ beside the settings
+// file (in the settings folder, else the fallback folder), so that every start
+// on one settings file finds the same locks whatever else its environment
+// holds; else (a read-only settings folder, where nothing is saved)
+// $XDG_RUNTIME_DIR/parvolune/, else run/ in parvolune-<uid>/ under $TMPDIR.
 // Empty when none can be had.
-std::string GetRuntimeFolder();
+std::string GetLockFolder();
 
 // Removes a file (not a folder); FALSE when there is none or it cannot be removed.
 BOOL DeleteFileA(const char* path);

@@ -70,7 +70,7 @@ HANDLE CreateMutexA(void* /*securityAttributes*/, BOOL /*initialOwner*/, const c
         SetLastError(0);
         return NewMutex(-1);
     }
-    const std::string folder = GetRuntimeFolder();
+    const std::string folder = GetLockFolder();
     if (folder.empty()) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return nullptr;

@@ -1,6 +1,7 @@
 // The application object, its message loop and the frame window.
 #include "platform/winapp.h"
 
+#include "platform/exit_report.h"
 #include "platform/files.h"
 #include "platform/gdi_internal.h"
 #include "platform/native.h"
@@ -146,8 +147,9 @@ bool XDisplayOpens()
 // One line naming the display (by default the one $DISPLAY names).
 void ReportNoDisplay(const char* display = std::getenv("DISPLAY"))
 {
-    std::fprintf(stderr, "%s: cannot open the display%s%s\n", program_invocation_short_name,
-                 display && *display ? " " : " (DISPLAY is not set)", display && *display ? display : "");
+    const bool named = display && *display;
+    ReportExit((std::string("cannot open the display") + (named ? " " : " (DISPLAY is not set)") + (named ? display : ""))
+                   .c_str());
 }
 
 // While the toolkit starts, its messages are held back: a fatal one (the
@@ -178,10 +180,24 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     if (g_displayRefused)
         ReportNoDisplay(g_refusedDisplay.c_str());
     else
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
-                     text.section('\n', 0, 0).toLocal8Bit().constData());
+        ReportExit(text.section('\n', 0, 0).toLocal8Bit().constData());
     std::fflush(stderr);
     _exit(1);
+}
+
+// Once the toolkit stands, its messages go on to its own handler; those that
+// end the program say so first: a broken display connection (the toolkit
+// then exits) and a fatal error (the toolkit then aborts).
+QtMessageHandler g_toolkitHandler = nullptr;
+
+void RunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_toolkitHandler)
+        g_toolkitHandler(type, context, text);
+    if (type == QtFatalMsg)
+        ReportExit(("a fatal toolkit error: " + text.section('\n', 0, 0)).toLocal8Bit().constData());
+    else if (text.contains(QStringLiteral("X11 connection broke")))
+        ReportExit(("the connection to the display broke: " + text.section('\n', 0, 0)).toLocal8Bit().constData());
 }
 
 QApplication* StartToolkit(int& argc, char** argv)
@@ -191,7 +207,8 @@ QApplication* StartToolkit(int& argc, char** argv)
     g_refusedDisplay.clear();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessage);
     auto* toolkit = new QApplication(argc, argv);
-    qInstallMessageHandler(previous);
+    g_toolkitHandler = previous;
+    qInstallMessageHandler(RunningMessage);
     for (const HeldMessage& m : g_heldMessages)
         previous(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.c_str()), m.text);
     g_heldMessages.clear();
@@ -244,14 +261,18 @@ void AfxPumpMessages(int milliseconds)
 
 int AfxWinMain(int argc, char** argv)
 {
+    InstallExitReports();
     if (!AfxInitToolkit(argc, argv))
         return 1;
     CWinApp* theApp = AfxGetApp();
-    if (!theApp)
+    if (!theApp) {
+        ReportExit("there is no application object");
         return 0;
+    }
     if (theApp->m_strAppName.empty())
         theApp->m_strAppName = LoadStringResource(AFX_IDS_APP_TITLE);
     if (!theApp->InitInstance()) {
+        ReportExit("its start-up did not complete");
         if (theApp->m_pMainWnd)
             theApp->m_pMainWnd->DestroyWindow();
         const int code = theApp->ExitInstance();
@@ -260,6 +281,7 @@ int AfxWinMain(int argc, char** argv)
         return code;
     }
     const int code = theApp->Run();
+    ReportExit("its message loop ended");
     const int exitCode = theApp->ExitInstance();
     // The frame is the application's to free once its window is gone.
     if (CWnd* frame = theApp->m_pMainWnd) {
@@ -328,6 +350,8 @@ void CFrameWnd::RecalcLayout()
 void CFrameWnd::OnClose()
 {
     // Closing the main window ends the program.
+    if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this)
+        ReportExit("its window was closed");
     DestroyWindow();
 }
 

@@ -4,6 +4,7 @@
 
 #include "fish/fish_registry.h"
 #include "platform/crt.h"
+#include "platform/exit_report.h"
 #include "platform/winapp.h"
 #include "scenery/floor_grid.h"
 #include "settings/settings.h"
@@ -162,6 +163,7 @@ void CTankView::RunGameOver()
         // Exit: the message loop ends and the window closes in order (the
         // GL context and files are released) instead of ending the process
         // inside this frame.
+        ReportExit("Exit was chosen in the Game Over dialog");
         PostQuitMessage(0);
     }
 }

@@ -1,6 +1,7 @@
 // The mouse tools and the commands that choose them.
 #include "view/tank_view.h"
 
+#include "platform/exit_report.h"
 #include "platform/winapp.h"
 #include "ui/dialog_commands.h"
 
@@ -98,6 +99,7 @@ BOOL CTankView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (id == ID_TOOL_EXIT) {
         // The game ends in order: the loop stops and the window is destroyed
         // with its GL context, instead of ending the process here.
+        ReportExit("the exit command");
         PostQuitMessage(0);
     }
     return CWnd::OnCommand(wParam, lParam);

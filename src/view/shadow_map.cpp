@@ -2,6 +2,7 @@
 #include "view/tank_view.h"
 
 #include "gfx/matrix.h"
+#include "platform/exit_report.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
 #include "settings/settings.h"
@@ -28,6 +29,7 @@ constexpr int MAX_SHADOW_MAP_SIZE = 2048;
 {
     owner->MessageBox(text, AfxGetApp() ? AfxGetApp()->m_strAppName.c_str() : "", MB_OK);
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    ReportExit("the OpenGL features the shadows need are missing");
     std::fflush(nullptr);
     std::_Exit(0);
 }

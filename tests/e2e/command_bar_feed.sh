@@ -14,34 +14,37 @@ pellets() {
 
 start_game
 wait_window Parvolune
-sleep 4  # the help text goes after 100 frames
+wait_lit "$WORK/start.png" || fail "the tank stays black"
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 mx=$(( sw / 3 )); my=$(( sh / 3 ))
 # From the click down: the food sinks.
 region="200x$(( sh - my + 40 ))+$(( mx - 100 ))+$(( my - 40 ))"
 
-xdotool mousemove "$mx" "$my" click 3
-sleep 1
+open_bar "$mx" "$my"
 import -window root "$WORK/bar.png"
 # The bar's first button (68 x 36 pixels) has its top-left corner at the mouse.
 xdotool mousemove $(( mx + 34 )) $(( my + 18 )) click 1
-sleep 0.5
+bar_closed() { ! window_at "$mx" "$my"; }
+wait_until bar_closed || fail "the bar stayed open"
 xdotool mousemove "$mx" "$my"
-sleep 0.3
 import -window root "$WORK/before.png"
 before=$(pellets "$WORK/before.png" "$region")
-xdotool click 1
-# The most pellets seen in a few shots while they sink.
+# A click drops food once the feed tool is in (the next frame takes it):
+# clicks go on until pellets show, sinking from the click.
 fed=0
-for shot in 1 2 3 4 5 6; do
-  sleep 0.4
-  import -window root "$WORK/fed.png"
-  n=$(pellets "$WORK/fed.png" "$region")
-  [ "$n" -gt "$fed" ] && fed=$n
-done
-[ "$fed" -gt $(( before + 15 )) ] || fail "no food fell from the click ($before pale pixels before, $fed after)"
+food_fell() {
+  local n
+  xdotool click 1
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    import -window root "$WORK/fed.png" || continue
+    n=$(pellets "$WORK/fed.png" "$region")
+    [ "$n" -gt "$fed" ] && fed=$n
+    [ "$fed" -gt $(( before + 15 )) ] && return 0
+    sleep 0.3
+  done
+  return 1
+}
+wait_until food_fell || fail "no food fell from the click ($before pale pixels before, $fed after)"
 
-xdotool key Escape
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+quit_game
 echo "PASS (food pixels $before -> $fed)"

@@ -35,43 +35,24 @@ played() {
   echo "$1: played"
 }
 
-# wait_gone NAME: waits until no window of that name is mapped.
-wait_gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "the window '$1' stays"
-}
-
 # fish_dialog_from_the_bar: a right click opens the command bar; its third
-# button (68 pixels wide at 132 from the bar's left) opens the Fish settings.
+# button (68 pixels wide at 132 from the bar's left) opens the Fish settings,
+# which take the keyboard.
 fish_dialog_from_the_bar() {
-  for _ in 1 2 3 4 5; do
-    xdotool mousemove "$mx" "$my" click 3
-    sleep 1
-    xdotool mousemove $(( mx + 166 )) $(( my + 18 )) click 1
-    for _ in $(seq 1 30); do
-      xdotool search --onlyvisible --name "Fish Settings" >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-  done
-  fail "the command bar did not open the Fish settings"
+  open_bar "$mx" "$my"
+  xdotool mousemove $(( mx + 166 )) $(( my + 18 )) click 1
+  wait_window "Fish Settings"
+  wait_focus "$WINDOW_ID"
 }
 
 # plants_with_f3: F3 opens the Plants settings; Esc closes them.
 plants_with_f3() {
+  wait_tank_keys
   xdotool key F3
   wait_window "Plants Settings"
-  sleep 0.3
+  wait_focus "$WINDOW_ID"
   xdotool key Escape
   wait_gone "Plants Settings"
-}
-
-quit_game() {
-  xdotool key Escape
-  wait_exit 10
-  [ "$EXIT_CODE" = 0 ] || fail "$1: Esc ended the game with '$EXIT_CODE'"
 }
 
 # One clownfish, then Clear.
@@ -80,17 +61,14 @@ start_game
 wait_window Parvolune
 wait_lit "$WORK/start.png" 20 || fail "the tank stays black"
 fish_dialog_from_the_bar
-sleep 0.5
 xdotool key c
-for _ in $(seq 1 100); do
-  grep -q "Fish23=0" "$INI" && break
-  sleep 0.1
-done
-grep -q "Fish23=0" "$INI" || fail "Clear left the clownfish in the settings file: $(grep Fish23 "$INI")"
+cleared() { grep -q "Fish23=0" "$INI"; }
+wait_until cleared || fail "Clear left the clownfish in the settings file: $(grep Fish23 "$INI")"
 xdotool key Escape
 wait_gone "Fish Settings"
 played "after Clear"
 plants_with_f3
+wait_tank_keys
 xdotool key F2
 played "after Clear and F2"
 quit_game "after Clear"
@@ -102,10 +80,10 @@ wait_window Parvolune
 wait_lit "$WORK/start.png" 20 || fail "the empty tank stays black"
 played "at the start of an empty tank"
 fish_dialog_from_the_bar
-sleep 0.3
 xdotool key Escape
 wait_gone "Fish Settings"
 plants_with_f3
+wait_tank_keys
 xdotool key F2
 played "an empty tank after F2"
 quit_game "an empty tank"

@@ -17,27 +17,7 @@ orange() {
     -fill white -opaque "rgb(235,110,30)" -colorspace Gray -format "%[fx:round(mean*w*h)]" info:
 }
 
-start_game
-wait_window Parvolune
-sleep 4
-mx=200; my=150
-bar="$mx,$my $(( mx + 606 )),$(( my + 40 ))"
-import -window root "$WORK/start.png"
-start=$(orange "$WORK/start.png")
-
-xdotool mousemove "$mx" "$my" click 3
-sleep 1
-# The third button: 68 pixels wide at 132 from the bar's left.
-xdotool mousemove $(( mx + 166 )) $(( my + 18 )) click 1
-wait_window "Fish Settings"
-sleep 0.5
-wid=$(xdotool search --onlyvisible --name "Fish Settings" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-dialog="$X,$Y $(( X + WIDTH )),$(( Y + HEIGHT ))"
-# Species 23's cell: column 3 of row 4, from (2, 32) in cells of 100 x 90.
-xdotool mousemove $(( X + 2 + 3 * 100 + 50 )) $(( Y + 32 + 4 * 90 + 45 )) click 1
-for _ in 1 2 3 4 5; do xdotool key a; sleep 0.05; done
-# The most orange seen over a few seconds: new fish may swim behind the
+# The most orange seen over a few shots: new fish may swim behind the
 # dialog or the bar at first.
 most_orange() {
   local best=0 n
@@ -49,22 +29,48 @@ most_orange() {
   done
   echo "$best"
 }
-open=$(most_orange "$bar" "$dialog")
-grep -q "Fish23=5" "$INI" || fail "the settings file does not hold the five clownfish: $(grep Fish23 "$INI")"
-[ "$open" -gt $(( start + 1500 )) ] || fail "no clownfish came into the tank ($start orange pixels before, $open after)"
+# more_orange THAN [RECTANGLES...]: the most orange of a few shots exceeds
+# THAN; it goes to SEEN (the first frames can be slow on a busy machine).
+more_orange() {
+  local than=$1; shift
+  SEEN=$(most_orange "$@")
+  [ "$SEEN" -gt "$than" ]
+}
+
+start_game
+wait_window Parvolune
+wait_lit "$WORK/lit.png" || fail "the tank stays black"
+mx=200; my=150
+bar="$mx,$my $(( mx + 606 )),$(( my + 40 ))"
+import -window root "$WORK/start.png"
+start=$(orange "$WORK/start.png")
+
+open_bar "$mx" "$my"
+# The third button: 68 pixels wide at 132 from the bar's left.
+xdotool mousemove $(( mx + 166 )) $(( my + 18 )) click 1
+wait_window "Fish Settings"
+wid=$WINDOW_ID
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+dialog="$X,$Y $(( X + WIDTH )),$(( Y + HEIGHT ))"
+# Species 23's cell: column 3 of row 4, from (2, 32) in cells of 100 x 90.
+xdotool mousemove $(( X + 2 + 3 * 100 + 50 )) $(( Y + 32 + 4 * 90 + 45 )) click 1
+wait_focus "$wid"
+for _ in 1 2 3 4 5; do xdotool key a; done
+five() { grep -q "Fish23=5" "$INI"; }
+wait_until five || fail "the settings file does not hold the five clownfish: $(grep Fish23 "$INI")"
+wait_until more_orange $(( start + 1500 )) "$bar" "$dialog" ||
+  fail "no clownfish came into the tank ($start orange pixels before, $SEEN after)"
+open=$SEEN
 
 xdotool key Escape   # the dialog
-sleep 0.5
-xdotool key Escape   # the game
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+wait_gone "Fish Settings"
+quit_game
 grep -q "Fish23=5" "$INI" || fail "the count was lost at exit"
 
 start_game
 wait_window Parvolune
-sleep 2
-again=$(most_orange)
-[ "$again" -gt $(( start + 1500 )) ] || fail "the clownfish did not come back after a restart ($again orange pixels)"
-xdotool key Escape
-wait_exit 10
+wait_until more_orange $(( start + 1500 )) ||
+  fail "the clownfish did not come back after a restart ($SEEN orange pixels)"
+again=$SEEN
+quit_game
 echo "PASS (orange $start -> $open, after a restart $again)"

@@ -16,18 +16,20 @@ for species in 3 23; do
 
   start_game
   wait_window Parvolune
-  sleep 3
+  wait_lit "$WORK/a.png" || fail "species $species: the tank stays black"
+  # The picture changes from one shot to the next (however slow the frames).
+  moved=0
+  swims() {
+    import -window root "$WORK/b.png" || return 1
+    moved=$(convert "$WORK/a.png" "$WORK/b.png" -compose difference -composite \
+      -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)
+    mv "$WORK/b.png" "$WORK/a.png"
+    [ "$moved" -gt 200 ]
+  }
+  wait_until swims || fail "species $species: nothing swims ($moved pixels changed)"
   xdotool search --onlyvisible --name "Game Over" >/dev/null 2>&1 &&
     fail "species $species: the tank is empty (Game Over)"
-  import -window root "$WORK/a.png"
-  sleep 0.5
-  import -window root "$WORK/b.png"
-  moved=$(convert "$WORK/a.png" "$WORK/b.png" -compose difference -composite \
-    -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)
-  [ "$moved" -gt 200 ] || fail "species $species: nothing swims ($moved pixels changed)"
-  kill -9 "$GAME_PID" 2>/dev/null
-  wait "$GAME_PID" 2>/dev/null
-  GAME_PID=""
+  quit_game "species $species"
   echo "species $species: $moved pixels changed"
 done
 echo "PASS"

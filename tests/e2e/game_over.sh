@@ -58,9 +58,10 @@ done
 game_over_up || fail "the clownfish was not hit in $try tries"
 echo "Game Over after $try tries"
 
-wid=$(xdotool search --onlyvisible --name "Game Over" | head -1)
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key --window "$wid" Escape 2>/dev/null || xdotool key Escape
-wait_exit 10
+wait_window "Game Over"
+wait_focus "$WINDOW_ID"
+keep_pressing Escape
 [ "$EXIT_CODE" = 0 ] || fail "Exit ended the game with '$EXIT_CODE'"
+grep -qx "parvolune: the game ends: Exit was chosen in the Game Over dialog" "$WORK/game.log" ||
+  fail "Exit did not say it ended the game"
 echo "PASS"

@@ -94,7 +94,8 @@ for kind in fifo zero huge; do
     zero) [ "$(readlink "$INI")" = /dev/zero ] || fail "zero: the link changed" ;;
     huge) [ "$(stat -c %s "$INI")" = $((40 << 20)) ] || fail "huge: the file changed" ;;
   esac
-  [ "$(ls -A "$FOLDER")" = Quenmarl.ini ] || fail "$kind: written beside it: $(ls -A "$FOLDER")"
+  # Beside it only the folder of the single-instance locks.
+  [ "$(ls -A "$FOLDER" | grep -vx run)" = Quenmarl.ini ] || fail "$kind: written beside it: $(ls -A "$FOLDER")"
   nothing_left
 done
 

@@ -30,9 +30,54 @@ trap cleanup EXIT
 # A test stopped by a signal (a time limit) cleans up too.
 trap 'exit 143' TERM HUP INT
 
+# reap_game: waits for the game, which has ended, and keeps its exit status
+# in GAME_STATUS (once: a process is waited for only once).
+reap_game() {
+  if [ -z "${GAME_STATUS:-}" ]; then
+    wait "$GAME_PID" 2>/dev/null
+    GAME_STATUS=$?
+  fi
+}
+
+# game_state: how the last game started stands, in words.
+game_state() {
+  [ -n "$GAME_PID" ] || { echo "no game was started"; return; }
+  if [ -z "${GAME_STATUS:-}" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "the game (pid $GAME_PID) is running"
+    return
+  fi
+  reap_game
+  if [ "$GAME_STATUS" -gt 128 ] && kill -l $(( GAME_STATUS - 128 )) >/dev/null 2>&1; then
+    echo "the game (pid $GAME_PID) was ended by signal $(kill -l $(( GAME_STATUS - 128 ))) (status $GAME_STATUS)"
+    # The kernel names the processes it kills for want of memory.
+    dmesg 2>/dev/null | grep -E "Killed process $GAME_PID\b" | tail -1 | sed 's/^/  kernel: /'
+  else
+    echo "the game (pid $GAME_PID) ended with status $GAME_STATUS"
+  fi
+}
+
+# print_logs: every log of this test's games, a crash's backtrace with the
+# game's own source lines.
+print_logs() {
+  local log line module offset
+  for log in "$WORK"/*.log; do
+    [ -f "$log" ] || continue
+    echo "  --- $(basename "$log"):"
+    while IFS= read -r line; do
+      echo "  game: $line"
+      if [[ "$line" =~ ^([^\(]*)\(\+(0x[0-9a-f]+)\)\[0x[0-9a-f]+\]$ ]]; then
+        module=${BASH_REMATCH[1]}
+        offset=${BASH_REMATCH[2]}
+        [ "$(basename "$module")" = "$(basename "$GAME")" ] &&
+          addr2line -e "$GAME" -f -C -i -p "$offset" 2>/dev/null | sed 's/^/  game:     at /'
+      fi
+    done < "$log"
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$WORK/game.log" ] && sed 's/^/  game: /' "$WORK/game.log" >&2
+  { game_state; print_logs; } >&2
   exit 1
 }
 
@@ -41,6 +86,7 @@ start_game() {
   START_ARGS=("$@")
   env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
+  GAME_STATUS=""
 }
 
 # A loaded X server may reset a new connection; the game then ends at once
@@ -69,14 +115,63 @@ wait_until() {
   done
 }
 
-# wait_window NAME: waits until a window of that name is mapped.
+# wait_window NAME: waits until a window of that name is mapped; its id goes
+# to WINDOW_ID.
 wait_window() {
   local end=$(( SECONDS + HANG_LIMIT ))
-  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+  until WINDOW_ID=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$WINDOW_ID" ]; do
     kill -0 "$GAME_PID" 2>/dev/null || started_again || fail "the game ended before its window '$1' showed"
     [ "$SECONDS" -lt "$end" ] || fail "no window '$1' after $HANG_LIMIT s"
     sleep 0.1
   done
+}
+
+# wait_gone NAME: waits until no window of that name is mapped.
+wait_gone() {
+  wait_until window_gone "$1" || fail "the window '$1' stays"
+}
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# wait_focus WINDOW: waits until the window (an id) has the keyboard: keys
+# sent before reach the window that had it.
+wait_focus() {
+  wait_until focused "$1" || fail "the window $1 never took the keyboard"
+}
+focused() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# wait_tank_keys: waits until keys reach the tank: the keyboard is with the
+# tank's window, or with none of the game's (keys then go to the window under
+# the pointer), not with a dialog, which takes keys until it is gone.
+wait_tank_keys() {
+  wait_until tank_has_keys || fail "the keyboard stays with '$(xdotool getwindowfocus getwindowname 2>/dev/null)'"
+}
+tank_has_keys() {
+  local focus w
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  focus=$(xdotool getwindowfocus 2>/dev/null)
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    [ "$w" = "$focus" ] && { xdotool getwindowname "$w" 2>/dev/null | grep -qix parvolune; return; }
+  done
+  return 0
+}
+
+# open_bar X Y: a right click at (X, Y) opens the command bar there; waits
+# until it shows (its top-left corner at the point).
+open_bar() {
+  xdotool mousemove "$1" "$2" click 3
+  wait_until window_at "$1" "$2" || fail "the command bar did not open at $1,$2"
+}
+window_at() {
+  local w X Y WIDTH HEIGHT SCREEN WINDOW
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+  done
+  return 1
 }
 
 # wait_exit [IGNORED]: waits for the game to end; its exit code goes to
@@ -88,8 +183,8 @@ wait_exit() {
     [ "$SECONDS" -lt "$end" ] || return 0
     sleep 0.1
   done
-  wait "$GAME_PID"
-  EXIT_CODE=$?
+  reap_game
+  EXIT_CODE=$GAME_STATUS
 }
 
 # keep_pressing KEY [WINDOW]: presses KEY every 2 s until the game ends (a key
@@ -109,8 +204,17 @@ keep_pressing() {
       sleep 0.1
     done
   done
-  wait "$GAME_PID"
-  EXIT_CODE=$?
+  reap_game
+  EXIT_CODE=$GAME_STATUS
+}
+
+# quit_game [CASE]: Esc, pressed until the game ends (a dialog still open
+# takes the first), ends it with status 0 and its line.
+quit_game() {
+  keep_pressing Escape
+  [ "$EXIT_CODE" = 0 ] || fail "${1:+$1: }Esc ended the game with '$EXIT_CODE'"
+  grep -qx "parvolune: the game ends: Esc was pressed" "$WORK/game.log" ||
+    fail "${1:+$1: }Esc did not say it ended the game"
 }
 
 # lit_fraction FILE: fraction of the screenshot's pixels that are not black.

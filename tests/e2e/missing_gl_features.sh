@@ -18,6 +18,8 @@ check() {
   # Return closes the message once it shows (one pressed before is lost).
   keep_pressing Return
   [ "$EXIT_CODE" = 0 ] || fail "ended with '$EXIT_CODE' after '$expected'"
+  grep -q "the game ends: the OpenGL features the shadows need are missing" "$WORK/game.log" ||
+    fail "no line saying why the game ended"
 }
 
 check "Neither OpenGL 1.4 nor GL_ARB_shadow extension is available!" \

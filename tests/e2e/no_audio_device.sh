@@ -5,9 +5,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 start_game SDL_AUDIODRIVER=alsa AUDIODEV=/nonexistent ALSA_CONFIG_PATH=/nonexistent
 wait_window Parvolune
-sleep 1.5
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-xdotool key Escape
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "ended with '$EXIT_CODE'"
+wait_lit "$WORK/lit.png" || fail "the tank stays black"
+grep -q "no audio device" "$WORK/game.log" || fail "no word of the missing audio device"
+quit_game
 echo "PASS"

@@ -54,31 +54,44 @@ grey_row() {
     awk -F'[,:() ]+' 'NR > 1 && $4 > 100 { print $2; exit }'
 }
 
+# wall_shows FILE: a shot shows a picture on the back wall; its colour is
+# added to SEEN.
+SEEN=""
+wall_shows() {
+  import -window root "$1" || return 1
+  local c; c=$(wall "$1")
+  [ "$c" != other ] && SEEN+="$c "
+}
+# pictures_change: shots of the wall show two pictures (the first frames and
+# pictures can be slow on a busy machine).
+pictures_change() {
+  wall_shows "$WORK/wall.png"
+  [ "$(tr ' ' '\n' <<<"$SEEN" | sort -u | grep -c .)" -ge 2 ]
+}
+
 start_game
 wait_window Parvolune
-sleep 3
-seen=""
-for i in 1 2 3 4; do
-  import -window root "$WORK/wall$i.png"
-  seen+="$(wall "$WORK/wall$i.png") "
-  sleep 0.7
-done
-cp "$WORK/wall1.png" "$WORK/wall_first.png"
-for c in $seen; do [ "$c" != other ] || fail "the back wall did not show a picture (saw: $seen)"; done
-[ "$(tr ' ' '\n' <<<"$seen" | sort -u | grep -c .)" -ge 2 ] || fail "the pictures did not change (saw: $seen)"
+wait_until wall_shows "$WORK/wall_first.png" || fail "the back wall did not show a picture"
+wait_until pictures_change || fail "the pictures did not change (saw: $SEEN)"
+seen=$SEEN
 
 # F5: the Music dialog, the tracks playing in order.
+wait_tank_keys
 xdotool key F5
 wait_window "3D Parvolune - Music Settings"
-sleep 0.3
-first=$(grey_row)
-[ -n "$first" ] || fail "no track is playing"
+music=$WINDOW_ID
+playing() { first=$(grey_row); [ -n "$first" ]; }
+wait_until playing || fail "no track is playing"
 rows="$first"
-for _ in $(seq 1 20); do
-  sleep 0.2
-  r=$(grey_row)
+# moved_on: the playing row has moved down, or moved twice (each track
+# lasts 1.5 s; the first row seen may be the second track's).
+moved_on() {
+  local r; r=$(grey_row)
   [ -n "$r" ] && [ "$r" != "${rows##* }" ] && rows+=" $r"
-done
+  read -r -a ys <<<"$rows"
+  [ "${#ys[@]}" -ge 3 ] || { [ "${#ys[@]}" = 2 ] && [ "${ys[1]}" -gt "${ys[0]}" ]; }
+}
+wait_until moved_on
 read -r -a ys <<<"$rows"
 [ "${#ys[@]}" -ge 2 ] || fail "the playing row did not move on (rows at $rows)"
 [ $(( ys[1] > ys[0] )) = 1 ] || [ $(( ys[2] > ys[1] )) = 1 ] 2>/dev/null || fail "the tracks did not play in order (rows at $rows)"
@@ -86,23 +99,23 @@ if [ -n "${PV_SCREENSHOT_DIR:-}" ]; then
   cp "$WORK/music.png" "$PV_SCREENSHOT_DIR/music_playing.png"
   cp "$WORK/wall_first.png" "$PV_SCREENSHOT_DIR/back_wall_in_game.png"
 fi
+wait_focus "$music"
 xdotool key Escape
-sleep 0.3
+wait_gone "3D Parvolune - Music Settings"
 
 # F4 and F3 open the other two.
-xdotool key F4
-wait_window "3D Parvolune - Background Settings"
-[ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/background_in_game.png"
-xdotool key Escape
-sleep 0.3
-xdotool key F3
-wait_window "3D Parvolune - Plants Settings"
-[ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/plants_in_game.png"
-xdotool key Escape
-sleep 0.5
-xdotool key Escape
-wait_exit 10
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+for dialog in "F4:3D Parvolune - Background Settings:background_in_game" \
+              "F3:3D Parvolune - Plants Settings:plants_in_game"; do
+  IFS=: read -r key name shot <<<"$dialog"
+  wait_tank_keys
+  xdotool key "$key"
+  wait_window "$name"
+  [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/$shot.png"
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_gone "$name"
+done
+quit_game
 for key in "ImageSum=3" "ImageList2=$WORK/blue.png" "MusicSum=2" "MusicList1=$WORK/two.wav" "OwnMusic=1" "OwnImage=1"; do
   grep -qx "$key"$'\r' "$INI" || fail "the settings file lost '$key'"
 done
@@ -110,9 +123,6 @@ done
 # After a restart: the pictures on the wall again.
 start_game
 wait_window Parvolune
-sleep 3
-import -window root "$WORK/again.png"
-[ "$(wall "$WORK/again.png")" != other ] || fail "no picture on the back wall after a restart"
-xdotool key Escape
-wait_exit 10
+wait_until wall_shows "$WORK/again.png" || fail "no picture on the back wall after a restart"
+quit_game
 echo "PASS (wall: $seen; playing rows at $rows)"

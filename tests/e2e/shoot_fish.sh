@@ -22,7 +22,20 @@ orange() {
 start_game
 wait_window Parvolune
 wait_lit "$WORK/lit.png" || fail "the tank stays black"
-start_orange=$(orange "$WORK/lit.png")
+# The fish's orange once frames go on (the first lit shot can be of a frame
+# not yet whole): the most of three shots after the picture first changes.
+frames_go_on() {
+  import -window root "$WORK/next.png" || return 1
+  [ "$(convert "$WORK/lit.png" "$WORK/next.png" -compose difference -composite \
+      -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)" -gt 200 ]
+}
+wait_until frames_go_on || fail "no frames are drawn"
+start_orange=0
+for _ in 1 2 3; do
+  import -window root "$WORK/start.png"
+  n=$(orange "$WORK/start.png")
+  [ "$n" -gt "$start_orange" ] && start_orange=$n
+done
 
 # The cannon stands at the bottom middle; Left turns it (and fires).
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
@@ -53,14 +66,20 @@ hit() {
   awk -v a="$after" -v s="$start_orange" 'BEGIN { exit !(a * 1.3 + 500 < s * 0.9) }'
 }
 wait_until hit || fail "the shots hit too few fish: orange $start_orange at the start, $after after the sweep"
+# The most the fish left show while they swim, then F2: the hit ones come
+# back, which brings at least half of the lost orange back.
+for _ in 1 2 3 4 5; do
+  import -window root "$WORK/shot.png"
+  n=$(orange "$WORK/shot.png")
+  [ "$n" -gt "$after" ] && after=$n
+done
 xdotool key F2
 revived() {
   import -window root "$WORK/revived.png" || return 1
   revived=$(orange "$WORK/revived.png")
-  awk -v a="$after" -v r="$revived" 'BEGIN { exit !(r > a * 1.3 + 500) }'
+  awk -v a="$after" -v r="$revived" -v s="$start_orange" 'BEGIN { exit !(r > a + (s - a) / 2) }'
 }
 wait_until revived || fail "no fish came back with F2: orange $after before, $revived after"
 
-keep_pressing Escape
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+quit_game
 echo "PASS (orange $start_orange -> $after -> $revived, cannon $changed)"

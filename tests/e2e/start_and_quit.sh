@@ -7,18 +7,23 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 start_game
 wait_window Parvolune
+wid=$WINDOW_ID
 wait_lit "$WORK/shot.png" || fail "the screen stayed black (lit fraction $(lit_fraction "$WORK/shot.png"))"
 
 # The window covers the screen's available area (there is no window manager here).
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-wid=$(xdotool search --onlyvisible --name Parvolune | head -1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH" = "$sw" ] && [ "$HEIGHT" = "$sh" ] || fail "window is ${WIDTH}x${HEIGHT}, screen ${sw}x${sh}"
+WIDTH="" HEIGHT=""
+covers() {
+  eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
+  [ "$WIDTH" = "$sw" ] && [ "$HEIGHT" = "$sh" ]
+}
+wait_until covers || fail "window is ${WIDTH}x${HEIGHT}, screen ${sw}x${sh} ($(game_state))"
 
-# A second copy ends at once, with code 0, and leaves the first running.
+# A second copy ends at once, with code 0 and one line, and leaves the first running.
 timeout "$HANG_LIMIT" env "$GAME" >"$WORK/second.log" 2>&1
 code=$?
 [ "$code" = 0 ] || fail "second copy ended with $code"
+grep -q "^parvolune: the game ends: another copy runs" "$WORK/second.log" || fail "the second copy did not say why it ended"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the first copy ended"
 
 [ -f "$INI" ] || fail "no settings file at $INI"
@@ -32,15 +37,13 @@ done
 for k in $(seq 0 24); do grep -qE "^Fish$k=[01]"$'\r$' "$INI" || fail "no Fish$k"; done
 for k in $(seq 0 16); do grep -qE "^Plants$k=[01]"$'\r$' "$INI" || fail "no Plants$k"; done
 
-keep_pressing Escape "$wid"
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+quit_game
 
 # A second start reads the file back and leaves it as it is.
 cp "$INI" "$WORK/first.ini"
 start_game
 wait_window Parvolune
 wait_lit "$WORK/second.png" || fail "the second start stays black"
-keep_pressing Escape
-[ "$EXIT_CODE" = 0 ] || fail "second start ended with '$EXIT_CODE'"
+quit_game "second start"
 cmp -s "$INI" "$WORK/first.ini" || fail "the second start changed the settings file"
 echo "PASS"

@@ -86,9 +86,14 @@ TEST_F(Places, ReadOnlySettingsFolderIsStillTheSettingsFolder)
     const int result = AsUnprivilegedUser([this] {
         if (GetSettingsFolder() != root + "/config/parvolune/")
             return 1;
-        // The locks cannot go beside it: they go to the user's own temporary folder.
-        if (GetRuntimeFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
+        // The locks cannot go beside it: without a runtime folder they go to
+        // the user's own temporary folder.
+        if (GetLockFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
             return 2;
+        // Nothing is saved there: the locks may go to this session's runtime folder.
+        setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
+        if (GetLockFolder() != root + "/run/parvolune/")
+            return 3;
         return 0;
     });
     EXPECT_EQ(result, 0);
@@ -109,7 +114,7 @@ TEST_F(Places, WithoutAnyHomeOnePrivateFolderOfTheUserServes)
             return 1;
         if (GetFallbackFolder() != folder || Mode(folder) != 0700)
             return 2;
-        if (GetRuntimeFolder() != folder + "run/" || GetAppProfilePath() != folder + "parvolune-profile.ini")
+        if (GetLockFolder() != folder + "run/" || GetAppProfilePath() != folder + "parvolune-profile.ini")
             return 3;
         if (GetFallbackFolder() != folder)
             return 4;
@@ -153,7 +158,7 @@ TEST_F(Places, UserTemporaryFolderIsRefusedUnlessOursAndPrivate)
         const std::string folder = root + "/tmp/parvolune-" + std::to_string(geteuid());
         c.arrange(*this, folder);
         EXPECT_EQ(GetFallbackFolder(), "");
-        EXPECT_EQ(GetRuntimeFolder(), "");
+        EXPECT_EQ(GetLockFolder(), "");
         EXPECT_EQ(GetAppProfilePath(), "");
         if (c.mode != 0) {
             EXPECT_EQ(Mode(folder), c.mode);
@@ -315,28 +320,33 @@ TEST_F(Places, ProcessTempFolderRemovedAtExitWhenEmpty)
     EXPECT_FALSE(IsDir(path));
 }
 
-TEST_F(Places, RuntimeFolder)
+TEST_F(Places, LockFolder)
 {
-    EXPECT_EQ(GetRuntimeFolder(), root + "/run/parvolune/");
-    EXPECT_EQ(Mode(root + "/run/parvolune"), 0700u);
-
-    // Without a runtime dir: a place every process agrees on, beside the settings.
-    unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(GetRuntimeFolder(), root + "/config/parvolune/run/");
+    // Beside the settings file, with a runtime dir or without: every start
+    // on one settings file agrees.
+    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
     EXPECT_EQ(Mode(root + "/config/parvolune/run"), 0700u);
+    EXPECT_FALSE(IsDir(root + "/run/parvolune"));
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
+    // Nothing is made in $TMPDIR while the settings folder serves.
+    EXPECT_FALSE(IsDir(root + "/tmp/parvolune-" + std::to_string(geteuid())));
 
-    // Without a settings folder either: the user's own folder in $TMPDIR.
+    // Without a settings folder: beside the settings file in the fallback folder.
     SetEnv("XDG_CONFIG_HOME", Blocked());
+    SetEnv("XDG_RUNTIME_DIR", root + "/run");
+    EXPECT_EQ(GetLockFolder(), root + "/run/parvolune-tmp/run/");
+    unsetenv("XDG_RUNTIME_DIR");
     const mode_t oldMask = umask(0);
     const std::string own = root + "/tmp/parvolune-" + std::to_string(geteuid());
-    EXPECT_EQ(GetRuntimeFolder(), own + "/run/");
+    EXPECT_EQ(GetLockFolder(), own + "/run/");
     umask(oldMask);
     EXPECT_EQ(Mode(own), 0700u);
     EXPECT_EQ(Mode(own + "/run"), 0700u);
     EXPECT_EQ(GetFallbackFolder(), own + "/");
 
     SetEnv("TMPDIR", Blocked());
-    EXPECT_EQ(GetRuntimeFolder(), "");
+    EXPECT_EQ(GetLockFolder(), "");
 }
 
 TEST_F(Places, DeleteFile)

@@ -86,12 +86,12 @@ TEST_F(Instance, LockHeldByAnotherProcessUntilItEnds)
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
 }
 
-TEST_F(Instance, LockFileInRuntimeFolderNotInheritedAcrossExec)
+TEST_F(Instance, LockFileBesideTheSettingsNotInheritedAcrossExec)
 {
     const std::string name = Name("Local\\Quenmarl/one");
     ASSERT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
     // The separators are escaped, not taken as folders.
-    const std::string file = root + "/run/parvolune/Local%5CQuenmarl%2Fone%20" + name.substr(name.rfind(' ') + 1) + ".lock";
+    const std::string file = root + "/config/parvolune/run/Local%5CQuenmarl%2Fone%20" + name.substr(name.rfind(' ') + 1) + ".lock";
     const int fd = OpenDescriptorOf(file);
     ASSERT_GE(fd, 0) << file;
     EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC);
@@ -130,7 +130,22 @@ TEST_F(Instance, UnnamedMutexNeverExists)
     }
 }
 
-TEST_F(Instance, NoRuntimeFolderIsAnError)
+// A start with a runtime folder and one without (a desktop session and a
+// login by su or ssh) share one settings file, and so one lock.
+TEST_F(Instance, TheLockHoldsWhateverTheRuntimeFolder)
+{
+    const std::string name = Name("Ardelwyn");
+    HoldInChild(name);
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    SetEnv("XDG_RUNTIME_DIR", root + "/tmp");
+    EXPECT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    Release();
+}
+
+TEST_F(Instance, NoLockFolderIsAnError)
 {
     unsetenv("XDG_RUNTIME_DIR");
     SetEnv("XDG_CONFIG_HOME", Blocked());

@@ -1,0 +1,161 @@
+#include "platform/exit_report.h"
+#include "platform/winapp.h"
+#include "support/child_output.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+volatile int g_neverReached = -1;
+
+// Uses up the stack.
+int Recurse(int depth)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    if (depth == g_neverReached)
+        return 0;
+    return Recurse(depth + 1) + frame[0];
+}
+
+struct SignalCase {
+    const char* name;
+    int number;
+    bool crash;
+    std::function<void()> cause;
+};
+
+// Each signal's line, a backtrace that names this program for a crash and
+// none otherwise, and the signal's own end (status and all): raised, or a
+// real fault whose handler must hand the process on to the default action.
+TEST(ExitReport, EverySignalSaysSoAndEndsTheProcessByIt)
+{
+    const SignalCase cases[] = {
+        {"SIGSEGV", SIGSEGV, true, [] { *static_cast<volatile int*>(nullptr) = 1; }},
+        {"SIGSEGV", SIGSEGV, true, [] { Recurse(0); }},  // the stack is used up
+        {"SIGBUS", SIGBUS, true, [] { raise(SIGBUS); }},
+        {"SIGFPE", SIGFPE, true, [] { raise(SIGFPE); }},
+        {"SIGILL", SIGILL, true, [] { raise(SIGILL); }},
+        {"SIGABRT", SIGABRT, true, [] { std::abort(); }},
+        {"SIGTERM", SIGTERM, false, [] { kill(getpid(), SIGTERM); }},
+        {"SIGINT", SIGINT, false, [] { raise(SIGINT); }},
+        {"SIGHUP", SIGHUP, false, [] { raise(SIGHUP); }},
+        {"SIGQUIT", SIGQUIT, true, [] { raise(SIGQUIT); }},
+        {"SIGPIPE", SIGPIPE, false,
+         [] {
+             int fds[2];
+             if (pipe(fds) == 0 && close(fds[0]) == 0)
+                 (void)!write(fds[1], "x", 1);  // no one reads
+         }},
+        {"SIGUSR1", SIGUSR1, false, [] { raise(SIGUSR1); }},
+    };
+    for (const SignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EndedChild ended = RunInChild([&] {
+            signal(c.number, SIG_DFL);  // whatever the test runner's parent left
+            InstallExitReports();
+            c.cause();
+        });
+        ASSERT_TRUE(WIFSIGNALED(ended.status)) << ended.output;
+        EXPECT_EQ(WTERMSIG(ended.status), c.number);
+        const std::string head = ExitLine("signal " + std::to_string(c.number) + " (" + c.name + ")" +
+                                      (c.crash ? ", a crash; backtrace:" : ""));
+        ASSERT_EQ(ended.output.substr(0, head.size()), head) << ended.output;
+        const std::string rest = ended.output.substr(head.size());
+        if (c.crash)
+            EXPECT_NE(rest.find(program_invocation_short_name), std::string::npos) << rest;
+        else
+            EXPECT_EQ(rest, "");
+    }
+}
+
+// A signal ignored from the start (nohup's SIGHUP) is not caught.
+TEST(ExitReport, IgnoredSignalStaysIgnored)
+{
+    const EndedChild ended = RunInChild([] {
+        signal(SIGHUP, SIG_IGN);
+        InstallExitReports();
+        raise(SIGHUP);
+        _exit(7);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status));
+    EXPECT_EQ(WEXITSTATUS(ended.status), 7);
+    EXPECT_EQ(ended.output, "");
+}
+
+TEST(ExitReport, TheFirstReasonIsTheOneLine)
+{
+    const EndedChild ended = RunInChild([] {
+        InstallExitReports();
+        ReportExit("Esc was pressed");
+        ReportExit("its window was closed");
+        std::exit(0);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status));
+    EXPECT_EQ(WEXITSTATUS(ended.status), 0);
+    EXPECT_EQ(ended.output, ExitLine("Esc was pressed"));
+}
+
+// An exit nobody explains (a library's, say) is told, with its status kept;
+// a signal after a reason is told as well.
+TEST(ExitReport, UnexplainedExitAndLateSignalAreTold)
+{
+    const EndedChild silent = RunInChild([] {
+        InstallExitReports();
+        std::exit(3);
+    });
+    ASSERT_TRUE(WIFEXITED(silent.status));
+    EXPECT_EQ(WEXITSTATUS(silent.status), 3);
+    EXPECT_EQ(silent.output, ExitLine("exit was called, with no reason given"));
+
+    const EndedChild late = RunInChild([] {
+        InstallExitReports();
+        ReportExit("Esc was pressed");
+        raise(SIGTERM);
+    });
+    ASSERT_TRUE(WIFSIGNALED(late.status));
+    EXPECT_EQ(late.output, ExitLine("Esc was pressed") + ExitLine("signal 15 (SIGTERM)"));
+
+    // Without the reports installed a process ends as it always did.
+    EXPECT_EQ(RunInChild([] { std::exit(0); }).output, "");
+}
+
+// The toolkit's fatal error says so before the toolkit aborts; its lost
+// display connection before the toolkit exits.
+TEST(ExitReport, ToolkitEndsAreTold)
+{
+    const EndedChild fatal = RunInChild([] {
+        InstallExitReports();
+        AfxInitToolkit(0, nullptr);
+        qFatal("a broken thing");
+    });
+    ASSERT_TRUE(WIFSIGNALED(fatal.status));
+    EXPECT_EQ(WTERMSIG(fatal.status), SIGABRT);
+    EXPECT_NE(fatal.output.find(ExitLine("a fatal toolkit error: a broken thing") +
+                                ExitLine("signal 6 (SIGABRT), a crash; backtrace:")),
+              std::string::npos)
+        << fatal.output;
+
+    const EndedChild broken = RunInChild([] {
+        InstallExitReports();
+        AfxInitToolkit(0, nullptr);
+        qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+        std::exit(1);
+    });
+    ASSERT_TRUE(WIFEXITED(broken.status));
+    EXPECT_EQ(WEXITSTATUS(broken.status), 1);
+    EXPECT_NE(broken.output.find(ExitLine("the connection to the display broke: The X11 connection broke (error 1). "
+                                      "Did the X11 server die?")),
+              std::string::npos)
+        << broken.output;
+    EXPECT_EQ(broken.output.find("exit was called"), std::string::npos) << broken.output;
+}
+
+}  // namespace
