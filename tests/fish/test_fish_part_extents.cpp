@@ -948,7 +948,7 @@ TEST(FishPartExtents, Species18) { ExpectAtItsNumbers(Species18()); }
 
 SpeciesNumbers Species19()
 {
-    SpeciesNumbers n{.species = 19, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 19, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish19Body)}, .x = {-0.27f, 0.26f}, .y = {-0.09f, 0.00f},
