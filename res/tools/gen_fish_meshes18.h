@@ -2,6 +2,7 @@
 // (gen_fish_species18.h). Each part stands over the body segments whose bend
 // angles its class turns it by (given beside each part).
 #pragma once
+#include "gen_fish_head_ring.h"
 #include "gen_fish_species18.h"
 
 #include <algorithm>
@@ -10,15 +11,7 @@ namespace fish18 {
 
 // The body: rows ridge to belly, column j at segment j, column 0 round the
 // slanted head ring.
-inline Grid Body(GridSize size)
-{
-    Grid g = BodyGrid(kBody, kSegments, size, kSkin);
-    for (int r = 0; r < size.rows; ++r) {
-        const float theta = RowTheta(r, size.rows);
-        g[r][0] = BodyPoint(kBody, kSkin, HeadRingU(theta), theta);
-    }
-    return g;
-}
+inline Grid Body(GridSize size) { return BodyWithHeadRing(kBody, kSegments, size, kSkin, HeadRingU); }
 
 // A jaw (bend 0): the head's surface at the given thetas, carried on from
 // the body's first column to the tip at uTip over `span` columns; the

@@ -3,6 +3,7 @@
 // angle, as one piece with the body, but for the pectoral fins, which take
 // the fifth: they stand close to the vertical axis, where a turn moves them least.
 #pragma once
+#include "gen_fish_head_ring.h"
 #include "gen_fish_species19.h"
 
 #include <algorithm>
@@ -11,15 +12,7 @@ namespace fish19 {
 
 // The body: rows ridge to belly, column j at segment j, column 0 round the
 // bowed head ring.
-inline Grid Body(GridSize size)
-{
-    Grid g = BodyGrid(kBody, kSegments, size, kSkin);
-    for (int r = 0; r < size.rows; ++r) {
-        const float theta = RowTheta(r, size.rows);
-        g[r][0] = BodyPoint(kBody, kSkin, HeadRingU(theta), theta);
-    }
-    return g;
-}
+inline Grid Body(GridSize size) { return BodyWithHeadRing(kBody, kSegments, size, kSkin, HeadRingU); }
 
 // The upper jaw: the head's surface from the ridge down to the lips, carried
 // on from the head ring to the snout tip; the lower jaw from the lips to the
