@@ -65,7 +65,8 @@ inline Grid Dorsal(GridSize size)
     const std::vector<V3> root = AnchorRow(kBody, kSegments, kDorsalFin.segments, Ridge::Back, 0.004f);
     std::vector<V3> edge(root.size());
     for (size_t c = 0; c < root.size(); ++c)
-        edge[c] = root[c] + V3{kDorsalFin.lean[c] * kDorsalFin.height[c], 0, kDorsalFin.height[c]};
+        edge[c] = root[c] + V3{kDorsalFin.lean[c] * kDorsalFin.height[c], c % 2 ? kPleat : -kPleat,
+                               kDorsalFin.height[c]};
     return MidlineSheet(size, root, edge, kDorsalRegion);
 }
 // The anal fin: column c over its segment 7.5 to 12.
@@ -76,14 +77,14 @@ inline Grid Anal(GridSize size)
     for (size_t c = 0; c < root.size(); ++c) {
         const float a = Along(static_cast<int>(c), static_cast<int>(root.size()));
         const float z = std::min(Mix(kAnalEdgeFront, kAnalEdgeRear, a), root[c].z - 0.010f);
-        edge[c] = {root[c].x + kAnalLean * (0.5f + a), 0, z};
+        edge[c] = {root[c].x + kAnalLean * (0.5f + a), c % 2 ? kPleat : -kPleat, z};
     }
     return MidlineSheet(size, root, edge, kAnalRegion);
 }
 
 // The tail (bend 14): the edge first, from the upper lobe's leading rays to
 // its tip, in to the fork and out to the lower tip and its leading rays; the
-// roots up the stalk's end. A flat sheet in the midline.
+// roots up the stalk's end. A sheet in the midline, leaning a hair off it.
 inline Grid Tail(GridSize size)
 {
     const int n = size.columns, fork = n / 2, tips = fork - 1;
@@ -98,7 +99,8 @@ inline Grid Tail(GridSize size)
             continue;
         }
         const float f = std::fabs(static_cast<float>(c - fork)) / tips;  // 0 at the fork, 1 at a tip
-        edge[c] = {Mix(kForkX, kTailTipX, std::pow(f, 1.4f)), 0, kTailMid + side * kTailLobe * (0.18f + 0.82f * f)};
+        const float z = kTailMid + side * kTailLobe * (0.18f + 0.82f * f);
+        edge[c] = {Mix(kForkX, kTailTipX, std::pow(f, 1.4f)), kPleat * (z - kTailMid) / kTailLobe, z};
     }
     Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kTailRegion));
     std::reverse(g.begin(), g.end());
@@ -133,10 +135,10 @@ inline Grid Pectoral(GridSize size)
 inline Grid Pelvic(GridSize size)
 {
     const float u = kSegments.U(6.0f);
-    auto root = [u](float theta) { return kBody.Surface(u, theta) - kBody.Normal(u, theta) * 0.002f; };
+    auto root = [u](float theta) { return kBody.Surface(u, theta) - kBody.Normal(u, theta) * 0.005f; };
     const V3 a = root(kPelvicTheta0), b = root(kPelvicTheta1);
     static const Profile length{{0.0f, 0.066f}, {0.4f, 0.084f}, {0.7f, 0.090f}, {1.0f, 0.070f}};
-    const Fan fan = Splay(Lerp(a, b, 0.5f), {1.0f, 0.0f, -0.62f}, 0.40f, -0.50f, length);
+    const Fan fan = Splay(Lerp(a, b, 0.5f), {1.0f, 0.0f, -0.62f}, 0.10f, -0.95f, length);
     return FanFin(size, {a, b}, fan, {0, 1, 0}, OnRegion(kPelvicRegion));
 }
 

@@ -72,6 +72,7 @@ inline const MidlineOutline kDorsalFin{{10.0f, 10.1f, 10.2f, 10.9f, 11.0f, 11.1f
 // just below the belly, rising to the tail stalk.
 inline const std::vector<float> kAnalSegments{7.5f, 7.9f, 8.1f, 8.4f, 8.6f, 8.9f, 9.1f,
                                              9.9f, 10.1f, 10.95f, 11.05f, 11.95f, 12.0f, 12.1f};
+constexpr float kPleat = 0.004f;
 constexpr float kAnalEdgeFront = -0.130f, kAnalEdgeRear = -0.040f, kAnalLean = 0.0115f;
 
 // The tail: its roots up the stalk's end, over the last segment; the edge
@@ -86,18 +87,20 @@ constexpr float kTailLeadX = 0.30f, kTailLeadRise = 0.012f;
 // spread out and back from it; the pelvic fins on the belly over segment 6,
 // hanging down and back.
 constexpr float kPectoralTop = -0.045f, kPectoralBottom = -0.065f;
-constexpr float kPelvicTheta0 = 0.80f * kPi, kPelvicTheta1 = 0.88f * kPi;
+constexpr float kPelvicTheta0 = 0.83f * kPi, kPelvicTheta1 = 0.93f * kPi;
 
-// The extents of each stored table at size 1, on the -y half (the midline
-// fins in the plane y = 0).
+// The extents of each stored table at size 1, on the -y half. The midline
+// fins stand in the plane y = 0 to within kPleat (less than the two decimals
+// their extents are given to), so that seen edge-on they show as a thin blade
+// in one piece, not as a broken line.
 inline constexpr Box kBodyBox{.x = {-0.46f, 0.33f}, .y = {-0.06f, 0.0f}, .z = {-0.12f, 0.09f}};
 inline constexpr Box kUpperJawBox{.x = {-0.49f, -0.44f}, .y = {-0.03f, 0.0f}, .z = {0.02f, 0.06f}};
 inline constexpr Box kLowerJawBox{.x = {-0.50f, -0.45f}, .y = {-0.03f, 0.0f}, .z = {-0.02f, 0.05f}};
-inline constexpr Box kDorsalBox{.x = {0.15f, 0.26f}, .y = {0.0f, 0.0f}, .z = {0.06f, 0.15f}};
+inline constexpr Box kDorsalBox{.x = {0.15f, 0.26f}, .z = {0.06f, 0.15f}};
 inline constexpr Box kPectoralBox{.x = {-0.27f, -0.14f}, .y = {-0.16f, -0.04f}, .z = {-0.08f, 0.06f}};
 inline constexpr Box kPelvicBox{.x = {-0.13f, -0.05f}, .y = {-0.04f, -0.02f}, .z = {-0.15f, -0.10f}};
-inline constexpr Box kAnalBox{.x = {-0.02f, 0.27f}, .y = {0.0f, 0.0f}, .z = {-0.13f, -0.02f}};
-inline constexpr Box kTailBox{.x = {0.30f, 0.50f}, .y = {0.0f, 0.0f}, .z = {-0.08f, 0.12f}};
+inline constexpr Box kAnalBox{.x = {-0.02f, 0.27f}, .z = {-0.13f, -0.02f}};
+inline constexpr Box kTailBox{.x = {0.30f, 0.50f}, .z = {-0.08f, 0.12f}};
 inline constexpr Box kEyeBox{.x = {-0.45f, -0.38f}, .y = {-0.04f, -0.02f}, .z = {-0.02f, 0.05f}};
 
 // ---- the texture: 512 x 256 ----
