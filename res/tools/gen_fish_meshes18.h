@@ -2,23 +2,26 @@
 // (gen_fish_species18.h). Each part stands over the body segments whose bend
 // angles its class turns it by (given beside each part).
 #pragma once
+#include "gen_fish_head_ring.h"
 #include "gen_fish_species18.h"
 
 #include <algorithm>
 
 namespace fish18 {
 
-inline Grid Body(GridSize size) { return BodyGrid(kBody, kSegments, size, kSkin); }
+// The body: rows ridge to belly, column j at segment j, column 0 round the
+// slanted head ring.
+inline Grid Body(GridSize size) { return BodyWithHeadRing(kBody, kSegments, size, kSkin, HeadRingU); }
 
 // A jaw (bend 0): the head's surface at the given thetas, carried on from
 // the body's first column to the tip at uTip over `span` columns; the
 // columns past the span are the mouth's inside at the tip.
 inline Grid Jaw(GridSize size, const std::vector<float>& thetas, float uTip, int span)
 {
-    const float u0 = kSegments.U(0);
     Grid g = MakeGrid(size);
     for (int r = 0; r < size.rows; ++r)
         for (int k = 0; k < size.columns; ++k) {
+            const float u0 = HeadRingU(thetas[static_cast<size_t>(r)]);
             const float u = Mix(u0, uTip, Along(std::min(k, span - 1), span));
             g[r][k] = BodyPoint(kBody, kSkin, u, thetas[static_cast<size_t>(r)]);
             if (k >= span) {
@@ -49,73 +52,93 @@ inline Grid LowerJaw(GridSize size)
 }
 
 // A midline fin (its columns over their segments), its roots sunk into the
-// back (or the belly), its edge raised and leaning back, pleated a little
-// between its rays (so that it shows edge-on as a thin blade, not a line).
-inline Grid MidlineSheet(GridSize size, const MidlineOutline& fin, Ridge ridge, const Region& region)
+// back (or the belly), its edge raised (or lowered) and leaning back.
+inline Grid MidlineSheet(GridSize size, const std::vector<V3>& root, const std::vector<V3>& edge,
+                         const Region& region)
 {
-    const std::vector<V3> root = AnchorRow(kBody, kSegments, fin.segments, ridge, 0.004f);
-    std::vector<V3> edge(root.size());
-    const float sign = ridge == Ridge::Back ? 1.0f : -1.0f;
-    for (size_t c = 0; c < root.size(); ++c)
-        edge[c] = root[c] + V3{fin.lean[c] * fin.height[c], c % 2 ? kPleat : -kPleat, sign * fin.height[c]};
     return FinSheet(size, root, edge, {0, 1, 0}, OnRegion(region));
 }
 
 // The dorsal fin: column c over segment 10 + c / 3.
-inline Grid Dorsal(GridSize size) { return MidlineSheet(size, kDorsalFin, Ridge::Back, kDorsalRegion); }
+inline Grid Dorsal(GridSize size)
+{
+    const std::vector<V3> root = AnchorRow(kBody, kSegments, kDorsalFin.segments, Ridge::Back, 0.004f);
+    std::vector<V3> edge(root.size());
+    for (size_t c = 0; c < root.size(); ++c)
+        edge[c] = root[c] + V3{kDorsalFin.lean[c] * kDorsalFin.height[c], c % 2 ? kPleat : -kPleat,
+                               kDorsalFin.height[c]};
+    return MidlineSheet(size, root, edge, kDorsalRegion);
+}
 // The anal fin: column c over its segment 7.5 to 12.
-inline Grid Anal(GridSize size) { return MidlineSheet(size, kAnalFin, Ridge::Belly, kAnalRegion); }
+inline Grid Anal(GridSize size)
+{
+    const std::vector<V3> root = AnchorRow(kBody, kSegments, kAnalSegments, Ridge::Belly, 0.004f);
+    std::vector<V3> edge(root.size());
+    for (size_t c = 0; c < root.size(); ++c) {
+        const float a = Along(static_cast<int>(c), static_cast<int>(root.size()));
+        const float z = std::min(Mix(kAnalEdgeFront, kAnalEdgeRear, a), root[c].z - 0.010f);
+        edge[c] = {root[c].x + kAnalLean * (0.5f + a), c % 2 ? kPleat : -kPleat, z};
+    }
+    return MidlineSheet(size, root, edge, kAnalRegion);
+}
 
-// The tail (bend 14): the edge first, from the upper tip in to the fork and
-// out to the lower tip, the lobes' inner margins a little hollow; the roots
-// up the stalk's end. The fin leans a few degrees off the upright and its
-// tips cup to one side, so that from above and behind it shows as a thin
-// blade in one piece, not as a broken line.
+// The tail (bend 14): the edge first, from the upper lobe's leading rays to
+// its tip, in to the fork and out to the lower tip and its leading rays; the
+// roots up the stalk's end. A sheet in the midline, leaning a hair off it.
 inline Grid Tail(GridSize size)
 {
-    const int n = size.columns, fork = n / 2;
+    const int n = size.columns, fork = n / 2, tips = fork - 1;
+    const float rootX = SegmentX(14.0f);
     std::vector<V3> root(n), edge(n);
     for (int c = 0; c < n; ++c) {
-        const float a = Along(c, n);
-        const float rootZ = Mix(kTailRootTop, kTailRootBottom, a);
-        root[c] = {kTailRootX, kTailTilt * (rootZ - kTailMid), rootZ};
-        const float f = std::fabs(static_cast<float>(c - fork)) / fork;  // 0 at the fork, 1 at a tip
+        const float rootZ = Mix(kTailRootTop, kTailRootBottom, Along(c, n));
+        root[c] = {rootX, 0, rootZ};
         const float side = c < fork ? 1.0f : c > fork ? -1.0f : 0.0f;
-        const float x = Mix(kForkX, kTailTipX, std::pow(f, 1.4f));
+        if (c == 0 || c == n - 1) {
+            edge[c] = {kTailLeadX, 0, rootZ + side * kTailLeadRise};
+            continue;
+        }
+        const float f = std::fabs(static_cast<float>(c - fork)) / tips;  // 0 at the fork, 1 at a tip
         const float z = kTailMid + side * kTailLobe * (0.18f + 0.82f * f);
-        edge[c] = {x, kTailTilt * (z - kTailMid) + kTailCup * f * f, z};
+        edge[c] = {Mix(kForkX, kTailTipX, std::pow(f, 1.4f)), kPleat * (z - kTailMid) / kTailLobe, z};
     }
     Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kTailRegion));
     std::reverse(g.begin(), g.end());
     return g;
 }
 
-// The pectoral fin (bend 4): a small clear paddle from a short upright base
-// behind the gill cover, splayed back, out and a little down; rows stored
-// edge, root.
+// The pectoral fin (bend 4): a clear fan from a short base low on the flank
+// over segment 4, spread out from the body and back, its upper rays raised;
+// rows stored edge, root.
 inline Grid Pectoral(GridSize size)
 {
     const float x = SegmentX(4.0f);
     const V3 top = kBody.OnFlank(x, kPectoralTop, -0.002f);
     const V3 middle = kBody.OnFlank(x, 0.5f * (kPectoralTop + kPectoralBottom), -0.002f);
     const V3 bottom = kBody.OnFlank(x, kPectoralBottom, -0.002f);
-    static const Profile length{{0.0f, 0.062f}, {0.3f, 0.080f}, {0.55f, 0.084f}, {0.8f, 0.074f}, {1.0f, 0.056f}};
-    Fan fan = Splay(middle, {1.0f, 0.75f, -0.25f}, 0.75f, -0.80f, length);
-    fan.up = Normalize(V3{0.0f, 0.30f, 1.0f} - fan.back * Dot(V3{0.0f, 0.30f, 1.0f}, fan.back));
-    Grid g = FanFin(size, {top, middle, bottom}, fan, {0, 1, 0}, OnRegion(kPectoralRegion));
+    const int n = size.columns;
+    std::vector<V3> edge(n);
+    for (int c = 0; c < n; ++c) {
+        // From the upper ray, raised and laid back, round the outermost to the lower.
+        const float a = Along(c, n), angle = Mix(1.30f, -0.25f, a);
+        const float reach = 0.118f * (0.8f + 0.2f * std::sin(kPi * a));
+        edge[c] = {x + 0.13f * (0.55f + 0.45f * std::sin(kPi * Mix(0.15f, 1.0f, a))),
+                   middle.y + reach * std::cos(angle), middle.z + reach * std::sin(angle)};
+    }
+    Grid g = FinSheet(size, SharedRoots({top, middle, bottom}, n), edge, {0, 0, 1}, OnRegion(kPectoralRegion));
     std::reverse(g.begin(), g.end());
     return g;
 }
 
-// The pelvic fin (bend 6): a small pointed fin from the belly, down, back
-// and a little out; rows root, edge.
+// The pelvic fin (bend 6): a small pointed fin from the belly, down and
+// back; rows root, edge.
 inline Grid Pelvic(GridSize size)
 {
     const float u = kSegments.U(6.0f);
-    auto root = [u](float theta) { return kBody.Surface(u, theta) - kBody.Normal(u, theta) * 0.002f; };
+    auto root = [u](float theta) { return kBody.Surface(u, theta) - kBody.Normal(u, theta) * 0.005f; };
     const V3 a = root(kPelvicTheta0), b = root(kPelvicTheta1);
-    static const Profile length{{0.0f, 0.040f}, {0.4f, 0.058f}, {0.7f, 0.062f}, {1.0f, 0.044f}};
-    const Fan fan = Splay(Lerp(a, b, 0.5f), {1.0f, 0.35f, -0.85f}, 0.45f, -0.55f, length);
+    static const Profile length{{0.0f, 0.066f}, {0.4f, 0.084f}, {0.7f, 0.090f}, {1.0f, 0.070f}};
+    const Fan fan = Splay(Lerp(a, b, 0.5f), {1.0f, 0.0f, -0.62f}, 0.10f, -0.95f, length);
     return FanFin(size, {a, b}, fan, {0, 1, 0}, OnRegion(kPelvicRegion));
 }
 
@@ -126,15 +149,15 @@ inline Grid Eyes(GridSize size) { return MiddleRowFirst(Eye(kBody, kEyeDisc, siz
 inline std::vector<MeshTable> Tables()
 {
     return {
-        Table<decltype(g_Fish18Body)>("g_Fish18Body", Body),
-        Table<decltype(g_Fish18UpperJaw)>("g_Fish18UpperJaw", UpperJaw),
-        Table<decltype(g_Fish18LowerJaw)>("g_Fish18LowerJaw", LowerJaw),
-        Table<decltype(g_Fish18Dorsal)>("g_Fish18Dorsal", Dorsal),
-        Table<decltype(g_Fish18Pectoral)>("g_Fish18Pectoral", Pectoral),
-        Table<decltype(g_Fish18Pelvic)>("g_Fish18Pelvic", Pelvic),
-        Table<decltype(g_Fish18Anal)>("g_Fish18Anal", Anal),
-        Table<decltype(g_Fish18Tail)>("g_Fish18Tail", Tail),
-        Table<decltype(g_Fish18Eye)>("g_Fish18Eye", Eyes),
+        Table<decltype(g_Fish18Body)>("g_Fish18Body", Body, {.box = kBodyBox}),
+        Table<decltype(g_Fish18UpperJaw)>("g_Fish18UpperJaw", UpperJaw, {.box = kUpperJawBox}),
+        Table<decltype(g_Fish18LowerJaw)>("g_Fish18LowerJaw", LowerJaw, {.box = kLowerJawBox}),
+        Table<decltype(g_Fish18Dorsal)>("g_Fish18Dorsal", Dorsal, {.box = kDorsalBox}),
+        Table<decltype(g_Fish18Pectoral)>("g_Fish18Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish18Pelvic)>("g_Fish18Pelvic", Pelvic, {.box = kPelvicBox}),
+        Table<decltype(g_Fish18Anal)>("g_Fish18Anal", Anal, {.box = kAnalBox}),
+        Table<decltype(g_Fish18Tail)>("g_Fish18Tail", Tail, {.box = kTailBox}),
+        Table<decltype(g_Fish18Eye)>("g_Fish18Eye", Eyes, {.box = kEyeBox}),
     };
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species18_meshes.h", Tables);

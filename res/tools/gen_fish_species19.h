@@ -13,59 +13,70 @@ using namespace fishkit;
 
 constexpr GridSize kBodySize = SizeOf<decltype(g_Fish19Body)>();
 
-// Nearly as deep as long, deepest a little ahead of the middle; a blunt
-// snout under a steep forehead; narrow sections of a thin, flat fish.
+// Nearly as deep as long, the back and the belly held high and low far back
+// (carrying the tall fins' bases) and falling steeply to a short tail stalk;
+// a steep forehead over a small mouth on the centre line; narrow sections of
+// a thin, flat fish.
 inline const BodyShape kBody{
     .snoutX = -0.32f,
     .tailX = 0.26f,
-    .back = {{0.0f, 0.004f}, {0.03f, 0.040f}, {0.08f, 0.098f}, {0.15f, 0.152f}, {0.25f, 0.198f}, {0.38f, 0.232f},
-             {0.5f, 0.240f}, {0.62f, 0.224f}, {0.75f, 0.180f}, {0.87f, 0.112f}, {0.95f, 0.072f}, {1.0f, 0.058f}},
-    .belly = {{0.0f, -0.012f}, {0.03f, -0.050f}, {0.08f, -0.098f}, {0.15f, -0.146f}, {0.25f, -0.192f},
-              {0.38f, -0.222f}, {0.5f, -0.230f}, {0.62f, -0.214f}, {0.75f, -0.170f}, {0.87f, -0.104f},
-              {0.95f, -0.066f}, {1.0f, -0.052f}},
-    .thickness = {{0.0f, 0.0f}, {0.03f, 0.024f}, {0.08f, 0.044f}, {0.15f, 0.060f}, {0.25f, 0.074f}, {0.38f, 0.084f},
-                  {0.5f, 0.086f}, {0.65f, 0.076f}, {0.8f, 0.056f}, {0.92f, 0.034f}, {1.0f, 0.022f}},
-    .egg = 0.05f,
+    .back = {{0.0f, 0.0f}, {0.03f, 0.045f}, {0.06f, 0.085f}, {0.103f, 0.120f}, {0.2f, 0.175f}, {0.3f, 0.213f},
+             {0.4f, 0.233f}, {0.5f, 0.240f}, {0.6f, 0.238f}, {0.7f, 0.232f}, {0.78f, 0.226f}, {0.85f, 0.219f},
+             {0.88f, 0.213f}, {0.93f, 0.165f}, {0.97f, 0.105f}, {1.0f, 0.075f}},
+    .belly = {{0.0f, 0.0f}, {0.03f, -0.045f}, {0.06f, -0.085f}, {0.103f, -0.120f}, {0.2f, -0.172f},
+              {0.3f, -0.208f}, {0.4f, -0.224f}, {0.5f, -0.230f}, {0.6f, -0.228f}, {0.7f, -0.222f},
+              {0.78f, -0.216f}, {0.85f, -0.210f}, {0.88f, -0.204f}, {0.93f, -0.155f}, {0.97f, -0.098f},
+              {1.0f, -0.068f}},
+    .thickness = {{0.0f, 0.0f}, {0.03f, 0.030f}, {0.086f, 0.060f}, {0.15f, 0.075f}, {0.2f, 0.082f}, {0.3f, 0.088f},
+                  {0.45f, 0.090f}, {0.6f, 0.085f}, {0.75f, 0.070f}, {0.9f, 0.045f}, {1.0f, 0.025f}},
+    .egg = 0.0f,
 };
 
-// The body's columns from just behind the snout to the tail root; the jaws
-// close the head in front of the first.
-constexpr float kFirstColumnX = -0.27f;
+// The body's columns from the head ring to the tail root; the jaws close the
+// head in front of the first. The head ring bows forward at its middle, from
+// kFirstColumnX at the ridge and the belly to kHeadRingMiddleX at the mouth.
+constexpr float kFirstColumnX = -0.26f, kHeadRingMiddleX = -0.27f;
 inline const Segments kSegments = Segments::Even(kBody.UOf(kFirstColumnX), 1.0f, kBodySize.columns);
+inline float HeadRingU(float theta)
+{
+    return kBody.UOf(Mix(kFirstColumnX, kHeadRingMiddleX, std::sin(theta)));
+}
 
 // The midline fins: their roots along the back (the belly) from `fromX` to
 // `toX`, sunk into the body, and the outline of their edge (x, z) from the
-// front column to the rear one. The dorsal's tip stands high behind the
-// middle, its trailing edge falls to the tail root above the tail fin.
+// front column to the rear one: a tall narrow sail over the rear of the
+// body, its tip swept back. The sail's edge bows a little to either side,
+// front and rear the other way, as a sail does in the water.
 struct SailFin {
     float fromX, toX;
     std::vector<std::pair<float, float>> edge;
 };
-inline const SailFin kDorsalFin{-0.10f,
-                                0.23f,
-                                {{-0.082f, 0.290f},
-                                 {-0.012f, 0.390f},
-                                 {0.078f, 0.470f},
-                                 {0.180f, 0.528f},
-                                 {0.292f, 0.552f},
-                                 {0.266f, 0.400f},
-                                 {0.266f, 0.158f}}};
-inline const SailFin kAnalFin{-0.06f,
-                              0.23f,
-                              {{-0.046f, -0.284f},
-                               {0.016f, -0.372f},
-                               {0.094f, -0.448f},
-                               {0.184f, -0.502f},
-                               {0.288f, -0.526f},
-                               {0.264f, -0.384f},
-                               {0.266f, -0.150f}}};
+inline const SailFin kDorsalFin{0.06f,
+                                0.19f,
+                                {{0.066f, 0.330f},
+                                 {0.086f, 0.400f},
+                                 {0.110f, 0.452f},
+                                 {0.140f, 0.488f},
+                                 {0.172f, 0.500f},
+                                 {0.190f, 0.462f},
+                                 {0.190f, 0.300f}}};
+inline const SailFin kAnalFin{0.06f,
+                              0.19f,
+                              {{0.066f, -0.330f},
+                               {0.086f, -0.400f},
+                               {0.110f, -0.452f},
+                               {0.140f, -0.488f},
+                               {0.172f, -0.500f},
+                               {0.190f, -0.462f},
+                               {0.190f, -0.300f}}};
+constexpr float kSailBow = 0.02f;
 
 // Column c of n of a sail: its root, sunk into the back (or the belly), and
 // its point of the outline.
 inline V3 SailRoot(const SailFin& fin, Ridge ridge, int c, int n)
 {
     const float x = Mix(fin.fromX, fin.toX, Along(c, n)), u = kBody.UOf(x);
-    return ridge == Ridge::Back ? V3{x, 0, kBody.Back(u) - 0.012f} : V3{x, 0, kBody.Belly(u) + 0.012f};
+    return ridge == Ridge::Back ? V3{x, 0, kBody.Back(u) - 0.004f} : V3{x, 0, kBody.Belly(u) + 0.004f};
 }
 inline V3 SailEdge(const SailFin& fin, int c)
 {
@@ -73,12 +84,26 @@ inline V3 SailEdge(const SailFin& fin, int c)
     return {p.first, 0, p.second};
 }
 
-// The tail: root points up the tail stalk, the edge a short, nearly straight fan.
-constexpr float kTailRootX = 0.235f, kTailEdgeX = 0.345f, kTailHalfHeight = 0.150f;
+// The tail: root points up the tail stalk inside the body's rear, the edge
+// a short, tall, nearly straight fan, bowing a little to the side.
+constexpr float kTailRootX = 0.17f, kTailEdgeX = 0.305f, kTailTop = 0.21f, kTailBottom = -0.20f;
+constexpr float kTailBow = 0.01f;
 
-// The pectoral fin's base behind the gill cover, low on the flank, close to
-// the fish's vertical axis (the fin turns with its own bend angle).
-constexpr float kPectoralX = -0.035f, kPectoralTop = 0.022f, kPectoralBottom = -0.030f;
+// The pectoral fin's base at the middle of the flank, close to the fish's
+// vertical axis (the fin turns with its own bend angle); the fin a rounded
+// paddle held out from the flank.
+constexpr float kPectoralX = -0.03f, kPectoralTop = 0.03f, kPectoralBottom = -0.02f;
+
+// The extents of each stored table at size 1, on the -y half (the midline
+// fins about the plane y = 0).
+inline constexpr Box kBodyBox{.x = {-0.27f, 0.26f}, .y = {-0.09f, 0.0f}, .z = {-0.23f, 0.24f}};
+inline constexpr Box kUpperJawBox{.x = {-0.32f, -0.26f}, .y = {-0.06f, 0.0f}, .z = {0.0f, 0.12f}};
+inline constexpr Box kLowerJawBox{.x = {-0.32f, -0.26f}, .y = {-0.06f, 0.0f}, .z = {-0.12f, 0.0f}};
+inline constexpr Box kDorsalBox{.x = {0.06f, 0.19f}, .y = {-0.02f, 0.02f}, .z = {0.21f, 0.50f}};
+inline constexpr Box kAnalBox{.x = {0.06f, 0.19f}, .y = {-0.02f, 0.02f}, .z = {-0.50f, -0.20f}};
+inline constexpr Box kTailBox{.x = {0.17f, 0.32f}, .y = {-0.01f, 0.01f}, .z = {-0.20f, 0.21f}};
+inline constexpr Box kEyeBox{.x = {-0.23f, -0.19f}, .y = {-0.09f, -0.07f}, .z = {0.04f, 0.08f}};
+inline constexpr Box kPectoralBox{.x = {-0.10f, -0.02f}, .y = {-0.16f, -0.06f}, .z = {-0.02f, 0.03f}};
 
 // ---- the texture: 512 x 256 ----
 
@@ -93,10 +118,10 @@ inline const Region kPectoralFin{0.73f, 0.05f, 0.97f, 0.40f};
 inline const EyeDisc kEyeDisc{0.82f, 0.72f, 26.0f, kPicture};
 
 // Rings from the rim (B) through the iris ring (A) to the centre (C).
-inline const EyeDome kEye{.x = -0.208f, .z = 0.064f, .radius = 0.032f, .rings = {1.0f, 0.62f, 0.0f},
+inline const EyeDome kEye{.x = -0.21f, .z = 0.06f, .radius = 0.02f, .rings = {1.0f, 0.62f, 0.0f},
                           .lifts = {0.002f, 0.009f, 0.012f}};
 
 // The row of the jaws' lips (the upper jaw's last row, the lower jaw's first).
-constexpr float kLipsTheta = 0.55f * kPi;
+constexpr float kLipsTheta = 0.5f * kPi;
 
 }  // namespace fish19

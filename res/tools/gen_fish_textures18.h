@@ -95,11 +95,12 @@ inline Rgb TailColour(float a, float b)
     return c * (1.0f + 0.05f * kit::Fbm(a, b, 8, 2, 33u)) * (0.86f + 0.14f * (1.0f - b));
 }
 
-// The clear pectoral fins, the rosy flank showing through, one ray a column.
+// The clear pectoral fins, the rosy copper flank showing through, one ray a
+// column: tinted like the flank, never paler than it.
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook fin{LitFlank(kBody, SegmentX(4.0f), -0.045f, kRose), kit::FromBytes(230, 200, 180),
-                                SizeOf<decltype(g_Fish18Pectoral)>().columns, 0.7f};
+    static const RayFinLook fin{LitFlank(kBody, SegmentX(4.0f), -0.055f, Mix(kRose, kCopper, 0.4f)),
+                                kit::FromBytes(204, 112, 80), SizeOf<decltype(g_Fish18Pectoral)>().columns, 0.85f};
     return RayFinColour(fin, a, b, 34u);
 }
 

@@ -918,7 +918,7 @@ TEST(FishPartExtents, Species17) { ExpectAtItsNumbers(Species17()); }
 
 SpeciesNumbers Species18()
 {
-    SpeciesNumbers n{.species = 18, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 18, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish18Body)}, .x = {-0.46f, 0.33f}, .y = {-0.06f, 0.00f},
@@ -948,7 +948,7 @@ TEST(FishPartExtents, Species18) { ExpectAtItsNumbers(Species18()); }
 
 SpeciesNumbers Species19()
 {
-    SpeciesNumbers n{.species = 19, .fitted = false, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
+    SpeciesNumbers n{.species = 19, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish19Body)}, .x = {-0.27f, 0.26f}, .y = {-0.09f, 0.00f},

@@ -422,9 +422,12 @@ TEST_F(Species18Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.002f * j * j - 0.01f;
     }
-    for (int j = 0; j < 15; ++j)
-        f[Arrays::kRamp][j] = f[Arrays::kToggleRamp][j] = f[Arrays::kDorsalWave][j] = f[Arrays::kPectoralWave][j] =
-            f[Arrays::kPelvicWave][j] = f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
+    // Each array its own values, so that a part reading another's shows.
+    const int waves[] = {Arrays::kRamp,        Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kPectoralWave,
+                         Arrays::kPelvicWave, Arrays::kAnalWave,   Arrays::kTailWave};
+    for (int k = 0; k < 7; ++k)
+        for (int j = 0; j < 15; ++j)
+            f[waves[k]][j] = 0.001f * (j + 1) * (k + 2) + 0.0007f * (k + 1);
     for (int size : {6, 4}) {
         fish.m_nSize = size;
         const float s = static_cast<float>(size);
@@ -540,6 +543,62 @@ TEST_F(Species18Test, TheBendRunsOverFifteenSegments)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(fish.m_nBendAngle[i], 20 - 20 * i) << i;
     EXPECT_EQ(fish.m_nBendAngle[15], 0) << "no sixteenth segment";
+}
+
+// The ramp runs before the toggle in each frame: in the frame of a flip both
+// jaws still show the old state, in the next the new one. Starting with the
+// stroke set (both closed) or clear (both open), the toggle's counter at 51.
+TEST_F(Species18Test, TheRampRunsBeforeTheToggleSoTheFrameOfAFlipShowsTheOldState)
+{
+    const size_t upperJaw = 10, lowerJaw = upperJaw + 6;
+    for (int stroke : {1, 0}) {
+        SCOPED_TRACE("stroke " + std::to_string(stroke));
+        CFishSpecies18 f = fish;
+        f.m_bStroke = static_cast<BYTE>(stroke);
+        f.m_Wave[1].counter = 51;
+        for (int frame = 0; frame < 2; ++frame) {
+            recorder.primitives.clear();
+            f.Draw(0);
+            const bool open = frame == 0 ? stroke == 0 : stroke != 0;
+            EXPECT_EQ(f.m_bStroke, stroke ? 0 : 1) << "flipped in the first frame";
+            for (int c = 1; c < 4; ++c) {
+                const float step = open ? 0.003f * c * 5 : 0.0f;
+                const RecordedPrimitive& upper = recorder.primitives[upperJaw];
+                const RecordedPrimitive& lower = recorder.primitives[lowerJaw];
+                EXPECT_NEAR(upper.vertices[2 * c].position[2], g_Fish18UpperJaw[0][c].z * 5 + step, 1e-5)
+                    << "the toggle's own ramp, frame " << frame << " column " << c;
+                EXPECT_NEAR(lower.vertices[2 * c].position[2], g_Fish18LowerJaw[1][c].z * 5 - step, 1e-5)
+                    << "the plain ramp, frame " << frame << " column " << c;
+            }
+        }
+    }
+}
+
+// The generators in the order Draw calls them: the two ramps, the bend, the
+// body wave and the sines of blocks 3, 4, 7, 8 and 9, each over its count.
+// (The ramps and the bend share no state, so only their order in the frame
+// tells them apart.)
+TEST(FishSpecies18Waves, DrawCallsItsGeneratorsInOrder)
+{
+    const struct {
+        WaveKind kind;
+        int block, count;
+        bool toggles;
+    } order[] = {
+        {WaveKind::Ramp, 1, 6, false}, {WaveKind::Ramp, 1, 5, true},  {WaveKind::Bend, 0, 15, false},
+        {WaveKind::BodyWave, 0, 15, false}, {WaveKind::Sine, 3, 8, false}, {WaveKind::Sine, 4, 11, false},
+        {WaveKind::Sine, 7, 10, false},     {WaveKind::Sine, 8, 14, false}, {WaveKind::Sine, 9, 15, false},
+    };
+    const auto plan = kFishSpecies18.plan;
+    ASSERT_EQ(plan.size(), std::size(order));
+    for (size_t k = 0; k < plan.size(); ++k) {
+        EXPECT_EQ(plan[k].kind, order[k].kind) << "call " << k;
+        EXPECT_EQ(plan[k].count, order[k].count) << "call " << k;
+        EXPECT_EQ(plan[k].toggleAfter >= 0, order[k].toggles) << "call " << k;
+        if (order[k].kind != WaveKind::Bend) {
+            EXPECT_EQ(plan[k].block, order[k].block) << "call " << k;
+        }
+    }
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST(FishSpecies19Mesh, TheStoredHalfIsTheLeftAndTheBodyRunsRidgeToBelly)
         EXPECT_NEAR(g_Fish19Body[0][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
         EXPECT_NEAR(g_Fish19Body[8][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
         for (int r = 1; r < 9; ++r) {
-            EXPECT_EQ(g_Fish19Body[r][j].x, g_Fish19Body[0][j].x) << "column " << j << " is one section";
+            if (j > 0) {  // the head ring bows forward (below)
+                EXPECT_EQ(g_Fish19Body[r][j].x, g_Fish19Body[0][j].x) << "column " << j << " is one section";
+            }
             EXPECT_LT(g_Fish19Body[r][j].z, g_Fish19Body[r - 1][j].z) << "rows go down";
         }
         for (int r = 2; r < 7; ++r) {
@@ -92,18 +94,30 @@ TEST(FishSpecies19Mesh, TheStoredHalfIsTheLeftAndTheBodyRunsRidgeToBelly)
     EXPECT_LT(2 * side, 0.4f * (top - bottom));
 }
 
+// The head ring (the body's first column) bows forward at the mouth; the
+// jaws start on it and close the head in front of it. Each fitted to its
+// own extents, they meet the ring and each other within a hair.
 TEST(FishSpecies19Mesh, TheJawsCloseTheHeadFromTheBodysFirstSection)
 {
+    for (int r = 1; r < 9; ++r) {
+        EXPECT_LE(g_Fish19Body[r][0].x, g_Fish19Body[0][0].x + 1e-6f) << r;
+        EXPECT_GE(g_Fish19Body[r][0].x, g_Fish19Body[4][0].x - 1e-6f) << r;
+    }
+    EXPECT_LT(g_Fish19Body[4][0].x, g_Fish19Body[0][0].x - 0.005f) << "bowed forward at the mouth";
+    EXPECT_NEAR(g_Fish19Body[8][0].x, g_Fish19Body[0][0].x, 1e-6) << "the ridge and the belly level";
     for (int r = 0; r < 8; ++r) {
-        EXPECT_NEAR(g_Fish19UpperJaw[r][0].x, g_Fish19Body[0][0].x, 1e-6) << r;
-        EXPECT_LT(g_Fish19UpperJaw[r][5].x, g_Fish19Body[0][0].x - 0.03f) << "the snout stands ahead";
+        EXPECT_LE(g_Fish19UpperJaw[r][0].x, g_Fish19Body[0][0].x + 1e-6f) << r;
+        EXPECT_GE(g_Fish19UpperJaw[r][0].x, g_Fish19Body[4][0].x - 1e-6f) << r;
+        EXPECT_LT(g_Fish19UpperJaw[r][5].x, g_Fish19Body[4][0].x - 0.03f) << "the snout stands ahead";
     }
     for (int c = 0; c < 6; ++c) {
-        EXPECT_NEAR(g_Fish19UpperJaw[7][c].z, g_Fish19LowerJaw[0][c].z, 1e-6) << "the lips meet, column " << c;
-        EXPECT_NEAR(g_Fish19UpperJaw[7][c].y, g_Fish19LowerJaw[0][c].y, 1e-6) << c;
+        EXPECT_NEAR(g_Fish19UpperJaw[7][c].z, g_Fish19LowerJaw[0][c].z, 1e-3) << "the lips meet, column " << c;
+        EXPECT_NEAR(g_Fish19UpperJaw[7][c].y, g_Fish19LowerJaw[0][c].y, 1e-3) << c;
+        EXPECT_NEAR(g_Fish19UpperJaw[7][c].z, 0.0f, 1e-3) << "a mouth on the centre line, column " << c;
     }
-    EXPECT_NEAR(g_Fish19UpperJaw[0][0].z, g_Fish19Body[0][0].z, 1e-6) << "from the ridge";
-    EXPECT_NEAR(g_Fish19LowerJaw[6][0].z, g_Fish19Body[8][0].z, 1e-6) << "to the belly";
+    EXPECT_NEAR(g_Fish19UpperJaw[0][0].z, g_Fish19Body[0][0].z, 1e-3) << "from the ridge";
+    EXPECT_NEAR(g_Fish19LowerJaw[6][0].z, g_Fish19Body[8][0].z, 1e-3) << "to the belly";
+    EXPECT_NEAR(g_Fish19UpperJaw[7][0].x, g_Fish19Body[4][0].x, 1e-3) << "the lips at the ring's middle";
 }
 
 TEST(FishSpecies19Mesh, FinsRootInTheBodyAndTheEyeClosesOnItsCentre)
@@ -120,9 +134,18 @@ TEST(FishSpecies19Mesh, FinsRootInTheBodyAndTheEyeClosesOnItsCentre)
     for (const Roots& r : roots)
         for (int c = 0; c < r.count; ++c) {
             const FishVertex& p = r.points[c];
-            EXPECT_EQ(p.y, 0.0f) << r.name << " stands in the midline";
+            EXPECT_EQ(p.y, 0.0f) << r.name << " rooted in the midline";
             EXPECT_TRUE(WithinOutline(p.x, p.z)) << r.name << " root " << c << " at " << p.x << ", " << p.z;
         }
+    // The sails stand over the body's rear half, above and below it, and
+    // the tail's edge behind the body.
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_GT(g_Fish19Dorsal[1][c].x, 0.0f) << c;
+        EXPECT_GT(g_Fish19Dorsal[2][c].z, g_Fish19Body[0][8].z) << c;
+        EXPECT_LT(g_Fish19Anal[2][c].z, g_Fish19Body[8][8].z) << c;
+    }
+    for (int c = 0; c < 9; ++c)
+        EXPECT_GT(g_Fish19Tail[1][c].x, g_Fish19Body[0][15].x) << c;
     // The sails' middle rows lie between their roots and their edges.
     for (int c = 0; c < 7; ++c) {
         EXPECT_GT(g_Fish19Dorsal[0][c].z, g_Fish19Dorsal[1][c].z);
