@@ -3,6 +3,7 @@
 #include "support/child_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <QtGlobal>
 #include <csignal>
@@ -38,7 +39,13 @@ struct SignalCase {
 TEST(ExitReport, EverySignalSaysSoAndEndsTheProcessByIt)
 {
     const SignalCase cases[] = {
-        {"SIGSEGV", SIGSEGV, true, [] { *static_cast<volatile int*>(nullptr) = 1; }},
+        {"SIGSEGV", SIGSEGV, true,
+         [] {
+             // A store to a page that allows nothing: a real fault, which a
+             // sanitizer's null check cannot turn into its own exit.
+             void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+             *static_cast<volatile int*>(page) = 1;
+         }},
         {"SIGSEGV", SIGSEGV, true, [] { Recurse(0); }},  // the stack is used up
         {"SIGBUS", SIGBUS, true, [] { raise(SIGBUS); }},
         {"SIGFPE", SIGFPE, true, [] { raise(SIGFPE); }},
