@@ -29,7 +29,11 @@ constexpr DWORD kOnceFlags = SND_FILENAME | SND_NODEFAULT | SND_ASYNC;
 
 class SoundTest : public testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ShutdownSound();  // each test starts with the device closed, whatever an earlier one left open
+    }
     void TearDown() override
     {
         ShutdownSound();
