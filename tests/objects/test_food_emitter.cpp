@@ -98,7 +98,7 @@ TEST(FoodEmitter, UpdateSinksSwirlsAndTumbles)
         EXPECT_FLOAT_EQ(p.x, float(was.x + (r[0] - r[1]) * 6.103702e-8));
         EXPECT_FLOAT_EQ(p.y, was.y - was.sinkSpeed);
         EXPECT_FLOAT_EQ(p.z, float(was.z + (r[2] - r[3]) * 6.103702e-8));
-        EXPECT_FLOAT_EQ(p.tumble, was.tumble + 0.4f);
+        EXPECT_FLOAT_EQ(p.tumble, float(was.tumble + 0.4));
         EXPECT_FLOAT_EQ(p.swirl, was.swirl + 2.0f);
         EXPECT_EQ(p.sinkSpeed, was.sinkSpeed);
         EXPECT_EQ(p.scale, 1.0f);
