@@ -23,8 +23,9 @@ inline Grid Cap(GridSize size)
     for (int r = 0; r < size.rows; ++r)
         for (int c = 0; c < size.columns; ++c) {
             Point& q = g[r][c];
-            q.p = {kDisc.snoutX - 0.012f * Along(r, size.rows), Mix(0.088f, 0.122f, Along(c, size.columns)), -0.026f};
-            q.n = {0, 0, 1};
+            const float a = Along(r, size.rows);
+            q.p = {kDisc.snoutX - 0.012f * a, Mix(0.088f, 0.122f, Along(c, size.columns)), -0.026f + 0.013f * a};
+            q.n = Normalize(V3{0.013f, 0, 0.012f});
             q.s = kCapS;
             q.t = kCapT;
         }
@@ -32,7 +33,8 @@ inline Grid Cap(GridSize size)
 }
 
 // The tail: rings of four points round its middle line, closed by a fifth;
-// column c at TailX(c), thinning to the tip.
+// column c at TailX(c), thinning to the tip, its side points staggered along
+// it (TailStagger).
 inline Grid Tail(GridSize size)
 {
     const V3 round[5] = {{0, 0, 1}, {0, 1, 0}, {0, 0, -1}, {0, -1, 0}, {0, 0, 1}};
@@ -42,7 +44,7 @@ inline Grid Tail(GridSize size)
             const float a = Along(c, size.columns), b = Along(r, size.rows);
             const V3& d = round[r % 5];
             Point& q = g[r][c];
-            q.p = {TailX(c), d.y * TailHalfWidth(a), kTailMidZ + d.z * TailHalfHeight(a)};
+            q.p = {TailX(c) + d.y * TailStagger(a), d.y * TailHalfWidth(a), kTailMidZ + d.z * TailHalfHeight(a)};
             q.n = d;
             q.s = Mix(kTailSkin.s0, kTailSkin.s1, b);
             q.t = Mix(kTailSkin.t0, kTailSkin.t1, a);
@@ -50,8 +52,8 @@ inline Grid Tail(GridSize size)
     return g;
 }
 
-// The keel: a low crest on the disc's midline behind its dome, running on
-// over the tail root, sunk into both.
+// The keel: a crest on the disc's midline behind its dome, running on over
+// the tail root, sunk into both; highest over the disc's rear.
 inline Grid Keel(GridSize size)
 {
     const int n = size.columns;
@@ -61,8 +63,11 @@ inline Grid Keel(GridSize size)
         const float top = x < kDisc.tailX ? TopAt(x, 0.0f) : kTailMidZ + TailHalfHeight(x / kTailLength);
         root[c] = {x, kKeelY, top - 0.0028f};
     }
-    static const Profile height{{0.0f, 0.006f}, {0.35f, 0.013f}, {0.7f, 0.014f}, {1.0f, 0.005f}};
-    return MidlineFin(size, root, Sample(height, n), 1.0f, 0.3f, OnRegion(kKeelSkin));
+    static const Profile height{{0.0f, 0.010f}, {0.35f, 0.030f}, {0.7f, 0.040f}, {1.0f, 0.012f}};
+    std::vector<V3> edge = RaisedEdge(root, Sample(height, n), 1.0f, 0.3f);
+    for (V3& p : edge)
+        p.y = 0.0f;
+    return FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kKeelSkin));
 }
 
 // A front lobe: rows from its root inside the disc to its rounded front, columns across.
@@ -107,12 +112,12 @@ inline Grid Eye(GridSize size)
 
 inline std::vector<MeshTable> Tables()
 {
-    return {Table<decltype(g_Fish20Cap)>("g_Fish20Cap", Cap),
-            Table<decltype(g_Fish20Body)>("g_Fish20Body", Body),
-            Table<decltype(g_Fish20Tail)>("g_Fish20Tail", Tail),
-            Table<decltype(g_Fish20Keel)>("g_Fish20Keel", Keel),
-            Table<decltype(g_Fish20Lobe)>("g_Fish20Lobe", Lobe),
-            Table<decltype(g_Fish20Eye)>("g_Fish20Eye", Eye)};
+    return {Table<decltype(g_Fish20Cap)>("g_Fish20Cap", Cap, {.box = kCapBox}),
+            Table<decltype(g_Fish20Body)>("g_Fish20Body", Body, {.box = kBodyBox}),
+            Table<decltype(g_Fish20Tail)>("g_Fish20Tail", Tail, {.box = kTailBox}),
+            Table<decltype(g_Fish20Keel)>("g_Fish20Keel", Keel, {.box = kKeelBox}, Half::MinusY),
+            Table<decltype(g_Fish20Lobe)>("g_Fish20Lobe", Lobe, {.box = kLobeBox}, Half::MinusY),
+            Table<decltype(g_Fish20Eye)>("g_Fish20Eye", Eye, {.box = kEyeBox}, Half::MinusY)};
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species20_meshes.h", Tables, Half::PlusY);
 

@@ -53,16 +53,21 @@ inline float TopAt(float x, float y)
 constexpr float kTailLength = 0.486f;
 constexpr float kTailMidZ = -0.027f;
 inline float TailX(int c) { return kTailLength * Along(c, kTailSize.columns); }
-inline float TailHalfHeight(float a) { return 0.003f + 0.0125f * std::pow(1.0f - a, 1.3f); }
-// Wide enough to show as one line from above at the tank's distances (a
-// thinner whip breaks into dots there).
-inline float TailHalfWidth(float a) { return 0.0095f - 0.0045f * a; }
+// Thick toward the tip and as wide as the box lets it all along, so that it
+// shows as one line from above through a turn (a thinner whip breaks into dots).
+inline float TailHalfHeight(float a) { return 0.006f + 0.0095f * std::pow(1.0f - a, 1.2f); }
+inline float TailHalfWidth(float) { return 0.004f; }
+// The side points of a ring stand this far ahead of and behind its top and
+// bottom: a whip curled in a turn runs almost along its rings' width, and
+// the stagger keeps it a line seen from above there. None at the root (on
+// the turning axis) and the tip.
+inline float TailStagger(float a) { return 0.012f * std::sin(kPi * a); }
 
 // The front lobes round the disc's straight front edge: rooted inside the
-// disc, they reach forward in the rim's plane to a rounded outline, from
-// y = kLobeInner to the front corner.
+// disc, they reach forward to a rounded outline, from y = kLobeInner to the
+// front corner, the margin bent down toward the riverbed.
 constexpr float kLobeInner = 0.026f, kLobeOuter = 0.119f;
-constexpr float kLobeRootX = -0.405f;
+constexpr float kLobeRootX = -0.379f, kLobeRootZ = -0.018f, kLobeDroop = 0.063f;
 inline float LobeY(float a) { return Mix(kLobeInner, kLobeOuter, a); }
 // The disc's outline in front of its widest place: a rounded square of
 // half-length kOutlineFront ahead of kOutlineCentre, half-width kOutlineWidth.
@@ -79,17 +84,28 @@ inline float LobeFrontX(float a)
     const float dimple = 1.0f - SmoothStep01(std::min(1.0f, a / 0.3f));
     return Mix(OutlineX(LobeY(a)), kDisc.snoutX - 0.012f, 0.6f * dimple);
 }
-inline float LobeZ(float b) { return kDisc.MidLine(0.0f) - 0.004f * b * b; }
+inline float LobeZ(float b) { return kLobeRootZ - kLobeDroop * b * b; }
 inline V3 LobePoint(float a, float b) { return {Mix(kLobeRootX, LobeFrontX(a), b), LobeY(a), LobeZ(b)}; }
 
-// The keel of spines over the tail root, just off the midline.
-constexpr float kKeelY = -0.002f;
-constexpr float kKeelFrom = -0.076f, kKeelTo = 0.0135f;
+// The keel of spines over the tail root: a crest leaning in from a root
+// kKeelY off the midline to its edge on it.
+constexpr float kKeelY = 0.01f;
+constexpr float kKeelFrom = -0.078f, kKeelTo = 0.015f;
 
 // The eyes: raised domes on the back near the front corners, their base sunk
 // below the skin as deep as the drift lifts them.
 constexpr float kEyeX = -0.4195f, kEyeY = 0.1265f;
 constexpr float kEyeHalfLength = 0.0074f, kEyeHalfWidth = 0.0044f, kEyeHeight = 0.0085f, kEyeSink = 0.008f;
+
+// The extents of each stored table at size 1: the disc and the patch in
+// front of it on the +y half, the lobe, the eye and the keel on the -y half
+// (their twins are drawn mirrored), the tail round the midline.
+inline constexpr Box kCapBox{.x = {-0.451f, -0.439f}, .y = {0.088f, 0.122f}, .z = {-0.026f, -0.013f}};
+inline constexpr Box kBodyBox{.x = {-0.439f, 0.011f}, .y = {0.0f, 0.22f}, .z = {-0.08f, 0.043f}};
+inline constexpr Box kTailBox{.x = {0.0f, 0.488f}, .y = {-0.004f, 0.004f}, .z = {-0.046f, -0.003f}};
+inline constexpr Box kKeelBox{.x = {-0.078f, 0.015f}, .y = {-0.01f, 0.0f}, .z = {-0.018f, 0.041f}};
+inline constexpr Box kLobeBox{.x = {-0.486f, -0.379f}, .y = {-0.119f, -0.026f}, .z = {-0.081f, -0.018f}};
+inline constexpr Box kEyeBox{.x = {-0.427f, -0.412f}, .y = {-0.131f, -0.122f}, .z = {-0.033f, -0.016f}};
 
 // ---- the texture: 512 x 512, the layout in t 1 to 2 ----
 

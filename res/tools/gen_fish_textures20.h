@@ -67,13 +67,12 @@ inline Rgb BodyColour(float u, float v)
     return Shade(Mix(back, belly, below), n, 0.2f);
 }
 
-// The lobes, seen from above and below: the back's brown, darkening to the
-// margin, without ocelli.
+// The lobes, seen from above and in front: the back's brown and ocelli
+// running on to the darker margin, so that they read as the disc's front.
 inline Rgb LobeColour(float a, float b)
 {
     const V3 p = LobePoint(a, b);
-    Rgb c = kBrown * (0.86f + 0.22f * kit::Fbm(p.x * 3 + 5, p.y * 3 + 5, 8, 4, 20u));
-    return Shade(Mix(c, kDarkBrown, 0.2f + 0.3f * b), {0, 0, 1}, 0.2f);
+    return Shade(BackColour(p.x, p.y, 0.5f + 0.5f * b), {0, 0, 1}, 0.2f);
 }
 
 // The tail over a (along, root to tip) and b (round it from the top): brown

@@ -976,7 +976,7 @@ TEST(FishPartExtents, Species19) { ExpectAtItsNumbers(Species19()); }
 
 SpeciesNumbers Species20()
 {
-    SpeciesNumbers n{.species = 20, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 20, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions; texture coordinates lie within their ranges (the
     // cap's all at one coordinate).
     n.tables = {

@@ -20,17 +20,28 @@ TEST(FishSpecies20Mesh, TablesLieWithinTheirPlacesWithUnitNormals)
                 {1.622f, 1.622f}),
         Extents("body", g_Fish20Body, {-0.439f, 0.011f}, {0.0f, 0.22f}, {-0.08f, 0.043f}, {0.032f, 0.852f},
                 {1.006f, 1.5f}),
-        // The whip is wider than a hair, so that it shows from above.
-        Extents("tail", g_Fish20Tail, {0.0f, 0.488f}, {-0.0095f, 0.0095f}, {-0.046f, -0.003f}, {0.871f, 0.929f},
+        Extents("tail", g_Fish20Tail, {0.0f, 0.488f}, {-0.004f, 0.004f}, {-0.046f, -0.003f}, {0.871f, 0.929f},
                 {1.007f, 1.667f}),
         Extents("keel", g_Fish20Keel, {-0.078f, 0.015f}, {-0.01f, 0.0f}, {-0.018f, 0.041f}, {0.701f, 0.982f},
                 {1.814f, 1.994f}),
-        Extents("lobe", g_Fish20Lobe, {-0.486f, -0.379f}, {0.026f, 0.119f}, {-0.081f, -0.018f}, {0.486f, 0.688f},
+        Extents("lobe", g_Fish20Lobe, {-0.486f, -0.379f}, {-0.119f, -0.026f}, {-0.081f, -0.018f}, {0.486f, 0.688f},
                 {1.816f, 1.991f}),
-        Extents("eye", g_Fish20Eye, {-0.427f, -0.412f}, {0.122f, 0.131f}, {-0.033f, -0.016f}, {0.874f, 0.994f},
+        Extents("eye", g_Fish20Eye, {-0.427f, -0.412f}, {-0.131f, -0.122f}, {-0.033f, -0.016f}, {0.874f, 0.994f},
                 {1.678f, 1.803f}),
     };
     ExpectTablesWithinTheirExtents(cases);
+    // The disc and the patch in front of it are stored on the +y half; the
+    // pairs drawn again with y negated, and the keel, on the -y half.
+    for (const FishVertex& p : g_Fish20Body[3])
+        EXPECT_GT(p.y, 0.0f);
+    ExpectOnTheMinusYHalf(g_Fish20Lobe, "lobe");
+    ExpectOnTheMinusYHalf(g_Fish20Eye, "eye");
+    ExpectOnTheMinusYHalf(g_Fish20Keel, "keel");
+    // The eyes and the lobes face up, whichever half they are stored on.
+    for (const FishVertex& p : g_Fish20Eye[0])
+        EXPECT_GT(p.nz, 0.0f);
+    for (const FishVertex& p : g_Fish20Lobe[4])
+        EXPECT_GT(p.nz, 0.0f);
 }
 
 TEST(FishSpecies20Mesh, TheDiscIsRigidAroundTheTailRootAndTheRimIsRowsFourAndFive)
