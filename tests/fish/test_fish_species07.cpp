@@ -290,8 +290,18 @@ TEST_F(Species07Test, EachVariantDrawsItsPartsInOrder)
         int variant;
         const std::vector<std::string>* parts;
     } cases[] = {{1, &kAllParts}, {3, &kSixParts}, {4, &kSixParts}, {0, &kAllParts}};
-    for (size_t i = 0; i < std::size(kShapes); ++i)
-        EXPECT_EQ(kShapes[i].strips * kShapes[i].points, kVerticesPerCall[i]) << kShapes[i].name;
+    // Variant 0's frame, part by part (each opened by its empty quads
+    // pair): the vertices each call sends, as the rules count them.
+    recorder.primitives.clear();
+    fish.Draw(0);
+    std::vector<int> sent;
+    for (const RecordedPrimitive& p : recorder.primitives) {
+        if (p.mode == GL_QUADS && p.vertices.empty())
+            sent.push_back(0);
+        else if (!sent.empty())
+            sent.back() += static_cast<int>(p.vertices.size());
+    }
+    EXPECT_EQ(sent, std::vector<int>(std::begin(kVerticesPerCall), std::end(kVerticesPerCall)));
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
