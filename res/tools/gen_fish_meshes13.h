@@ -92,29 +92,41 @@ inline Grid Keel(GridSize size)
     return FinSheet(size, root, edge, {0, 1, 0}, OnRegion(kKeelSkin));
 }
 
+// A point of a quadratic curve through a, b (its control) and c.
+inline V3 Curve(V3 a, V3 b, V3 c, float t) { return Lerp(Lerp(a, b, t), Lerp(b, c, t), t); }
+
 // A pectoral fin low on the flank behind the gill cover (segment 4), a
-// rounded paddle splayed back, out and down; three root points, each the
-// root of a third of the columns.
+// rounded paddle held out sideways and back; three root points, each the
+// root of a third of the columns, the edge from the front out round the tip
+// and back in.
 inline Grid Pectoral(GridSize size)
 {
-    const V3 top = kBody.OnFlank(kFinX + 0.002f, -0.070f, -0.003f);
-    const V3 middle = kBody.OnFlank(kFinX, -0.080f, -0.003f);
-    const V3 bottom = kBody.OnFlank(kFinX - 0.002f, -0.090f, -0.003f);
-    static const Profile length{{0.0f, 0.070f}, {0.25f, 0.092f}, {0.5f, 0.100f}, {0.75f, 0.094f}, {1.0f, 0.070f}};
-    const Fan fan = Splay(middle, {1.0f, 0.75f, -0.30f}, 0.70f, -0.80f, length);
-    return FanFin(size, {top, middle, bottom}, fan, {0, 1, 0}, OnRegion(kPectoralFin));
+    const V3 top = kBody.OnFlank(kFinX + 0.002f, kPectoralRootZ + 0.005f, -0.003f);
+    const V3 middle = kBody.OnFlank(kFinX, kPectoralRootZ, -0.003f);
+    const V3 bottom = kBody.OnFlank(kFinX - 0.002f, kPectoralRootZ - 0.005f, -0.003f);
+    std::vector<V3> edge(size.columns);
+    for (int c = 0; c < size.columns; ++c)
+        edge[c] = Curve({-0.300f, 0.150f, -0.098f}, {-0.150f, 0.300f, -0.128f}, {-0.205f, 0.070f, -0.150f},
+                        Along(c, size.columns));
+    return FinSheet(size, SharedRoots({top, middle, bottom}, size.columns), edge, {0, 0.3f, 1},
+                    OnRegion(kPectoralFin));
 }
 
-// A pelvic fin from the belly under the pectoral (segment 4), swept back
-// along the belly and down; stored edge first.
+// A pelvic fin from the belly (its class turns it with segment 4, far
+// ahead: the root stays close to the body's axis), swept back along the
+// belly and down; stored edge first.
 inline Grid Pelvic(GridSize size)
 {
-    const float u0 = kSegments.U(4) - 0.004f, u1 = kSegments.U(4) + 0.004f, theta = 0.88f * kPi;
-    const V3 front = kBody.Surface(u0, theta) - kBody.Normal(u0, theta) * 0.003f;
-    const V3 rear = kBody.Surface(u1, theta) - kBody.Normal(u1, theta) * 0.003f;
-    static const Profile length{{0.0f, 0.060f}, {0.3f, 0.088f}, {0.6f, 0.096f}, {1.0f, 0.070f}};
-    const Fan fan = Splay(Lerp(front, rear, 0.5f), {1.0f, 0.30f, -0.42f}, 0.45f, -0.50f, length);
-    Grid g = FanFin(size, {front, rear}, fan, {0, 1, -0.3f}, OnRegion(kPelvicFin));
+    std::vector<V3> root(size.columns), edge(size.columns);
+    for (int c = 0; c < size.columns; ++c) {
+        // The root runs a little round the belly and the edge out from the
+        // front to the tip: seen from behind the fin is a blade, not a line.
+        const float a = Along(c, size.columns), u = kBody.UOf(kPelvicRootX + 0.012f * a);
+        const float theta = Mix(0.95f, 0.85f, a) * kPi;
+        root[c] = kBody.Surface(u, theta) - kBody.Normal(u, theta) * 0.003f;
+        edge[c] = Curve({-0.090f, 0.015f, -0.195f}, {-0.040f, 0.045f, -0.250f}, {-0.012f, 0.060f, -0.215f}, a);
+    }
+    Grid g = FinSheet(size, root, edge, {0, 1, -0.3f}, OnRegion(kPelvicFin));
     std::reverse(g.begin(), g.end());
     return g;
 }
@@ -148,7 +160,7 @@ inline Grid Tail(GridSize size)
     std::vector<V3> roots;
     for (int k = 0; k < 6; ++k)
         roots.push_back({x, 0, Mix(top, bottom, k / 5.0f)});
-    const V3 upper{0.500f, 0, 0.138f}, notch{0.400f, 0, -0.006f}, lower{0.498f, 0, -0.146f};
+    const V3 upper{0.499f, 0, 0.138f}, notch{0.400f, 0, -0.006f}, lower{0.498f, 0, -0.146f};
     std::vector<V3> edge(n);
     for (int c = 0; c < n; ++c) {
         const bool first = c <= fork;
@@ -171,10 +183,10 @@ inline std::vector<MeshTable> Tables()
         Table<decltype(g_Fish13Body)>("g_Fish13Body", Body),
         Table<decltype(g_Fish13UpperJaw)>("g_Fish13UpperJaw", UpperJaw),
         Table<decltype(g_Fish13LowerJaw)>("g_Fish13LowerJaw", LowerJaw),
-        Table<decltype(g_Fish13Dorsal)>("g_Fish13Dorsal", Dorsal),
+        Table<decltype(g_Fish13Dorsal)>("g_Fish13Dorsal", Dorsal, {.box = kDorsalBox}),
         Table<decltype(g_Fish13Keel)>("g_Fish13Keel", Keel),
-        Table<decltype(g_Fish13Pectoral)>("g_Fish13Pectoral", Pectoral),
-        Table<decltype(g_Fish13Pelvic)>("g_Fish13Pelvic", Pelvic),
+        Table<decltype(g_Fish13Pectoral)>("g_Fish13Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish13Pelvic)>("g_Fish13Pelvic", Pelvic, {.box = kPelvicBox}),
         Table<decltype(g_Fish13Anal)>("g_Fish13Anal", Anal),
         Table<decltype(g_Fish13Tail)>("g_Fish13Tail", Tail),
         Table<decltype(g_Fish13Eye)>("g_Fish13Eye", Eyes),

@@ -1,5 +1,5 @@
 // Species 13, the clown loach (Chromobotia macracanthus): its picture, fish13.
-// Bright orange, paler on the belly, with three broad black bands (over the
+// Deep orange, paler on the belly, with three broad black bands (over the
 // nape through the eye, ahead of the dorsal fin, from the dorsal's rear to
 // the anal fin); red fins, the dorsal black at its base, the anal where the
 // last band reaches it; a forked red tail; a dark eye in the first band.
@@ -11,9 +11,9 @@ namespace fish13 {
 
 using namespace fishpaint;
 
-inline const Rgb kOrange = kit::FromBytes(255, 124, 12);
-inline const Rgb kBackOrange = kit::FromBytes(236, 100, 8);
-inline const Rgb kBellyOrange = kit::FromBytes(255, 168, 64);
+inline const Rgb kOrange = kit::FromBytes(246, 104, 10);
+inline const Rgb kBackOrange = kit::FromBytes(220, 78, 6);
+inline const Rgb kBellyOrange = kit::FromBytes(250, 148, 48);
 inline const Rgb kBlack = kit::FromBytes(22, 16, 14);
 inline const Rgb kRed = kit::FromBytes(222, 34, 18);
 inline const Rgb kDeepRed = kit::FromBytes(178, 20, 14);

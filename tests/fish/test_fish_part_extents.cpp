@@ -743,7 +743,7 @@ TEST(FishPartExtents, Species12) { ExpectAtItsNumbers(Species12()); }
 
 SpeciesNumbers Species13()
 {
-    SpeciesNumbers n{.species = 13, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 13, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions lie within these ranges (a mirrored part's stored half).
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish13Body)}, .x = Within({-0.414f, 0.359f}), .y = Within({-0.081f, 0.0f}),

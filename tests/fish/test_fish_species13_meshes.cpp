@@ -7,6 +7,7 @@
 #include "fish_test_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,11 +25,26 @@ TEST(FishSpecies13Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"dorsal fin", At(g_Fish13Dorsal), 4, {0}, 4, [](int c) { return 8.0f + c; }},
             {"keel", At(g_Fish13Keel), 10, {0}, 10, fixed(15)},
             {"pectoral fin", At(g_Fish13Pectoral), 23, {0}, 23, fixed(4)},
-            {"pelvic fin", At(g_Fish13Pelvic), 9, {1}, 9, fixed(4)},
             {"anal fin", At(g_Fish13Anal), 12, {0}, 12, [](int c) { return 10.0f + c / 2; }},
             {"tail", At(g_Fish13Tail), 31, {1}, 31, fixed(18)},
             {"eye", At(g_Fish13Eye), 7, {2}, 7, fixed(0)},
         });
+}
+
+// The pelvic fins turn with segment 4, the pectorals' segment, yet stand
+// under the belly far behind it: they cannot follow the body in a turn, so
+// their roots sit close to the turning axis, where a turn moves them least,
+// and inside the belly at rest.
+TEST(FishSpecies13Mesh, ThePelvicRootsHugTheAxisUnderTheBelly)
+{
+    for (int c = 0; c < 9; ++c) {
+        const FishVertex& root = g_Fish13Pelvic[1][c];
+        EXPECT_LT(std::hypot(root.x, root.y), 0.1f) << c;
+        const float under = SegmentUnder(g_Fish13Body, root.x);
+        const int j = static_cast<int>(under + 0.5f);
+        EXPECT_GT(root.z, g_Fish13Body[5][j].z - 0.012f) << "at the belly, column " << c;
+        EXPECT_LT(g_Fish13Pelvic[0][c].z, root.z) << "hanging down, column " << c;
+    }
 }
 
 TEST(FishSpecies13Mesh, BodyIsATorpedoStoredOnItsLeftHalf)

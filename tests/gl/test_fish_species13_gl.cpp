@@ -60,7 +60,7 @@ TEST_F(Fish13GLTest, SeenFromEverySideItIsOrangeWithBlackBandsAndRedFins)
             const Census c = Count(image);
             EXPECT_GT(c.fish, v.side ? 10000 : 1000) << "the fish fills part of the view";
             EXPECT_LT(c.white, c.fish / 50) << "no white";
-            EXPECT_LT(LooseShare(image, kBackground), 0.01) << "one piece";
+            EXPECT_LT(LooseShare(image, kBackground), 0.01) << "one piece, seen " << v.name;
             if (v.side) {
                 EXPECT_GT(c.orange, c.fish / 3) << "an orange fish";
                 EXPECT_GT(c.black, c.fish / 8) << "its black bands";
