@@ -1,7 +1,7 @@
 #include "platform/cursor.h"
 
-#include "platform/cursor_internal.h"
-#include "platform/native.h"
+#include "cursor_internal.h"
+#include "native.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "platform/dialog.h"
 
-#include "platform/dialog_window.h"
-#include "platform/modal.h"
-#include "platform/widget_port.h"
+#include "dialog_window.h"
+#include "modal.h"
+#include "widget_port.h"
 #include "platform/winapp.h"
 
 #include <QEventLoop>

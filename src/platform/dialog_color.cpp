@@ -1,9 +1,9 @@
 #include "platform/dialog_color.h"
 
-#include "platform/dialog_window.h"
-#include "platform/gdi_internal.h"
-#include "platform/modal.h"
-#include "platform/native.h"
+#include "dialog_window.h"
+#include "gdi_internal.h"
+#include "modal.h"
+#include "native.h"
 
 #include <QColorDialog>
 

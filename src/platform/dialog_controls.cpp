@@ -1,9 +1,9 @@
 // Push buttons, static controls and tooltips as toolkit widgets.
 #include "platform/dialog_controls.h"
 
-#include "platform/gdi_internal.h"
+#include "gdi_internal.h"
 #include "platform/list_ctrl.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -40,9 +40,7 @@ public:
 // and a maximum (at the top of a vertical one), tick marks at both ends.
 // Moving the thumb sends WM_HSCROLL or WM_VSCROLL (low word the TB_ code,
 // high word the position for the thumb codes, lParam the track bar).
-constexpr DWORD TBS_AUTOTICKS = 0x0001;
 constexpr DWORD TBS_VERT = 0x0002;
-constexpr DWORD TBS_HORZ = 0x0000;
 constexpr DWORD TBS_TOP = 0x0004;
 constexpr DWORD TBS_LEFT = 0x0004;
 constexpr DWORD TBS_BOTH = 0x0008;
@@ -75,12 +73,9 @@ constexpr UINT TBCD_CHANNEL = 3;
 class CSliderCtrl : public CWnd {
 public:
     void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
-    int GetRangeMin() const;
-    int GetRangeMax() const;
     // Held to the range.
     void SetPos(int position);
     int GetPos() const;
-    int SetPageSize(int size);
     void GetThumbRect(LPRECT rect) const;
     void GetChannelRect(LPRECT rect) const;
 };
@@ -110,7 +105,6 @@ public:
     LONG InsertItem(int item, const char* text);
     int GetItemCount() const;
     int GetCurSel() const;
-    int SetCurSel(int item);
 };
 
 // The window holding the mouse: it gets every mouse message until released.
@@ -120,7 +114,6 @@ HWND GetCapture();
 // The pointer in screen pixels.
 BOOL GetCursorPos(POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
-BOOL ClientToScreen(HWND hwnd, POINT* point);
 // The window class a window was made with ("Button", "Static", "#32770", ...).
 int GetClassNameA(HWND hwnd, char* name, int maxCount);
 constexpr UINT MB_ICONEXCLAMATION = MB_ICONWARNING;

@@ -1,7 +1,7 @@
 // Edit controls ("Edit") as toolkit line edits: the window text is the
 // edit's text both ways; typing tells the parent (EN_CHANGE).
 #include "platform/dialog_controls.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 
 #include <QLineEdit>
 #include <QRegularExpressionValidator>

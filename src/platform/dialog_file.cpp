@@ -1,8 +1,8 @@
 #include "platform/dialog_file.h"
 
-#include "platform/dialog_window.h"
-#include "platform/modal.h"
-#include "platform/native.h"
+#include "dialog_window.h"
+#include "modal.h"
+#include "native.h"
 
 #include <QFileDialog>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Tab controls as toolkit tab bars.
 #include "platform/dialog_controls.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -81,4 +81,3 @@ int CTabCtrl::GetItemCount() const
 
 int CTabCtrl::GetCurSel() const { return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETCURSEL)); }
 
-int CTabCtrl::SetCurSel(int item) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(item))); }

@@ -1,8 +1,8 @@
 // Track bars as toolkit widgets: the thumb, channel and tick marks painted
 // through custom draw, moved by mouse, keys and wheel.
 #include "platform/dialog_controls.h"
-#include "platform/gdi_internal.h"
-#include "platform/widget_port.h"
+#include "gdi_internal.h"
+#include "widget_port.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -332,21 +332,10 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw)
     SendMessage(TBM_SETRANGEMIN, redraw, minimum);
 }
 
-int CSliderCtrl::GetRangeMin() const
-{
-    return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETRANGEMIN));
-}
-
-int CSliderCtrl::GetRangeMax() const
-{
-    return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETRANGEMAX));
-}
-
 void CSliderCtrl::SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position); }
 
 int CSliderCtrl::GetPos() const { return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETPOS)); }
 
-int CSliderCtrl::SetPageSize(int size) { return static_cast<int>(SendMessage(TBM_SETPAGESIZE, 0, size)); }
 
 void CSliderCtrl::GetThumbRect(LPRECT rect) const
 {

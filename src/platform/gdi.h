@@ -54,9 +54,6 @@ public:
     int Height() const { return bottom - top; }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint TopLeft() const { return CPoint(left, top); }
-    CPoint BottomRight() const { return CPoint(right, bottom); }
-    CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
-    bool IsRectEmpty() const { return right <= left || bottom <= top; }
     bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     void SetRect(int l, int t, int r, int b)
     {
@@ -120,7 +117,6 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr int WHITE_BRUSH = 0;
 constexpr int BLACK_BRUSH = 4;
 constexpr int NULL_BRUSH = 5;
-constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
@@ -133,7 +129,6 @@ constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_CAPTIONTEXT = 9;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_BTNFACE = 15;
-constexpr int COLOR_3DFACE = COLOR_BTNFACE;
 constexpr int COLOR_BTNSHADOW = 16;
 constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
 constexpr int COLOR_GRAYTEXT = 17;
@@ -147,9 +142,6 @@ constexpr int COLOR_INFOBK = 24;
 constexpr DWORD OUT_DEFAULT_PRECIS = 0;
 constexpr DWORD DEFAULT_QUALITY = 0;
 constexpr DWORD FF_SWISS = 0x20;
-constexpr DWORD FF_ROMAN = 0x10;
-constexpr DWORD FF_MODERN = 0x30;
-constexpr DWORD DEFAULT_CHARSET = 1;
 
 // System metrics.
 constexpr int SM_CXSCREEN = 0;
@@ -362,7 +354,6 @@ public:
     void FrameRect(LPCRECT rect, CBrush* brush);
     // R2_COPYPEN (drawing as it is) or R2_NOT (shapes invert what lies under them).
     int SetROP2(int mode);
-    int GetROP2() const;
     // Where pattern brushes start, in device pixels.
     CPoint SetBrushOrg(int x, int y);
     // Saves the selected objects, colours, modes and origins; RestoreDC(-1)

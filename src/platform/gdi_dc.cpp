@@ -1,6 +1,6 @@
 // Device contexts: GDI drawing on the toolkit's painter.
-#include "platform/dc_internal.h"
-#include "platform/gdi_internal.h"
+#include "dc_internal.h"
+#include "gdi_internal.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -461,12 +461,6 @@ int CDC::SetROP2(int mode)
     const int old = st->rop2;
     st->rop2 = mode == R2_NOT ? R2_NOT : R2_COPYPEN;
     return old;
-}
-
-int CDC::GetROP2() const
-{
-    DcState* st = GetDcState(m_hDC);
-    return st ? st->rop2 : 0;
 }
 
 CPoint CDC::SetBrushOrg(int x, int y)

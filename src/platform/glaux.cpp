@@ -1,6 +1,6 @@
 #include "platform/glaux.h"
 
-#include "platform/gl_context_life.h"
+#include "gl_context_life.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>

@@ -1,9 +1,9 @@
 // GL contexts of windows on the toolkit's OpenGL contexts (GLX on X11).
 #include "platform/glcontext.h"
 
-#include "platform/dc_internal.h"
-#include "platform/glew_loader.h"
-#include "platform/native.h"
+#include "dc_internal.h"
+#include "glew_loader.h"
+#include "native.h"
 
 #include <QOpenGLContext>
 #include <cstdio>
@@ -63,14 +63,6 @@ BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*)
         return FALSE;
     dc->pixelFormat = format;
     return TRUE;
-}
-
-int GetPixelFormatDepthBits(HDC dc)
-{
-    if (g_current && g_currentWindow && dc && g_currentWindow == dc->hwnd)
-        return g_current->context.format().depthBufferSize();
-    NativeWindow* w = WindowOf(dc);
-    return w ? w->format().depthBufferSize() : 0;
 }
 
 HGLRC wglCreateContext(HDC dc)

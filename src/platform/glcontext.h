@@ -30,8 +30,6 @@ constexpr BYTE PFD_MAIN_PLANE = 0;
 // the asked depth buffer, or the deepest offered of at least 24 bits), else 0.
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd);
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* pfd);
-// The depth bits the window's surface really has (after SetPixelFormat).
-int GetPixelFormatDepthBits(HDC dc);
 
 HGLRC wglCreateContext(HDC dc);
 // Makes the context current on the window (null: none current). The first

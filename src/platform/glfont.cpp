@@ -1,7 +1,7 @@
 #include "platform/glfont.h"
 
-#include "platform/dc_internal.h"
-#include "platform/glyph_outline.h"
+#include "dc_internal.h"
+#include "glyph_outline.h"
 
 #include <GL/glew.h>
 

@@ -2,8 +2,8 @@
 // parent (or the control's own class) chooses.
 #include "platform/list_ctrl.h"
 
-#include "platform/gdi_internal.h"
-#include "platform/widget_port.h"
+#include "gdi_internal.h"
+#include "widget_port.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -229,12 +229,6 @@ DWORD CListCtrl::SetExtendedStyle(DWORD exStyle)
     list->exStyle = exStyle;
     list->ApplyPalette();
     return old;
-}
-
-DWORD CListCtrl::GetExtendedStyle() const
-{
-    ListViewControl* list = ListOf(m_hWnd);
-    return list ? list->exStyle : 0;
 }
 
 BOOL CListCtrl::SetBkColor(COLORREF color) { return SetListColour(m_hWnd, &ListViewControl::bk, color); }

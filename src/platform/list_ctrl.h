@@ -46,7 +46,6 @@ struct NMITEMACTIVATE {
 class CListCtrl : public CWnd {
 public:
     DWORD SetExtendedStyle(DWORD exStyle);
-    DWORD GetExtendedStyle() const;
     // The colour of the area without rows, the rows' background and text.
     BOOL SetBkColor(COLORREF color);
     BOOL SetTextBkColor(COLORREF color);

@@ -1,11 +1,11 @@
 #include "platform/media_player.h"
 
-#include "platform/audio_device.h"
-#include "platform/decoder_stream.h"
+#include "audio_device.h"
+#include "decoder_stream.h"
 #include "platform/msgbox.h"
 #include "platform/music_probe.h"
 #include "platform/regular_file.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 #include "platform/winapp.h"
 
 #include <SDL.h>

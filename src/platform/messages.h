@@ -4,16 +4,11 @@
 #include "platform/gdi.h"
 
 constexpr UINT WM_MOVE = 0x0003;
-constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr UINT WM_ENABLE = 0x000A;
-constexpr UINT WM_SETTEXT = 0x000C;
-constexpr UINT WM_GETTEXT = 0x000D;
-constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
-constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_NCACTIVATE = 0x0086;
@@ -37,12 +32,9 @@ constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_USER = 0x0400;
 
 // OnCtlColor kinds (the WM_CTLCOLOR... message minus WM_CTLCOLORMSGBOX).
-constexpr UINT CTLCOLOR_MSGBOX = 0;
 constexpr UINT CTLCOLOR_EDIT = 1;
-constexpr UINT CTLCOLOR_LISTBOX = 2;
 constexpr UINT CTLCOLOR_BTN = 3;
 constexpr UINT CTLCOLOR_DLG = 4;
-constexpr UINT CTLCOLOR_SCROLLBAR = 5;
 constexpr UINT CTLCOLOR_STATIC = 6;
 
 constexpr UINT SC_CLOSE = 0xF060;
@@ -50,27 +42,21 @@ constexpr UINT SC_CLOSE = 0xF060;
 // WM_SETCURSOR: where the pointer is (the low word of lParam).
 constexpr UINT HTCLIENT = 1;
 // WM_MOUSEWHEEL: one notch of the wheel (the high word of wParam, signed).
-constexpr int WHEEL_DELTA = 120;
 
 // Window and dialog styles.
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
-constexpr DWORD WS_DLGFRAME = 0x00400000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD DS_3DLOOK = 0x0004;
 constexpr DWORD DS_SETFONT = 0x0040;
 constexpr DWORD DS_MODALFRAME = 0x0080;
-constexpr DWORD DS_CENTER = 0x0800;
 
 // Buttons.
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-constexpr DWORD BS_CHECKBOX = 0x0002;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
-constexpr DWORD BS_RADIOBUTTON = 0x0004;
 constexpr DWORD BS_GROUPBOX = 0x0007;
-constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 constexpr DWORD BS_OWNERDRAW = 0x000B;
 constexpr DWORD BS_TYPEMASK = 0x000F;
 constexpr DWORD BS_LEFTTEXT = 0x0020;
@@ -79,14 +65,8 @@ constexpr DWORD BS_CENTER = 0x0300;
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1;
-constexpr UINT BM_GETSTATE = 0x00F2;
-constexpr UINT BM_SETSTATE = 0x00F3;
-constexpr UINT BM_SETSTYLE = 0x00F4;
-constexpr UINT BM_CLICK = 0x00F5;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
-constexpr UINT BST_PUSHED = 0x0004;
-constexpr UINT BST_FOCUS = 0x0008;
 
 // Static texts and pictures.
 constexpr DWORD SS_LEFT = 0x0000;
@@ -102,14 +82,9 @@ constexpr DWORD SS_CENTERIMAGE = 0x0200;
 
 // Owner-drawn controls.
 constexpr UINT ODT_BUTTON = 4;
-constexpr UINT ODT_STATIC = 5;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
-constexpr UINT ODA_SELECT = 0x0002;
-constexpr UINT ODA_FOCUS = 0x0004;
 constexpr UINT ODS_SELECTED = 0x0001;
-constexpr UINT ODS_GRAYED = 0x0002;
 constexpr UINT ODS_DISABLED = 0x0004;
-constexpr UINT ODS_CHECKED = 0x0008;
 constexpr UINT ODS_FOCUS = 0x0010;
 constexpr UINT ODS_DEFAULT = 0x0020;
 
@@ -181,7 +156,6 @@ BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT track);
 // RedrawWindow.
 constexpr UINT RDW_INVALIDATE = 0x0001;
 constexpr UINT RDW_ERASE = 0x0004;
-constexpr UINT RDW_ALLCHILDREN = 0x0080;
 constexpr UINT RDW_UPDATENOW = 0x0100;
 constexpr UINT RDW_FRAME = 0x0400;
 

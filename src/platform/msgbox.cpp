@@ -1,7 +1,7 @@
 #include "platform/msgbox.h"
 
-#include "platform/modal.h"
-#include "platform/native.h"
+#include "modal.h"
+#include "native.h"
 
 #include <QApplication>
 #include <QDialog>

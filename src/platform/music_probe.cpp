@@ -1,6 +1,6 @@
 #include "platform/music_probe.h"
 
-#include "platform/music_probe_kinds.h"
+#include "music_probe_kinds.h"
 #include "platform/regular_file.h"
 
 #include <algorithm>

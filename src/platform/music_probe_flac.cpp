@@ -1,6 +1,6 @@
-#include "platform/flac_file.h"
-#include "platform/flac_wav.h"
-#include "platform/music_probe_kinds.h"
+#include "flac_file.h"
+#include "flac_wav.h"
+#include "music_probe_kinds.h"
 
 #include <algorithm>
 

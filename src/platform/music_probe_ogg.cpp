@@ -1,4 +1,4 @@
-#include "platform/music_probe_kinds.h"
+#include "music_probe_kinds.h"
 #include "platform/regular_file.h"
 
 #include <algorithm>

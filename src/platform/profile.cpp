@@ -1,6 +1,6 @@
 #include "platform/profile.h"
 
-#include "platform/profile_cache.h"
+#include "profile_cache.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/sound.h"
 
-#include "platform/audio_device.h"
+#include "audio_device.h"
 #include "platform/media_player.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // Window timers, the posted-message queue and modal loops.
-#include "platform/modal.h"
-#include "platform/native.h"
+#include "modal.h"
+#include "native.h"
 
 #include <QCoreApplication>
 #include <QTimer>

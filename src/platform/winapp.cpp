@@ -3,8 +3,8 @@
 
 #include "platform/exit_report.h"
 #include "platform/files.h"
-#include "platform/gdi_internal.h"
-#include "platform/native.h"
+#include "gdi_internal.h"
+#include "native.h"
 #include "platform/profile.h"
 #include "platform/sound.h"
 

@@ -124,7 +124,6 @@ constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 
 // ShowWindow commands.
 constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOW = 5;
 
@@ -141,7 +140,6 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // PeekMessage.
-constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;

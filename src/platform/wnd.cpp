@@ -1,97 +1,18 @@
-// Windows and their messages on top of toolkit windows.
-#include "platform/dc_internal.h"
-#include "platform/gdi_internal.h"
+// CWnd: a window of the game, its messages and its place on the screen.
+#include "dc_internal.h"
+#include "gdi_internal.h"
 #include "platform/msgbox.h"
-#include "platform/native.h"
-#include "platform/widget_port.h"
+#include "native.h"
+#include "widget_port.h"
 #include "platform/winapp.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <set>
 
 namespace {
-
-std::set<HWND> g_live;
-HWND g_focus = nullptr;
-// Per virtual key: KEY_DOWN while held; KEY_TOGGLED for Caps Lock while on.
-std::array<BYTE, 256> g_keyState{};
-constexpr BYTE KEY_DOWN = 0x80;
-constexpr BYTE KEY_TOGGLED = 0x01;
-constexpr quint32 X11_LOCK_MASK = 0x02;
-
-}  // namespace
-
-UINT VirtualKeyFromQt(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<UINT>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<UINT>('0' + (key - Qt::Key_0));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Tab: return VK_TAB;
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_CapsLock: return VK_CAPITAL;
-    default: return 0;
-    }
-}
-
-UINT MouseKeyFlags(Qt::MouseButtons b, Qt::KeyboardModifiers modifiers)
-{
-    UINT flags = 0;
-    if (b & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (b & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (b & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
-}
-
-UINT MouseMessageOf(QEvent::Type type, Qt::MouseButton button, bool doubleClicks)
-{
-    const bool press = (type == QEvent::MouseButtonPress);
-    const bool dbl = (type == QEvent::MouseButtonDblClick);
-    switch (button) {
-    case Qt::LeftButton:
-        if (dbl)
-            return doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        return press ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case Qt::RightButton: return (press || dbl) ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    case Qt::MiddleButton: return (press || dbl) ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    default: return 0;
-    }
-}
-
-namespace {
-
-void Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MSG msg{hwnd, message, wParam, lParam};
-    DispatchQueuedMessage(&msg);
-}
 
 QRect ToLogical(const QWindow* w, int x, int y, int width, int height)
 {
@@ -100,173 +21,6 @@ QRect ToLogical(const QWindow* w, int x, int y, int width, int height)
 }
 
 }  // namespace
-
-bool IsLiveWindow(HWND hwnd) { return hwnd && g_live.count(hwnd) && !hwnd->destroying; }
-void RegisterLiveWindow(HWND hwnd) { g_live.insert(hwnd); }
-void UnregisterLiveWindow(HWND hwnd) { g_live.erase(hwnd); }
-HWND GetFocusHwnd() { return IsLiveWindow(g_focus) ? g_focus : nullptr; }
-void SetFocusHwnd(HWND hwnd) { g_focus = hwnd; }
-
-void UpdateKeyState(const MSG& msg)
-{
-    if ((msg.message != WM_KEYDOWN && msg.message != WM_KEYUP) || msg.wParam >= g_keyState.size())
-        return;
-    BYTE& state = g_keyState[msg.wParam];
-    if (msg.message == WM_KEYUP) {
-        state &= static_cast<BYTE>(~KEY_DOWN);
-        return;
-    }
-    // Caps Lock turns on or off with each press, not with its repeats.
-    if (msg.wParam == VK_CAPITAL && !(state & KEY_DOWN))
-        state ^= KEY_TOGGLED;
-    state |= KEY_DOWN;
-}
-
-void SyncLockKeyState(const QKeyEvent& event)
-{
-    // The X server's lock state as the key went down (before a Caps Lock
-    // press takes effect), so Caps Lock set before the game started or in
-    // another window counts too. Other platforms report no such state.
-    if (event.type() != QEvent::KeyPress || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    BYTE& caps = g_keyState[VK_CAPITAL];
-    caps = static_cast<BYTE>((caps & ~KEY_TOGGLED) | ((event.nativeModifiers() & X11_LOCK_MASK) ? KEY_TOGGLED : 0));
-}
-
-SHORT GetKeyState(int virtualKey)
-{
-    if (virtualKey < 0 || virtualKey >= static_cast<int>(g_keyState.size()))
-        return 0;
-    const BYTE state = g_keyState[static_cast<size_t>(virtualKey)];
-    return static_cast<SHORT>(((state & KEY_DOWN) ? 0x8000 : 0) | (state & KEY_TOGGLED));
-}
-
-BOOL PreTranslateChain(MSG* msg)
-{
-    for (HWND h = msg->hwnd; h; h = h->parent) {
-        if (!IsLiveWindow(h))
-            return TRUE;
-        if (h->wnd->PreTranslateMessage(msg))
-            return TRUE;
-        if (!(h->style & WS_CHILD))
-            break;
-    }
-    return FALSE;
-}
-
-BOOL IsWindow(HWND hwnd) { return IsLiveWindow(hwnd) ? TRUE : FALSE; }
-
-void DispatchQueuedMessage(MSG* msg)
-{
-    if (!IsLiveWindow(msg->hwnd))
-        return;
-    UpdateKeyState(*msg);
-    if (PreTranslateChain(msg))
-        return;
-    if (IsLiveWindow(msg->hwnd))
-        msg->hwnd->wnd->WindowProc(msg->message, msg->wParam, msg->lParam);
-}
-
-// ---- the toolkit window ----
-
-NativeWindow::NativeWindow(HWND hwnd, QWindow* parent) : QWindow(parent), m_hwnd(hwnd)
-{
-    setSurfaceType(QSurface::OpenGLSurface);
-}
-
-int NativeWindow::deviceWidth() const { return static_cast<int>(std::lround(width() * devicePixelRatio())); }
-int NativeWindow::deviceHeight() const { return static_cast<int>(std::lround(height() * devicePixelRatio())); }
-
-bool NativeWindow::event(QEvent* e)
-{
-    HWND hwnd = m_hwnd;
-    if (!IsLiveWindow(hwnd))
-        return QWindow::event(e);
-    switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
-        const UINT vk = VirtualKeyFromQt(ke->key());
-        SyncLockKeyState(*ke);
-        const LPARAM flags = ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1;
-        if (vk)
-            Dispatch(target, WM_KEYDOWN, vk, flags);
-        const QString text = ke->text();
-        if (text.size() == 1 && text.at(0).unicode() < 256 && IsLiveWindow(target))
-            Dispatch(target, WM_CHAR, text.at(0).unicode(), flags);
-        return true;
-    }
-    case QEvent::KeyRelease: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->isAutoRepeat())
-            return true;  // X11 sends a release before each repeated press
-        const UINT vk = VirtualKeyFromQt(ke->key());
-        HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
-        if (vk)
-            Dispatch(target, WM_KEYUP, vk, LPARAM(0xC0000001));
-        return true;
-    }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        const qreal dpr = devicePixelRatio();
-        const QPointF p = me->position();
-        const LPARAM pos = MAKELPARAM(static_cast<int>(std::floor(p.x() * dpr)), static_cast<int>(std::floor(p.y() * dpr)));
-        UINT message = WM_MOUSEMOVE;
-        if (e->type() != QEvent::MouseMove)
-            message = MouseMessageOf(e->type(), me->button(), hwnd->doubleClicks);
-        if (message)
-            Dispatch(hwnd, message, MouseKeyFlags(me->buttons(), me->modifiers()), pos);
-        return true;
-    }
-    case QEvent::Resize:
-        SendSizeIfChanged(hwnd);
-        return true;
-    case QEvent::Expose:
-    case QEvent::UpdateRequest:
-        if (isExposed())
-            Dispatch(hwnd, WM_PAINT, 0, 0);
-        return true;
-    case QEvent::FocusIn:
-        hwnd->wnd->SendMessage(WM_SETFOCUS, 0, 0);
-        return true;
-    case QEvent::Close:
-        e->ignore();
-        hwnd->wnd->SendMessage(WM_CLOSE, 0, 0);
-        return true;
-    default:
-        return QWindow::event(e);
-    }
-}
-
-void SendSizeIfChanged(HWND hwnd)
-{
-    if (!IsLiveWindow(hwnd) || (!hwnd->window && !hwnd->client))
-        return;
-    const int w = hwnd->window ? hwnd->window->deviceWidth() : hwnd->client->width();
-    const int h = hwnd->window ? hwnd->window->deviceHeight() : hwnd->client->height();
-    if (w == hwnd->sentWidth && h == hwnd->sentHeight)
-        return;
-    hwnd->sentWidth = w;
-    hwnd->sentHeight = h;
-    hwnd->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(w, h));
-}
-
-// ---- device contexts ----
-
-// A dialog's or control's context draws while its window paints; any other
-// context of a window only carries the window (for GL).
-CClientDC::CClientDC(CWnd* wnd) { m_hDC = OpenWindowPaintDC(wnd ? wnd->m_hWnd : nullptr, false); }
-
-CClientDC::~CClientDC() { CloseDC(Detach()); }
-
-CPaintDC::CPaintDC(CWnd* wnd) { m_hDC = OpenWindowPaintDC(wnd ? wnd->m_hWnd : nullptr, false); }
-
-CPaintDC::~CPaintDC() { CloseDC(Detach()); }
-
-// ---- CWnd ----
 
 CWnd::CWnd() = default;
 
@@ -357,8 +111,6 @@ BOOL CWnd::DestroyWindow()
             child->wnd->DestroyWindow();
     hwnd->destroying = true;
     KillWindowTimers(hwnd);
-    if (g_focus == hwnd)
-        g_focus = nullptr;
     if (hwnd->parent) {
         auto& siblings = hwnd->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
@@ -612,7 +364,6 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 }
 
 DWORD CWnd::GetStyle() const { return m_hWnd ? m_hWnd->style : 0; }
-DWORD CWnd::GetExStyle() const { return m_hWnd ? m_hWnd->exStyle : 0; }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 {

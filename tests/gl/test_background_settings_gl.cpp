@@ -10,7 +10,7 @@
 #include "gl/tank_window.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
-#include "platform/native.h"
+#include "native.h"
 #include "platform/profile.h"
 #include "settings/shared_state.h"
 #include "support/processor_time.h"

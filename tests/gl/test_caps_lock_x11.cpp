@@ -1,7 +1,7 @@
 // Caps Lock through real X key events: the tuning letters follow the X
 // server's lock state, also when it was set where the game did not see it.
 #include "gl/tank_window.h"
-#include "platform/native.h"
+#include "native.h"
 
 #include <cstdlib>
 #include <string>

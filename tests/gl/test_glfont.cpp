@@ -3,7 +3,7 @@
 
 #include "gl/gl_fixture.h"
 #include "gl/offscreen_target.h"
-#include "platform/dc_internal.h"
+#include "dc_internal.h"
 #include "platform/glfont.h"
 
 #include <gtest/gtest.h>

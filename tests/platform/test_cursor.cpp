@@ -1,6 +1,6 @@
 // Cursor pictures by id and the cursor of the window under the mouse (offscreen).
-#include "platform/cursor_internal.h"
-#include "platform/native.h"
+#include "cursor_internal.h"
+#include "native.h"
 #include "platform/winapp.h"
 
 #include <QCursor>

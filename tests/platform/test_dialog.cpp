@@ -2,7 +2,7 @@
 // control binding, message routing and transparent statics (offscreen).
 #include "platform/dialog.h"
 #include "support/run_modal.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 #include "platform/winapp.h"
 
 #include <QApplication>

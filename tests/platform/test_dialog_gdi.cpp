@@ -1,6 +1,6 @@
 // Device contexts and drawing objects the dialogs paint with: the GDI rules
 // the owner-drawn controls rely on, checked on memory contexts.
-#include "platform/gdi_internal.h"
+#include "gdi_internal.h"
 #include "platform/winapp.h"
 
 #include <gtest/gtest.h>

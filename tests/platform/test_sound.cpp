@@ -1,5 +1,5 @@
 #include "platform/disk_audio.h"
-#include "platform/audio_device.h"
+#include "audio_device.h"
 #include "platform/sound.h"
 #include "support/scratch_dir.h"
 #include "support/wav_file.h"

@@ -1,7 +1,7 @@
 // Windows, message routing, timers and modal loops of the layer (offscreen).
-#include "platform/modal.h"
+#include "modal.h"
 #include "platform/msgbox.h"
-#include "platform/native.h"
+#include "native.h"
 #include "platform/winapp.h"
 
 #include <QApplication>

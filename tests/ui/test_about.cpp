@@ -1,6 +1,6 @@
 // The About boxes: the application's (icon, text, OK) and the skinned one,
 // whose caption pieces are checked with solid test pictures in their place.
-#include "platform/widget_port.h"
+#include "widget_port.h"
 #include "ui/about_dlg.h"
 #include "ui/skin_about_dlg.h"
 #include "ui/skin_art.h"

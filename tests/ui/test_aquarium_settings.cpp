@@ -4,7 +4,7 @@
 #include "platform/dialog_color.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 #include "settings/settings.h"
 #include "settings/shared_state.h"
 #include "ui/aquarium_settings_dlg.h"

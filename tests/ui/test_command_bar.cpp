@@ -1,6 +1,6 @@
 // The command bar: at the mouse, each tool button sets its tool and ends the
 // bar, the two dialog buttons run their dialog and leave the tool alone.
-#include "platform/dialog_window.h"
+#include "dialog_window.h"
 #include "settings/settings.h"
 #include "ui/command_bar_dlg.h"
 #include "ui/tool_ids.h"

@@ -2,7 +2,7 @@
 // pixels and messages: the hyperlink, the colour swatch, the round slider
 // (and the track bar under it).
 #include "platform/msgbox.h"
-#include "platform/widget_port.h"
+#include "widget_port.h"
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/hyperlink.h"
 #include "ui/controls/round_slider.h"

@@ -3,7 +3,7 @@
 // the tank and the file within 500 ms, kinds the game does not draw yet kept
 // and marked, and command 1053 opening it.
 #include "platform/crt.h"
-#include "platform/dialog_window.h"
+#include "dialog_window.h"
 #include "scenery/plant_kinds.h"
 #include "settings/settings.h"
 #include "ui/dialog_commands.h"

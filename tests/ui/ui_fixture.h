@@ -6,7 +6,7 @@
 #include "platform/places_fixture.h"
 #include "support/run_modal.h"
 #include "platform/dialog.h"
-#include "platform/native.h"
+#include "native.h"
 #include "platform/profile.h"
 #include "platform/winapp.h"
 

@@ -1,5 +1,5 @@
 // The game's keys, as the game window's message hook sees them.
-#include "platform/native.h"
+#include "native.h"
 #include "support/vertex_recorder.h"
 #include "ui/dialog_commands.h"
 #include "ui/help_page.h"

@@ -1,4 +1,0 @@
-// Loads the GL entry points for the current context (once per process).
-#pragma once
-
-bool LoadGlEntryPoints();

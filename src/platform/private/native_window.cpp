@@ -1,0 +1,103 @@
+// The toolkit window behind a CWnd: its events as window messages.
+#include "native.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+void Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg{hwnd, message, wParam, lParam};
+    DispatchQueuedMessage(&msg);
+}
+
+}  // namespace
+
+
+NativeWindow::NativeWindow(HWND hwnd, QWindow* parent) : QWindow(parent), m_hwnd(hwnd)
+{
+    setSurfaceType(QSurface::OpenGLSurface);
+}
+
+int NativeWindow::deviceWidth() const { return static_cast<int>(std::lround(width() * devicePixelRatio())); }
+int NativeWindow::deviceHeight() const { return static_cast<int>(std::lround(height() * devicePixelRatio())); }
+
+bool NativeWindow::event(QEvent* e)
+{
+    HWND hwnd = m_hwnd;
+    if (!IsLiveWindow(hwnd))
+        return QWindow::event(e);
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
+        const UINT vk = VirtualKeyFromQt(ke->key());
+        SyncLockKeyState(*ke);
+        const LPARAM flags = ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1;
+        if (vk)
+            Dispatch(target, WM_KEYDOWN, vk, flags);
+        const QString text = ke->text();
+        if (text.size() == 1 && text.at(0).unicode() < 256 && IsLiveWindow(target))
+            Dispatch(target, WM_CHAR, text.at(0).unicode(), flags);
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->isAutoRepeat())
+            return true;  // X11 sends a release before each repeated press
+        const UINT vk = VirtualKeyFromQt(ke->key());
+        HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
+        if (vk)
+            Dispatch(target, WM_KEYUP, vk, LPARAM(0xC0000001));
+        return true;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const qreal dpr = devicePixelRatio();
+        const QPointF p = me->position();
+        const LPARAM pos = MAKELPARAM(static_cast<int>(std::floor(p.x() * dpr)), static_cast<int>(std::floor(p.y() * dpr)));
+        UINT message = WM_MOUSEMOVE;
+        if (e->type() != QEvent::MouseMove)
+            message = MouseMessageOf(e->type(), me->button(), hwnd->doubleClicks);
+        if (message)
+            Dispatch(hwnd, message, MouseKeyFlags(me->buttons(), me->modifiers()), pos);
+        return true;
+    }
+    case QEvent::Resize:
+        SendSizeIfChanged(hwnd);
+        return true;
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+        if (isExposed())
+            Dispatch(hwnd, WM_PAINT, 0, 0);
+        return true;
+    case QEvent::FocusIn:
+        hwnd->wnd->SendMessage(WM_SETFOCUS, 0, 0);
+        return true;
+    case QEvent::Close:
+        e->ignore();
+        hwnd->wnd->SendMessage(WM_CLOSE, 0, 0);
+        return true;
+    default:
+        return QWindow::event(e);
+    }
+}
+
+void SendSizeIfChanged(HWND hwnd)
+{
+    if (!IsLiveWindow(hwnd) || (!hwnd->window && !hwnd->client))
+        return;
+    const int w = hwnd->window ? hwnd->window->deviceWidth() : hwnd->client->width();
+    const int h = hwnd->window ? hwnd->window->deviceHeight() : hwnd->client->height();
+    if (w == hwnd->sentWidth && h == hwnd->sentHeight)
+        return;
+    hwnd->sentWidth = w;
+    hwnd->sentHeight = h;
+    hwnd->wnd->SendMessage(WM_SIZE, 0, MAKELPARAM(w, h));
+}
