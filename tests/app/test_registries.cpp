@@ -7,16 +7,9 @@
 #include "fish/fish_registry.h"
 #include "platform/dialog_template.h"
 #include "scenery/plant_kinds.h"
-#include "ui/about_dlg.h"
-#include "ui/aquarium_settings_dlg.h"
-#include "ui/background_settings_dlg.h"
-#include "ui/command_bar_dlg.h"
+#include "settings/tank_numbers.h"
 #include "ui/dialog_commands.h"
 #include "ui/fish_settings_dlg.h"
-#include "ui/game_over_dlg.h"
-#include "ui/music_settings_dlg.h"
-#include "ui/plants_settings_dlg.h"
-#include "ui/skin_about_dlg.h"
 #include "ui/tool_ids.h"
 #include "view/tank_view.h"
 
@@ -24,7 +17,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -47,6 +42,21 @@ std::set<std::string> NamesOfFiles(const std::string& folder, const std::string&
             names.insert(m[1]);
     }
     return names;
+}
+
+// The dialog ids (`enum { IDD = <id> }`) the dialog headers of src/ui declare.
+std::vector<UINT> DialogIdsOfHeaders()
+{
+    std::vector<UINT> ids;
+    const std::regex re(R"(enum\s*\{\s*IDD\s*=\s*(\d+)\s*\})");
+    for (const std::string& stem : NamesOfFiles("ui", R"((\w+_dlg)\.h)")) {
+        std::ifstream file(kSource + "/ui/" + stem + ".h");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::smatch m;
+        if (std::regex_search(text, m, re))
+            ids.push_back(static_cast<UINT>(std::stoul(m[1])));
+    }
+    return ids;
 }
 
 template <class T>
@@ -93,7 +103,7 @@ TEST(Registries, WhatIsRegisteredIsWhatTheGameHas)
     for (const PlantKind& k : PlantKinds())
         plantKinds.push_back(k.kind);
     std::vector<int> everyKind;
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k)
         everyKind.push_back(k);
     EXPECT_EQ(plantKinds, everyKind);
     std::vector<int> steps, lists;
@@ -124,11 +134,12 @@ TEST(Registries, WhatIsRegisteredIsWhatTheGameHas)
     for (int tool : {ID_TOOL_TOUCH, ID_TOOL_FEED, ID_TOOL_SHOOT, ID_TOOL_MOVE_CANNON, ID_TOOL_EXIT})
         EXPECT_FALSE(IsDialogCommand(tool)) << tool;
 
-    // The templates: one for every dialog the game builds.
+    // The templates: one for every dialog the game builds, each dialog
+    // header naming its template's id.
     const std::vector<UINT> templates = RegisteredDialogTemplateIds();
-    for (UINT id : {UINT(CAboutDlg::IDD), UINT(CSkinAboutDlg::IDD), UINT(CFishSettingsDlg::IDD),
-                    UINT(CPlantsSettingsDlg::IDD), UINT(CAquariumSettingsDlg::IDD), UINT(CBackgroundSettingsDlg::IDD),
-                    UINT(CMusicSettingsDlg::IDD), UINT(CCommandBarDlg::IDD), UINT(CGameOverDlg::IDD)})
+    const std::vector<UINT> dialogIds = DialogIdsOfHeaders();
+    EXPECT_GE(dialogIds.size(), 9u);
+    for (UINT id : dialogIds)
         EXPECT_NE(FindDialogTemplate(id), nullptr) << id;
 
     std::printf("fish species: %s\nfish kinds: %s\nplant kinds: %s\nscenery set-up steps: %s\n"
@@ -150,14 +161,17 @@ TEST(Registries, EachRefusesASecondEntryForAKeyTheSameWay)
         std::function<void()> registration;
         const char* message;
     };
+    // The first key past each range.
+    const std::string kSpeciesPastTheLast = "fish species " + std::to_string(FISH_SPECIES_COUNT) + " is outside";
+    const std::string kKindPastTheLast = "plant kind " + std::to_string(PLANT_KIND_COUNT) + " is outside";
     const Case cases[] = {
         {[] { RegisterFishSpecies(*FindFishSpecies(23)); }, "fish species 23 registered twice"},
         {[] {
              FishSpecies s = *FindFishSpecies(23);
-             s.index = 25;
+             s.index = FISH_SPECIES_COUNT;
              RegisterFishSpecies(s);
          },
-         "fish species 25 is outside"},
+         kSpeciesPastTheLast.c_str()},
         {[] {
              FishSpecies s = *FindFishSpecies(23);
              s.index = -1;
@@ -168,13 +182,13 @@ TEST(Registries, EachRefusesASecondEntryForAKeyTheSameWay)
         {[] { RegisterPlantKind(PlantKinds().front()); }, "plant kind 0 registered twice"},
         {[] {
              PlantKind k = PlantKinds().front();
-             k.kind = 17;
+             k.kind = PLANT_KIND_COUNT;
              RegisterPlantKind(k);
          },
-         "plant kind 17 is outside"},
+         kKindPastTheLast.c_str()},
         {[] {
              PlantKind k = PlantKinds().front();
-             k.texture = {KindTexture::Fish, 25};
+             k.texture = {KindTexture::Fish, FISH_SPECIES_COUNT};
              RegisterPlantKind(k);
          },
          "plant kind 0 wears a picture the game does not have"},

@@ -3,33 +3,9 @@
 // first frame sends every part in the class's order as the row lays them out;
 // a fish no longer alive sends what its rule says and swims on as one alive;
 // a larger fish is the same fish scaled. The list of classes is the species
-// table's, in index order.
+// table's, in index order, made by the build from the species files.
 #include "fish/fish_registry.h"
-#include "fish/fish_species00.h"
-#include "fish/fish_species01.h"
-#include "fish/fish_species02.h"
-#include "fish/fish_species03.h"
-#include "fish/fish_species04.h"
-#include "fish/fish_species05.h"
-#include "fish/fish_species06.h"
-#include "fish/fish_species07.h"
-#include "fish/fish_species08.h"
-#include "fish/fish_species09.h"
-#include "fish/fish_species10.h"
-#include "fish/fish_species11.h"
-#include "fish/fish_species12.h"
-#include "fish/fish_species13.h"
-#include "fish/fish_species14.h"
-#include "fish/fish_species15.h"
-#include "fish/fish_species16.h"
-#include "fish/fish_species17.h"
-#include "fish/fish_species18.h"
-#include "fish/fish_species19.h"
-#include "fish/fish_species20.h"
-#include "fish/fish_species21.h"
-#include "fish/fish_species22.h"
-#include "fish/fish_species23.h"
-#include "fish/fish_species24.h"
+#include "every_species_classes.h"  // the species classes, from the species files
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -41,12 +17,7 @@
 
 namespace {
 
-using EverySpeciesClass =
-    testing::Types<CFishSpecies00, CFishSpecies01, CFishSpecies02, CFishSpecies03, CFishSpecies04, CFishSpecies05,
-                   CFishSpecies06, CFishSpecies07, CFishSpecies08, CFishSpecies09, CFishSpecies10, CFishSpecies11,
-                   CFishSpecies12, CFishSpecies13, CFishSpecies14, CFishSpecies15, CFishSpecies16, CFishSpecies17,
-                   CFishSpecies18, CFishSpecies19, CFishSpecies20, CFishSpecies21, CFishSpecies22, CFishSpecies23,
-                   CFishSpecies24>;
+using EverySpeciesClass = testing::Types<PV_EVERY_SPECIES_CLASS>;
 
 // The description of each class of the list, in its order.
 template <class... Fish>

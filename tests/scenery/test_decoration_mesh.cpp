@@ -9,6 +9,7 @@
 #include "scenery/plant_kinds.h"
 #include "scenery/static_mesh.h"
 #include "scenery/tank_scenery.h"
+#include "settings/tank_numbers.h"
 #include "support/vertex_recorder.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,7 @@ protected:
     VertexRecorder recorder;
     std::unique_ptr<CTankScenery> scenery = std::make_unique<CTankScenery>();
     float bounds[6] = {-50, 50, 30, -22, -50, 0};
-    GLuint texPlant[18] = {}, texFish[25] = {}, lists[kSceneListCount] = {};
+    GLuint texPlant[PLANT_TEXTURE_COUNT] = {}, texFish[FISH_SPECIES_COUNT] = {}, lists[kSceneListCount] = {};
     SceneryContext context{*scenery, bounds, texPlant, texFish, lists};
 };
 

@@ -5,6 +5,7 @@
 #include "scenery/floor_grid.h"
 #include "scenery/plant_kinds.h"
 #include "scenery/tank_scenery.h"
+#include "settings/tank_numbers.h"
 #include "support/vertex_recorder.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,15 @@ TEST(PlantKinds, EveryKindHasOneRowAndScenePassKindsComeLast)
         EXPECT_EQ(k.pass == PlantPass::Scene, k.kind >= 14) << "kind " << k.kind;
         if (k.texture.source == KindTexture::Plant) {
             EXPECT_GE(k.texture.index, 0);
-            EXPECT_LT(k.texture.index, 18) << "kind " << k.kind;
+            EXPECT_LT(k.texture.index, PLANT_TEXTURE_COUNT) << "kind " << k.kind;
         }
         if (k.texture.source == KindTexture::Fish) {
             EXPECT_GE(k.texture.index, 0);
-            EXPECT_LT(k.texture.index, 25) << "kind " << k.kind;
+            EXPECT_LT(k.texture.index, FISH_SPECIES_COUNT) << "kind " << k.kind;
         }
         EXPECT_LT(k.list, kSceneListCount) << "kind " << k.kind;
     }
-    EXPECT_EQ(kinds, Upto(17));
+    EXPECT_EQ(kinds, Upto(PLANT_KIND_COUNT));
 }
 
 TEST(ScenerySetUps, OneStepPerObjectInTheSetUpsOrder)
@@ -74,7 +75,7 @@ protected:
     VertexRecorder recorder;  // set-up steps may compile lists: no GL needed
     std::unique_ptr<CTankScenery> scenery = std::make_unique<CTankScenery>();
     float bounds[6] = {-50, 50, 30, -22, -50, 0};
-    GLuint texPlant[18] = {}, texFish[25] = {}, lists[kSceneListCount] = {};
+    GLuint texPlant[PLANT_TEXTURE_COUNT] = {}, texFish[FISH_SPECIES_COUNT] = {}, lists[kSceneListCount] = {};
     SceneryContext context{*scenery, bounds, texPlant, texFish, lists};
 };
 

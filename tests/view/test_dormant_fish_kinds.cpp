@@ -43,9 +43,9 @@ TEST_F(DormantKindsTest, TheWindowKeepsTheirArraysEmptyWhateverTheCounts)
 {
     for (const auto& [name, count] : m_arrays)
         EXPECT_EQ(ArraysOf(name).size(), count) << name;
-    for (int k = 0; k < 25; ++k)
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         view.SetFishCount(k, 50);
-    for (int k = 0; k < 25; ++k)
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         view.SetFishCount(k, 0);
     for (const auto& [name, count] : m_arrays)
         for (IFishArray* a : ArraysOf(name))

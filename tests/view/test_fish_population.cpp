@@ -106,10 +106,10 @@ TEST_F(FishPopulationTest, PlacementGivesEveryFishItsClassesOwnSwimBox)
 TEST_F(FishPopulationTest, KindsOutsideTheSpeciesTableKeepEmptyArrays)
 {
     ASSERT_GE(view.m_kindArrays.size(), 2u);
-    for (int k = 0; k < 25; ++k)
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         view.SetFishCount(k, 50);
     view.RestartGame();
-    for (int k = 0; k < 25; ++k)
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         view.SetFishCount(k, 0);
     for (const auto& kind : view.m_kindArrays) {
         EXPECT_EQ(kind->GetSize(), 0);
@@ -126,7 +126,7 @@ TEST_F(FishPopulationTest, SpeciesWithoutAClassHaveNoFish)
             view.SetFishCount(k, 10);
             EXPECT_EQ(view.FishArray(k), nullptr) << k;
         }
-    EXPECT_EQ(view.FishArray(25), nullptr);
+    EXPECT_EQ(view.FishArray(FISH_SPECIES_COUNT), nullptr);
     view.SetFishCount(99, 1);  // out of the table: nothing
 }
 
