@@ -109,7 +109,11 @@ TEST_F(WndTest, TimerTicksAndKillTimerStopsThem)
 {
     MakeParentAndChild();
     child.SetTimer(1, 10, nullptr);
-    AfxPumpMessages(200);
+    // Ticks come at the machine's pace; only a stopped timer never brings five.
+    QElapsedTimer limit;
+    limit.start();
+    while (child.m_ticks < 5 && limit.elapsed() < 30000)
+        AfxPumpMessages(20);
     EXPECT_GE(child.m_ticks, 5);
     child.KillTimer(1);
     const int ticks = child.m_ticks;
@@ -125,17 +129,28 @@ TEST_F(WndTest, TimerKeepsTickingInsideAMessageBoxOpenedFromItsOwnTick)
         if (ticksInsideBox != -1 || child.m_ticks != 1)
             return;
         const int before = child.m_ticks;
-        QTimer::singleShot(600, [] {
+        // The box closes once the timer has ticked eight times under it, or
+        // at a limit only a stopped timer reaches.
+        QTimer closer;
+        QElapsedTimer limit;
+        limit.start();
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (child.m_ticks - before < 8 && limit.elapsed() < 30000)
+                return;
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
+        closer.start(10);
         MessageBoxA(child.m_hWnd, "Game Over", "test", MB_OK);
         ticksInsideBox = child.m_ticks - before;
     };
     child.SetTimer(1, 40, nullptr);
-    AfxPumpMessages(1200);
+    QElapsedTimer limit;
+    limit.start();
+    while (ticksInsideBox == -1 && limit.elapsed() < 60000)
+        AfxPumpMessages(20);
     child.KillTimer(1);
-    // About 15 ticks fall due in 600 ms; the tick's own handler is on the stack.
+    // The tick's own handler is on the stack while the box is open.
     EXPECT_GE(ticksInsideBox, 8);
 }
 
