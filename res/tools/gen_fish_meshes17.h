@@ -7,6 +7,7 @@
 #include "gen_fish_species17.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace fish17 {
 
@@ -36,8 +37,10 @@ inline Grid Body(GridSize size)
 // A half of the snout: rows at the body's thetas `rows`, from the head's
 // first section (column 0, the body's own points) over `span` columns to the
 // tip at uTip; the columns past the span rest at the tip, inside the lip.
-// The picture runs on from the head's section to the tip's place in the side view.
-inline Grid Snout(GridSize size, const std::vector<int>& rows, int span, float uTip)
+// Each column's width is the body's times width(along). The picture runs on
+// from the head's section to the tip's place in the side view.
+inline Grid Snout(GridSize size, const std::vector<int>& rows, int span, float uTip,
+                  const std::function<float(float along)>& width)
 {
     const float uBody = kSegments.U(0.0f);
     Grid g = MakeGrid(size);
@@ -48,6 +51,8 @@ inline Grid Snout(GridSize size, const std::vector<int>& rows, int span, float u
             const Point& head = kHeadFront[row];
             Point& q = g[r][k];
             q = k == 0 ? head : SidePoint(Mix(uBody, uTip, along), RowTheta(row, kBodySize.rows));
+            if (k > 0)
+                q.p.y *= width(along);
             if (along == 1.0f)  // the tip closes on the midline
                 q.p = {kBody.XOf(uTip), 0.0f, kBody.MidLine(uTip)};
             const ST tip = kSide.At({kBody.XOf(uTip), 0.0f, kBody.MidLine(uTip)});
@@ -56,8 +61,15 @@ inline Grid Snout(GridSize size, const std::vector<int>& rows, int span, float u
         }
     return g;
 }
-inline Grid UpperSnout(GridSize size) { return Snout(size, {0, 1, 2, 3, 4}, 6, kBody.UOf(kUpperTipX)); }
-inline Grid LowerSnout(GridSize size) { return Snout(size, {4, 5}, 4, 0.0f); }
+inline Grid UpperSnout(GridSize size)
+{
+    return Snout(size, {0, 1, 2, 3, 4}, 6, kBody.UOf(kUpperTipX), [](float) { return 1.0f; });
+}
+// The chin: its corners a little wider than the head's section behind them.
+inline Grid LowerSnout(GridSize size)
+{
+    return Snout(size, {4, 5}, 4, 0.0f, [](float along) { return 1.0f + 1.3f * along * (1.0f - along); });
+}
 
 // The back fin: roots along the back (the second drawn a little ahead, over
 // the segment it turns with), the edge of its outline; its end columns as
@@ -79,88 +91,107 @@ inline Grid Dorsal(GridSize size)
     return g;
 }
 
-// The belly fin: roots on the belly line over its segments, a hair to the
-// -y side of the midline.
+// The belly fin: roots on the belly line over its segments, the first a
+// little ahead; built on the -y side of the midline so that it is stored on
+// the +y side, as the class keeps it.
 inline Grid Anal(GridSize size)
 {
     std::vector<V3> root = AnchorRow(kBody, kSegments, kAnalSegments, Ridge::Belly, 0.002f), edge;
+    root[0] = {kAnalFrontX, 0.0f, kBody.Belly(kBody.UOf(kAnalFrontX)) + 0.002f};
     for (int c = 0; c < size.columns; ++c) {
-        root[static_cast<size_t>(c)].y = -kAnalY;
-        edge.push_back({kAnalEdge[static_cast<size_t>(c)].first, -kAnalY, kAnalEdge[static_cast<size_t>(c)].second});
+        root[static_cast<size_t>(c)].y = -kAnalRootY;
+        edge.push_back({kAnalEdge[static_cast<size_t>(c)].first, -kAnalEdgeY, kAnalEdge[static_cast<size_t>(c)].second});
     }
     return FinSheet(size, root, edge, {0, 1, 0}, OnSide(kAnalView));
 }
 
 // The tail: four roots up the tail root, each for five columns; the edge
-// from the upper tip in to the fork and out to the lower tip.
+// from the upper leading rays over the stalk out to the upper tip, in to the
+// fork, out to the lower tip and back to the lower leading rays.
 inline Grid Tail(GridSize size)
 {
     const int n = size.columns;
     const std::vector<V3> roots = {
-        {kTailRootX, 0.00025f, 0.028f}, {kTailRootX, 0.00025f, 0.009f}, {kTailRootX, 0.00025f, -0.012f},
-        {kTailRootX, 0.00025f, -0.032f}};
-    const V3 top{kTailTipX, 0.0025f, kTailTop}, notch{kTailNotchX, 0.0025f, kTailNotchZ},
-        bottom{kTailTipX, 0.0025f, kTailBottom};
-    const float half = 0.5f * (n - 1);
+        {kTailRootX, kTailRootY, 0.028f}, {kTailRootX, kTailRootY, 0.009f}, {kTailRootX, kTailRootY, -0.012f},
+        {kTailRootX, kTailRootY, -0.030f}};
+    const V3 top{kTailTipX, kTailEdgeY, kTailTop}, notch{kTailNotchX, kTailEdgeY, kTailNotchZ},
+        bottom{kTailTipX, kTailEdgeY, kTailBottom};
+    const int lobe = n / 2 - 1;  // columns 1 .. lobe run from a tip to the fork
     std::vector<V3> edge(n);
-    for (int c = 0; c < n; ++c) {
-        const float f = c < n / 2 ? c / half : (c - half) / half;
+    edge[0] = {kTailLeadX, kTailEdgeY, kTailLeadZ};
+    edge[n - 1] = {kTailLeadX, kTailEdgeY, -kTailLeadZ};
+    for (int c = 1; c < n - 1; ++c) {
+        const bool upper = c <= lobe;
+        const float f = upper ? (c - 1.0f) / (lobe - 0.5f) : (c - lobe - 0.5f) / (lobe - 0.5f);
+        const V3 p = upper ? Lerp(top, notch, f) : Lerp(notch, bottom, f);
         // Each lobe's inner edge bows out a little: broad lobes.
-        const V3 p = c < n / 2 ? Lerp(top, notch, f) : Lerp(notch, bottom, f);
-        const float bow = 0.010f * std::sin(kPi * f);
-        edge[c] = p + V3{bow, 0, 0};
+        edge[c] = p + V3{0.010f * std::sin(kPi * f), 0, 0};
     }
     return FinSheet(size, SharedRoots(roots, n), edge, {0, 1, 0}, OnRegion(kTailFin));
 }
 
-// A paired fin: a fan off three roots on the flank; rows stored edge, root.
-inline Grid PairedFin(GridSize size, const std::vector<V3>& roots, const Fan& fan, const Region& region)
+// A point of the curve through three points (a quadratic Bezier).
+inline V3 Curve(const V3 (&p)[3], float a) { return Lerp(Lerp(p[0], p[1], a), Lerp(p[1], p[2], a), a); }
+
+// A paired fin: three roots on the flank, each for four columns, and the
+// edge along its curve; rows stored edge, root.
+inline Grid PairedFin(GridSize size, const V3 (&roots)[3], const V3 (&edge)[3], const Region& region)
 {
-    Grid g = FanFin(size, roots, fan, {0, 1, 0}, OnRegion(region));
+    const int n = size.columns;
+    std::vector<V3> tips(n);
+    for (int c = 0; c < n; ++c)
+        tips[c] = Curve(edge, Along(c, n));
+    Grid g = FinSheet(size, SharedRoots({roots[0], roots[1], roots[2]}, n), tips, {0, 1, 0}, OnRegion(region));
     std::reverse(g.begin(), g.end());
     return g;
 }
 
 inline Grid Pectoral(GridSize size)
 {
-    // The base runs along the flank, so that the fin has breadth seen from above.
-    const V3 top = kBody.OnFlank(kPectoralX - 0.009f, kPectoralZ + 0.012f, -0.002f);
-    const V3 middle = kBody.OnFlank(kPectoralX, kPectoralZ, -0.002f);
-    const V3 bottom = kBody.OnFlank(kPectoralX + 0.009f, kPectoralZ - 0.008f, -0.002f);
-    static const Profile length{{0.0f, 0.054f}, {0.35f, 0.068f}, {0.7f, 0.065f}, {1.0f, 0.050f}};
-    // Held out from the flank like a paddle: back and outward in a plane
-    // tipped a little from level, so that it shows from above as from the
-    // side, and keeps breadth while its edge flaps up and in.
-    const V3 up = Normalize({0.2f, -0.5f, 0.85f});
-    const V3 back = Normalize(V3{1.0f, 0.8f, 0.0f} - up * Dot(V3{1.0f, 0.8f, 0.0f}, up));
-    const Fan fan{middle, back, Normalize(Cross(up, back)), 0.5f, -0.5f, length};
-    return PairedFin(size, {top, middle, bottom}, fan, kPectoralFin);
+    Grid g = PairedFin(size, kPectoralRoots, kPectoralEdge, kPectoralFin);
+    g[1][0].t = kPectoralRootCornerT;
+    return g;
 }
-
-inline Grid Pelvic(GridSize size)
-{
-    const V3 front = kBody.OnFlank(kPelvicX - 0.0004f, -0.0905f, 0.0f);
-    const V3 middle = kBody.OnFlank(kPelvicX + 0.0008f, -0.092f, 0.0f);
-    const V3 rear = kBody.OnFlank(kPelvicX + 0.002f, -0.0935f, 0.0f);
-    static const Profile length{{0.0f, 0.062f}, {0.4f, 0.066f}, {0.8f, 0.058f}, {1.0f, 0.046f}};
-    const Fan fan = Splay(middle, {1.0f, 0.60f, -0.85f}, 0.45f, -0.40f, length);
-    return PairedFin(size, {front, middle, rear}, fan, kPelvicFin);
-}
+inline Grid Pelvic(GridSize size) { return PairedFin(size, kPelvicRoots, kPelvicEdge, kPelvicFin); }
 
 inline Grid Eyes(GridSize size) { return Eye(kBody, kEyeDisc, size, kEye); }
+
+// A point as the table stores it on the -y half: a pin of all its values.
+inline Pin Stored(int row, int column, const Point& q)
+{
+    return {row, column, q.p.x, -q.p.y, q.p.z, q.n.x, -q.n.y, q.n.z, q.s, q.t};
+}
+// The head's first section: the body's column 0, rows 0 .. 5, and the first
+// column of each half of the snout (its rows `rows` of the section).
+inline std::vector<Pin> HeadFront(const std::vector<int>& rows)
+{
+    std::vector<Pin> pins;
+    for (size_t r = 0; r < rows.size(); ++r)
+        pins.push_back(Stored(static_cast<int>(r), 0, kHeadFront[rows[r]]));
+    return pins;
+}
+// The back fin's first and last columns, root and edge.
+inline std::vector<Pin> DorsalEnds()
+{
+    const int last = SizeOf<decltype(g_Fish17Dorsal)>().columns - 1;
+    return {Stored(0, 0, kDorsalEnds[0][0]), Stored(1, 0, kDorsalEnds[0][1]), Stored(0, last, kDorsalEnds[1][0]),
+            Stored(1, last, kDorsalEnds[1][1])};
+}
 
 inline std::vector<MeshTable> Tables()
 {
     return {
-        Table<decltype(g_Fish17Body)>("g_Fish17Body", Body),
-        Table<decltype(g_Fish17UpperSnout)>("g_Fish17UpperSnout", UpperSnout),
-        Table<decltype(g_Fish17LowerSnout)>("g_Fish17LowerSnout", LowerSnout),
-        Table<decltype(g_Fish17Dorsal)>("g_Fish17Dorsal", Dorsal),
-        Table<decltype(g_Fish17Pectoral)>("g_Fish17Pectoral", Pectoral),
-        Table<decltype(g_Fish17Pelvic)>("g_Fish17Pelvic", Pelvic),
-        Table<decltype(g_Fish17Anal)>("g_Fish17Anal", Anal),
-        Table<decltype(g_Fish17Tail)>("g_Fish17Tail", Tail),
-        Table<decltype(g_Fish17Eye)>("g_Fish17Eye", Eyes),
+        Table<decltype(g_Fish17Body)>("g_Fish17Body", Body, {.box = kBodyBox, .pins = HeadFront({0, 1, 2, 3, 4, 5})}),
+        Table<decltype(g_Fish17UpperSnout)>("g_Fish17UpperSnout", UpperSnout,
+                                            {.box = kUpperSnoutBox, .pins = HeadFront({0, 1, 2, 3, 4})}),
+        Table<decltype(g_Fish17LowerSnout)>("g_Fish17LowerSnout", LowerSnout,
+                                            {.box = kLowerSnoutBox, .pins = HeadFront({4, 5})}),
+        Table<decltype(g_Fish17Dorsal)>("g_Fish17Dorsal", Dorsal, {.box = kDorsalBox, .pins = DorsalEnds()}),
+        Table<decltype(g_Fish17Pectoral)>("g_Fish17Pectoral", Pectoral, {.box = kPectoralBox}),
+        Table<decltype(g_Fish17Pelvic)>("g_Fish17Pelvic", Pelvic, {.box = kPelvicBox}),
+        Table<decltype(g_Fish17Anal)>("g_Fish17Anal", Anal, {.box = kAnalBox}),
+        Table<decltype(g_Fish17Tail)>("g_Fish17Tail", Tail, {.box = kTailBox}),
+        Table<decltype(g_Fish17Eye)>("g_Fish17Eye", Eyes, {.box = kEyeBox}),
     };
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species17_meshes.h", Tables);

@@ -15,32 +15,34 @@ using namespace fishkit;
 constexpr GridSize kBodySize = SizeOf<decltype(g_Fish17Body)>();
 
 // The spine from the snout tip (x -0.5) to the tail root (x 0.3627); u below
-// is (x + 0.5) / 0.8627. Deepest under the back fin (about a quarter of the
-// length to the tail root), the belly fullest ahead of it, a tail stalk
-// pinched flat at the tail root.
+// is (x + 0.5) / 0.8627. Deepest under the pelvic fins, the back highest
+// where the back fin starts, a slender tail stalk pinched flat at the tail
+// root; rounder in section than deep bodied fish.
 inline const BodyShape kBody{
     .snoutX = -0.5f,
     .tailX = 0.3627f,
-    .back = {{0.0f, -0.0200f}, {0.012f, 0.0020f}, {0.030f, 0.0160f}, {0.0537f, 0.0253f}, {0.1159f, 0.0575f},
-             {0.2318f, 0.0805f}, {0.3478f, 0.0920f}, {0.4637f, 0.0958f}, {0.4827f, 0.0962f}, {0.6086f, 0.0892f},
-             {0.6955f, 0.0816f}, {0.8114f, 0.0666f}, {0.9273f, 0.0495f}, {1.0f, 0.0414f}},
-    .belly = {{0.0f, -0.0200f}, {0.012f, -0.0420f}, {0.030f, -0.0540f}, {0.0537f, -0.0616f}, {0.1159f, -0.0931f},
-              {0.2318f, -0.1094f}, {0.3478f, -0.1150f}, {0.4057f, -0.1151f}, {0.4637f, -0.1150f},
-              {0.5796f, -0.1115f}, {0.6839f, -0.1024f}, {0.7534f, -0.0896f}, {0.8114f, -0.0759f},
-              {0.9273f, -0.0551f}, {1.0f, -0.0460f}},
-    .thickness = {{0.0f, 0.0f}, {0.0116f, 0.022f}, {0.0290f, 0.036f}, {0.0537f, 0.046f}, {0.0765f, 0.050f},
-                  {0.1159f, 0.054f}, {0.2318f, 0.063f}, {0.3478f, 0.066f}, {0.4637f, 0.062f}, {0.5796f, 0.054f},
-                  {0.6955f, 0.043f}, {0.8114f, 0.031f}, {0.9273f, 0.016f}, {1.0f, 0.0f}},
+    .back = {{0.0f, -0.01716f}, {0.012f, 0.0030f}, {0.030f, 0.0165f}, {0.0537f, 0.0253f}, {0.1159f, 0.0515f},
+             {0.2318f, 0.0705f}, {0.3478f, 0.0803f}, {0.4637f, 0.0834f}, {0.4827f, 0.08374f}, {0.6086f, 0.0777f},
+             {0.6955f, 0.0710f}, {0.8114f, 0.0580f}, {0.9273f, 0.0431f}, {1.0f, 0.0360f}},
+    .belly = {{0.0f, -0.01716f}, {0.012f, -0.0365f}, {0.030f, -0.0470f}, {0.0537f, -0.0600f}, {0.1159f, -0.0810f},
+              {0.2318f, -0.0952f}, {0.3478f, -0.1000f}, {0.4057f, -0.1001f}, {0.4637f, -0.1000f},
+              {0.5796f, -0.0970f}, {0.6839f, -0.0860f}, {0.7534f, -0.0700f}, {0.8114f, -0.0580f},
+              {0.8430f, -0.0512f}, {0.9273f, -0.0410f}, {1.0f, -0.0370f}},
+    .thickness = {{0.0f, 0.0f}, {0.0116f, 0.0256f}, {0.0290f, 0.0419f}, {0.0537f, 0.0536f}, {0.0765f, 0.0583f},
+                  {0.1159f, 0.0629f}, {0.2318f, 0.0734f}, {0.3478f, 0.0769f}, {0.4637f, 0.0722f}, {0.5796f, 0.0629f},
+                  {0.6955f, 0.0501f}, {0.8114f, 0.0361f}, {0.9273f, 0.0186f}, {1.0f, 0.0f}},
     .egg = -0.08f,
 };
 
 // Where the body's columns stand (x). The eye turns with the mean of
-// segments 1 and 2, the paired fins with segment 4, the back fin with 7 to
+// segments 1 and 2, the paired fins with segment 4 (the pectorals' roots a
+// little ahead of it, the pelvics' a little behind), the back fin with 7 to
 // 9, the belly fin with 10.5 to 12.5 and the tail with 15: each stands over
-// its segments.
-inline const std::vector<float> kColumnX = {-0.4537f, -0.4465f, -0.4255f, -0.30f,  -0.19f,  -0.159f,
-                                            -0.128f,  -0.097f,  -0.043f,  0.011f,  0.065f,  0.119f,
-                                            0.173f,   0.227f,   0.295f,   0.3627f};
+// its segments. Column 14 stands well ahead of the tail root, so that the
+// tail's leading rays over the stalk stay close to it in a turn.
+inline const std::vector<float> kColumnX = {-0.4537f, -0.4465f, -0.4255f, -0.31f,  -0.188f, -0.145f,
+                                            -0.115f,  -0.085f,  -0.036f,  0.013f,  0.065f,  0.119f,
+                                            0.173f,   0.227f,   0.262f,   0.3627f};
 inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
 
 // The head's first section as the game keeps it (ridge to belly; position,
@@ -71,40 +73,85 @@ inline const std::vector<std::pair<float, float>> kDorsalEdge = {
     {-0.0722657f, 0.133435f}, {-0.054f, 0.163f}, {-0.036f, 0.181f},
     {-0.018f, 0.163f},        {-0.001f, 0.137f}, {0.0136718f, 0.112927f}};
 
-// The belly fin behind the vent: long-based, its front rays the longest.
-constexpr float kAnalY = 0.001f;
+// The belly fin behind the vent: long-based, its front rays the longest,
+// its rear end closing along the belly toward the tail stalk; its edge leans
+// a hair to the side the table keeps.
 inline const std::vector<float> kAnalSegments = {10.5f, 11.0f, 11.0f, 11.5f, 12.0f, 12.0f, 12.5f, 12.5f};
+constexpr float kAnalFrontX = 0.08984f;  // the first root, a little ahead of its segment
+constexpr float kAnalRootY = 0.00025f, kAnalEdgeY = 0.001792f;
 inline const std::vector<std::pair<float, float>> kAnalEdge = {
-    {0.100f, -0.152f}, {0.118f, -0.1689f}, {0.136f, -0.163f}, {0.154f, -0.152f},
-    {0.172f, -0.145f}, {0.189f, -0.137f},  {0.207f, -0.128f}, {0.2267f, -0.118f}};
+    {0.101f, -0.152f}, {0.126f, -0.1689f}, {0.142f, -0.160f}, {0.160f, -0.142f},
+    {0.178f, -0.122f}, {0.193f, -0.102f},  {0.210f, -0.078f}, {0.2267f, -0.05016f}};
 
-// The pectoral fins: small clear paddles low behind the gill cover, held
-// out from the flank; the pelvic fins hang under the belly ahead of the
-// back fin. Both turn with segment 4 and stand close to it.
-constexpr float kPectoralX = -0.195f, kPectoralZ = -0.006f;
-constexpr float kPelvicX = -0.1825f;
+// The pectoral fins: clear fans from a short base on the flank just ahead of
+// segment 4, spread from forward and up round to back and down, held out
+// from the body. The pelvic fins hang from the belly just behind segment 4,
+// down and back. Each edge runs through three points (front ray's tip, the
+// outermost bulge, rear ray's tip).
+inline const V3 kPectoralRoots[3] = {{-0.199f, 0.0633f, 0.030f}, {-0.194f, 0.0633f, 0.008f},
+                                     {-0.189f, 0.0633f, -0.014f}};
+inline const V3 kPectoralEdge[3] = {{-0.2756f, 0.090f, 0.081f}, {-0.212f, 0.124f, 0.072f},
+                                    {-0.1342f, 0.1117f, -0.0261f}};
+inline const V3 kPelvicRoots[3] = {{-0.1829f, 0.0206f, -0.097f}, {-0.1800f, 0.0265f, -0.093f},
+                                   {-0.1770f, 0.0330f, -0.089f}};
+inline const V3 kPelvicEdge[3] = {{-0.170f, 0.052f, -0.181f}, {-0.112f, 0.088f, -0.186f},
+                                  {-0.0765f, 0.0835f, -0.126f}};
 
-// The tail: a forked fan from the tail root.
-constexpr float kTailRootX = 0.3607f, kTailTipX = 0.4995f, kTailNotchX = 0.45f;
-constexpr float kTailTop = 0.1073f, kTailBottom = -0.1179f, kTailNotchZ = -0.006f;
+// The tail: a forked fan from four roots up the tail root; its edge from
+// the upper leading rays over the stalk out to the upper tip, in to the
+// fork and out to the lower tip and back along the lower leading rays. It
+// leans a hair to the side the table keeps toward its edge.
+constexpr float kTailRootX = 0.3607f, kTailTipX = 0.4995f, kTailNotchX = 0.45f, kTailLeadX = 0.3042f;
+constexpr float kTailTop = 0.1073f, kTailBottom = -0.1179f, kTailNotchZ = -0.006f, kTailLeadZ = 0.046f;
+constexpr float kTailRootY = 0.00025f, kTailEdgeY = 0.002781f;
 
 // ---- the texture: 512 x 512, laid out at t 1 to 2 as the game's tables are ----
 
 inline const PictureSize kPicture{512, 512};
-// The body and the snout in side view.
-inline const SideView kSide{{0.0093f, 1.401f, 0.994f, 1.727f}, -0.5f, 0.3627f, -0.1155f, 0.0965f};
+// The body and the snout in side view: s along x, t up z.
+inline const SideView kSide{{0.005859f, 1.401f, 0.9941f, 1.727f}, -0.5f, 0.3627f, -0.1001f, 0.08374f};
 // The back fin in its own side view above the body; the belly fin beside it
 // (upside down: its root at the bottom of the picture's top band).
-inline const SideView kDorsalView{{0.3379f, 1.7407f, 0.6007f, 1.9944f}, -0.0837f, 0.0249f, 0.0766f, 0.181f};
-inline const SideView kAnalView{{0.611f, 1.994f, 0.902f, 1.742f}, 0.0898f, 0.2267f, -0.1689f, -0.05016f};
-// The paired fins and the tail over a (across) and b (root to edge).
-inline const Region kPectoralFin{0.01f, 1.02f, 0.44f, 1.38f};
-inline const Region kPelvicFin{0.47f, 1.01f, 0.645f, 1.19f};
-inline const Region kTailFin{0.665f, 1.01f, 0.99f, 1.385f};
-inline const EyeDisc kEyeDisc{0.5555f, 1.296f, 40.0f, kPicture};
+inline const SideView kDorsalView{{0.337891f, 1.74067f, 0.601427f, 1.99412f}, -0.0837403f, 0.0249023f, 0.0765506f,
+                                  0.181f};
+inline const SideView kAnalView{{0.6113f, 1.994f, 0.9019f, 1.742f}, kAnalFrontX, 0.2267f, -0.1689f, -0.05016f};
+// The paired fins and the tail over a (across) and b (root to edge). The
+// pectoral's first root reaches up beside the snout (it lies inside the
+// flank); its visible sheet stays below the body's side view.
+inline const Region kPectoralFin{0.005859f, 1.39f, 0.4526f, 1.008f};
+constexpr float kPectoralRootCornerT = 1.614f;
+inline const Region kPelvicFin{0.4668f, 1.195f, 0.6469f, 1.006f};
+inline const Region kTailFin{0.6621f, 1.006f, 0.9933f, 1.388f};
+// The eye's five sectors reach 0.81 of the radius behind the centre and the
+// whole radius ahead: the disc sits a little toward -s in its box.
+inline const EyeDisc kEyeDisc{0.5482f, 1.296f, 45.5f, kPicture};
 
-// The eye: large, a little below the line of the back's blue stripe.
-inline const EyeDome kEye{.x = -0.434f, .z = -0.012f, .radius = 0.0215f, .rings = {1.0f, 0.55f, 0.0f},
-                          .lifts = {-0.002f, 0.009f, 0.014f}};
+// The eye: large, on the head's middle line, its centre over segment 1.5.
+// Its rim sinks into the head, its centre stands well out of it: a bulging
+// eye (the fit spreads it across).
+inline const EyeDome kEye{.x = -0.4350f, .z = -0.012f, .radius = 0.0260f, .rings = {1.0f, 0.55f, 0.0f},
+                          .lifts = {0.0f, 0.002f, 0.003f}};
+
+// The extents of each stored table at size 1: the paired parts on the -y
+// half, the back fin and the tail on the -y side of the midline, the belly
+// fin on the +y side.
+inline constexpr Box kBodyBox{.x = {-0.4573f, 0.3627f}, .y = {-0.07491f, 0.0f}, .z = {-0.1001f, 0.08374f},
+                              .s = {0.05793f, 0.9941f}, .t = {1.401f, 1.727f}};
+inline constexpr Box kUpperSnoutBox{.x = {-0.4981f, -0.4486f}, .y = {-0.04785f, 0.0f}, .z = {-0.05702f, 0.02525f},
+                                    .s = {0.008079f, 0.09504f}, .t = {1.495f, 1.623f}};
+inline constexpr Box kLowerSnoutBox{.x = {-0.5f, -0.4486f}, .y = {-0.03687f, 0.0f}, .z = {-0.06156f, -0.01716f},
+                                    .s = {0.005859f, 0.09357f}, .t = {1.469f, 1.548f}};
+inline constexpr Box kDorsalBox{.x = {-0.08374f, 0.0249f}, .y = {-0.00025f, -0.00025f}, .z = {0.07655f, 0.181f},
+                                .s = {0.3379f, 0.6014f}, .t = {1.741f, 1.994f}};
+inline constexpr Box kPectoralBox{.x = {-0.2756f, -0.1342f}, .y = {-0.1117f, -0.0633f}, .z = {-0.0261f, 0.08095f},
+                                  .s = {0.005859f, 0.4526f}, .t = {1.008f, 1.614f}};
+inline constexpr Box kPelvicBox{.x = {-0.1829f, -0.07652f}, .y = {-0.08354f, -0.02064f}, .z = {-0.181f, -0.08911f},
+                                .s = {0.4668f, 0.6469f}, .t = {1.006f, 1.195f}};
+inline constexpr Box kAnalBox{.x = {0.08984f, 0.2267f}, .y = {0.00025f, 0.001792f}, .z = {-0.1689f, -0.05016f},
+                              .s = {0.6113f, 0.9019f}, .t = {1.742f, 1.994f}};
+inline constexpr Box kTailBox{.x = {0.3042f, 0.4995f}, .y = {-0.002781f, -0.00025f}, .z = {-0.1179f, 0.1073f},
+                              .s = {0.6621f, 0.9933f}, .t = {1.006f, 1.388f}};
+inline constexpr Box kEyeBox{.x = {-0.4554f, -0.4128f}, .y = {-0.06587f, -0.04084f}, .z = {-0.03655f, 0.01259f},
+                             .s = {0.4763f, 0.635f}, .t = {1.21f, 1.382f}};
 
 }  // namespace fish17

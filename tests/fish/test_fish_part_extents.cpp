@@ -852,7 +852,7 @@ TEST(FishPartExtents, Species16) { ExpectAtItsNumbers(Species16()); }
 
 SpeciesNumbers Species17()
 {
-    SpeciesNumbers n{.species = 17, .fitted = false, .precision = Significant(4), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 17, .fitted = true, .precision = Significant(4), .tellingPrecision = Significant(6)};
     // The first pass at size 1.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish17Body)}, .x = {-0.4573f, 0.3627f}, .y = {-0.07491f, 0.0f},

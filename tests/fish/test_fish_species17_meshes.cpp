@@ -54,9 +54,7 @@ TEST(FishSpecies17Mesh, PelvicFinsHangCloseToTheirSegment)
 TEST(FishSpecies17Mesh, TablesLieWithinTheirPlacesWithUnitNormals)
 {
     const TableExtents cases[] = {
-        // The body is a little deeper than 0.184 (a neon's depth is about a
-        // quarter of its length to the tail root).
-        Extents("body", g_Fish17Body, {-0.4573f, 0.3627f}, {-0.07491f, 0.0f}, {-0.1155f, 0.0965f}, {0.05793f, 0.9941f},
+        Extents("body", g_Fish17Body, {-0.4573f, 0.3627f}, {-0.07491f, 0.0f}, {-0.1001f, 0.08374f}, {0.05793f, 0.9941f},
                 {1.401f, 1.727f}),
         Extents("upper snout", g_Fish17UpperSnout, {-0.4981f, -0.4486f}, {-0.04785f, 0.0f}, {-0.05702f, 0.02525f},
                 {0.008079f, 0.09504f}, {1.495f, 1.623f}),
@@ -64,9 +62,7 @@ TEST(FishSpecies17Mesh, TablesLieWithinTheirPlacesWithUnitNormals)
                 {0.005859f, 0.09357f}, {1.469f, 1.548f}),
         Extents("back fin", g_Fish17Dorsal, {-0.08374f, 0.0249f}, {-0.00025f, -0.00025f}, {0.07655f, 0.181f},
                 {0.3379f, 0.6014f}, {1.741f, 1.994f}),
-        // The pectorals' base reaches a little higher up the flank, where it
-        // is narrower, so that seen from above the fin grows out of the body.
-        Extents("pectoral fins", g_Fish17Pectoral, {-0.2756f, -0.1342f}, {-0.1117f, -0.0612f}, {-0.0261f, 0.08095f},
+        Extents("pectoral fins", g_Fish17Pectoral, {-0.2756f, -0.1342f}, {-0.1117f, -0.0633f}, {-0.0261f, 0.08095f},
                 {0.005859f, 0.4526f}, {1.008f, 1.614f}),
         Extents("pelvic fins", g_Fish17Pelvic, {-0.1829f, -0.07652f}, {-0.08354f, -0.02064f}, {-0.181f, -0.08911f},
                 {0.4668f, 0.6469f}, {1.006f, 1.195f}),
@@ -102,8 +98,8 @@ TEST(FishSpecies17Mesh, BodyRunsRidgeToBellyAndEndsFlatAtTheTailRoot)
     // Slender: some four times as long as deep, and narrower than deep.
     const auto [top, bottom, side] = BoxOf(b);
     const float length = b[0][15].x - b[0][0].x;
-    EXPECT_GT(length, 3.6f * (top - bottom));
-    EXPECT_LT(2 * side, 0.8f * (top - bottom));
+    EXPECT_GT(length, 4.0f * (top - bottom));
+    EXPECT_LT(2 * side, 0.9f * (top - bottom));
 }
 
 TEST(FishSpecies17Mesh, HeadFrontAndBackFinEndsAreTheGamesOwn)
