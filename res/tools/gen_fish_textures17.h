@@ -25,18 +25,27 @@ inline const Rgb kClear = kit::FromBytes(168, 186, 196);
 // begins over the eye and fades out at the adipose place.
 inline float StripeMiddle(float x)
 {
-    static const Profile middle{{-0.46f, 0.004f}, {-0.40f, 0.010f}, {-0.30f, 0.016f}, {-0.15f, 0.018f},
-                                {0.0f, 0.014f},   {0.12f, 0.008f},  {0.25f, 0.003f},  {0.36f, 0.002f}};
+    static const Profile middle{{-0.46f, 0.0060f}, {-0.40f, 0.0140f}, {-0.30f, 0.0220f}, {-0.15f, 0.0250f},
+                                {0.0f, 0.0215f},   {0.12f, 0.0150f},  {0.25f, 0.0080f},  {0.36f, 0.0050f}};
     return middle(x);
 }
 inline float StripeHalf(float x)
 {
-    static const Profile half{{-0.46f, 0.009f}, {-0.38f, 0.0135f}, {-0.2f, 0.0172f}, {0.0f, 0.0168f},
-                              {0.15f, 0.0128f}, {0.26f, 0.0092f}};
+    static const Profile half{{-0.46f, 0.0095f}, {-0.38f, 0.0145f}, {-0.2f, 0.0185f}, {0.0f, 0.0180f},
+                              {0.15f, 0.0138f}, {0.26f, 0.0098f}};
     return half(x);
 }
 constexpr float kStripeEnd = 0.262f;   // the adipose place
 constexpr float kRedFrom = -0.075f;    // the red starts under the back fin's front
+constexpr float kRedBellyFrom = 0.03f; // from here back the red runs down over the belly
+
+// How red the flank is at (x, z): the lower rear half up to the line, over
+// the belly behind the vent; 0 .. 1.
+inline float RedAt(float x, float up)
+{
+    const float rear = SmoothStep(kRedFrom - 0.035f, kRedFrom + 0.02f, x);
+    return rear * std::max(SmoothStep(0.02f, 0.14f, up), SmoothStep(kRedBellyFrom - 0.04f, kRedBellyFrom + 0.04f, x));
+}
 
 // The flank at (x, z) in side view, before the light.
 inline Rgb FlankColour(float x, float z)
@@ -52,9 +61,9 @@ inline Rgb FlankColour(float x, float z)
     Rgb c = Mix(kOlive, kOliveDark, SmoothStep(0.55f, 1.0f, up));
     c = c * (0.94f + 0.10f * kit::Fbm(x * 6, z * 6, 8, 3, 17u));
     // Below the line: silver-white in front, red behind, the red reaching
-    // up to the line and down to the belly's edge, paler on the belly.
+    // up to the line, and over the belly behind the vent.
     const float below = 1.0f - SmoothStep(mid - half - 0.010f, mid - half - 0.002f, z);
-    const float red = SmoothStep(kRedFrom - 0.035f, kRedFrom + 0.02f, x) * SmoothStep(0.02f, 0.14f, up);
+    const float red = RedAt(x, up);
     Rgb under = Mix(kSilver, Mix(kNeonRed, kRedDeep, 0.3f * SmoothStep(0.3f, 0.9f, up)), red);
     under = under * (0.97f + 0.05f * kit::Fbm(x * 9, z * 9, 8, 2, 29u));
     c = Mix(c, under, below);
@@ -71,15 +80,18 @@ inline Rgb FlankColour(float x, float z)
     return c;
 }
 
-// The flank lit at its surface's normal; the blue line keeps its glow.
+// The flank lit at its surface's normal; the blue line and the red keep
+// their glow, so that they show from above and below as from the side.
 inline Rgb BodyColour(float x, float z)
 {
     const float u = std::clamp(kBody.UOf(x), 0.004f, 1.0f);
     const V3 n = kBody.Normal(u, kBody.ThetaAt(u, z));
     const float glow = (1.0f - SmoothStep(0.8f, 1.1f, std::fabs(z - StripeMiddle(x)) / StripeHalf(x))) *
                        (1.0f - SmoothStep(kStripeEnd - 0.03f, kStripeEnd, x));
+    const float up = kit::Clamp01((z - kBody.Belly(u)) / std::max(kBody.Back(u) - kBody.Belly(u), 1e-3f));
+    const float red = RedAt(x, up) * SmoothStep(0.8f, 1.0f, std::fabs(z - StripeMiddle(x)) / StripeHalf(x));
     const Rgb flank = FlankColour(x, z);
-    return Mix(Shade(flank, n, 0.22f), flank * 1.05f, 0.5f * glow);
+    return Mix(Shade(flank, n, 0.22f), flank * 1.05f, std::max(0.7f * glow, 0.9f * red));
 }
 
 // The head's own colour at (u, theta / pi), round the eye.
@@ -121,15 +133,17 @@ inline Rgb TailColour(float a, float b)
 inline Rgb PectoralColour(float a, float b) { return ClearFin(a, b, 21u); }
 inline Rgb PelvicColour(float a, float b) { return ClearFin(a, b, 23u); }
 
-// A large dark eye in a silver ring, the blue line's glint on its top.
-inline const EyeLook kEyeLook{kit::FromBytes(222, 226, 232), kit::FromBytes(176, 186, 198), kit::FromBytes(96, 104, 116),
+// A large eye: a wide black pupil in a silver ring, the blue line's glint
+// on its top, a grey iris fading into the head.
+inline const EyeLook kEyeLook{kit::FromBytes(226, 232, 238), kit::FromBytes(120, 132, 150), kit::FromBytes(150, 158, 170),
                               1.0f, 0.9f};
+constexpr float kPupilScale = 0.84f;  // the look's radii over the disc's: a pupil of half the radius
 inline Rgb EyeColourAt(float rho, float dx, float dy)
 {
     const fishkit::SurfaceSpot spot = kBody.Spot(kEye.x, kEye.z, kEye.radius);
-    Rgb c = EyeColour(kEyeLook, std::min(rho, 1.0f), dx, dy, SkinUnderEye(spot, rho, dx, dy, SkinAt));
-    const float top = SmoothStep(0.7f, 0.95f, dy) * SmoothStep(0.62f, 0.72f, rho) * (1.0f - SmoothStep(0.86f, 0.94f, rho));
-    return Mix(c, kNeonBlue, 0.7f * top);
+    Rgb c = EyeColour(kEyeLook, kPupilScale * std::min(rho, 1.0f), dx, dy, SkinUnderEye(spot, rho, dx, dy, SkinAt));
+    const float top = SmoothStep(0.7f, 0.95f, dy) * SmoothStep(0.52f, 0.60f, rho) * (1.0f - SmoothStep(0.80f, 0.90f, rho));
+    return Mix(c, kNeonBlue, 0.8f * top);
 }
 
 inline kit::Image Paint()
@@ -137,7 +151,7 @@ inline kit::Image Paint()
     return fishpaint::Paint(kPicture,
                             {SideLayer(kSide, 0.006f, BodyColour), SideLayer(kDorsalView, 0.006f, DorsalColour),
                              SideLayer(kAnalView, 0.006f, AnalColour), RegionLayer(kTailFin, 0.01f, TailColour),
-                             DiscLayer(kEyeDisc, 1.3f, EyeColourAt),
+                             DiscLayer(kEyeDisc, 1.12f, EyeColourAt),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour)},
                             kClear);

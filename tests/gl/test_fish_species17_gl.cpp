@@ -71,6 +71,40 @@ TEST_F(Fish17GLTest, SeenFromEverySideItShowsItsBlueLineAndRedRear)
     Keep(pictures, "");
 }
 
+TEST_F(Fish17GLTest, CloseUpItsLargeDarkEyeShowsOnTheHead)
+{
+    // The head (about 2.2 ahead of the fish's centre at size 5) in the middle
+    // of a close view from the side and from three quarters ahead.
+    CFishSpecies17 fish = SettledFish<CFishSpecies17>();
+    const float head = 0.436f * fish.m_nSize;
+    struct Close {
+        const char* name;
+        float x, y, z;
+    } const views[] = {{"side", 0, 0, 2.2f}, {"three quarters", -1.4f, 0.4f, 1.7f}};
+    std::vector<QImage> pictures;
+    for (const Close& v : views) {
+        SCOPED_TRACE(v.name);
+        CFishSpecies17 f = fish;
+        pictures.push_back(Render(v.x, v.y, v.z, 40.0f, [&] { DrawFishAt(f, Texture(17), head, 0); }));
+        const QImage& image = pictures.back();
+        // The pupil: dark pixels round the middle of the view, where the eye is.
+        long dark = 0, fish = 0;
+        for (int y = kHeight / 4; y < 3 * kHeight / 4; ++y)
+            for (int x = kWidth / 4; x < 3 * kWidth / 4; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (p == kBackground)
+                    continue;
+                ++fish;
+                if (qRed(p) < 60 && qGreen(p) < 60 && qBlue(p) < 70)
+                    ++dark;
+            }
+        EXPECT_GT(fish, 20000) << "the head fills the middle of the view";
+        EXPECT_GT(dark, fish / 40) << "a large dark eye";
+        EXPECT_LT(dark, fish / 4) << "the eye, not a dark head";
+    }
+    Keep(pictures, "-eye");
+}
+
 TEST_F(Fish17GLTest, InATurnItHoldsTogetherFrameByFrame)
 {
     CFishSpecies17 fish = SettledFish<CFishSpecies17>();
