@@ -5,6 +5,7 @@
 // style and the wander decision.
 #include "fish/fish_species17.h"
 #include "fish/fish_species17_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -50,6 +51,46 @@ TEST(FishSpecies17Construction, StartValuesOscillatorsAndTheTemplatesDraws)
                                                   {kPi / 10, 0.02, kPi / 4}},
                                        .boxStart = kTemplateBoxValues},
                                       {1u, 17u, 4242u});
+}
+
+// The oscillator values as the class spells them, to the bit: at birth and
+// from the swim style at factor 1 (a target speed below 0.05) and 1.5.
+TEST(FishSpecies17Construction, OscillatorValuesAreTheSpelledFloatsToTheBit)
+{
+    enum Field { kWaveNumber, kAmplitude, kStep };
+    struct Case {
+        const char* when;
+        float speed;  // the swim style's target speed; below 0: at birth
+        int block;
+        Field field;
+        float value;
+    } const cases[] = {
+        {"birth", -1, 0, kWaveNumber, 0.196349531f},   {"birth", -1, 0, kAmplitude, 0.01f},
+        {"birth", -1, 0, kStep, 0.785398126f},         {"birth", -1, 1, kAmplitude, 0.003f},
+        {"birth", -1, 2, kAmplitude, 0.003f},          {"birth", -1, 3, kWaveNumber, 0.196349531f},
+        {"birth", -1, 3, kAmplitude, 0.01f},           {"birth", -1, 3, kStep, 0.523598731f},
+        {"birth", -1, 5, kWaveNumber, 0.130899683f},   {"birth", -1, 5, kAmplitude, 0.02f},
+        {"birth", -1, 5, kStep, 0.392699063f},         {"birth", -1, 7, kWaveNumber, 0.157079622f},
+        {"birth", -1, 7, kAmplitude, 0.02f},           {"birth", -1, 7, kStep, 0.392699063f},
+        {"birth", -1, 9, kWaveNumber, 0.196349531f},   {"birth", -1, 9, kAmplitude, 0.01f},
+        {"birth", -1, 9, kStep, 0.523598731f},         {"birth", -1, 10, kWaveNumber, 0.314159244f},
+        {"birth", -1, 10, kAmplitude, 0.02f},          {"birth", -1, 10, kStep, 0.785398126f},
+        {"style 1", 0.049f, 0, kWaveNumber, 0.261799365f}, {"style 1", 0.049f, 0, kAmplitude, 0.1f},
+        {"style 1", 0.049f, 0, kStep, 0.785398126f},   {"style 1", 0.049f, 3, kWaveNumber, 0.628318489f},
+        {"style 1", 0.049f, 3, kAmplitude, 0.015f},    {"style 1", 0.049f, 3, kStep, 0.392699063f},
+        {"style 1", 0.049f, 5, kWaveNumber, 0.196349531f}, {"style 1", 0.049f, 5, kAmplitude, 0.01f},
+        {"style 1", 0.049f, 5, kStep, 0.523598731f},
+        {"style 1.5", 0.1f, 0, kWaveNumber, 0.261799365f}, {"style 1.5", 0.1f, 0, kStep, 1.17809725f},
+        {"style 1.5", 0.1f, 5, kAmplitude, 0.015f},    {"style 1.5", 0.1f, 5, kStep, 0.785398126f},
+    };
+    for (const Case& c : cases) {
+        CFishSpecies17 fish;
+        if (c.speed >= 0)
+            fish.SetSwimStyle(c.speed, true);
+        const FishWave& w = fish.m_Wave[c.block];
+        const float seen = c.field == kWaveNumber ? w.waveNumber : c.field == kAmplitude ? w.amplitude : w.phaseStep;
+        EXPECT_EQ(seen, c.value) << c.when << ", block " << c.block << ", field " << c.field;
+    }
 }
 
 TEST(FishSpecies17Swimming, TheDepthBandLeavesOutItsMiddleAndItsEnds)
@@ -241,6 +282,55 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
                         EXPECT_EQ(v.normal, (Vec{p.nx, p.ny, p.nz})) << rule.name;
                         EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t})) << rule.name;
                     }
+            }
+        }
+    }
+}
+
+TEST(FishSpecies17Frame, TheGeneratorsRunInTheirOrderIntoTheirOwnArrays)
+{
+    // The ramp, then its toggle (so that both ramps hold the same values),
+    // the bend, the body wave, and the two fin sines, each into its own array.
+    const PlanStep order[] = {{WaveKind::Ramp, Arrays::kRamp, 7, false},
+                              {WaveKind::Ramp, Arrays::kToggleRamp, 7, true},
+                              {WaveKind::Bend, Arrays::kBend, 16, false},
+                              {WaveKind::BodyWave, Arrays::kBodyWave, 16, false},
+                              {WaveKind::Sine, Arrays::kPectoralWave, 12, false},
+                              {WaveKind::Sine, Arrays::kPelvicWave, 12, false}};
+    ExpectPlanInOrder<CFishSpecies17>(order);
+}
+
+TEST_F(Species17Test, InADrawnFrameEachPairOfSideFinsFlapsOnItsOwnSine)
+{
+    // Each fin block its own wavenumber, amplitude and phase, so that a pair
+    // driven by the other block (or fed the other array) shows. The fresh
+    // fish faces its target: every bend angle is 0.
+    fish.m_Wave[5].waveNumber = 0.29f;
+    fish.m_Wave[5].amplitude = 0.021f;
+    fish.m_Wave[5].phase = 0.4f;
+    fish.m_Wave[7].waveNumber = 0.113f;
+    fish.m_Wave[7].amplitude = -0.034f;
+    fish.m_Wave[7].phase = 2.2f;
+    fish.Draw(0);
+    const struct {
+        const char* name;
+        int part, block;
+        const FishVertex* mesh;
+    } pairs[] = {{"pectorals", 5, 5, &g_Fish17Pectoral[0][0]}, {"pelvics", 6, 7, &g_Fish17Pelvic[0][0]}};
+    const float size = float(fish.m_nSize);
+    for (const auto& pair : pairs) {
+        const FishWave& w = fish.m_Wave[pair.block];  // its phase as the frame used it
+        const std::vector<RecordedPrimitive> strips = Part(pair.part);
+        ASSERT_EQ(strips.size(), 2u) << pair.name;
+        for (int c = 0; c < 12; ++c) {
+            const double wave = std::sin(c * double(w.waveNumber) + w.phase) * w.amplitude;
+            const FishVertex& edge = pair.mesh[c];  // row 0, the edge
+            for (int pass = 0; pass < 2; ++pass) {
+                const float side = pass == 0 ? 1.0f : -1.0f;
+                const Vec& got = strips[pass].vertices[2 * c].position;
+                EXPECT_NEAR(got[0], edge.x * size, 1e-5) << pair.name << " column " << c;
+                EXPECT_NEAR(got[1], side * (edge.y + wave) * size, 1e-5) << pair.name << " column " << c;
+                EXPECT_NEAR(got[2], (edge.z + wave) * size, 1e-5) << pair.name << " column " << c;
             }
         }
     }
