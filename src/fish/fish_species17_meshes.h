@@ -1,7 +1,8 @@
 // The mesh tables of species 17, the neon tetra (made by res/tools/gen_fish_meshes17.h).
 // The paired parts hold the fish's -y half; the class draws the +y half as
 // the y-negated copy. The back fin, the belly fin and the tail stand in the
-// midline and are drawn once.
+// midline and are drawn once: the back fin and the tail a hair to its -y
+// side, the belly fin a hair to its +y side.
 #pragma once
 #include "fish/fish_meshes.h"
 
@@ -12,5 +13,5 @@ extern const FishVertex g_Fish17Dorsal[2][6];     // root row on the back, then 
 extern const FishVertex g_Fish17Pectoral[2][12];  // the fin's edge, then its root row
 extern const FishVertex g_Fish17Pelvic[2][12];    // the fin's edge, then its root row
 extern const FishVertex g_Fish17Anal[2][8];       // root row on the belly, then the free edge
-extern const FishVertex g_Fish17Tail[2][20];      // root row, then the edge from the upper tip to the lower
+extern const FishVertex g_Fish17Tail[2][20];      // root row, then the edge from the upper leading rays round the tips to the lower
 extern const FishVertex g_Fish17Eye[3][6];        // rim, iris ring, centre; five sectors round
