@@ -23,7 +23,7 @@ inline const Rgb kGold = kit::FromBytes(232, 150, 28);
 
 // How far toward the orange rear a point is: the boundary lies under the
 // dorsal fins, further back higher up.
-inline float RearShare(float x, float z) { return SmoothStep(-0.075f, 0.005f, x - 0.22f * z); }
+inline float RearShare(float x, float z) { return SmoothStep(-0.095f, 0.025f, x - 0.22f * z); }
 
 // The skin at a point of the side view; v runs from the back (0) to the belly (1).
 inline Rgb SkinColour(float x, float z, float v)
@@ -33,6 +33,7 @@ inline Rgb SkinColour(float x, float z, float v)
     front = Mix(front, kSilverBlue, SmoothStep(0.65f, 0.98f, v));
     Rgb back = Mix(kGold, kOrangeYellow, SmoothStep(0.05f, 0.35f, v));
     back = Mix(back, kDeepOrange, SmoothStep(0.55f, 0.95f, v));
+    back = Mix(back, kDeepOrange, 0.45f * SmoothStep(0.10f, 0.33f, x));  // deepening toward the tail
     Rgb c = Mix(front, back, rear);
     // Dark bars across the middle of the flank where the colours meet.
     float bars = 0.0f;
