@@ -2,7 +2,7 @@
 // the front half deep steel blue, darkest along the back and silvery toward
 // the belly, a few dark bars where it turns into the bright orange-yellow of
 // the rear half; large scales; the dorsal and anal fins blue in front and
-// orange behind with dark margins, the tail orange-yellow, clear pectoral
+// orange behind with a dark band inside the margin, the tail orange-yellow, clear pectoral
 // fins tinted by the flank and a large silvery eye. Laid out as side views:
 // the body and jaws across the middle band, the dorsal, pectoral and pelvic
 // fins above, the eye, tail and anal fin below.
@@ -70,7 +70,7 @@ inline Rgb SideColour(float x, float z)
 }
 
 // A midline fin at a point of its side view: blue in front, orange-yellow
-// behind, rays, a dark band inside a pale rim along its outline.
+// behind, rays, a dark band a little inside its outline.
 inline Rgb MidlineFinColour(float x, float z, const std::vector<V3>& outline, float frontX, float rearX)
 {
     const V3 p{x, 0.0f, z};
@@ -80,9 +80,9 @@ inline Rgb MidlineFinColour(float x, float z, const std::vector<V3>& outline, fl
     const float ray = std::fabs(std::sin((x - 0.6f * std::fabs(z)) * 160.0f));
     c = c * (0.80f + 0.20f * SmoothStep(0.1f, 0.6f, ray));
     c = c * (1.0f + 0.05f * kit::Fbm(x * 3, z * 3, 8, 2, 121u));
+    // The dark band lies inside the outline, off the rim a fin shows edge-on.
     const float band = SmoothStep(0.004f, 0.008f, rim) * (1.0f - SmoothStep(0.013f, 0.019f, rim));
-    c = Mix(c, kit::FromBytes(30, 30, 40), 0.65f * band);
-    return Mix(c, kit::FromBytes(236, 236, 226), 0.6f * (1.0f - SmoothStep(0.001f, 0.004f, rim)));
+    return Mix(c, kit::FromBytes(30, 30, 40), 0.65f * band);
 }
 inline Rgb DorsalColour(float x, float z)
 {
