@@ -1,8 +1,10 @@
 // The Boesemani rainbowfish's mesh tables: the body's rows from the ridge to
-// the belly line, deep and flat-sided; the jaws closing the head in front of
-// it; both dorsal fins on the back with a notch between them; the fins on
-// their sides of the body with their edge rows where the class waves them;
-// and every part standing over the body segments whose bend it takes.
+// the belly line, the back high behind the head; the jaws closing the head
+// in front of it; both dorsal fins on the back with a notch between them;
+// the fins on their sides of the body with their edge rows where the class
+// waves them; every part standing over the body segments whose bend it
+// takes, and those that cannot (the head pieces, the pelvic fins) as close
+// as their places allow.
 #include "fish/fish_species12.h"
 #include "fish/fish_species12_meshes.h"
 #include "fish_mesh_checks.h"
