@@ -713,7 +713,7 @@ TEST(FishPartExtents, Species10) { ExpectAtItsNumbers(Species10()); }
 
 SpeciesNumbers Species12()
 {
-    SpeciesNumbers n{.species = 12, .fitted = false, .precision = Decimals(4), .tellingPrecision = Decimals(4)};
+    SpeciesNumbers n{.species = 12, .fitted = true, .precision = Decimals(4), .tellingPrecision = Decimals(4)};
     // Over all vertices of a part; a mirrored part's stored half at y <= 0.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish12Body)}, .x = {-0.4593f, 0.3333f}, .y = {-0.0705f, 0.0f},

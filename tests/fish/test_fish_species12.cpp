@@ -7,6 +7,7 @@
 #include "fish/fish_species12.h"
 #include "fish/fish_species12_meshes.h"
 #include "fish_species_rows.h"
+#include "fish_plan_order.h"
 #include "fish_test_util.h"
 #include "fish_wave_bits.h"
 #include "support/vertex_recorder.h"
@@ -346,6 +347,21 @@ TEST(FishSpecies12Waves, TheToggleFlipsTheStrokeOnCall52MinusItsCounterThenEvery
         fish.Draw(0);
         EXPECT_EQ(fish.m_bStroke, frame < 38 ? 1 : 0) << frame;
     }
+}
+
+// A frame fills its arrays in this order: the ramp, then the ramp with the
+// toggle (so both see the stroke before it flips), then the bend, the body
+// wave and the sines of 10, 20, 17, 45 and 31 values.
+TEST(FishSpecies12Waves, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Ramp, Arrays::kRamp, 6, false},        {WaveKind::Ramp, Arrays::kToggleRamp, 6, true},
+        {WaveKind::Bend, Arrays::kBend, 18, false},       {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
+        {WaveKind::Sine, Arrays::kDorsalWave, 10, false}, {WaveKind::Sine, Arrays::kPectoralWave, 20, false},
+        {WaveKind::Sine, Arrays::kPelvicWave, 17, false}, {WaveKind::Sine, Arrays::kAnalWave, 45, false},
+        {WaveKind::Sine, Arrays::kTailWave, 31, false},
+    };
+    ExpectPlanInOrder<CFishSpecies12>(order);
 }
 
 // ---- Draw ----

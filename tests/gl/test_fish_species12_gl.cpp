@@ -53,7 +53,7 @@ TEST_F(Fish12GLTest, TextureIsTheRainbowfishPicture)
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     glBindTexture(GL_TEXTURE_2D, 0);
     EXPECT_EQ(width, 512);
-    EXPECT_EQ(height, 256);
+    EXPECT_EQ(height, 512);
 }
 
 TEST_F(Fish12GLTest, SeenFromEverySideItIsOneDeepFishBlueInFrontAndOrangeBehind)
