@@ -59,7 +59,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix)
 
 TEST_F(Fish08GLTest, TextureIsTheFiremouthPicture)
 {
-    ExpectTextureSize(Texture(8), 512, 256);
+    ExpectTextureSize(Texture(8), 512, 512);
 }
 
 TEST_F(Fish08GLTest, SeenFromEverySideItIsADeepGreyBlueFishWithAFieryThroat)
