@@ -201,22 +201,14 @@ inline Grid Tail(GridSize size)
 
 // ---- the paired fins ----
 
-// A bump rising from 0 at a = 0 to 1 at `peak` and back to 0 at a = 1.
-inline float Bump(float a, float peak) { return std::sin(kPi * std::pow(a, std::log(0.5f) / std::log(peak))); }
-
-// The pectoral fin (the mean bend of 2 and 3): a long, rounded paddle from a
-// short base in the flank behind the gill cover, held out sideways and back
-// along the body; rows its upper and lower edge, columns from the base to
-// the tip.
+// The pectoral fin (the mean bend of 2 and 3); rows its upper and lower
+// edge, columns from the base to the tip.
 inline Grid Pectoral(GridSize size)
 {
-    const V3 upper{kPectoralBox.x.lo, 0.0582f, -0.004f}, lower{kPectoralBox.x.lo + 0.004f, 0.0600f, -0.046f};
-    const V3 tip{kPectoralBox.x.hi, 0.1437f, -0.030f};
     std::vector<V3> one(size.columns), other(size.columns);
     for (int c = 0; c < size.columns; ++c) {
-        const float a = Along(c, size.columns);
-        one[c] = Lerp(upper, tip, a) + V3{0, 0, 0.0551f * Bump(a, 0.40f)};
-        other[c] = Lerp(lower, tip, a) - V3{0, 0, 0.0403f * Bump(a, 0.45f)};
+        one[c] = PectoralEdge(Along(c, size.columns), true);
+        other[c] = PectoralEdge(Along(c, size.columns), false);
     }
     return FinSheet(size, one, other, {0, 1, 0}, OnRegion(kPectoralFin));
 }

@@ -9,6 +9,7 @@
 #include "gen_fish_build.h"
 
 #include <array>
+#include <cmath>
 #include <iterator>
 
 namespace fish08 {
@@ -199,6 +200,20 @@ constexpr float kTailEdge[][2] = {
     {0.4980f, -0.0950f}, {0.4950f, -0.1200f}, {0.4900f, -0.1450f}, {0.4800f, -0.1640f}, {0.4500f, -0.1734f},
     {0.4100f, -0.1600f}, {0.3700f, -0.1350f}, {0.3400f, -0.1100f}, {0.3150f, -0.0900f}};
 
+// The pectoral fin: a long, rounded paddle from a short base in the flank
+// behind the gill cover, held out sideways and back along the body, its
+// upper (leading) edge turned out so that from above it shows as a blade,
+// not a line. Its upper (upper = true) or lower edge at a, base 0 to tip 1.
+inline float Bump(float a, float peak) { return std::sin(kPi * std::pow(a, std::log(0.5f) / std::log(peak))); }
+inline V3 PectoralEdge(float a, bool upper)
+{
+    const V3 base = upper ? V3{kPectoralBox.x.lo, 0.0582f, -0.004f} : V3{kPectoralBox.x.lo + 0.004f, 0.0600f, -0.046f};
+    const V3 tip{kPectoralBox.x.hi, 0.1437f, -0.030f};
+    const V3 line = Lerp(base, tip, a);
+    return upper ? line + V3{0, 0.014f * Bump(a, 0.40f), 0.0551f * Bump(a, 0.40f)}
+                 : line - V3{0, 0.008f * Bump(a, 0.45f), 0.0403f * Bump(a, 0.45f)};
+}
+
 // ---- the texture: 512 x 512, laid at t 1..2 ----
 
 inline const PictureSize kPicture{512, 512};
@@ -229,6 +244,6 @@ inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f *
 // The marks of the flank (x, z of the side view): the blotch mid-flank and
 // the pale-edged spot low on the gill cover.
 constexpr float kFlankSpotX = 0.020f, kFlankSpotZ = 0.030f, kFlankSpotRadius = 0.030f;
-constexpr float kGillSpotX = -0.318f, kGillSpotZ = -0.052f, kGillSpotRadius = 0.018f;
+constexpr float kGillSpotX = -0.316f, kGillSpotZ = -0.056f, kGillSpotRadius = 0.012f;
 
 }  // namespace fish08

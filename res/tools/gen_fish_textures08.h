@@ -1,10 +1,10 @@
 // Species 8, the firemouth cichlid (Thorichthys meeki): its picture, fish8.
 // A grey-blue body, olive on the back, spangled blue-green on the scales,
-// with faint dark vertical bars, a black blotch mid-flank and a black,
-// pale-edged spot low on the gill cover; chin, throat, chest and belly
+// with faint dark vertical bars, a black blotch mid-flank and a black spot
+// edged pale blue-green low on the gill cover; chin, throat, chest and belly
 // bright red-orange. The dorsal, anal and tail fins blue-grey with blue-green
 // spangles and red-orange margins; the pelvic fins red-orange with a pale
-// blue spine; clear pectoral fins; a golden eye.
+// blue spine; clear pectoral fins; a golden eye with a wide black pupil.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species08.h"
@@ -70,8 +70,8 @@ inline Rgb SkinColour(float x, float z)
     c = Mix(c, kBar, 0.40f * Bars(x) * SmoothStep(0.05f, 0.20f, v) * (1.0f - SmoothStep(0.55f, 0.75f, v)));
     // The fire: the chin and throat, the lower gill cover, the chest and the
     // belly back to the anal fin, reaching highest behind the head.
-    const float from = Mix(0.62f, 0.50f, SmoothStep(0.10f, 0.40f, u)) + 0.08f * SmoothStep(0.50f, 0.85f, u);
-    float fire = SmoothStep(from, from + 0.14f, v) * (1.0f - SmoothStep(0.86f, 0.96f, u));
+    const float from = Mix(0.62f, 0.50f, SmoothStep(0.10f, 0.40f, u)) + 0.10f * SmoothStep(0.45f, 0.70f, u);
+    float fire = SmoothStep(from, from + 0.14f, v) * (1.0f - SmoothStep(0.54f, 0.70f, u));
     if (x < kHeadColumn[0].x + 0.02f)  // the jaws: red below the lips
         fire = std::max(fire, (1.0f - SmoothStep(-0.006f, 0.004f, z - MouthZ(x))) *
                                   (1.0f - SmoothStep(kHeadColumn[0].x, kHeadColumn[0].x + 0.02f, x)));
@@ -79,9 +79,9 @@ inline Rgb SkinColour(float x, float z)
     // The gill cover's rim, curved back toward the throat.
     const float rim = std::fabs(x - (-0.292f + 1.2f * (z + 0.01f) * (z + 0.01f)));
     c = c * (1.0f - 0.25f * (1.0f - SmoothStep(0.0f, 0.005f, rim)) * SmoothStep(0.10f, 0.25f, v));
-    // The spots: the blotch mid-flank, and low on the gill cover with a pale gold edge.
+    // The spots: the blotch mid-flank, and low on the gill cover with a pale edge.
     c = Mix(c, kBlack, 0.92f * Disc(x, z, kFlankSpotX, kFlankSpotZ, kFlankSpotRadius));
-    c = Mix(c, kGold, 0.85f * Disc(x, z, kGillSpotX, kGillSpotZ, kGillSpotRadius + 0.005f));
+    c = Mix(c, Mix(kSpangle, kGold, 0.4f), 0.85f * Disc(x, z, kGillSpotX, kGillSpotZ, kGillSpotRadius + 0.004f));
     c = Mix(c, kBlack, Disc(x, z, kGillSpotX, kGillSpotZ, kGillSpotRadius));
     // The lips: a dark line where the jaws meet, toward the tip.
     const float lips = (1.0f - SmoothStep(0.003f, 0.007f, std::fabs(z - MouthZ(x)))) *
@@ -109,8 +109,8 @@ inline Layer BodyLayer()
     const float bleed = 0.012f;
     return {[bleed](float s, float t) {
                 const ST p = InPlace(s, t, 0.0f, 1.0f);
-                return p.s <= kBodyBox.s.hi + bleed && p.t >= kLowerJawBox.t.lo - bleed &&
-                       p.t >= kBodyBox.t.lo - bleed && p.t <= kBodyBox.t.hi + bleed;
+                return p.s <= kBodyBox.s.hi + bleed && p.t >= std::min(kLowerJawBox.t.lo, kBodyBox.t.lo) - bleed &&
+                       p.t <= kBodyBox.t.hi + bleed;
             },
             [](float s, float t) {
                 const ST p = InPlace(s, t, 0.0f, 1.0f);
@@ -157,11 +157,15 @@ inline Rgb TailColour(float a, float b)
 }
 
 // The clear pectoral fin at a (base to tip) and b (upper to lower edge):
-// the flank behind it showing through, faintly yellow.
+// the flank under it showing through, faint rays, a little yellow at the base.
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook look{LitFlank(kBody, -0.12f, -0.03f, kFlank), kit::FromBytes(220, 206, 150), 9, 0.8f};
-    return RayFinColour(look, b, a, 48u);
+    const V3 p = Lerp(PectoralEdge(a, true), PectoralEdge(a, false), b);
+    const Rgb flank = FlankColour(p.x, p.z);
+    const float ray = 1.0f - SmoothStep(0.1f, 0.35f, std::fabs(std::sin(b * 10.0f * kPi)));
+    Rgb c = Mix(flank, kit::FromBytes(214, 206, 160), 0.10f + 0.25f * (1.0f - SmoothStep(0.0f, 0.3f, a)));
+    c = c * (1.0f - 0.10f * ray * SmoothStep(0.05f, 0.2f, a)) * 1.06f;
+    return c;
 }
 
 // The pelvic fin at a (front of the base to the tip) and b (base to the
@@ -173,8 +177,28 @@ inline Rgb PelvicColour(float a, float b)
     return Mix(c, kPaleBlue, SmoothStep(0.80f, 0.92f, b) * SmoothStep(0.05f, 0.25f, a));
 }
 
-// A dark pupil in a golden iris, on the head's own skin.
-inline const EyeLook kEyeLook{kit::FromBytes(240, 200, 90), kit::FromBytes(196, 120, 50), kit::FromBytes(60, 40, 34)};
+// The eye at rho (0 centre .. 1 rim) in direction (dx, dy): a wide black
+// pupil, a golden iris streaked darker toward its rim, a dark rim, then the
+// head's own skin; a highlight up front.
+inline Rgb EyeColour(float rho, float dx, float dy, Rgb skin)
+{
+    const float r = rho / 0.94f, angle = std::atan2(dy, dx);
+    const float streak = 0.88f + 0.12f * std::sin(angle * 19.0f) * std::sin(angle * 5.0f + 1.0f);
+    Rgb c = kit::FromBytes(6, 6, 8);
+    const Rgb iris = Mix(kit::FromBytes(250, 206, 84), kit::FromBytes(206, 112, 36), SmoothStep(0.6f, 0.85f, r));
+    c = Mix(c, iris * streak, SmoothStep(0.50f, 0.56f, r));
+    c = Mix(c, kit::FromBytes(40, 30, 26), SmoothStep(0.84f, 0.90f, r));
+    const float spot = std::hypot(r * dx + 0.22f, r * dy - 0.26f);
+    c = Mix(c, kit::FromBytes(250, 250, 244), 0.9f * (1.0f - SmoothStep(0.07f, 0.14f, spot)));
+    return Mix(c, skin, SmoothStep(0.97f, 1.04f, r));
+}
+inline Layer EyeDiscLayer()
+{
+    const SurfaceSpot spot = kBody.Spot(kEye.x, kEye.z, kEye.radius);
+    return DiscLayer(kEyeDisc, 1.06f, [spot](float rho, float dx, float dy) {
+        return EyeColour(std::min(rho, 1.0f), dx, dy, SkinUnderEye(spot, rho, dx, dy, SurfaceColour));
+    });
+}
 
 inline kit::Image Paint()
 {
@@ -184,8 +208,7 @@ inline kit::Image Paint()
                              RegionLayer(kAnalFin, 0.008f, AnalColour), RegionLayer(kTailFin, 0.008f, TailColour),
                              RegionLayer(kPectoralFin, 0.008f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.008f, PelvicColour),
-                             EyeLayer(kEyeDisc, 1.06f, kEyeLook, kBody.Spot(kEye.x, kEye.z, kEye.radius),
-                                      SurfaceColour),
+                             EyeDiscLayer(),
                              BodyLayer()},
                             kFlank * 0.8f);
 }
