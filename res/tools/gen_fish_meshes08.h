@@ -114,7 +114,16 @@ inline Grid LowerJaw(GridSize size)
     return HeadPiece(size, {{3, kLips, 0.55f}, {4, {kChinX, 0.0f, -0.0300f}, 1.0f}});
 }
 
-inline Grid EyeGrid(GridSize size) { return Eye(kBody, kEyeDisc, size, kEye); }
+// The eye, its lower half turned out a little: below its centre the head's
+// rows stand further out than the smooth surface.
+inline Grid EyeGrid(GridSize size)
+{
+    Grid g = Eye(kEyeHead, kEyeDisc, size, kEye);
+    for (auto& row : g)
+        for (Point& q : row)
+            q.p.y += 0.2f * std::max(0.0f, kEye.z - q.p.z);
+    return g;
+}
 
 // ---- the fins on the midline ----
 

@@ -147,6 +147,26 @@ inline const BodyShape kBody{
     .egg = 0.0f,
 };
 
+// The head as the body's rows draw it round the eye: the rows are chords of
+// the section, a little inside the smooth surface, so the eye is laid on a
+// head this much narrower.
+constexpr float kEyeHeadNarrower = 0.86f;
+inline std::array<float, 14> EyeHeadWidths()
+{
+    std::array<float, 14> w{};
+    for (int j = 0; j < 14; ++j)
+        w[j] = kHalfWidth[j] * kEyeHeadNarrower;
+    return w;
+}
+inline const BodyShape kEyeHead{
+    .snoutX = kBody.snoutX,
+    .tailX = kBody.tailX,
+    .back = kBody.back,
+    .belly = kBody.belly,
+    .thickness = ColumnProfile(0.006f * kEyeHeadNarrower, 0.036f * kEyeHeadNarrower, EyeHeadWidths().data(), 0.013f),
+    .egg = kBody.egg,
+};
+
 inline Segments ColumnSegments()
 {
     Segments s;
@@ -239,7 +259,7 @@ inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEye
 
 // The eye: high on the head behind the snout, its centre at its box's.
 inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),
-                          .radius = 0.0290f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.011f, 0.008f, 0.0005f}};
+                          .radius = 0.0290f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.012f, 0.009f, 0.0f}};
 
 // The marks of the flank (x, z of the side view): the blotch mid-flank and
 // the pale-edged spot low on the gill cover.
