@@ -163,7 +163,7 @@ inline Rgb PectoralColour(float a, float b)
     const V3 p = Lerp(PectoralEdge(a, true), PectoralEdge(a, false), b);
     const Rgb flank = FlankColour(p.x, p.z);
     const float ray = 1.0f - SmoothStep(0.1f, 0.35f, std::fabs(std::sin(b * 10.0f * kPi)));
-    Rgb c = Mix(flank, kit::FromBytes(214, 206, 160), 0.10f + 0.25f * (1.0f - SmoothStep(0.0f, 0.3f, a)));
+    Rgb c = Mix(flank, kit::FromBytes(206, 200, 164), 0.14f + 0.22f * (1.0f - SmoothStep(0.0f, 0.3f, a)));
     c = c * (1.0f - 0.10f * ray * SmoothStep(0.05f, 0.2f, a)) * 1.06f;
     return c;
 }
