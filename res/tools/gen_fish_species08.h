@@ -264,6 +264,6 @@ inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f *
 // The marks of the flank (x, z of the side view): the blotch mid-flank and
 // the pale-edged spot low on the gill cover.
 constexpr float kFlankSpotX = 0.020f, kFlankSpotZ = 0.030f, kFlankSpotRadius = 0.030f;
-constexpr float kGillSpotX = -0.316f, kGillSpotZ = -0.056f, kGillSpotRadius = 0.012f;
+constexpr float kGillSpotX = -0.316f, kGillSpotZ = -0.056f, kGillSpotRadius = 0.010f;
 
 }  // namespace fish08

@@ -186,7 +186,7 @@ inline Rgb EyeColour(float rho, float dx, float dy, Rgb skin)
     const float streak = 0.88f + 0.12f * std::sin(angle * 19.0f) * std::sin(angle * 5.0f + 1.0f);
     Rgb c = kit::FromBytes(6, 6, 8);
     const Rgb iris = Mix(kit::FromBytes(250, 206, 84), kit::FromBytes(206, 112, 36), SmoothStep(0.6f, 0.85f, r));
-    c = Mix(c, iris * streak, SmoothStep(0.50f, 0.56f, r));
+    c = Mix(c, iris * streak, SmoothStep(0.52f, 0.58f, r));
     c = Mix(c, kit::FromBytes(40, 30, 26), SmoothStep(0.84f, 0.90f, r));
     const float spot = std::hypot(r * dx + 0.22f, r * dy - 0.26f);
     c = Mix(c, kit::FromBytes(250, 250, 244), 0.9f * (1.0f - SmoothStep(0.07f, 0.14f, spot)));
