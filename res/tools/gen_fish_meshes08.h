@@ -64,7 +64,7 @@ inline std::vector<Pin> BodyPins()
     return pins;
 }
 
-// A head piece (bend 0): row r runs from its point at the snout tip to body
+// A jaw (bend 0): row r runs from its point at the snout tip to body
 // column 0's row, following the body's surface between (theta from the tip's
 // to the body row's); column 0 at the tip, the last on the body.
 struct HeadRow {
@@ -73,7 +73,7 @@ struct HeadRow {
     float tipTheta;  // in pi
 };
 constexpr float kJawAlong[] = {0.0f, 0.10f, 0.22f, 0.37f, 0.55f, 0.76f, 1.0f};
-inline Grid HeadPiece(GridSize size, const std::vector<HeadRow>& rows)
+inline Grid JawGrid(GridSize size, const std::vector<HeadRow>& rows)
 {
     Grid g = MakeGrid(size);
     const float u0 = ColumnU(0);
@@ -102,7 +102,7 @@ constexpr V3 kLips{kUpperLipX, 0.0070f, kMouthZ};
 // The upper jaw: from the ridge down to the mouth line (body rows 0 to 3).
 inline Grid UpperJaw(GridSize size)
 {
-    return HeadPiece(size, {{0, {kUpperLipX, 0.0f, -0.0040f}, 0.0f},
+    return JawGrid(size, {{0, {kUpperLipX, 0.0f, -0.0040f}, 0.0f},
                             {1, {kUpperLipX, 0.0050f, -0.0090f}, 0.20f},
                             {2, {kUpperLipX, 0.0075f, -0.0150f}, 0.38f},
                             {3, kLips, 0.55f}});
@@ -111,7 +111,7 @@ inline Grid UpperJaw(GridSize size)
 // little ahead of the upper lip.
 inline Grid LowerJaw(GridSize size)
 {
-    return HeadPiece(size, {{3, kLips, 0.55f}, {4, {kChinX, 0.0f, -0.0300f}, 1.0f}});
+    return JawGrid(size, {{3, kLips, 0.55f}, {4, {kChinX, 0.0f, -0.0300f}, 1.0f}});
 }
 
 // The eye, its lower half turned out a little: below its centre the head's

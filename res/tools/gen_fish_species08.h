@@ -237,7 +237,7 @@ inline V3 PectoralEdge(float a, bool upper)
 // ---- the texture: 512 x 512, laid at t 1..2 ----
 
 inline const PictureSize kPicture{512, 512};
-// The body and the head pieces: the side view through the back line's
+// The body and the jaws: the side view through the back line's
 // points (column 0 and the last in s, column 0 and the highest in t).
 inline const SideView kSide{{kRidge[0].s, kRidge[0].t, kRidge[13].s, kRidge[4].t},
                             kRidge[0].x,

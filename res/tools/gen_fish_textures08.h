@@ -102,7 +102,7 @@ inline Rgb SurfaceColour(float u, float v)
     return FlankColour(p.x, p.z);
 }
 
-// The body and the head pieces: the side view, its t read on the head's
+// The body and the jaws: the side view, its t read on the head's
 // front through column 0's own points.
 inline Layer BodyLayer()
 {
