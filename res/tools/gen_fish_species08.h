@@ -1,12 +1,16 @@
 // Species 8, the firemouth cichlid (Thorichthys meeki): its grids, body shape,
-// segments, fin outlines and texture layout, shared by its mesh tables and
-// its picture. A deep, flat-sided cichlid with a pointed snout under a steep
-// forehead, a long spiny dorsal running into a soft dorsal that ends in a
-// point over the tail, a pointed anal fin, long pointed pelvic fins and a
-// broad, nearly square tail.
+// segments, fin places, the box of every table and the texture layout,
+// shared by its mesh tables and its picture. A deep, flat-sided cichlid with
+// a pointed snout under a sloping forehead, a long spiny dorsal running into
+// a soft dorsal that ends in a point over the tail stalk, a pointed anal fin,
+// long pointed pelvic fins, long clear pectorals and a broad tail.
 #pragma once
 #include "fish/fish_species08_meshes.h"
 #include "gen_fish_build.h"
+
+#include <array>
+#include <cmath>
+#include <iterator>
 
 namespace fish08 {
 
@@ -14,138 +18,252 @@ using namespace fishkit;
 
 constexpr GridSize kBodySize = SizeOf<decltype(g_Fish08Body)>();
 
-// Deepest a little ahead of the middle, the forehead rising steeply from the
-// snout, the belly deep under the throat; narrow seen from above.
+// ---- the game's own points ----
+
+// The body's back line (row 0, on the midline), column by column: x, z and
+// the texture's s, t.
+struct RidgePoint {
+    float x, z, s, t;
+};
+constexpr RidgePoint kRidge[] = {
+    {-0.389498f, 0.0721158f, 0.141406f, 1.22688f}, {-0.326158f, 0.137522f, 0.219102f, 1.27951f},
+    {-0.276234f, 0.167445f, 0.280341f, 1.30359f},  {-0.213829f, 0.182435f, 0.356889f, 1.31565f},
+    {-0.151292f, 0.195885f, 0.4336f, 1.32647f},    {-0.0888875f, 0.189921f, 0.510149f, 1.32167f},
+    {-0.0255838f, 0.170563f, 0.5878f, 1.30609f},   {0.0243399f, 0.154736f, 0.649039f, 1.29336f},
+    {0.0857124f, 0.130592f, 0.724321f, 1.27393f},  {0.13503f, 0.0950353f, 0.784816f, 1.24532f},
+    {0.167059f, 0.0308119f, 0.824104f, 1.19365f},  {0.210344f, 0.0125801f, 0.8772f, 1.17898f},
+    {0.248132f, 0.0159687f, 0.923552f, 1.18171f},  {0.294729f, 0.0257649f, 0.98071f, 1.18959f},
+};
+static_assert(std::size(kRidge) == static_cast<size_t>(kBodySize.columns));
+
+// The body's column 0, rows 0 to 4 (back line, upper side, middle of the
+// side, lower side, belly line), as stored: position, normal, s, t. The jaws
+// close on it.
+struct StoredPoint {
+    float x, y, z, nx, ny, nz, s, t;
+};
+constexpr StoredPoint kHeadColumn[] = {
+    {-0.389498f, 0.0f, 0.0721158f, -0.666277f, 0.0f, 0.745704f, 0.141406f, 1.22688f},
+    {-0.38843f, -0.0443395f, 0.0438281f, -0.281832f, -0.932628f, 0.225334f, 0.142717f, 1.20028f},
+    {-0.387492f, -0.0560119f, -0.00222537f, -0.145901f, -0.944605f, 0.293997f, 0.143867f, 1.1742f},
+    {-0.388274f, -0.0521431f, -0.0605205f, -0.249882f, -0.780612f, -0.572891f, 0.142908f, 1.14092f},
+    {-0.388683f, 0.0f, -0.082716f, -0.364055f, 0.0f, -0.931378f, 0.142406f, 1.1023f},
+};
+static_assert(std::size(kHeadColumn) == static_cast<size_t>(kBodySize.rows));
+
+// The t of the head's picture at height z: through column 0's own points
+// (the side view's t does not hold on the head's front).
+inline float HeadT(float z)
+{
+    const int last = kBodySize.rows - 1;
+    if (z <= kHeadColumn[last].z)
+        return kHeadColumn[last].t;
+    for (int r = last; r > 0; --r)
+        if (z <= kHeadColumn[r - 1].z)
+            return Mix(kHeadColumn[r].t, kHeadColumn[r - 1].t,
+                       (z - kHeadColumn[r].z) / (kHeadColumn[r - 1].z - kHeadColumn[r].z));
+    return kHeadColumn[0].t;
+}
+// The height z the head's picture shows at t (HeadT's inverse).
+inline float HeadZ(float t)
+{
+    const int last = kBodySize.rows - 1;
+    if (t <= kHeadColumn[last].t)
+        return kHeadColumn[last].z;
+    for (int r = last; r > 0; --r)
+        if (t <= kHeadColumn[r - 1].t)
+            return Mix(kHeadColumn[r].z, kHeadColumn[r - 1].z,
+                       (t - kHeadColumn[r].t) / (kHeadColumn[r - 1].t - kHeadColumn[r].t));
+    return kHeadColumn[0].z;
+}
+
+// ---- the box every table fills at size 1 (its stored half) ----
+
+inline constexpr Box kBodyBox{.x = {-0.3895f, 0.3002f}, .y = {-0.0661f, 0.0f}, .z = {-0.1441f, 0.1959f},
+                              .s = {0.1414f, 0.9875f}, .t = {1.0530f, 1.3265f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4985f, -0.3875f}, .y = {-0.0560f, 0.0f}, .z = {-0.0605f, 0.0721f},
+                                  .s = {0.0076f, 0.1439f}, .t = {1.1409f, 1.2269f}};
+inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.3883f}, .y = {-0.0521f, 0.0f}, .z = {-0.0827f, -0.0218f},
+                                  .s = {0.0059f, 0.1429f}, .t = {1.1023f, 1.1541f}};
+inline constexpr Box kSpinyDorsalBox{.x = {-0.2272f, 0.0437f}, .y = {-0.0019f, -0.0003f}, .z = {0.1253f, 0.2563f},
+                                     .s = {0.2988f, 0.9466f}, .t = {1.3463f, 1.4971f}};
+inline constexpr Box kSoftDorsalBox{.x = {0.0120f, 0.2455f}, .y = {-0.0027f, -0.0003f}, .z = {0.0246f, 0.1721f},
+                                    .s = {0.0460f, 0.7078f}, .t = {1.7881f, 1.9971f}};
+inline constexpr Box kPectoralBox{.x = {-0.2493f, 0.0033f}, .y = {-0.1437f, -0.0582f}, .z = {-0.0791f, 0.0407f},
+                                  .s = {0.0059f, 0.5079f}, .t = {1.6223f, 1.7419f}};
+inline constexpr Box kPelvicBox{.x = {-0.2328f, -0.1065f}, .y = {-0.0559f, -0.0205f}, .z = {-0.2557f, -0.1340f},
+                                .s = {0.0059f, 0.2845f}, .t = {1.3576f, 1.4971f}};
+inline constexpr Box kAnalBox{.x = {-0.0004f, 0.2285f}, .y = {-0.0003f, 0.0016f}, .z = {-0.1878f, -0.0851f},
+                              .s = {0.0059f, 0.5091f}, .t = {1.5029f, 1.6158f}};
+inline constexpr Box kTailBox{.x = {0.2470f, 0.4994f}, .y = {-0.0054f, 0.0003f}, .z = {-0.1734f, 0.1249f},
+                              .s = {0.5224f, 0.9931f}, .t = {1.5042f, 1.7822f}};
+inline constexpr Box kEyeBox{.x = {-0.3955f, -0.3384f}, .y = {-0.0580f, -0.0359f}, .z = {0.0054f, 0.0631f},
+                             .s = {0.7207f, 0.9915f}, .t = {1.8604f, 1.9971f}};
+
+// ---- the body ----
+
+constexpr float kSnoutX = -0.5f;
+constexpr float kTailRootX = kBodyBox.x.hi;  // the flank's rows at the tail root reach behind the back line
+constexpr float U(float x) { return (x - kSnoutX) / (kTailRootX - kSnoutX); }
+constexpr float ColumnU(int j) { return U(kRidge[j].x); }
+
+// Belly heights and half thickness at the columns, head to tail root: deepest
+// under the front of the spiny dorsal, the throat broad, the belly rising to
+// the stalk behind the anal fin's base.
+constexpr float kBellyZ[] = {-0.0827f, -0.1060f, -0.1250f, -0.1405f, -0.1441f, -0.1420f, -0.1350f,
+                             -0.1240f, -0.1070f, -0.0891f, -0.0690f, -0.0640f, -0.0660f, -0.0720f};
+constexpr float kHalfWidth[] = {0.0560f, 0.0590f, 0.0635f, 0.0661f, 0.0652f, 0.0620f, 0.0570f,
+                                0.0510f, 0.0430f, 0.0350f, 0.0270f, 0.0210f, 0.0170f, 0.0140f};
+static_assert(std::size(kBellyZ) == std::size(kRidge) && std::size(kHalfWidth) == std::size(kRidge));
+
+// A profile through the columns' values, with its value at the snout tip, at
+// a point on the snout, and at the tail root.
+inline Profile ColumnProfile(float tip, float snout, const float* v, float tail)
+{
+    return Profile{{0.0f, tip},           {0.5f * ColumnU(0), snout}, {ColumnU(0), v[0]},   {ColumnU(1), v[1]},
+                   {ColumnU(2), v[2]},    {ColumnU(3), v[3]},         {ColumnU(4), v[4]},   {ColumnU(5), v[5]},
+                   {ColumnU(6), v[6]},    {ColumnU(7), v[7]},         {ColumnU(8), v[8]},   {ColumnU(9), v[9]},
+                   {ColumnU(10), v[10]},  {ColumnU(11), v[11]},       {ColumnU(12), v[12]}, {ColumnU(13), v[13]},
+                   {1.0f, tail}};
+}
+inline std::array<float, 14> RidgeHeights()
+{
+    std::array<float, 14> z{};
+    for (int j = 0; j < 14; ++j)
+        z[j] = kRidge[j].z;
+    return z;
+}
+
+// The snout tip: the upper lip at the front, the chin a little ahead of it.
+constexpr float kUpperLipX = kUpperJawBox.x.lo, kChinX = kLowerJawBox.x.lo;
+constexpr float kMouthZ = kLowerJawBox.z.hi;  // where the lips meet at the tip
+
 inline const BodyShape kBody{
-    .snoutX = -0.5f,
-    .tailX = 0.29f,
-    .back = {{0.0f, 0.010f}, {0.05f, 0.038f}, {0.12f, 0.094f}, {0.20f, 0.140f}, {0.30f, 0.170f}, {0.42f, 0.180f},
-             {0.55f, 0.168f}, {0.68f, 0.132f}, {0.80f, 0.090f}, {0.90f, 0.064f}, {1.0f, 0.054f}},
-    .belly = {{0.0f, -0.030f}, {0.05f, -0.050f}, {0.12f, -0.086f}, {0.20f, -0.118f}, {0.30f, -0.146f},
-              {0.42f, -0.156f}, {0.55f, -0.146f}, {0.68f, -0.113f}, {0.80f, -0.076f}, {0.90f, -0.056f},
-              {1.0f, -0.048f}},
-    .thickness = {{0.0f, 0.007f}, {0.05f, 0.020f}, {0.12f, 0.036f}, {0.25f, 0.050f}, {0.40f, 0.053f},
-                  {0.60f, 0.045f}, {0.80f, 0.030f}, {1.0f, 0.016f}},
-    .egg = 0.10f,
+    .snoutX = kSnoutX,
+    .tailX = kTailRootX,
+    .back = ColumnProfile(-0.004f, 0.034f, RidgeHeights().data(), 0.030f),
+    .belly = ColumnProfile(-0.030f, -0.060f, kBellyZ, -0.074f),
+    .thickness = ColumnProfile(0.006f, 0.036f, kHalfWidth, 0.013f),
+    .egg = 0.0f,
 };
 
-// Where the body's columns stand (x): column 0 behind the eye (the head in
-// front of it turns with the first bend angle), close together round the
-// pectoral and pelvic fins, wide apart under the spiny dorsal, 6 and 7 almost
-// at one place (where the spiny and the soft dorsal meet), close again toward
-// the tail root.
-constexpr float kColumnX[] = {-0.330f, -0.295f, -0.262f, -0.230f, -0.153f, -0.076f, 0.006f,
-                              0.012f,  0.064f,  0.109f,  0.154f,  0.198f,  0.244f, 0.290f};
-inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
-
-// The jaws: the head in front of body column 0, at these u from the tip;
-// column 6 is the body's column 0. The mouth line runs from low on the snout
-// tip back to body row 3.
-constexpr float kJawU[] = {0.0f, 0.022f, 0.048f, 0.080f, 0.120f, 0.168f};
-constexpr float kMouthTheta = 0.56f;  // at the tip, in pi
-constexpr int kMouthRow = 3;          // the body row where the jaws meet
-
-// ---- the fins (segments as the class takes them, outlines in x and z) ----
-
-// The spiny dorsal: columns over segments 3, 3.5, 4, 4.5, 5.5 and 6, several
-// sharing a root; the edge notched between the spines' tips.
-inline const std::vector<float> kSpinyDorsalSegments = {3, 3, 3, 3.5f, 4, 4, 4.5f, 4.5f, 5.5f, 5.5f, 5.5f, 5.5f,
-                                                        6, 6, 6};
-// The soft dorsal over segments 7 to 11; it ends in a point over the tail
-// (column 7), its last ray lying back along the tail stalk.
-inline const std::vector<float> kSoftDorsalSegments = {7, 7.5f, 8, 8.5f, 9, 9.5f, 10, 10, 11};
-inline const std::vector<V3> kSoftDorsalEdge = {{0.040f, 0, 0.192f}, {0.078f, 0, 0.205f}, {0.116f, 0, 0.212f},
-                                                {0.156f, 0, 0.212f}, {0.196f, 0, 0.204f}, {0.238f, 0, 0.189f},
-                                                {0.282f, 0, 0.168f}, {0.356f, 0, 0.124f}, {0.318f, 0, 0.094f}};
-// The anal fin, turned whole with segment 10, rooted on the belly line from
-// x = 0.02 to 0.19; its rays lean back to a point under the tail (column
-// 8), the last lying back along the tail stalk.
-constexpr float kAnalFrom = 0.020f, kAnalTo = 0.190f;
-inline const std::vector<V3> kAnalEdge = {{0.030f, 0, -0.142f}, {0.060f, 0, -0.168f}, {0.094f, 0, -0.184f},
-                                          {0.130f, 0, -0.192f}, {0.168f, 0, -0.192f}, {0.208f, 0, -0.184f},
-                                          {0.250f, 0, -0.166f}, {0.292f, 0, -0.142f}, {0.346f, 0, -0.110f},
-                                          {0.312f, 0, -0.080f}};
-// The tail: roots on the stalk's back and belly over segment 12 (the outer
-// columns) and down the tail root at segment 12.5; a broad edge, nearly
-// straight behind, the corners a little drawn out. z about the stalk's middle.
-inline const std::vector<V3> kTailEdge = {
-    {0.300f, 0, 0.068f},  {0.365f, 0, 0.108f},  {0.430f, 0, 0.140f},  {0.470f, 0, 0.142f},  {0.486f, 0, 0.118f},
-    {0.492f, 0, 0.090f},  {0.496f, 0, 0.062f},  {0.499f, 0, 0.036f},  {0.500f, 0, 0.012f},  {0.500f, 0, -0.010f},
-    {0.500f, 0, -0.032f}, {0.499f, 0, -0.056f}, {0.496f, 0, -0.080f}, {0.492f, 0, -0.104f}, {0.486f, 0, -0.124f},
-    {0.470f, 0, -0.142f}, {0.430f, 0, -0.140f}, {0.365f, 0, -0.108f}, {0.300f, 0, -0.068f}};
-
-// The paired fins: the pectoral low on the flank at segment 2.5, the pelvic
-// under the throat at segment 3.
-constexpr float kPectoralSegment = 2.5f, kPelvicSegment = 3.0f;
-
-inline std::vector<V3> SpinyDorsalRoots()
+// The head as the body's rows draw it round the eye: the rows are chords of
+// the section, a little inside the smooth surface, so the eye is laid on a
+// head this much narrower.
+constexpr float kEyeHeadNarrower = 0.86f;
+inline std::array<float, 14> EyeHeadWidths()
 {
-    return AnchorRow(kBody, kSegments, kSpinyDorsalSegments, Ridge::Back, 0.005f);
+    std::array<float, 14> w{};
+    for (int j = 0; j < 14; ++j)
+        w[j] = kHalfWidth[j] * kEyeHeadNarrower;
+    return w;
 }
-// The spines' tips: from the first root to the last, the membrane dipping
-// between them, the front spines short, the last meeting the soft dorsal's
-// first ray.
-inline std::vector<V3> SpinyDorsalEdge()
-{
-    const std::vector<V3> root = SpinyDorsalRoots();
-    const int n = static_cast<int>(root.size());
-    static const Profile height{{0.0f, 0.040f}, {0.2f, 0.072f}, {0.5f, 0.082f}, {0.85f, 0.072f}, {1.0f, 0.060f}};
-    std::vector<V3> edge(n);
-    for (int c = 0; c < n; ++c) {
-        const float a = Along(c, n);
-        const float x = Mix(root.front().x + 0.012f, kSoftDorsalEdge.front().x, a);
-        edge[c] = {x, 0.0f, kBody.Back(kBody.UOf(x)) + height(a) * (c % 2 == 0 ? 1.0f : 0.86f)};
-    }
-    edge.back() = kSoftDorsalEdge.front();  // the two fins meet at one point
-    return edge;
-}
-inline std::vector<V3> SoftDorsalRoots()
-{
-    return AnchorRow(kBody, kSegments, kSoftDorsalSegments, Ridge::Back, 0.005f);
-}
-inline std::vector<V3> AnalRoots()
-{
-    std::vector<V3> root;
-    const int n = static_cast<int>(kAnalEdge.size());
-    for (int c = 0; c < n; ++c) {
-        const float u = kBody.UOf(Mix(kAnalFrom, kAnalTo, Along(c, n)));
-        root.push_back({kBody.XOf(u), 0.0f, kBody.Belly(u) + 0.005f});
-    }
-    return root;
-}
-inline std::vector<V3> TailRoots()
-{
-    const int n = static_cast<int>(kTailEdge.size());
-    std::vector<V3> root(n);
-    const float outer = kSegments.U(12.0f), middle = kSegments.U(12.5f);
-    root.front() = {kBody.XOf(outer), 0.0f, kBody.Back(outer) - 0.004f};
-    root.back() = {kBody.XOf(outer), 0.0f, kBody.Belly(outer) + 0.004f};
-    const float top = kBody.Back(middle) - 0.006f, bottom = kBody.Belly(middle) + 0.006f;
-    for (int c = 1; c + 1 < n; ++c)
-        root[c] = {kBody.XOf(middle), 0.0f, Mix(top, bottom, Along(c - 1, n - 2))};
-    return root;
-}
-inline std::vector<V3> TailEdge() { return RaisedBy(kTailEdge, kBody.MidLine(1.0f)); }
+inline const BodyShape kEyeHead{
+    .snoutX = kBody.snoutX,
+    .tailX = kBody.tailX,
+    .back = kBody.back,
+    .belly = kBody.belly,
+    .thickness = ColumnProfile(0.006f * kEyeHeadNarrower, 0.036f * kEyeHeadNarrower, EyeHeadWidths().data(), 0.013f),
+    .egg = kBody.egg,
+};
 
-// ---- the texture: 512 x 256 ----
+inline Segments ColumnSegments()
+{
+    Segments s;
+    for (const RidgePoint& p : kRidge)
+        s.u.push_back(U(p.x));
+    return s;
+}
+inline const Segments kSegments = ColumnSegments();
+inline float SegmentX(float segment) { return kBody.XOf(kSegments.U(segment)); }
 
-inline const PictureSize kPicture{512, 256};
-// The body over u and theta / pi (back ridge to belly): the upper half.
-inline const Region kSkin{0.01f, 0.99f, 0.97f, 0.50f};
-// The dorsal, anal and tail fins as seen from the side, over the lower left.
-inline const SideView kFinPlane{{0.01f, 0.02f, 0.62f, 0.46f}, -0.26f, 0.52f, -0.30f, 0.30f};
-// The paired fins over a (root to tip) and b (one edge to the other).
-inline const Region kPectoralFin{0.66f, 0.04f, 0.80f, 0.21f};
-inline const Region kPelvicFin{0.66f, 0.26f, 0.80f, 0.45f};
-inline const EyeDisc kEyeDisc{0.90f, 0.24f, 26.0f, kPicture};
+// The rows of the body round its section (theta / pi), back to belly.
+constexpr float kRowTheta[] = {0.0f, 0.28f, 0.5f, 0.75f, 1.0f};
 
-// High on the head, ahead of body column 0.
-inline const EyeDome kEye{.x = -0.377f, .z = 0.045f, .radius = 0.031f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.009f, 0.006f, 0.0012f}};
+// ---- the fins: where each column stands, as the class turns and sways it ----
 
-// The marks of the flank (x, z of the side view): the spot mid-flank and the
-// pale-edged spot low on the gill cover.
-constexpr float kFlankSpotX = -0.030f, kFlankSpotZ = 0.000f, kFlankSpotRadius = 0.030f;
-constexpr float kGillSpotX = -0.338f, kGillSpotZ = -0.064f, kGillSpotRadius = 0.015f;
+// The spiny dorsal: columns over segments 3 to 6, several sharing a place.
+constexpr float kSpinyDorsalAt[] = {3, 3, 3, 3.5f, 4, 4, 4.5f, 4.5f, 5.5f, 5.5f, 5.5f, 5.5f, 6, 6, 6};
+// The soft dorsal over segments 7 to 11, its last ray free over the stalk.
+constexpr float kSoftDorsalAt[] = {7, 7.5f, 8, 8.5f, 9, 9.5f, 10, 10, 11};
+// The anal fin turns whole with segment 10; its columns sway with 6.5 to 9,
+// where its base runs along the belly.
+constexpr float kAnalAt[] = {6.5f, 7, 7, 7.5f, 8, 8, 8, 8.5f, 9, 9};
+constexpr float kAnalTurn = 10;
+// The tail: the outer columns at segment 12, the rest at the mean of 12 and 13.
+constexpr float kTailOuter = 12, kTailInner = 12.5f;
+// The paired fins: the pectoral at the mean of 2 and 3, the pelvic at 3.
+constexpr float kPectoralAt = 2.5f, kPelvicAt = 3;
+
+// The spine tips' heights, spread evenly along the fin: the first spine
+// short, the membrane notched between the tips, the highest over segment 4.
+constexpr float kSpinyTipZ[] = {0.2050f, 0.2300f, 0.2440f, 0.2470f, 0.2563f, 0.2500f, 0.2530f, 0.2460f,
+                                0.2440f, 0.2370f, 0.2340f, 0.2240f, 0.2120f, 0.1940f, 0.1721f};
+// The soft dorsal's edge (x, z): from where the spiny dorsal's last tip meets
+// it, low over the back, high over the end of its base, drawn out to a point
+// over the stalk.
+constexpr float kSoftEdge[][2] = {{0.0437f, 0.1721f}, {0.0760f, 0.1690f}, {0.1100f, 0.1640f},
+                                  {0.1440f, 0.1560f}, {0.1770f, 0.1440f}, {0.2050f, 0.1270f},
+                                  {0.2290f, 0.1050f}, {0.2455f, 0.0800f}, {0.2440f, 0.0520f}};
+// The anal fin's edge (x, z): deep in front, its rays lying back to a point
+// under the stalk.
+constexpr float kAnalEdge[][2] = {{0.0150f, -0.1580f}, {0.0420f, -0.1750f}, {0.0680f, -0.1840f},
+                                  {0.0960f, -0.1878f}, {0.1260f, -0.1850f}, {0.1560f, -0.1760f},
+                                  {0.1840f, -0.1620f}, {0.2080f, -0.1430f}, {0.2285f, -0.1200f},
+                                  {0.2140f, -0.0990f}};
+// The tail's edge (x, z), from the upper lobe's leading ray round the broad,
+// slightly rounded rear edge to the lower lobe's; the lobes' tips a little
+// drawn out.
+constexpr float kTailEdge[][2] = {
+    {0.3300f, 0.0600f},  {0.3900f, 0.1000f},  {0.4500f, 0.1249f},  {0.4800f, 0.1150f},  {0.4900f, 0.0850f},
+    {0.4950f, 0.0550f},  {0.4980f, 0.0250f},  {0.4994f, -0.0050f}, {0.4994f, -0.0350f}, {0.4994f, -0.0650f},
+    {0.4980f, -0.0950f}, {0.4950f, -0.1200f}, {0.4900f, -0.1450f}, {0.4800f, -0.1640f}, {0.4500f, -0.1734f},
+    {0.4100f, -0.1600f}, {0.3700f, -0.1350f}, {0.3400f, -0.1100f}, {0.3150f, -0.0900f}};
+
+// The pectoral fin: a long, rounded paddle from a short base in the flank
+// behind the gill cover, held out sideways and back along the body, its
+// upper (leading) edge turned out so that from above it shows as a blade,
+// not a line. Its upper (upper = true) or lower edge at a, base 0 to tip 1.
+inline float Bump(float a, float peak) { return std::sin(kPi * std::pow(a, std::log(0.5f) / std::log(peak))); }
+inline V3 PectoralEdge(float a, bool upper)
+{
+    const V3 base = upper ? V3{kPectoralBox.x.lo, 0.0582f, -0.004f} : V3{kPectoralBox.x.lo + 0.004f, 0.0600f, -0.046f};
+    const V3 tip{kPectoralBox.x.hi, 0.1437f, -0.030f};
+    const V3 line = Lerp(base, tip, a);
+    return upper ? line + V3{0, 0.014f * Bump(a, 0.40f), 0.0551f * Bump(a, 0.40f)}
+                 : line - V3{0, 0.008f * Bump(a, 0.45f), 0.0403f * Bump(a, 0.45f)};
+}
+
+// ---- the texture: 512 x 512, laid at t 1..2 ----
+
+inline const PictureSize kPicture{512, 512};
+// The body and the jaws: the side view through the back line's
+// points (column 0 and the last in s, column 0 and the highest in t).
+inline const SideView kSide{{kRidge[0].s, kRidge[0].t, kRidge[13].s, kRidge[4].t},
+                            kRidge[0].x,
+                            kRidge[13].x,
+                            kRidge[0].z,
+                            kRidge[4].z};
+// Fins over a (column 0 to the last) and b (root 0 to free edge 1); the
+// pectoral over a (root to tip) and b (its upper edge 0 to its lower 1).
+inline const Region kSpinyDorsalFin = RegionOf(kSpinyDorsalBox);
+inline const Region kSoftDorsalFin = RegionOf(kSoftDorsalBox);
+inline const Region kPectoralFin = RegionOf(kPectoralBox);
+inline const Region kPelvicFin = RegionOf(kPelvicBox);
+inline const Region kAnalFin{kAnalBox.s.lo, kAnalBox.t.hi, kAnalBox.s.hi, kAnalBox.t.lo};  // root at the top
+inline const Region kTailFin = RegionOf(kTailBox);
+// The eye's box is round on a picture twice as tall as wide: its disc is
+// measured there.
+inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
+                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * 256.0f, PictureSize{256, 512}};
+
+// The eye: high on the head behind the snout, its centre at its box's.
+inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),
+                          .radius = 0.0290f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.012f, 0.009f, 0.0f}};
+
+// The marks of the flank (x, z of the side view): the blotch mid-flank and
+// the pale-edged spot low on the gill cover.
+constexpr float kFlankSpotX = 0.020f, kFlankSpotZ = 0.030f, kFlankSpotRadius = 0.030f;
+constexpr float kGillSpotX = -0.316f, kGillSpotZ = -0.056f, kGillSpotRadius = 0.010f;
 
 }  // namespace fish08

@@ -533,7 +533,7 @@ TEST(FishPartExtents, Species07) { ExpectAtItsNumbers(Species07()); }
 
 SpeciesNumbers Species08()
 {
-    SpeciesNumbers n{.species = 8, .fitted = false, .precision = Decimals(4), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 8, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // y of a mirrored part for its stored half.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish08Body)}, .x = {-0.3895f, 0.3002f}, .y = {-0.0661f, 0.0f},

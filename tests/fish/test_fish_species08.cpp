@@ -5,6 +5,7 @@
 // walls and its pitch easing.
 #include "fish/fish_species08.h"
 #include "fish/fish_species08_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -47,6 +48,32 @@ TEST(FishSpecies08Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
     CFishSpecies08 fish;
     fish.ApproachSpeed(0.01f, 0.1f);
     EXPECT_FLOAT_EQ(fish.m_fSpeed, 0.05f);
+}
+
+// The wave numbers and phase steps as the class spells them, to the bit: at
+// birth, and as the swim style writes them at its slower pace (factor 1).
+TEST(FishSpecies08Construction, WaveNumbersAndStepsAreTheGivenFloatsToTheBit)
+{
+    struct Row {
+        int block;
+        float waveNumber, step;
+    };
+    const Row birth[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.52359873f, 0.39269906f},
+                         {4, 0.62831849f, 0.39269906f}, {5, 0.031415924f, 0.39269906f},
+                         {6, 0.19634953f, 0.52359873f}, {7, 0.15707962f, 0.39269906f},
+                         {9, 1.5707963f, 0.52359873f},  {10, 1.5707963f, 0.13089968f}};
+    const CFishSpecies08 born;
+    for (const Row& r : birth) {
+        EXPECT_EQ(born.m_Wave[r.block].waveNumber, r.waveNumber) << "block " << r.block;
+        EXPECT_EQ(born.m_Wave[r.block].phaseStep, r.step) << "block " << r.block;
+    }
+    const Row style[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.62831849f, 0.39269906f}, {5, 0.13089968f, 0.39269906f}};
+    CFishSpecies08 fish;
+    fish.SetSwimStyle(0.049f, 0, 0, 1);
+    for (const Row& r : style) {
+        EXPECT_EQ(fish.m_Wave[r.block].waveNumber, r.waveNumber) << "block " << r.block;
+        EXPECT_EQ(fish.m_Wave[r.block].phaseStep, r.step) << "block " << r.block;
+    }
 }
 
 TEST(FishSpecies08Swimming, TheDepthBandLeavesOutTheNearWallItself)
@@ -243,6 +270,26 @@ TEST(FishSpecies08Waves, TheStrokeFlipsAgainOnThe17thTo26thCallByTheDrawnThresho
     float t[7];
     EXPECT_EQ(RandDraws([&] { fish.ComputeReverseRampToggle(t, 7); }), 1);
     EXPECT_EQ(RandDraws([&] { fish.ComputeReverseRamp(t, 7); }), 0);
+}
+
+// A frame's generators in their order: the toggled ramp first (so the
+// plain ramp sees a flip at once), then the plain ramp, the bend, the body
+// wave, the sine twice, the two growing waves and the last two sines.
+TEST(FishSpecies08Waves, AFrameRunsItsGeneratorsInTheirOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::ReverseRamp, Arrays::kToggleRamp, 7, true},
+        {WaveKind::ReverseRamp, Arrays::kReverseRamp, 7, false},
+        {WaveKind::Bend, Arrays::kBend, 14, false},
+        {WaveKind::BodyWave, Arrays::kBodyWave, 14, false},
+        {WaveKind::Sine, Arrays::kSpinyDorsalWave, 15, false},
+        {WaveKind::Sine, Arrays::kSoftDorsalWave, 9, false},
+        {WaveKind::Growing, Arrays::kPectoralWave, 9, false},
+        {WaveKind::Growing, Arrays::kPelvicWave, 10, false},
+        {WaveKind::Sine, Arrays::kAnalWave, 10, false},
+        {WaveKind::Sine, Arrays::kTailWave, 19, false},
+    };
+    ExpectPlanInOrder<CFishSpecies08>(order);
 }
 
 // ---- Draw ----

@@ -59,7 +59,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix)
 
 TEST_F(Fish08GLTest, TextureIsTheFiremouthPicture)
 {
-    ExpectTextureSize(Texture(8), 512, 256);
+    ExpectTextureSize(Texture(8), 512, 512);
 }
 
 TEST_F(Fish08GLTest, SeenFromEverySideItIsADeepGreyBlueFishWithAFieryThroat)
@@ -80,6 +80,45 @@ TEST_F(Fish08GLTest, SeenFromEverySideItIsADeepGreyBlueFishWithAFieryThroat)
             }
         });
     Keep(pictures, "");
+}
+
+// Close up from the side: a black pupil in a golden ring where the class
+// puts the eye (x -0.3955 to -0.3384, z 0.0054 to 0.0631 of a fish from the
+// snout at -0.5 to the tail's end at 0.4994, the dorsal's top at 0.2563 and
+// the pelvics' tips at -0.2557), high on the head behind the snout; the
+// spot on the gill cover lies below it and is smaller.
+TEST_F(Fish08GLTest, TheEyeSitsHighOnTheHeadWhereTheClassPutsIt)
+{
+    CFishSpecies08 fish = SwimmingFiremouth();
+    const QImage image = Render(0, 0, 6.0f, 40.0f, [&] { DrawFiremouth(fish, 0, 0); });
+    const Census all = Count(image);
+    ASSERT_GT(all.fish, 30000);
+    auto column = [&](float x) { return all.left + (x + 0.5f) / 0.9994f * (all.right - all.left); };
+    auto row = [&](float z) { return all.top + (0.2563f - z) / 0.512f * (all.bottom - all.top); };
+    // The eye's box, and as much again round it for the view's perspective.
+    const float x0 = column(-0.3955f), x1 = column(-0.3384f), y0 = row(0.0631f), y1 = row(0.0054f);
+    const float mx = 0.5f * (x1 - x0), my = 0.5f * (y1 - y0);
+    long pupil = 0, ring = 0, darkBelow = 0;
+    for (int y = all.top; y <= all.bottom; ++y)
+        for (int x = all.left; x <= all.right; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (IsBackgroundPixel(p, kBackground))
+                continue;
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            const bool inEye = x >= x0 - mx && x <= x1 + mx && y >= y0 - my && y <= y1 + my;
+            const bool dark = r + g + b < 90;
+            if (inEye) {
+                pupil += dark;
+                ring += r > 170 && g > 110 && b < 0.6 * g;
+            } else if (dark && x < column(-0.25f) && y > y1 + my) {
+                ++darkBelow;
+            }
+        }
+    EXPECT_GT(pupil, 40) << "a black pupil";
+    EXPECT_GT(ring, 20) << "in a golden ring";
+    EXPECT_GT(darkBelow, 0) << "the gill cover's spot";
+    EXPECT_LT(darkBelow, pupil) << "smaller than the eye";
+    Keep({image}, "-close");
 }
 
 // Frame after frame of a half turn, seen from above and from the side: the
