@@ -143,6 +143,6 @@ inline const EyeDome kEye{.x = kEyeX, .z = 0.057f, .radius = 0.024f, .rings = {0
                           .lifts = {0.010f, 0.010f, 0.0f}};
 
 // The eyespot at the tail's base, on the side view.
-constexpr float kOcellusX = 0.328f, kOcellusZ = 0.050f, kOcellusRadius = 0.021f;
+constexpr float kOcellusX = 0.330f, kOcellusZ = 0.056f, kOcellusRadius = 0.028f;
 
 }  // namespace fish04

@@ -6,6 +6,7 @@
 #include "fish/fish_species04_meshes.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "gl_matrix_log.h"
 #include "support/vertex_recorder.h"
 
 #include <array>
@@ -342,6 +343,41 @@ TEST(FishSpecies04Modes, OnlyModeFourStretchesTheFishAlongX)
         EXPECT_EQ(x, mode == 4 ? 1.2f : 1.0f) << "mode " << mode;
         EXPECT_EQ(y, 1.0f) << "mode " << mode;
         EXPECT_EQ(z, 1.0f) << "mode " << mode;
+    }
+}
+
+// The matrix calls of a frame among its strips: the stand-up turn and the
+// pitch turn (heading 0, level), then in mode 4 alone the stretch by 1.2
+// along x before the first strip, and the pop after the last.
+TEST_F(Species04Test, OnlyModeFourScalesTheFrameByItsStretchBeforeTheFirstStrip)
+{
+    using Op = MatrixCall::Op;
+    int strips = 0;
+    for (const PartShape& shape : kShapes)
+        strips += shape.strips;
+    auto calls = [&](bool stretched) {
+        std::vector<MatrixCall> out = {{Op::kPush}, {Op::kRotate, {-90, 1, 0, 0}}, {Op::kRotate, {-0.0f, 0, -1, 0}}};
+        if (stretched)
+            out.push_back({Op::kScale, {1.2f, 1, 1, 0}});
+        for (int k = 0; k < strips; ++k)
+            out.push_back({Op::kStrip, {static_cast<float>(k), 0, 0, 0}});
+        out.push_back({Op::kPop});
+        return out;
+    };
+    fish.m_fPitch = fish.m_fShownPitch = 0.0f;
+    fish.m_fHeading = 0.0f;
+    const CFishSpecies04 start = fish;
+    for (int mode : {0, 1, 2, 3, 4, 5, 6, -4, 40}) {
+        fish = start;
+        MatrixLog log;
+        fish.Draw(mode);
+        const std::vector<MatrixCall> expected = calls(mode == 4);
+        std::string seen, wanted;
+        for (const MatrixCall& call : log.calls)
+            seen += ToString(call) + "\n";
+        for (const MatrixCall& call : expected)
+            wanted += ToString(call) + "\n";
+        EXPECT_EQ(log.calls, expected) << "mode " << mode << "\nseen:\n" << seen << "expected:\n" << wanted;
     }
 }
 
