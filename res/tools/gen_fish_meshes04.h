@@ -157,7 +157,7 @@ inline Grid Pelvic(GridSize size)
         const float a = Along(c, n);
         front[c] = Lerp(lead, tip, a);
         const float width = 0.060f * std::sin(kPi * std::pow(a, 0.75f)) * (1.0f - 0.25f * a);
-        back[c] = Lerp(trail, tip, a) + Normalize(V3{0.55f, 0.10f, 1.0f}) * width;
+        back[c] = Lerp(trail, tip, a) + Normalize(V3{0.55f, 0.45f, 1.0f}) * width;
     }
     return FinSheet(size, front, back, {0, 1, -0.3f}, OnRegion(kPelvicFin));
 }
