@@ -10,6 +10,8 @@
 #include "support/vertex_recorder.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -63,6 +65,29 @@ TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounte
     EXPECT_EQ(fish.m_Wave[9].waveNumber, below(kPi / 8));
     EXPECT_EQ(fish.m_Wave[4].phaseStep, below(kPi / 8));
     EXPECT_EQ(fish.m_Wave[3].phaseStep, below(kPi / 6));
+}
+
+// Every wave number and phase step to the bit, as the stored decimals of the
+// class's oscillator table (the float one step below each fraction of pi),
+// at construction and after a swim style at a slow speed (factor 1).
+TEST(FishSpecies04Construction, WaveNumbersAndStepsAreTheStoredFloatsToTheBit)
+{
+    struct Row {
+        int block;
+        float waveNumber, step;
+    } const rows[] = {{0, 0.19634953f, 0.52359873f}, {3, 0.19634953f, 0.52359873f}, {4, 0.13089968f, 0.39269906f},
+                      {6, 0.15707962f, 0.39269906f}, {8, 0.19634953f, 0.52359873f}, {9, 0.39269906f, 0.52359873f}};
+    CFishSpecies04 fish;
+    CFishSpecies04 styled;
+    styled.SetSwimStyle(0.03f, 0, 0, 1);
+    for (const Row& r : rows)
+        for (const CFishSpecies04* f : {&fish, &styled}) {
+            const FishWave& w = f->m_Wave[r.block];
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.waveNumber), std::bit_cast<uint32_t>(r.waveNumber))
+                << "block " << r.block << (f == &fish ? "" : " after the swim style");
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.phaseStep), std::bit_cast<uint32_t>(r.step))
+                << "block " << r.block << (f == &fish ? "" : " after the swim style");
+        }
 }
 
 TEST(FishSpecies04Swimming, DepthBandLeavesOutItsMiddleAndItsEnds)
