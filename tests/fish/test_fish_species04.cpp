@@ -4,6 +4,7 @@
 // the shown pitch, the depth band, and the turn at an x wall.
 #include "fish/fish_species04.h"
 #include "fish/fish_species04_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gl_matrix_log.h"
@@ -88,6 +89,22 @@ TEST(FishSpecies04Construction, WaveNumbersAndStepsAreTheStoredFloatsToTheBit)
             EXPECT_EQ(std::bit_cast<uint32_t>(w.phaseStep), std::bit_cast<uint32_t>(r.step))
                 << "block " << r.block << (f == &fish ? "" : " after the swim style");
         }
+}
+
+// A frame fills its arrays in this order: the bend, the body wave, the
+// reverse ramp before the ramp that toggles (so both see one stroke flag),
+// the template's sine on the dorsal's block, the pinned wave, the growing
+// wave, and the two sines of the anal fin and the tail.
+TEST(FishSpecies04Construction, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
+        {WaveKind::ReverseRamp, Arrays::kReverseRamp, 4, false}, {WaveKind::Ramp, Arrays::kToggleRamp, 3, true},
+        {WaveKind::Sine, Arrays::kDorsalWave, 13, false},   {WaveKind::Sine, Arrays::kPectoralWave, 21, false},
+        {WaveKind::Growing, Arrays::kPelvicWave, 8, false}, {WaveKind::Sine, Arrays::kAnalWave, 9, false},
+        {WaveKind::Sine, Arrays::kTailWave, 27, false},
+    };
+    ExpectPlanInOrder<CFishSpecies04>(order);
 }
 
 TEST(FishSpecies04Swimming, DepthBandLeavesOutItsMiddleAndItsEnds)
