@@ -39,13 +39,13 @@ inline Marbling MarblingAt(float x, float z, float v)
     return {SmoothStep(0.02f, 0.08f, m), SmoothStep(-0.06f, 0.0f, m) * (1.0f - SmoothStep(0.02f, 0.06f, m))};
 }
 
-// The eyespot on the tail's base: a black blot in a broad orange halo that
-// fades into the fin, with no rim or glint (the head's eye has those).
+// The eyespot on the tail's base: a large black blot in an orange halo that
+// fades into the fin, with no red, rim or glint (the head's eye has those).
 inline Rgb Ocellus(float x, float z, Rgb under)
 {
     const float d = std::hypot(x - kOcellusX, (z - kOcellusZ) * 0.95f) / kOcellusRadius;
-    Rgb c = Mix(under, kit::FromBytes(226, 92, 28), 0.9f * (1.0f - SmoothStep(0.8f, 1.25f, d)));
-    return Mix(c, kBlack, 1.0f - SmoothStep(0.58f, 0.70f, d));
+    Rgb c = Mix(under, kit::FromBytes(214, 96, 34), 0.8f * (1.0f - SmoothStep(0.85f, 1.35f, d)));
+    return Mix(c, kBlack, 1.0f - SmoothStep(0.66f, 0.80f, d));
 }
 
 // The body's colour before the light, in the side view (v: 0 ridge, 1 belly).
@@ -74,11 +74,12 @@ inline Rgb BodyColour(float u, float v)
     const V3 p = kBody.Surface(u, theta);
     Rgb c = SkinColour(p.x, p.z, v) * Scales(p.x, p.z, 0.016f, 0.013f, 0.10f);
     c = c * (1.0f + 0.06f * kit::Fbm(u, v, 8, 3, 4u));
-    // The thick lips, a little paler, where the jaws meet.
-    const float lips = 1.0f - SmoothStep(0.02f, 0.06f, u);
-    const float mouthV = static_cast<float>(kMouthRow) / (kBodySize.rows - 1);
-    c = Mix(c, kit::FromBytes(96, 70, 46), lips * (1.0f - SmoothStep(0.015f, 0.05f, std::fabs(v - mouthV))));
-    c = Mix(c, kBlack, lips * (1.0f - SmoothStep(0.0f, 0.012f, std::fabs(v - mouthV))));
+    // The thick lips, a little paler, where the jaws meet, the gape dark
+    // between them back to the corners.
+    const float lips = 1.0f - SmoothStep(U(kUpperLip.cornerX) - 0.01f, U(kUpperLip.cornerX) + 0.03f, u);
+    const float mouthZ = 0.5f * (kUpperLip.tipZ + kLowerLip.tipZ);
+    c = Mix(c, kit::FromBytes(96, 70, 46), lips * (1.0f - SmoothStep(0.008f, 0.024f, std::fabs(p.z - mouthZ))));
+    c = Mix(c, kBlack, lips * (1.0f - SmoothStep(0.0f, 0.005f, std::fabs(p.z - mouthZ))));
     return Shade(c, kBody.Normal(u, theta), 0.22f);
 }
 
@@ -124,11 +125,11 @@ inline Rgb PelvicColour(float a, float b)
     return Mix(c, kit::FromBytes(150, 110, 70), 0.6f * (1.0f - SmoothStep(0.05f, 0.16f, b)));
 }
 
-// A large black pupil in a bright red-orange iris, ringed gold and rimmed
-// pale, with its glint: brighter and finer than the tail's spot, so that the
-// head reads as the head.
-inline const EyeLook kEyeLook{kit::FromBytes(255, 224, 96), kit::FromBytes(240, 44, 22), kit::FromBytes(240, 226, 184),
-                              1.0f, 0.76f};
+// The eye: a black pupil in a bright red iris, orange round the pupil, a
+// dark red rim, with its glint: red and glinting where the tail's spot is
+// black and dull, so that the head reads as the head.
+inline const EyeLook kEyeLook{kit::FromBytes(255, 132, 40), kit::FromBytes(228, 28, 20), kit::FromBytes(96, 26, 18),
+                              1.0f, 0.84f};
 
 inline kit::Image Paint()
 {

@@ -402,9 +402,10 @@ TEST(FishPartExtents, Species02) { ExpectAtItsNumbers(Species02()); }
 
 SpeciesNumbers Species04()
 {
-    SpeciesNumbers n{.species = 4, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
-    // Where the tables lie before mirroring; the pectoral and tail tables'
-    // first row holds their anchors, the second their edge; the eye's rows 1
+    SpeciesNumbers n{.species = 4, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(4)};
+    // Where the tables lie before mirroring. The pectoral table's first row
+    // holds its seven anchors (the points past them are not drawn), its
+    // second its edge; the tail's likewise with nine anchors; the eye's rows 1
     // and 2 its ring of nine points, which its apex points close.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish04Body)}, .x = {-0.4495f, 0.2997f}, .y = {-0.0848f, 0.0f},
@@ -415,7 +416,7 @@ SpeciesNumbers Species04()
          .z = {-0.031f, 0.071f}},
         {.part = "DrawPart3", .tables = {OF(g_Fish04Dorsal)}, .x = {-0.228f, 0.391f}, .y = Within({-0.004f, 0.004f}),
          .z = {0.108f, 0.297f}},
-        {.part = "DrawPart4, anchors", .tables = {Rows(OF(g_Fish04Pectoral), 0, 1)},
+        {.part = "DrawPart4, anchors", .tables = {Columns(Rows(OF(g_Fish04Pectoral), 0, 1), 0, 7)},
          .x = {About(-0.2_n), About(-0.2_n)}, .y = {-0.077f, -0.065f}},
         {.part = "DrawPart4, edge", .tables = {Rows(OF(g_Fish04Pectoral), 1, 1)}, .x = {-0.196f, -0.078f},
          .y = {.lo = -0.221f}, .z = {-0.097f, 0.089f}},
@@ -424,11 +425,17 @@ SpeciesNumbers Species04()
         {.part = "DrawPart6", .tables = {OF(g_Fish04Anal)}, .x = {0.0f, 0.319f}, .z = {-0.178f, -0.030f}},
         {.part = "DrawPart7, edge", .tables = {Rows(OF(g_Fish04Tail), 1, 1)}, .x = {0.282f, 0.500f},
          .z = {-0.118f, 0.214f}},
-        {.part = "DrawPart7, anchors", .tables = {Rows(OF(g_Fish04Tail), 0, 1)}, .x = {0.250f, 0.287f},
+        {.part = "DrawPart7, anchors", .tables = {Columns(Rows(OF(g_Fish04Tail), 0, 1), 0, 9)}, .x = {0.250f, 0.287f},
          .z = {-0.019f, 0.093f}},
         {.part = "DrawPart8, ring", .tables = {Rows(OF(g_Fish04Eye), 1, 2)}, .x = {-0.378f, -0.330f},
          .y = {-0.081f, -0.061f}, .z = {0.032f, 0.082f}},
     };
+    // The body's column 0 (the segment that turns first) stands at x -0.4495,
+    // its column 17 (the tail end) at 0.2997.
+    for (int r = 0; r < 9; ++r) {
+        n.telling.push_back({.table = OF(g_Fish04Body), .row = r, .column = 0, .x = -0.4495f});
+        n.telling.push_back({.table = OF(g_Fish04Body), .row = r, .column = 17, .x = 0.2997f});
+    }
     return n;
 }
 TEST(FishPartExtents, Species04) { ExpectAtItsNumbers(Species04()); }

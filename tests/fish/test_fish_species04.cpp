@@ -4,11 +4,15 @@
 // the shown pitch, the depth band, and the turn at an x wall.
 #include "fish/fish_species04.h"
 #include "fish/fish_species04_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
+#include "gl_matrix_log.h"
 #include "support/vertex_recorder.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,6 +66,45 @@ TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounte
     EXPECT_EQ(fish.m_Wave[9].waveNumber, below(kPi / 8));
     EXPECT_EQ(fish.m_Wave[4].phaseStep, below(kPi / 8));
     EXPECT_EQ(fish.m_Wave[3].phaseStep, below(kPi / 6));
+}
+
+// Every wave number and phase step to the bit, as the stored decimals of the
+// class's oscillator table (the float one step below each fraction of pi),
+// at construction and after a swim style at a slow speed (factor 1).
+TEST(FishSpecies04Construction, WaveNumbersAndStepsAreTheStoredFloatsToTheBit)
+{
+    struct Row {
+        int block;
+        float waveNumber, step;
+    } const rows[] = {{0, 0.19634953f, 0.52359873f}, {3, 0.19634953f, 0.52359873f}, {4, 0.13089968f, 0.39269906f},
+                      {6, 0.15707962f, 0.39269906f}, {8, 0.19634953f, 0.52359873f}, {9, 0.39269906f, 0.52359873f}};
+    CFishSpecies04 fish;
+    CFishSpecies04 styled;
+    styled.SetSwimStyle(0.03f, 0, 0, 1);
+    for (const Row& r : rows)
+        for (const CFishSpecies04* f : {&fish, &styled}) {
+            const FishWave& w = f->m_Wave[r.block];
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.waveNumber), std::bit_cast<uint32_t>(r.waveNumber))
+                << "block " << r.block << (f == &fish ? "" : " after the swim style");
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.phaseStep), std::bit_cast<uint32_t>(r.step))
+                << "block " << r.block << (f == &fish ? "" : " after the swim style");
+        }
+}
+
+// A frame fills its arrays in this order: the bend, the body wave, the
+// reverse ramp before the ramp that toggles (so both see one stroke flag),
+// the template's sine on the dorsal's block, the pinned wave, the growing
+// wave, and the two sines of the anal fin and the tail.
+TEST(FishSpecies04Construction, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
+        {WaveKind::ReverseRamp, Arrays::kReverseRamp, 4, false}, {WaveKind::Ramp, Arrays::kToggleRamp, 3, true},
+        {WaveKind::Sine, Arrays::kDorsalWave, 13, false},   {WaveKind::Sine, Arrays::kPectoralWave, 21, false},
+        {WaveKind::Growing, Arrays::kPelvicWave, 8, false}, {WaveKind::Sine, Arrays::kAnalWave, 9, false},
+        {WaveKind::Sine, Arrays::kTailWave, 27, false},
+    };
+    ExpectPlanInOrder<CFishSpecies04>(order);
 }
 
 TEST(FishSpecies04Swimming, DepthBandLeavesOutItsMiddleAndItsEnds)
@@ -342,6 +385,41 @@ TEST(FishSpecies04Modes, OnlyModeFourStretchesTheFishAlongX)
         EXPECT_EQ(x, mode == 4 ? 1.2f : 1.0f) << "mode " << mode;
         EXPECT_EQ(y, 1.0f) << "mode " << mode;
         EXPECT_EQ(z, 1.0f) << "mode " << mode;
+    }
+}
+
+// The matrix calls of a frame among its strips: the stand-up turn and the
+// pitch turn (heading 0, level), then in mode 4 alone the stretch by 1.2
+// along x before the first strip, and the pop after the last.
+TEST_F(Species04Test, OnlyModeFourScalesTheFrameByItsStretchBeforeTheFirstStrip)
+{
+    using Op = MatrixCall::Op;
+    int strips = 0;
+    for (const PartShape& shape : kShapes)
+        strips += shape.strips;
+    auto calls = [&](bool stretched) {
+        std::vector<MatrixCall> out = {{Op::kPush}, {Op::kRotate, {-90, 1, 0, 0}}, {Op::kRotate, {-0.0f, 0, -1, 0}}};
+        if (stretched)
+            out.push_back({Op::kScale, {1.2f, 1, 1, 0}});
+        for (int k = 0; k < strips; ++k)
+            out.push_back({Op::kStrip, {static_cast<float>(k), 0, 0, 0}});
+        out.push_back({Op::kPop});
+        return out;
+    };
+    fish.m_fPitch = fish.m_fShownPitch = 0.0f;
+    fish.m_fHeading = 0.0f;
+    const CFishSpecies04 start = fish;
+    for (int mode : {0, 1, 2, 3, 4, 5, 6, -4, 40}) {
+        fish = start;
+        MatrixLog log;
+        fish.Draw(mode);
+        const std::vector<MatrixCall> expected = calls(mode == 4);
+        std::string seen, wanted;
+        for (const MatrixCall& call : log.calls)
+            seen += ToString(call) + "\n";
+        for (const MatrixCall& call : expected)
+            wanted += ToString(call) + "\n";
+        EXPECT_EQ(log.calls, expected) << "mode " << mode << "\nseen:\n" << seen << "expected:\n" << wanted;
     }
 }
 

@@ -123,6 +123,34 @@ TEST_F(Fish04GLTest, ItSwimsHeadFirstAndModeFourStretchesItAlongItsLength)
     }
 }
 
+// From the side, the red of its eye shows at the head end and nowhere at the
+// tail: the ringed spot on the tail's base is black and orange, not red, so
+// that it does not read as the eye.
+TEST_F(Fish04GLTest, ItsRedEyeIsOnItsHeadAndTheTailSpotShowsNoRed)
+{
+    CFishSpecies04 fish = SettledFish<CFishSpecies04>();
+    const QImage side = Render(0, 0, 10, 40.0f, [&] { DrawOscar(fish); });
+    const Census whole = Count(side);
+    ASSERT_GT(whole.fish, 4000);
+    struct Red : FishCensus {
+        long red = 0;
+        long sumX = 0;
+    };
+    // The snout points toward falling x, which the camera shows on the left.
+    const int length = whole.right - whole.left;
+    auto redIn = [&](int x0, int x1) {
+        return CountFish<Red>(side, kBackground, x0, x1, [](Red& c, int r, int g, int b) {
+                   if (r > 120 && g < 0.2 * r && b < 0.2 * r)
+                       ++c.red;
+               }).red;
+    };
+    const long head = redIn(whole.left, whole.left + length * 3 / 10);
+    const long rear = redIn(whole.left + length / 2, whole.right + 1);
+    EXPECT_GT(head, 12) << "a red iris at the head";
+    EXPECT_LT(rear, head / 4 + 1) << "no red eye at the tail";
+    Keep({side}, "-eye");
+}
+
 TEST_F(Fish04GLTest, BesideTheClownfishItIsTheDarkerDeeperFish)
 {
     CFishSpecies04 oscar = SettledFish<CFishSpecies04>();
