@@ -1,8 +1,9 @@
 // Species 14, the kuhli loach (Pangio kuhlii): its picture, fish14. A
 // salmon-pink to yellow body under twelve dark brown-black saddle bands
 // that taper down the flanks and stop short of the pale pinkish belly; the
-// head dark on top with a pale snout, a small gold-ringed eye high on it;
-// pale, nearly clear fins, the tail dark at its base.
+// head dark on top with a pale snout, a tiny eye under the skin high on it;
+// pale, nearly clear fins (the dorsal, anal and pectoral drawn from the
+// body's own rows), the tail dark at its base.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species14.h"
@@ -55,6 +56,49 @@ inline Rgb Lit(Rgb c, float u, float theta)
     return Mix(lit, c * 0.9f, 0.7f * SmoothStep(0.55f, 0.9f, theta / kPi));
 }
 
+// How much of a fin (0 .. 1) the body's skin carries at (u, b): the strip
+// between the ridge row and the row under it over the dorsal fin's columns,
+// the strip between the belly and the row over it over the anal fin's, and
+// the skin round the pectoral fin's drawn-out point. `along` gets the place
+// across the fin's rays (0 .. 1), `out` from its root to its edge.
+inline float FinOnSkin(float u, float b, float& along, float& out)
+{
+    const auto span = [](const auto& lifts, float u, float& a) {
+        const float u0 = kSegments.U(lifts.front().column - 0.6f), u1 = kSegments.U(lifts.back().column + 0.4f);
+        a = (u - u0) / (u1 - u0);
+        return SmoothStep(0.0f, 0.08f, a) * (1.0f - SmoothStep(0.92f, 1.0f, a));
+    };
+    const float ridge = kRowTheta[1], belly = kRowTheta[kRowTheta.size() - 2];
+    float a = 0;
+    if (b < ridge + 0.02f) {
+        const float f = span(kDorsal, u, a) * (1.0f - SmoothStep(ridge - 0.03f, ridge + 0.02f, b));
+        along = a;
+        out = 1.0f - b / ridge;
+        return f;
+    }
+    if (b > belly - 0.02f) {
+        const float f = span(kAnal, u, a) * SmoothStep(belly - 0.02f, belly + 0.03f, b);
+        along = a;
+        out = (b - belly) / (1.0f - belly);
+        return f;
+    }
+    // The pectoral: a diamond round its point's (u, b).
+    const float uTip = kSegments.U(kPectoralColumn), du = kSegments.U(kPectoralColumn + 1) - uTip;
+    const float bTip = kRowTheta[kPectoralRow], db = bTip - kRowTheta[kPectoralRow - 1];
+    const float d = std::fabs(u - uTip) / du + std::fabs(b - bTip) / db;
+    along = 0.5f + 0.5f * (u - uTip) / du;
+    out = 1.0f - std::min(d, 1.0f);
+    return 1.0f - SmoothStep(0.55f, 0.9f, d);
+}
+
+// A clear fin on the skin: pale pinkish grey with fine rays, a faint
+// brownish base.
+inline Rgb FinOnSkinColour(float along, float out)
+{
+    static const FinLook look{kit::FromBytes(176, 132, 104), kFinClear, kFinClear * 0.97f, 0.9f, 2.0f, 7};
+    return FinColour(look, along, out, 47u);
+}
+
 inline Rgb BodyColour(float u, float b)
 {
     const float theta = b * kPi;
@@ -62,7 +106,10 @@ inline Rgb BodyColour(float u, float b)
     // Fine dark speckles on the pale gaps of the back.
     const float speck = SmoothStep(0.72f, 0.86f, kit::Fbm(u * 9.0f, b * 2.0f, 64, 2, 33u) * 0.5f + 0.5f);
     c = Mix(c, kBand, 0.35f * speck * (1.0f - SmoothStep(0.3f, 0.55f, b)));
-    return Lit(c, u, theta);
+    c = Lit(c, u, theta);
+    float along = 0, out = 0;
+    const float fin = FinOnSkin(u, b, along, out);
+    return fin > 0 ? Mix(c, FinOnSkinColour(along, out), fin) : c;
 }
 
 // The eye's centre on the head's surface.
