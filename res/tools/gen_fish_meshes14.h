@@ -20,9 +20,12 @@ inline Grid Body(GridSize size)
     for (int r = 0; r < size.rows; ++r)
         for (int j = 0; j < size.columns; ++j)
             g[r][j] = BodyPoint(kBody, kSkin, kSegments.U(static_cast<float>(j)), kPi * kRowTheta[r]);
+    const FinLift& tallest = *std::max_element(kDorsal.begin(), kDorsal.end(),
+                                               [](const FinLift& a, const FinLift& b) { return a.by < b.by; });
+    const float rise = (kBodyBox.z.hi - g[0][tallest.column].p.z) / tallest.by;
     for (const FinLift& f : kDorsal) {
         Point& q = g[0][f.column];
-        q.p.z += f.by;
+        q.p.z += f.by * rise;
         q.n = {0, 1, 0};
     }
     for (const FinLift& f : kAnal) {
@@ -67,12 +70,10 @@ inline Grid Head(GridSize size)
     const int rings = static_cast<int>(kHeadRingU.size()) + 1;
     for (int c = 0; c < size.columns; ++c) {
         const float b = Along(c, size.columns), theta = kPi * b;
-        // The first ring on the body's first column as its rows draw it, a
-        // little inside.
-        const float u = HeadU(), mid = kBody.MidLine(u);
+        // The first ring on the body's first column as its rows draw it.
+        const float u = HeadU();
         Point q = HeadPoint(u, theta);
-        const V3 p = OnBodySection(u, b);
-        q.p = {p.x, p.y * kHeadInset, mid + (p.z - mid) * kHeadInset};
+        q.p = OnBodySection(u, b);
         g[0][c] = q;
         for (int r = 1; r < rings; ++r)
             g[r][c] = HeadPoint(kHeadRingU[r - 1], theta);

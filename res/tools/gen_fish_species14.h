@@ -33,11 +33,11 @@ inline constexpr Box kTailBox{.x = {0.312f, 0.500f}, .y = {-0.179f, 0.182f}, .z 
 inline const BodyShape kBody{
     .snoutX = -0.496f,
     .tailX = 0.423f,
-    .back = {{0.0f, 0.060f}, {0.03f, 0.080f}, {0.07f, 0.099f}, {0.121f, 0.1135f}, {0.25f, 0.121f}, {0.50f, 0.123f},
+    .back = {{0.0f, 0.060f}, {0.03f, 0.080f}, {0.07f, 0.098f}, {0.121f, 0.111f}, {0.25f, 0.121f}, {0.50f, 0.123f},
              {0.70f, 0.118f}, {0.85f, 0.105f}, {0.95f, 0.094f}, {1.0f, 0.088f}},
-    .belly = {{0.0f, 0.046f}, {0.03f, 0.029f}, {0.07f, 0.016f}, {0.121f, 0.0085f}, {0.25f, 0.003f}, {0.50f, 0.002f},
+    .belly = {{0.0f, 0.046f}, {0.03f, 0.029f}, {0.07f, 0.017f}, {0.121f, 0.011f}, {0.25f, 0.003f}, {0.50f, 0.002f},
               {0.70f, 0.010f}, {0.85f, 0.025f}, {0.95f, 0.035f}, {1.0f, 0.041f}},
-    .thickness = {{0.0f, 0.0f}, {0.03f, 0.031f}, {0.07f, 0.052f}, {0.121f, 0.0703f}, {0.25f, 0.0775f},
+    .thickness = {{0.0f, 0.0f}, {0.03f, 0.031f}, {0.07f, 0.052f}, {0.121f, 0.0681f}, {0.25f, 0.0775f},
                   {0.45f, 0.0775f}, {0.58f, 0.068f}, {0.72f, 0.051f}, {0.87f, 0.033f}, {1.0f, 0.017f}},
     .egg = 0.0f,
 };
@@ -62,23 +62,23 @@ inline const Segments kSegments = SegmentsAtX(kBody, ColumnXs());
 inline constexpr std::array<float, 6> kRowTheta = {0.0f, 0.13f, 0.42f, 0.58f, 0.87f, 1.0f};
 
 // The fins carried by the body's own rows: how far each column's ridge
-// rises (the dorsal fin) and its belly drops (the anal fin).
+// rises (the dorsal fin: a share of the rise of its tallest column to the
+// top of the body's box) and its belly drops (the anal fin).
 struct FinLift {
     int column;
     float by;
 };
-inline constexpr std::array<FinLift, 4> kDorsal = {{{12, 0.024f}, {13, 0.048f}, {14, 0.036f}, {15, 0.008f}}};
+inline constexpr std::array<FinLift, 4> kDorsal = {{{12, 0.50f}, {13, 1.0f}, {14, 0.75f}, {15, 0.17f}}};
 inline constexpr std::array<FinLift, 4> kAnal = {{{14, 0.018f}, {15, 0.046f}, {16, 0.036f}, {17, 0.008f}}};
 // The pectoral fin: the lower flank row of one column drawn out, down and
 // back to a point.
 constexpr int kPectoralColumn = 1, kPectoralRow = 4;
 inline constexpr V3 kPectoralTip{-0.300f, -0.103f, -0.081f};  // as stored (y <= 0)
 
-// The head: its first ring on the body's first column, sunk inside it by
-// kHeadInset, then rings at these u toward the snout tip (the last one the
+// The head: its first ring on the body's first column (the head's box is
+// that section), then rings at these u toward the snout tip (the last one the
 // mouth); columns round the half section ridge to belly.
 inline const std::vector<float> kHeadRingU = {0.085f, 0.054f, 0.028f, 0.010f};
-constexpr float kHeadInset = 0.97f;
 
 // The barbels: from the mouth ring (the last ring) at the head columns that
 // carry them, each a direction and a length; the other columns' tips stay

@@ -12,15 +12,15 @@ namespace fish14 {
 
 using namespace fishpaint;
 
-inline const Rgb kBack = kit::FromBytes(214, 132, 78);
-inline const Rgb kFlank = kit::FromBytes(236, 172, 104);
+inline const Rgb kBack = kit::FromBytes(224, 126, 86);
+inline const Rgb kFlank = kit::FromBytes(246, 186, 98);
 inline const Rgb kBelly = kit::FromBytes(242, 206, 172);
 inline const Rgb kBand = kit::FromBytes(40, 28, 22);
 inline const Rgb kFinClear = kit::FromBytes(226, 190, 160);
 
 // The saddle bands: their centres along u, evenly from the nape to the tail root.
 constexpr int kBands = 12;
-constexpr float kFirstBandU = 0.17f, kLastBandU = 0.96f;
+constexpr float kFirstBandU = 0.135f, kLastBandU = 0.96f;
 
 // How dark (0 .. 1) the bands are at (u, theta): broad on the back,
 // narrowing down the flank, ending above the belly with ragged ends.
@@ -71,7 +71,9 @@ inline float FinOnSkin(float u, float b, float& along, float& out)
     const float ridge = kRowTheta[1], belly = kRowTheta[kRowTheta.size() - 2];
     float a = 0;
     if (b < ridge + 0.02f) {
-        const float f = span(kDorsal, u, a) * (1.0f - SmoothStep(ridge - 0.03f, ridge + 0.02f, b));
+        // The fin's lower part keeps the back's colour: seen from above the
+        // back runs on under it.
+        const float f = span(kDorsal, u, a) * (1.0f - SmoothStep(0.45f * ridge, 0.75f * ridge, b));
         along = a;
         out = 1.0f - b / ridge;
         return f;
@@ -132,6 +134,8 @@ inline Rgb HeadColour(float a, float b)
     const float stripe = 1.0f - SmoothStep(0.010f, 0.016f, std::fabs(p.z - (kEyeZ - 0.004f) - 0.25f * (p.x - kEyeX)));
     const float onHead = SmoothStep(0.12f, 0.30f, a);
     c = Mix(c, kBand, 0.9f * std::max(cap, 0.8f * stripe) * onHead);
+    // The first saddle runs on over the back of the head, where the body meets it.
+    c = Mix(c, kBand, 0.92f * BandAt(u, theta));
     c = Mix(c, kit::FromBytes(238, 196, 170), 1.0f - SmoothStep(0.10f, 0.22f, a));  // the snout tip and barbels
     c = Lit(c, u, theta);
     // The eye.
