@@ -5,6 +5,7 @@
 // m_bAlive is clear, its draw mode and its wander decision.
 #include "fish/fish_species14.h"
 #include "fish/fish_species14_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "fish_wave_bits.h"
@@ -67,6 +68,19 @@ TEST(FishSpecies14Construction, WaveNumbersAndStepsAreThoseFractionsOfPiToTheBit
                                                                   {7, 0.19634953f, 0.52359873f},
                                                                   {9, 0.19634953f, 0.52359873f},
                                                                   {10, 0.31415924f, 0.7853981f}});
+}
+
+// A frame runs the bend, the body wave, the folded wave and the tail's sine,
+// in that order, each into its own array.
+TEST(FishSpecies14Construction, AFrameRunsItsGeneratorsInOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 20, false},
+        {WaveKind::BodyWave, Arrays::kBodyWave, 20, false},
+        {WaveKind::Mirrored, Arrays::kPelvicWave, 13, false},
+        {WaveKind::Sine, Arrays::kTailWave, 23, false},
+    };
+    ExpectPlanInOrder<CFishSpecies14>(order);
 }
 
 class Species14Test : public FishSpeciesTest<CFishSpecies14> {
