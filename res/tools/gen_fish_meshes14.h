@@ -10,16 +10,33 @@
 
 namespace fish14 {
 
+// The point at theta / pi = b of the head's first ring as its columns draw
+// it (round the body's first section): on the straight line between the two
+// columns round it.
+inline V3 OnHeadRing(float b)
+{
+    const int last = kHeadSize.columns - 1;
+    const int k = std::min(static_cast<int>(b * last), last - 1);
+    const float f = b * last - k;
+    return Lerp(kBody.Surface(HeadU(), kPi * k / last), kBody.Surface(HeadU(), kPi * (k + 1) / last), f);
+}
+
 // The body: every column turns with its own segment. Its rows round the
-// section at kRowTheta; the ridge rises into the dorsal fin and the belly
-// drops into the anal fin over their columns, and one lower flank point is
-// drawn out into the pectoral fin.
+// section at kRowTheta; the first column's points lie on the head's first
+// ring, so that the two meet without a gap. The ridge rises into the dorsal
+// fin and the belly drops into the anal fin over their columns, and one
+// lower flank point is drawn out into the pectoral fin.
 inline Grid Body(GridSize size)
 {
     Grid g = MakeGrid(size);
     for (int r = 0; r < size.rows; ++r)
         for (int j = 0; j < size.columns; ++j)
             g[r][j] = BodyPoint(kBody, kSkin, kSegments.U(static_cast<float>(j)), kPi * kRowTheta[r]);
+    for (int r = 0; r < size.rows; ++r) {
+        const float b = kFirstColumnTheta[r];
+        g[r][0] = BodyPoint(kBody, kSkin, HeadU(), kPi * b);
+        g[r][0].p = OnHeadRing(b);
+    }
     const FinLift& tallest = *std::max_element(kDorsal.begin(), kDorsal.end(),
                                                [](const FinLift& a, const FinLift& b) { return a.by < b.by; });
     const float rise = (kBodyBox.z.hi - g[0][tallest.column].p.z) / tallest.by;
@@ -37,17 +54,6 @@ inline Grid Body(GridSize size)
     tip.p = {kPectoralTip.x, -kPectoralTip.y, kPectoralTip.z};
     tip.n = Normalize({0.0f, 0.6f, -0.8f});
     return g;
-}
-
-// The point at theta / pi = b of the body's section at u as its rows draw
-// it: on the straight line between the two rows round it.
-inline V3 OnBodySection(float u, float b)
-{
-    size_t k = 0;
-    while (k + 2 < kRowTheta.size() && b > kRowTheta[k + 1])
-        ++k;
-    const float f = (b - kRowTheta[k]) / (kRowTheta[k + 1] - kRowTheta[k]);
-    return Lerp(kBody.Surface(u, kPi * kRowTheta[k]), kBody.Surface(u, kPi * kRowTheta[k + 1]), f);
 }
 
 // A point of the head's surface at (u, theta), textured on the head's own region.
@@ -70,10 +76,8 @@ inline Grid Head(GridSize size)
     const int rings = static_cast<int>(kHeadRingU.size()) + 1;
     for (int c = 0; c < size.columns; ++c) {
         const float b = Along(c, size.columns), theta = kPi * b;
-        // The first ring on the body's first column as its rows draw it.
-        const float u = HeadU();
-        Point q = HeadPoint(u, theta);
-        q.p = OnBodySection(u, b);
+        // The first ring on the body's first column.
+        Point q = HeadPoint(HeadU(), theta);
         g[0][c] = q;
         for (int r = 1; r < rings; ++r)
             g[r][c] = HeadPoint(kHeadRingU[r - 1], theta);

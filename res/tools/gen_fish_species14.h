@@ -37,7 +37,7 @@ inline const BodyShape kBody{
              {0.70f, 0.118f}, {0.85f, 0.105f}, {0.95f, 0.094f}, {1.0f, 0.088f}},
     .belly = {{0.0f, 0.046f}, {0.03f, 0.029f}, {0.07f, 0.017f}, {0.121f, 0.011f}, {0.25f, 0.003f}, {0.50f, 0.002f},
               {0.70f, 0.010f}, {0.85f, 0.025f}, {0.95f, 0.035f}, {1.0f, 0.041f}},
-    .thickness = {{0.0f, 0.0f}, {0.03f, 0.031f}, {0.07f, 0.052f}, {0.121f, 0.0681f}, {0.25f, 0.0775f},
+    .thickness = {{0.0f, 0.0f}, {0.03f, 0.031f}, {0.07f, 0.052f}, {0.121f, 0.066f}, {0.25f, 0.0775f},
                   {0.45f, 0.0775f}, {0.58f, 0.068f}, {0.72f, 0.051f}, {0.87f, 0.033f}, {1.0f, 0.017f}},
     .egg = 0.0f,
 };
@@ -60,6 +60,9 @@ inline const Segments kSegments = SegmentsAtX(kBody, ColumnXs());
 // ridge and over the belly, so that the fins raised from the ridge and
 // lowered from the belly stand as thin sheets.
 inline constexpr std::array<float, 6> kRowTheta = {0.0f, 0.13f, 0.42f, 0.58f, 0.87f, 1.0f};
+// The first column's rows: on the head's first ring, at its columns (0,
+// 1/4, 1/2, 3/4, 1) and one between the first two.
+inline constexpr std::array<float, 6> kFirstColumnTheta = {0.0f, 0.125f, 0.25f, 0.5f, 0.75f, 1.0f};
 
 // The fins carried by the body's own rows: how far each column's ridge
 // rises (the dorsal fin: a share of the rise of its tallest column to the
