@@ -102,7 +102,7 @@ constexpr float kPelvicRootY = 0.073f;
 // The tail: a flat fan held level from a short root across the end of the
 // stalk, rounded behind and reaching forward beside the stalk.
 constexpr float kTailRootHalfY = 0.010f, kTailLevel = 0.0645f;
-constexpr float kTailBack = 0.077f, kTailHalfSpan = 0.1805f, kTailForward = 0.111f, kTailFrontHalfY = 0.022f;
+constexpr float kTailBack = 0.077f, kTailHalfSpan = 0.1805f, kTailForward = 0.111f, kTailFrontHalfY = 0.004f;
 
 // The eye: tiny, high on the head, under the skin.
 constexpr float kEyeX = -0.448f, kEyeZ = 0.072f, kEyeRadius = 0.0085f;
