@@ -1,8 +1,9 @@
 // Species 14, the kuhli loach (Pangio kuhlii): its picture, fish14. A
 // salmon-pink to yellow body under twelve dark brown-black saddle bands
 // that taper down the flanks and stop short of the pale pinkish belly; the
-// head dark on top with a pale snout, a small gold-ringed eye high on it;
-// pale, nearly clear fins, the tail dark at its base.
+// head dark on top with a pale snout, a tiny eye under the skin high on it;
+// pale, nearly clear fins (the dorsal, anal and pectoral drawn from the
+// body's own rows), the tail dark at its base.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species14.h"
@@ -11,15 +12,15 @@ namespace fish14 {
 
 using namespace fishpaint;
 
-inline const Rgb kBack = kit::FromBytes(214, 132, 78);
-inline const Rgb kFlank = kit::FromBytes(236, 172, 104);
+inline const Rgb kBack = kit::FromBytes(224, 126, 86);
+inline const Rgb kFlank = kit::FromBytes(246, 186, 98);
 inline const Rgb kBelly = kit::FromBytes(242, 206, 172);
 inline const Rgb kBand = kit::FromBytes(40, 28, 22);
 inline const Rgb kFinClear = kit::FromBytes(226, 190, 160);
 
 // The saddle bands: their centres along u, evenly from the nape to the tail root.
 constexpr int kBands = 12;
-constexpr float kFirstBandU = 0.17f, kLastBandU = 0.96f;
+constexpr float kFirstBandU = 0.135f, kLastBandU = 0.96f;
 
 // How dark (0 .. 1) the bands are at (u, theta): broad on the back,
 // narrowing down the flank, ending above the belly with ragged ends.
@@ -55,6 +56,51 @@ inline Rgb Lit(Rgb c, float u, float theta)
     return Mix(lit, c * 0.9f, 0.7f * SmoothStep(0.55f, 0.9f, theta / kPi));
 }
 
+// How much of a fin (0 .. 1) the body's skin carries at (u, b): the strip
+// between the ridge row and the row under it over the dorsal fin's columns,
+// the strip between the belly and the row over it over the anal fin's, and
+// the skin round the pectoral fin's drawn-out point. `along` gets the place
+// across the fin's rays (0 .. 1), `out` from its root to its edge.
+inline float FinOnSkin(float u, float b, float& along, float& out)
+{
+    const auto span = [](const auto& lifts, float u, float& a) {
+        const float u0 = kSegments.U(lifts.front().column - 0.6f), u1 = kSegments.U(lifts.back().column + 0.4f);
+        a = (u - u0) / (u1 - u0);
+        return SmoothStep(0.0f, 0.08f, a) * (1.0f - SmoothStep(0.92f, 1.0f, a));
+    };
+    const float ridge = kRowTheta[1], belly = kRowTheta[kRowTheta.size() - 2];
+    float a = 0;
+    if (b < ridge + 0.02f) {
+        // The fin's lower part keeps the back's colour: seen from above the
+        // back runs on under it.
+        const float f = span(kDorsal, u, a) * (1.0f - SmoothStep(0.45f * ridge, 0.75f * ridge, b));
+        along = a;
+        out = 1.0f - b / ridge;
+        return f;
+    }
+    if (b > belly - 0.02f) {
+        const float f = span(kAnal, u, a) * SmoothStep(belly - 0.02f, belly + 0.03f, b);
+        along = a;
+        out = (b - belly) / (1.0f - belly);
+        return f;
+    }
+    // The pectoral: a diamond round its point's (u, b).
+    const float uTip = kSegments.U(kPectoralColumn), du = kSegments.U(kPectoralColumn + 1) - uTip;
+    const float bTip = kRowTheta[kPectoralRow], db = bTip - kRowTheta[kPectoralRow - 1];
+    const float d = std::fabs(u - uTip) / du + std::fabs(b - bTip) / db;
+    along = 0.5f + 0.5f * (u - uTip) / du;
+    out = 1.0f - std::min(d, 1.0f);
+    return 1.0f - SmoothStep(0.55f, 0.9f, d);
+}
+
+// A clear fin on the skin: pale pinkish grey with fine rays, a faint
+// brownish base.
+inline Rgb FinOnSkinColour(float along, float out)
+{
+    static const FinLook look{kit::FromBytes(176, 132, 104), kFinClear, kFinClear * 0.97f, 0.9f, 2.0f, 7};
+    return FinColour(look, along, out, 47u);
+}
+
 inline Rgb BodyColour(float u, float b)
 {
     const float theta = b * kPi;
@@ -62,7 +108,10 @@ inline Rgb BodyColour(float u, float b)
     // Fine dark speckles on the pale gaps of the back.
     const float speck = SmoothStep(0.72f, 0.86f, kit::Fbm(u * 9.0f, b * 2.0f, 64, 2, 33u) * 0.5f + 0.5f);
     c = Mix(c, kBand, 0.35f * speck * (1.0f - SmoothStep(0.3f, 0.55f, b)));
-    return Lit(c, u, theta);
+    c = Lit(c, u, theta);
+    float along = 0, out = 0;
+    const float fin = FinOnSkin(u, b, along, out);
+    return fin > 0 ? Mix(c, FinOnSkinColour(along, out), fin) : c;
 }
 
 // The eye's centre on the head's surface.
@@ -85,6 +134,8 @@ inline Rgb HeadColour(float a, float b)
     const float stripe = 1.0f - SmoothStep(0.010f, 0.016f, std::fabs(p.z - (kEyeZ - 0.004f) - 0.25f * (p.x - kEyeX)));
     const float onHead = SmoothStep(0.12f, 0.30f, a);
     c = Mix(c, kBand, 0.9f * std::max(cap, 0.8f * stripe) * onHead);
+    // The first saddle runs on over the back of the head, where the body meets it.
+    c = Mix(c, kBand, 0.92f * BandAt(u, theta));
     c = Mix(c, kit::FromBytes(238, 196, 170), 1.0f - SmoothStep(0.10f, 0.22f, a));  // the snout tip and barbels
     c = Lit(c, u, theta);
     // The eye.

@@ -782,7 +782,7 @@ TEST(FishPartExtents, Species13) { ExpectAtItsNumbers(Species13()); }
 
 SpeciesNumbers Species14()
 {
-    SpeciesNumbers n{.species = 14, .fitted = false, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
+    SpeciesNumbers n{.species = 14, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions (a mirrored part's stored half); DrawPart3 is a flat
     // piece spanning both sides.
     n.tables = {

@@ -5,12 +5,15 @@
 // m_bAlive is clear, its draw mode and its wander decision.
 #include "fish/fish_species14.h"
 #include "fish/fish_species14_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "fish_wave_bits.h"
 #include "support/vertex_recorder.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -67,6 +70,48 @@ TEST(FishSpecies14Construction, WaveNumbersAndStepsAreThoseFractionsOfPiToTheBit
                                                                   {7, 0.19634953f, 0.52359873f},
                                                                   {9, 0.19634953f, 0.52359873f},
                                                                   {10, 0.31415924f, 0.7853981f}});
+}
+
+// The swim style writes blocks 0, 3 and 5: each fraction of pi one float
+// step below the nearest (pi/12 0.26179937, pi/4 0.7853981, pi/5 0.6283185,
+// pi/8 0.39269906, pi/16 0.19634953, pi/6 0.52359873), amplitude and step
+// times the factor in float: 1 below the speed 0.05, 1.5 from it on.
+TEST(FishSpecies14Construction, TheSwimStyleWritesItsValuesToTheBitAtEitherFactor)
+{
+    struct Row {
+        int block;
+        float waveNumber, amplitude, step;
+    };
+    const Row rows[] = {{0, 0.26179937f, 0.1f, 0.7853981f}, {3, 0.6283185f, 0.015f, 0.39269906f},
+                        {5, 0.19634953f, 0.01f, 0.52359873f}};
+    for (const float speed : {0.03f, 0.0499f, 0.05f, 0.4f}) {
+        const float f = speed >= 0.05f ? 1.5f : 1.0f;
+        crt::srand(2);
+        CFishSpecies14 fish;
+        fish.SetSwimStyle(speed, 0, 0, 0);
+        for (const Row& r : rows) {
+            const FishWave& w = fish.m_Wave[r.block];
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.waveNumber), std::bit_cast<uint32_t>(r.waveNumber))
+                << "speed " << speed << ", block " << r.block;
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.amplitude), std::bit_cast<uint32_t>(r.amplitude * f))
+                << "speed " << speed << ", block " << r.block;
+            EXPECT_EQ(std::bit_cast<uint32_t>(w.phaseStep), std::bit_cast<uint32_t>(r.step * f))
+                << "speed " << speed << ", block " << r.block;
+        }
+    }
+}
+
+// A frame runs the bend, the body wave, the folded wave and the tail's sine,
+// in that order, each into its own array.
+TEST(FishSpecies14Construction, AFrameRunsItsGeneratorsInOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 20, false},
+        {WaveKind::BodyWave, Arrays::kBodyWave, 20, false},
+        {WaveKind::Mirrored, Arrays::kPelvicWave, 13, false},
+        {WaveKind::Sine, Arrays::kTailWave, 23, false},
+    };
+    ExpectPlanInOrder<CFishSpecies14>(order);
 }
 
 class Species14Test : public FishSpeciesTest<CFishSpecies14> {

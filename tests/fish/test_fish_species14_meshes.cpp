@@ -1,8 +1,8 @@
 // The kuhli loach's mesh tables: its parts hold together in a turn (see
-// fish_mesh_checks.h), a long eel-like body, a head closed on its first
-// column with its barbels at the snout, a pelvic pair low on the flank, a
-// tail rooted in the tail stalk, unit normals and texture coordinates inside
-// the picture.
+// fish_mesh_checks.h), a long eel-like body with a pectoral point on each
+// side, a head closed on its first column with its barbels at the snout, a
+// pelvic pair held out from mid-flank, a flat tail across the end of the
+// stalk, unit normals and texture coordinates inside the picture.
 #include "fish/fish_species14.h"
 #include "fish/fish_species14_meshes.h"
 #include "fish_mesh_checks.h"
@@ -42,34 +42,56 @@ float HalfWidthAt(int j, float z)
     return -1.0f;
 }
 
+// The one body point drawn out into the pectoral fin: the lowest point of
+// the body's first columns, below the belly.
+bool IsPectoralPoint(int r, int j)
+{
+    const auto& b = g_Fish14Body;
+    return j > 0 && j + 1 < kColumns && r > 0 && r + 1 < kRows && b[r][j].z < b[kRows - 1][j].z;
+}
+
 TEST(FishSpecies14Mesh, TheBodyRunsRidgeToBellyOnItsLeftHalfAndIsLongAndSlender)
 {
-    float top = -1, bottom = 1, side = 0;
+    int pectoral = 0;
+    std::vector<float> depths;
     for (int j = 0; j < kColumns; ++j) {
         EXPECT_NEAR(g_Fish14Body[0][j].y, 0.0f, 1e-6) << "ridge on the midline, column " << j;
         EXPECT_NEAR(g_Fish14Body[kRows - 1][j].y, 0.0f, 1e-6) << "belly on the midline, column " << j;
         for (int r = 1; r < kRows; ++r) {
+            if (IsPectoralPoint(r, j) || IsPectoralPoint(r - 1, j))
+                continue;
             EXPECT_EQ(g_Fish14Body[r][j].x, g_Fish14Body[0][j].x) << "column " << j << " is one section";
             EXPECT_LT(g_Fish14Body[r][j].z, g_Fish14Body[r - 1][j].z) << "rows go down, column " << j;
         }
         for (int r = 1; r + 1 < kRows; ++r) {
             EXPECT_LT(g_Fish14Body[r][j].y, 0.0f) << r << " " << j;
             EXPECT_LT(g_Fish14Body[r][j].ny, 0.0f) << "flank normals face -y, " << r << " " << j;
+            if (IsPectoralPoint(r, j)) {
+                ++pectoral;
+                // Out past the flank and behind its column, within the body's
+                // first quarter.
+                EXPECT_LT(g_Fish14Body[r][j].y, 1.2f * g_Fish14Body[r - 1][j].y);
+                EXPECT_GT(g_Fish14Body[r][j].x, g_Fish14Body[0][j].x);
+                EXPECT_LT(g_Fish14Body[r][j].x, g_Fish14Body[0][j + 1].x);
+                EXPECT_LT(j, kColumns / 4);
+            }
         }
         if (j > 0) {
             EXPECT_GT(g_Fish14Body[0][j].x, g_Fish14Body[0][j - 1].x);
         }
-        for (int r = 0; r < kRows; ++r) {
-            top = std::max(top, g_Fish14Body[r][j].z);
-            bottom = std::min(bottom, g_Fish14Body[r][j].z);
-            side = std::max(side, -g_Fish14Body[r][j].y);
-        }
+        depths.push_back(g_Fish14Body[0][j].z - g_Fish14Body[kRows - 1][j].z);
     }
-    // With the head, about ten times as long as deep, and round in section.
+    EXPECT_EQ(pectoral, 1) << "one pectoral point a side";
+    // With the head, about eight times as long as the body is deep (the
+    // middle column's depth: the fins on the ridge and belly set aside), and
+    // round in section over the fore body.
+    std::sort(depths.begin(), depths.end());
+    const float depth = depths[kColumns / 2];
     const float length = g_Fish14Body[0][kColumns - 1].x - g_Fish14Head[kRows - 2][0].x;
-    EXPECT_GT(length, 9.0f * (top - bottom));
-    EXPECT_GT(2 * side, 0.6f * (top - bottom));
-    EXPECT_LT(2 * side, 1.2f * (top - bottom));
+    EXPECT_GT(length, 7.0f * depth);
+    const float width = -2 * g_Fish14Body[2][5].y;
+    EXPECT_GT(width, 0.9f * depth);
+    EXPECT_LT(width, 1.5f * depth);
 }
 
 TEST(FishSpecies14Mesh, TheHeadClosesTheBodysFirstColumnAndCarriesFourBarbels)
@@ -112,34 +134,65 @@ TEST(FishSpecies14Mesh, TheHeadClosesTheBodysFirstColumnAndCarriesFourBarbels)
     EXPECT_EQ(2 * barbels, 4) << "two a side";
 }
 
-TEST(FishSpecies14Mesh, ThePelvicFinsHangFromTheLowerFlankAndTheTailStandsInTheMidline)
+// The pelvic pair: each fin rooted in the flank of its own half at
+// mid-height over the segment it turns with, held out well past the body's
+// widest point and spreading down from there (the row the folded wave moves
+// is the edge).
+TEST(FishSpecies14Mesh, ThePelvicFansStandOutFromTheFlankAndReachDownward)
 {
     const int j = 5;  // the segment they turn with
+    float widest = 0, lowestEdge = 1, outermost = 0;
+    for (int r = 0; r < kRows; ++r)
+        widest = std::max(widest, -g_Fish14Body[r][j].y);
+    const float middle = 0.5f * (g_Fish14Body[0][j].z + g_Fish14Body[kRows - 1][j].z);
+    const float depth = g_Fish14Body[0][j].z - g_Fish14Body[kRows - 1][j].z;
     for (int c = 0; c < 13; ++c) {
         const FishVertex& root = g_Fish14Pelvic[1][c];
         const FishVertex& edge = g_Fish14Pelvic[0][c];
-        EXPECT_NEAR(root.x, g_Fish14Body[0][j].x, 0.025f) << c;
-        EXPECT_LT(root.z, 0.5f * (g_Fish14Body[0][j].z + g_Fish14Body[kRows - 1][j].z)) << "low on the flank";
-        EXPECT_LE(-root.y, std::max(HalfWidthAt(j, root.z), 0.0f) + 1e-3f) << "rooted in the flank";
-        EXPECT_LT(edge.z, root.z) << "hanging down";
-        EXPECT_LT(edge.y, root.y) << "and out";
-        const float length = std::hypot(edge.x - root.x, edge.y - root.y, edge.z - root.z);
-        EXPECT_LT(length, 0.05f) << "a tiny fin";
+        EXPECT_NEAR(root.z, middle, 0.15f * depth) << "at mid-flank, " << c;
+        EXPECT_LE(-root.y, std::max(HalfWidthAt(j, root.z), 0.0f) + 1e-3f) << "rooted in the flank, " << c;
+        EXPECT_GT(-root.y, 0.8f * widest) << "on the flank, not inside the body, " << c;
+        EXPECT_LT(edge.y, root.y - 0.05f) << "out, " << c;
+        EXPECT_LT(edge.z, root.z) << "and down, " << c;
+        lowestEdge = std::min(lowestEdge, edge.z);
+        outermost = std::max(outermost, -edge.y);
+        if (c > 0) {
+            EXPECT_GT(edge.x, g_Fish14Pelvic[0][c - 1].x) << "the edge from front to back, " << c;
+        }
+        if (c > 0 && c <= 8) {
+            EXPECT_LT(edge.z, g_Fish14Pelvic[0][c - 1].z) << "sweeping down to past its middle, " << c;
+        }
     }
+    EXPECT_GT(outermost, 2.5f * widest);
+    EXPECT_LT(lowestEdge, g_Fish14Body[kRows - 1][j].z - depth) << "hanging below the belly";
+}
+
+// The tail: one flat piece held level across the end of the stalk, its
+// root inside the last section, its edge round it from one side to the
+// other and beyond the body's end behind.
+TEST(FishSpecies14Mesh, TheTailIsAFlatPieceAcrossTheEndOfTheStalk)
+{
+    const int j = kColumns - 1;
+    const float end = g_Fish14Body[0][j].x;
+    float left = 0, right = 0;
     for (int c = 0; c < 23; ++c) {
         const FishVertex& root = g_Fish14Tail[1][c];
         const FishVertex& edge = g_Fish14Tail[0][c];
-        EXPECT_EQ(root.y, 0.0f);
-        EXPECT_EQ(edge.y, 0.0f);
-        EXPECT_LT(root.x, g_Fish14Body[0][kColumns - 1].x) << "rooted inside the tail stalk";
-        EXPECT_LT(root.z, g_Fish14Body[0][kColumns - 1].z);
-        EXPECT_GT(root.z, g_Fish14Body[kRows - 1][kColumns - 1].z);
-        EXPECT_GT(edge.x, root.x);
-        EXPECT_LE(edge.x, 0.5f);
+        EXPECT_LE(root.x, end) << "rooted inside the stalk, " << c;
+        EXPECT_LE(std::fabs(root.y), std::max(HalfWidthAt(j, root.z), 0.0f)) << c;
+        EXPECT_LT(root.z, g_Fish14Body[0][j].z);
+        EXPECT_GT(root.z, g_Fish14Body[kRows - 1][j].z);
+        EXPECT_GT(std::hypot(edge.x - end, edge.y), std::hypot(root.x - end, root.y) + 0.02f) << c;
+        EXPECT_NEAR(edge.nz, 1.0f, 0.1f) << "facing up, " << c;
         if (c > 0) {
-            EXPECT_LT(edge.z, g_Fish14Tail[0][c - 1].z) << "the edge from the upper tip down, " << c;
+            EXPECT_GT(root.y, g_Fish14Tail[1][c - 1].y) << "across, " << c;
         }
+        left = std::min(left, edge.y);
+        right = std::max(right, edge.y);
     }
+    EXPECT_LT(left, -0.1f);
+    EXPECT_GT(right, 0.1f);
+    EXPECT_GT(g_Fish14Tail[0][11].x, end + 0.05f) << "its middle behind the body's end";
 }
 
 TEST(FishSpecies14Mesh, NormalsAreUnitAndTextureCoordinatesInsideThePicture)

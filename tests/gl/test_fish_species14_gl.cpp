@@ -10,6 +10,7 @@
 #include <GL/glew.h>
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -65,6 +66,36 @@ int DarkBandsAlong(const QImage& image, int y, int x0, int x1)
     return bands;
 }
 
+// The height of the fish's silhouette in column x: from its first fish
+// pixel to its last (0 where it has none).
+int HeightAt(const QImage& image, int x)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (!IsBackgroundPixel(image.pixel(x, y), kBackground)) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+// The least and the most height over the columns at fractions f0 to f1 of
+// the fish's length from its left end.
+int LeastHeight(const QImage& image, const FishCensus& c, float f0, float f1)
+{
+    int least = image.height();
+    for (int x = c.left + int(f0 * (c.right - c.left)); x <= c.left + int(f1 * (c.right - c.left)); ++x)
+        least = std::min(least, HeightAt(image, x));
+    return least;
+}
+int MostHeight(const QImage& image, const FishCensus& c, float f0, float f1)
+{
+    int most = 0;
+    for (int x = c.left + int(f0 * (c.right - c.left)); x <= c.left + int(f1 * (c.right - c.left)); ++x)
+        most = std::max(most, HeightAt(image, x));
+    return most;
+}
+
 TEST_F(Fish14GLTest, SeenFromEverySideItIsALongPinkishLoachWithDarkSaddles)
 {
     CFishSpecies14 fish = SettledFish<CFishSpecies14>();
@@ -78,12 +109,23 @@ TEST_F(Fish14GLTest, SeenFromEverySideItIsALongPinkishLoachWithDarkSaddles)
             if (v.side) {
                 EXPECT_GT(c.band, c.fish / 6) << "dark saddle bands";
                 EXPECT_GT(c.salmon, c.fish / 6) << "pinkish yellow between them";
-                // Eel-like: many times as long as deep.
-                EXPECT_GT(c.right - c.left, 7 * (c.bottom - c.top));
+                // Eel-like: many times as long as its body is deep (behind
+                // the pelvic fans, in front of the dorsal fin); the fans hang
+                // well below it.
+                const int body = LeastHeight(image, c, 0.55f, 0.65f);
+                EXPECT_GT(c.right - c.left, 7 * body);
+                EXPECT_GT(MostHeight(image, c, 0.3f, 0.5f), 2 * body);
                 // Ten or more bands along the upper flank.
                 const int y = c.top + (c.bottom - c.top) / 3;
                 EXPECT_GE(DarkBandsAlong(image, y, c.left, c.right), 10);
                 EXPECT_LE(DarkBandsAlong(image, y, c.left, c.right), 15);
+            }
+            if (std::string(v.name) == "above") {
+                // The flat tail spreads to both sides, far wider than the
+                // stalk it ends, and so do the pelvic fans.
+                const int body = LeastHeight(image, c, 0.55f, 0.65f);
+                EXPECT_GT(MostHeight(image, c, 0.9f, 1.0f), 3 * body);
+                EXPECT_GT(MostHeight(image, c, 0.3f, 0.5f), 3 * body);
             }
         });
     Keep(pictures, "");
@@ -151,7 +193,7 @@ TEST_F(Fish14GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
     EXPECT_GT(c.orange, c.fish / 4) << "the clownfish is orange";
     EXPECT_LT(l.orange, l.fish / 50) << "the loach is not";
     EXPECT_GT(l.band * c.fish, 2 * c.band * l.fish) << "the loach is the banded dark one (the clownfish has dark rims only)";
-    EXPECT_LT(l.bottom - l.top, (c.bottom - c.top) / 2) << "and the much slimmer";
+    EXPECT_LT(LeastHeight(side, l, 0.55f, 0.65f), (c.bottom - c.top) / 2) << "and the much slimmer";
     Keep({side}, "-pair");
 }
 
