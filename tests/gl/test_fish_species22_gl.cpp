@@ -53,7 +53,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix) { KeepPicture
 
 TEST_F(Fish22GLTest, TextureIsTheGouramisPicture)
 {
-    ExpectTextureSize(Texture(22), 512, 256);
+    ExpectTextureSize(Texture(22), 512, 512);
 }
 
 // At heading 0 the fish swims toward falling x with its snout (0.47 of its
