@@ -116,7 +116,7 @@ inline Grid Jaw(GridSize size, bool upper)
 inline Grid SpinyDorsal(GridSize size)
 {
     std::vector<V3> root = AnchorRow(kBody, kSegments, {4.5f, 5.0f, 6.0f, 7.0f, 7.5f}, Ridge::Back, 0.005f);
-    const float height[] = {0.026f, 0.036f, 0.045f, 0.051f, 0.052f}, lean[] = {0.45f, 0.4f, 0.3f, 0.15f, 0.0f};
+    const float height[] = {0.014f, 0.030f, 0.042f, 0.050f, 0.052f}, lean[] = {0.6f, 0.5f, 0.35f, 0.15f, 0.0f};
     std::vector<V3> edge(root.size());
     for (size_t c = 0; c < root.size(); ++c) {
         root[c].y = -kSpinyDorsalBox.y.hi;
@@ -127,13 +127,13 @@ inline Grid SpinyDorsal(GridSize size)
 }
 
 // The soft dorsal fin over segments 7.5 to 13, highest over the middle of
-// its base and rounded at the rear, which stands over the tail root.
+// its base, its pointed rear tip over the tail root.
 inline Grid SoftDorsal(GridSize size)
 {
     std::vector<V3> root =
         AnchorRow(kBody, kSegments, {7.5f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 12.93f}, Ridge::Back, 0.005f);
-    const float height[] = {0.048f, 0.055f, 0.062f, 0.066f, 0.068f, 0.066f, 0.058f};
-    const float lean[] = {0.55f, 0.65f, 0.75f, 0.8f, 0.75f, 0.55f, 0.0f};
+    const float height[] = {0.048f, 0.055f, 0.062f, 0.068f, 0.070f, 0.062f, 0.022f};
+    const float lean[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.85f, 0.9f, 0.0f};
     std::vector<V3> edge(root.size());
     for (size_t c = 0; c < root.size(); ++c) {
         root[c].y = -kSoftDorsalBox.y.hi;
@@ -144,15 +144,15 @@ inline Grid SoftDorsal(GridSize size)
 }
 
 // The long anal fin under segments 7.5 to 13 (two pairs of columns share a
-// root and fan apart), deepening toward the rear, its last rays standing
-// over the tail root; rows 1 to 4 wave, the edge leaning to the +y side.
+// root and fan apart), deepening toward the rear to a rounded lobe that
+// reaches the tail root; rows 1 to 4 wave, the edge leaning to the +y side.
 inline Grid Anal(GridSize size)
 {
     const std::vector<V3> root = AnchorRow(
         kBody, kSegments, {7.5f, 8.0f, 8.5f, 9.0f, 9.0f, 10.0f, 11.0f, 11.5f, 11.5f, 12.0f, 12.77f}, Ridge::Belly,
         0.004f);
-    const float depth[] = {0.040f, 0.050f, 0.058f, 0.064f, 0.068f, 0.074f, 0.078f, 0.080f, 0.080f, 0.075f, 0.062f};
-    const float lean[] = {0.45f, 0.5f, 0.55f, 0.6f, 0.75f, 0.75f, 0.7f, 0.55f, 0.65f, 0.4f, 0.0f};
+    const float depth[] = {0.022f, 0.036f, 0.047f, 0.056f, 0.062f, 0.071f, 0.078f, 0.081f, 0.081f, 0.070f, 0.022f};
+    const float lean[] = {0.9f, 0.85f, 0.8f, 0.8f, 0.95f, 0.9f, 0.8f, 0.6f, 0.75f, 0.6f, 0.0f};
     std::vector<V3> top(root.size()), edge(root.size());
     for (size_t c = 0; c < root.size(); ++c) {
         top[c] = {root[c].x, -kAnalBox.y.lo, root[c].z};
@@ -162,20 +162,10 @@ inline Grid Anal(GridSize size)
     return FinSheet(size, top, edge, {0, 1, 0}, OnRegion(kAnalFin));
 }
 
-// The pectoral fin (bend 4): a large clear paddle from behind the gill
-// cover, its two root points inside the flank at segment 4, fanning from
-// up and a little forward round to down and back, longest straight back and
-// out.
+// The pectoral fin (bend 4), a fan on two shared root points.
 inline Grid Pectoral(GridSize size)
 {
-    const float x = kSegmentX[4] + 0.007f;
-    const V3 upper{x, 0.045f, 0.022f}, lower{x + 0.004f, 0.045f, -0.012f};
-    const V3 centre = Lerp(upper, lower, 0.5f);
-    static const Profile length{{0.0f, 0.092f}, {0.2f, 0.15f}, {0.45f, 0.245f}, {0.6f, 0.262f},
-                                {0.8f, 0.19f},  {1.0f, 0.100f}};
-    Fan fan{centre, Normalize(V3{0.828f, 0.561f, 0.0f}), {0, 0, 1}, 80.0f * kPi / 180.0f, -70.0f * kPi / 180.0f,
-            [](float a) { return length(a); }};
-    return FanFin(size, {upper, lower}, fan, {0, 1, 0}, OnRegion(kPectoralFin));
+    return FanFin(size, {kPectoralUpperRoot, kPectoralLowerRoot}, PectoralFan(), {0, 1, 0}, OnRegion(kPectoralFin));
 }
 
 // The feeler (bend 5): a thread from the throat at segment 5, bowing back a

@@ -59,20 +59,23 @@ inline const BodyShape kBody{
     .belly = {{0.0f, -0.016f}, {0.0603f, -0.022f}, {0.1265f, -0.030f}, {0.19f, -0.037f}, {0.253f, -0.042f},
               {0.317f, -0.047f}, {0.443f, -0.0532f}, {0.570f, -0.0547f}, {0.697f, -0.0505f}, {0.823f, -0.0395f},
               {0.912f, -0.0275f}, {1.0f, -0.0156f}},
-    .thickness = {{0.0f, 0.0f}, {0.0603f, 0.0558f}, {0.1265f, 0.062f}, {0.19f, 0.078f}, {0.253f, 0.093f},
+    .thickness = {{0.0f, 0.0f}, {0.0603f, 0.0558f}, {0.1265f, 0.060f}, {0.19f, 0.076f}, {0.253f, 0.093f},
                   {0.33f, 0.0995f}, {0.40f, 0.1000f}, {0.47f, 0.0975f}, {0.570f, 0.090f}, {0.697f, 0.074f},
                   {0.823f, 0.052f}, {0.912f, 0.035f}, {1.0f, 0.0152f}},
     .egg = 0.0f,
 };
 
-// The upper flank narrows toward the ridge, most on the head, where the eye
-// sits high on a narrow forehead: the width at (u, theta) is the shape's
-// times this.
+// The upper flank is narrower than the shape's: on the head down to below
+// the middle, where the eye sits on a narrow forehead above the wide jaws;
+// further back only toward the ridge. The width at (u, theta) is the
+// shape's times this.
 inline float UpperNarrowing(float u, float theta)
 {
-    const float c = std::max(0.0f, std::cos(theta));
-    const float k = 0.95f - 0.65f * std::clamp((u - 0.08f) / 0.42f, 0.0f, 1.0f);
-    return 1.0f - k * c;
+    const float back = std::clamp((u - 0.14f) / 0.36f, 0.0f, 1.0f);
+    const float strength = Mix(0.52f, 0.2f, back);
+    const float from = Mix(80.0f, 30.0f, back) * kPi / 180.0f, to = Mix(118.0f, 95.0f, back) * kPi / 180.0f;
+    const float f = std::clamp((theta - from) / (to - from), 0.0f, 1.0f);
+    return 1.0f - strength * (1.0f - f * f * (3.0f - 2.0f * f));
 }
 
 // Where the body's columns stand (x of segments 0 to 13): 0 on the head's
@@ -152,6 +155,30 @@ inline const EyeDisc kEyeDisc{0.5191745f, 1.3218746f, 41.53f, kPicture};
 inline constexpr V3 kEyeCentre{-0.4205f, 0.0317f, 0.0670f};
 inline constexpr float kEyeAlong = 0.0305f, kEyeUp = 0.0252f;  // the disc's radii along the head and up
 constexpr float kPupilRho = 0.6f, kRingInnerRho = 0.5f;
+
+// ---- the pectoral fin (bend 4): a large clear paddle from behind the gill
+// cover, its two root points inside the flank at segment 4, fanning from up
+// and a little forward round to down and back, longest straight back and
+// out ----
+
+inline constexpr V3 kPectoralUpperRoot{kSegmentX[4] + 0.007f, 0.045f, 0.022f};
+inline constexpr V3 kPectoralLowerRoot{kSegmentX[4] + 0.011f, 0.045f, -0.012f};
+inline Fan PectoralFan()
+{
+    static const Profile length{{0.0f, 0.092f}, {0.2f, 0.15f}, {0.45f, 0.245f}, {0.6f, 0.262f},
+                                {0.8f, 0.19f},  {1.0f, 0.100f}};
+    return {Lerp(kPectoralUpperRoot, kPectoralLowerRoot, 0.5f), Normalize(V3{0.828f, 0.561f, 0.0f}), {0, 0, 1},
+            80.0f * kPi / 180.0f, -70.0f * kPi / 180.0f, [](float a) { return length(a); }};
+}
+// The fin's point at a (across the fan, 0 .. 1) and b (root 0 to edge 1),
+// as designed.
+inline V3 PectoralPoint(float a, float b)
+{
+    const Fan fan = PectoralFan();
+    const float angle = Mix(fan.from, fan.to, a);
+    const V3 edge = fan.centre + (fan.back * std::cos(angle) + fan.up * std::sin(angle)) * fan.length(a);
+    return Lerp(a < 0.5f ? kPectoralUpperRoot : kPectoralLowerRoot, edge, b);
+}
 
 // ---- the tail: a rounded fan, its rearmost point above the middle ----
 

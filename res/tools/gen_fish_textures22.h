@@ -44,8 +44,11 @@ inline Rgb BodyColour(float x, float z)
     red *= 1.0f - throat;
     Rgb c = Mix(blue, Mix(kRed, kOrangeRed, SmoothStep(0.2f, 0.8f, v)), red);
     c = Mix(c, kit::FromBytes(64, 150, 220), 0.7f * throat);
+    // The face: red-brown above the eye line, turquoise-blue below it.
     const float face = 1.0f - SmoothStep(-0.36f, -0.30f, x);
-    c = Mix(c, Mix(kDeepBlue, kTurquoise, SmoothStep(0.2f, 0.7f, v)), face * 0.85f);
+    const Rgb faceColour = Mix(Mix(kOrangeRed, kit::FromBytes(150, 60, 40), 0.35f), Mix(kTurquoise, kDeepBlue, 0.3f),
+                               SmoothStep(0.42f, 0.58f, v));
+    c = Mix(c, faceColour, face * 0.9f);
     c = Mix(c, kit::FromBytes(90, 70, 80), (1.0f - SmoothStep(-0.47f, -0.44f, x)) * 0.6f);  // the lips
     c = c * Scales(x, z, 0.012f, 0.010f, 0.05f);
     // Gill cover: a faint curved fold behind the eye.
@@ -54,26 +57,39 @@ inline Rgb BodyColour(float x, float z)
     return Matte(c, kBody.Normal(u, v * kPi), 2.5f);
 }
 
-// A midline fin at a (along) and b (root to edge): blue membrane with rows
-// of red-orange spots and a red rim inside a pale edge.
-inline Rgb SpottedFin(float a, float b, float spotsAlong, float lean, uint32_t seed)
+// A midline fin at (x, z) of the side view, b from its root (0) to its edge
+// (1): the flank's bars running on into a blue membrane dotted with
+// red-orange, fine rays, a red rim inside a pale edge.
+inline Rgb BarredFin(float x, float z, float b, float rays, uint32_t seed)
 {
-    a = kit::Clamp01(a);
     b = kit::Clamp01(b);
-    Rgb c = Mix(kFinBlue, kit::FromBytes(80, 150, 196), SmoothStep(0.2f, 0.9f, b));
-    const float x = a * spotsAlong - lean * b, y = b * 4.0f;
-    const float fx = x - std::floor(x) - 0.5f, fy = y - std::floor(y) - 0.5f;
-    const float spot = 1.0f - SmoothStep(0.22f, 0.34f, std::hypot(fx, 0.8f * fy));
-    c = Mix(c, kOrangeRed, 0.85f * spot * (1.0f - SmoothStep(0.78f, 0.86f, b)));
-    const float ray = std::fabs(a * 24.0f - std::floor(a * 24.0f) - 0.5f) * 2.0f;
+    const float red = RedBar(x, z, 0.55f) * (1.0f - 0.35f * SmoothStep(0.3f, 0.8f, b));
+    Rgb c = Mix(Mix(kFinBlue, kTurquoise, 0.35f * (1.0f - b)), kOrangeRed, 0.85f * red);
+    const float dots = kit::Fbm(x * 40.0f, z * 40.0f, 2, 2, seed);
+    c = Mix(c, kOrangeRed, 0.35f * SmoothStep(0.15f, 0.35f, dots) * (1.0f - red));
+    const float ray = std::fabs(x * rays - std::floor(x * rays) - 0.5f) * 2.0f;
     c = c * (0.88f + 0.12f * SmoothStep(0.0f, 0.5f, ray));
-    c = Mix(c, kRed, SmoothStep(0.78f, 0.84f, b) * (1.0f - SmoothStep(0.94f, 0.98f, b)));
+    c = Mix(c, kRed, SmoothStep(0.76f, 0.84f, b) * (1.0f - SmoothStep(0.94f, 0.98f, b)));
     c = Mix(c, kit::FromBytes(240, 170, 140), SmoothStep(0.96f, 1.0f, b) * 0.5f);
-    return c * (1.0f + 0.05f * kit::Fbm(a, b, 8, 2, seed));
+    return c * (1.0f + 0.05f * kit::Fbm(x * 8.0f, b, 8, 2, seed + 1u));
 }
-inline Rgb SpinyDorsalColour(float a, float b) { return SpottedFin(a, b, 3.0f, 0.3f, 31u); }
-inline Rgb SoftDorsalColour(float a, float b) { return SpottedFin(a, b, 7.0f, 0.8f, 32u); }
-inline Rgb AnalColour(float a, float b) { return SpottedFin(a, b, 10.0f, 1.0f, 33u); }
+// The fins' points, near enough for their colours: a along the base, b
+// from root to edge, leaning back.
+inline Rgb SpinyDorsalColour(float a, float b)
+{
+    const float x = Mix(kSpinyDorsalBox.x.lo, kSpinyDorsalBox.x.hi, a), h = Mix(0.026f, 0.052f, a);
+    return BarredFin(x + 0.3f * h * b, kBody.Back(kBody.UOf(x)) + h * b, b, 90.0f, 31u);
+}
+inline Rgb SoftDorsalColour(float a, float b)
+{
+    const float x = Mix(kSoftDorsalBox.x.lo, kSoftDorsalBox.x.hi, a), h = 0.062f;
+    return BarredFin(x + 0.6f * h * b, kBody.Back(kBody.UOf(x)) + h * b, b, 90.0f, 32u);
+}
+inline Rgb AnalColour(float a, float b)
+{
+    const float x = Mix(kAnalBox.x.lo, kAnalBox.x.hi, a), h = Mix(0.03f, 0.08f, a);
+    return BarredFin(x + 0.7f * h * b, kBody.Belly(kBody.UOf(x)) - h * b, b, 90.0f, 33u);
+}
 
 // The tail at (x, z) of its side view: red-orange rays fanning from the
 // root with blue between, rows of blue spots, a red rim.
@@ -91,12 +107,13 @@ inline Rgb TailColour(float x, float z)
     return c * (1.0f + 0.05f * kit::Fbm(x * 4.0f, z * 4.0f, 8, 2, 34u)) * (0.85f + 0.15f * (1.0f - kit::Clamp01(r)));
 }
 
-// The clear pectoral fin: a thin membrane tinted by the flank under it, one
-// ray a column of its fan (a across the fan, b root to edge).
+// The clear pectoral fin: a thin membrane that shows the flank behind it as
+// seen from the side, one ray a column of its fan (a across the fan, b
+// root to edge).
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook fin{LitFlank(kBody, -0.20f, 0.02f, Mix(kOrangeRed, kTurquoise, 0.45f)),
-                                kit::FromBytes(120, 170, 200), 14, 0.6f};
+    const V3 p = PectoralPoint(a, b);
+    const RayFinLook fin{BodyColour(p.x, p.z), kit::FromBytes(150, 190, 210), 14, 0.8f};
     return RayFinColour(fin, a, b, 35u);
 }
 
@@ -120,7 +137,8 @@ inline kit::Image Paint()
         kPicture,
         {DiscLayer(kEyeDisc, 1.12f,
                    [](float rho, float dx, float dy) {
-                       return EyeColour(kEyeLook, std::min(rho, 1.0f), dx, dy, EyeSkin(rho, dx, dy));
+                       // The eye proper fills the ring out to its rim.
+                       return EyeColour(kEyeLook, 0.86f * std::min(rho, 1.0f), dx, dy, EyeSkin(rho, dx, dy));
                    }),
          SideLayer(body, 0.006f, BodyColour), RegionLayer(kSpinyDorsalFin, 0.005f, SpinyDorsalColour),
          RegionLayer(kSoftDorsalFin, 0.005f, SoftDorsalColour), RegionLayer(kAnalFin, 0.004f, AnalColour),
