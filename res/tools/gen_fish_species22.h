@@ -167,8 +167,13 @@ inline Fan PectoralFan()
 {
     static const Profile length{{0.0f, 0.092f}, {0.2f, 0.15f}, {0.45f, 0.245f}, {0.6f, 0.262f},
                                 {0.8f, 0.19f},  {1.0f, 0.100f}};
-    return {Lerp(kPectoralUpperRoot, kPectoralLowerRoot, 0.5f), Normalize(V3{0.828f, 0.561f, 0.0f}), {0, 0, 1},
-            80.0f * kPi / 180.0f, -70.0f * kPi / 180.0f, [](float a) { return length(a); }};
+    // The fan's plane leans in toward the flank above: its upper rays lie
+    // against the body, so that head-on it shows as a blade out from the
+    // flank below the middle.
+    const V3 back = Normalize(V3{0.828f, 0.561f, 0.0f});
+    const V3 up = Normalize(V3{0.0f, -0.15f, 1.0f} - back * Dot(V3{0.0f, -0.15f, 1.0f}, back));
+    return {Lerp(kPectoralUpperRoot, kPectoralLowerRoot, 0.5f), back, up, 72.0f * kPi / 180.0f,
+            -70.0f * kPi / 180.0f, [](float a) { return length(a); }};
 }
 // The fin's point at a (across the fan, 0 .. 1) and b (root 0 to edge 1),
 // as designed.
