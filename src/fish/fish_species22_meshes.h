@@ -1,6 +1,9 @@
 // The mesh tables of species 22, the dwarf gourami (made by res/tools/gen_fish_meshes22.h).
 // Rows of the body run from the back ridge (row 0) to the belly; point j of a
-// body row lies at body segment j. Every table holds the y <= 0 side.
+// body row lies at body segment j (the head's first section slants back from
+// the chin). The mirrored parts (body, jaws, tail root), the paired fins and
+// the eye store the y <= 0 side; the midline fins stand just off the
+// midline, the dorsal fins leaning to -y, the anal fin to +y.
 #pragma once
 #include "fish/fish_meshes.h"
 

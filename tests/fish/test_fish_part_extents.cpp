@@ -1065,7 +1065,7 @@ TEST(FishPartExtents, Species21) { ExpectAtItsNumbers(Species21()); }
 
 SpeciesNumbers Species22()
 {
-    SpeciesNumbers n{.species = 22, .fitted = false, .precision = Significant(6), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 22, .fitted = true, .precision = Significant(6), .tellingPrecision = Significant(6)};
     // The extents cover every emitted position, the mirror passes too
     // (DrawPart10's only for its root).
     n.tables = {

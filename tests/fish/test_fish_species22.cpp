@@ -3,6 +3,7 @@
 // rotations and waves, and what the extra anal pass sends.
 #include "fish/fish_species22.h"
 #include "fish/fish_species22_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "gfx/matrix.h"
@@ -60,6 +61,26 @@ TEST(FishSpecies22Construction, StartsWithItsOwnBlocksAndTheTemplatesDraws)
                                        .bodyDims = {1.0f, 0.35038799f, 0.380448014f},
                                        .blocks = kBirthBlocks,
                                        .boxStart = kBoxStart});
+}
+
+// The wave numbers and phase steps as the class spells them (pi / 14,
+// pi / 2, pi / 24, pi / 20, pi / 4, pi / 6 and pi / 8 as floats), to the bit.
+TEST(FishSpecies22Construction, WaveNumbersAndStepsAreTheClasssFloatsToTheBit)
+{
+    const struct {
+        int block;
+        float waveNumber, step;
+    } cases[] = {
+        {Blocks::kBodyWave, 0.22439946f, 0.5235987f},        {Blocks::kSpinyDorsalWave, 1.5707963f, 0.5235987f},
+        {Blocks::kSoftDorsalWave, 1.5707963f, 0.5235987f},  {Blocks::kPectoralWave, 0.13089968f, 0.39269906f},
+        {Blocks::kFeelerWave, 0.15707962f, 0.39269906f},     {Blocks::kAnalWave, 1.5707963f, 0.5235987f},
+        {Blocks::kTailWave, 0.78539813f, 0.5235987f},
+    };
+    const CFishSpecies22 fish;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fish.m_Wave[c.block].waveNumber, c.waveNumber) << "block " << c.block;
+        EXPECT_EQ(fish.m_Wave[c.block].phaseStep, c.step) << "block " << c.block;
+    }
 }
 
 TEST(FishSpecies22Swimming, TheDepthBandIsOpenAtItsEndsAndMissesItsMiddle)
@@ -138,6 +159,27 @@ TEST(FishSpecies22Waves, EachSineHasItsBlockCountAndCadence)
             EXPECT_EQ(out[g.n], 99.0f) << g.name << ": nothing past its entries";
         }
     }
+}
+
+// A frame fills its ten arrays in this order: the bend, the body wave, the
+// ramp, then the ramp with the toggle (so that a flip shows from the next
+// frame on), the sines of 5, 7 and 14, the growing wave of 7, the sines of
+// 11 and 9.
+TEST(FishSpecies22Waves, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::Bend, Arrays::kBend, 14, false},
+        {WaveKind::BodyWave, Arrays::kBodyWave, 14, false},
+        {WaveKind::Ramp, Arrays::kRamp, 4, false},
+        {WaveKind::Ramp, Arrays::kToggleRamp, 4, true},
+        {WaveKind::Sine, Arrays::kSpinyDorsalWave, 5, false},
+        {WaveKind::Sine, Arrays::kSoftDorsalWave, 7, false},
+        {WaveKind::Sine, Arrays::kPectoralWave, 14, false},
+        {WaveKind::Growing, Arrays::kFeelerWave, 7, false},
+        {WaveKind::Sine, Arrays::kAnalWave, 11, false},
+        {WaveKind::Sine, Arrays::kTailWave, 9, false},
+    };
+    ExpectPlanInOrder<CFishSpecies22>(order);
 }
 
 TEST(FishSpecies22Waves, APhaseOfExactlyTwoPiStaysAndALargerOneRestarts)
