@@ -148,15 +148,17 @@ inline Grid Tail(GridSize size)
 }
 
 // A paired fin between two edges, each from its root to the tip end, bowed
-// out by `bow` between them; columns from the root (0) to the tip.
-inline Grid PairedFin(GridSize size, V3 frontRoot, V3 frontTip, V3 rearRoot, V3 rearTip, float bow,
+// out by `bow` between them; columns from the root (0) to the tip. The rear
+// edge sweeps back early by `sweep` (1: evenly; below 1 the fin is broad from
+// its base on, so that it joins the body seen from above and below).
+inline Grid PairedFin(GridSize size, V3 frontRoot, V3 frontTip, V3 rearRoot, V3 rearTip, float bow, float sweep,
                       const Region& region)
 {
     std::vector<V3> front(size.columns), rear(size.columns);
     for (int c = 0; c < size.columns; ++c) {
         const float a = Along(c, size.columns);
         const float round = bow * std::sin(kPi * a) * (1.0f - 0.4f * a);
-        const V3 f = Lerp(frontRoot, frontTip, a), r = Lerp(rearRoot, rearTip, a);
+        const V3 f = Lerp(frontRoot, frontTip, a), r = Lerp(rearRoot, rearTip, std::pow(a, sweep));
         const V3 away = Normalize(f - r);
         front[c] = f + away * round;
         rear[c] = r - away * round;
@@ -169,14 +171,14 @@ inline Grid PairedFin(GridSize size, V3 frontRoot, V3 frontTip, V3 rearRoot, V3 
 inline Grid Pectoral(GridSize size)
 {
     return PairedFin(size, {-0.3373f, 0.0296f, -0.0120f}, {-0.2840f, 0.1294f, 0.0230f},
-                     {-0.3360f, 0.0296f, -0.0300f}, {-0.2349f, 0.1130f, -0.0380f}, 0.006f, kPectoralFin);
+                     {-0.3360f, 0.0296f, -0.0300f}, {-0.2349f, 0.1130f, -0.0380f}, 0.006f, 0.3f, kPectoralFin);
 }
 // The pelvic fin (the mean of bends 5 and 6): from under the belly, back,
 // down and out.
 inline Grid Pelvic(GridSize size)
 {
-    return PairedFin(size, {0.0271f, 0.0134f, -0.0449f}, {0.0960f, 0.0587f, -0.0760f}, {0.0380f, 0.0134f, -0.0500f},
-                     {0.1074f, 0.0500f, -0.0862f}, 0.003f, kPelvicFin);
+    return PairedFin(size, {0.0271f, 0.0134f, -0.0449f}, {0.0900f, 0.0587f, -0.0610f}, {0.0400f, 0.0134f, -0.0470f},
+                     {0.1074f, 0.0200f, -0.0862f}, 0.010f, 0.35f, kPelvicFin);
 }
 
 // A barbel (bend 0): a thin ribbon from its root in the snout to its tip,

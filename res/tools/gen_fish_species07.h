@@ -95,8 +95,8 @@ inline const BodyShape kBody{
               {U(kRidge[2].x), -0.0500f},
               {U(kRidge[3].x), -0.0535f},
               {U(kRidge[4].x), -0.0544f},
-              {U(kRidge[5].x), -0.0500f},
-              {U(kRidge[6].x), -0.0400f},
+              {U(kRidge[5].x), -0.0530f},
+              {U(kRidge[6].x), -0.0440f},
               {U(kRidge[7].x), -0.0325f},
               {U(kRidge[8].x), -0.0322f},
               {U(kRidge[9].x), -0.0180f},
@@ -112,11 +112,11 @@ inline const BodyShape kBody{
                   {U(kRidge[4].x), 0.0497f},
                   {U(kRidge[5].x), 0.0460f},
                   {U(kRidge[6].x), 0.0380f},
-                  {U(kRidge[7].x), 0.0270f},
-                  {U(kRidge[8].x), 0.0180f},
-                  {U(kRidge[9].x), 0.0120f},
-                  {U(kRidge[10].x), 0.0085f},
-                  {1.0f, 0.0070f}},
+                  {U(kRidge[7].x), 0.0300f},
+                  {U(kRidge[8].x), 0.0250f},
+                  {U(kRidge[9].x), 0.0210f},
+                  {U(kRidge[10].x), 0.0180f},
+                  {1.0f, 0.0160f}},
     .egg = -0.26f,
 };
 
@@ -176,9 +176,9 @@ constexpr int kUpperTip = 2, kNotch = 6, kLowerTip = 10;  // their columns
 // ---- the eye: on the head over body column 0 ----
 inline const EyeDome kEye{.x = -0.41305f, .z = 0.0206f, .radius = 0.0078f, .rings = {0.0f, 0.6f, 1.0f},
                           .lifts = {0.0060f, 0.0040f, 0.0005f}, .phase = 0.25f * kPi};
-// The part of the eye's disc that is the eye proper (the rest is the head's
-// skin): inside the circle the four-sided rim holds.
-constexpr float kEyeProper = 0.68f;
+// The eye proper in radii of the eye's disc: more than the whole disc, so
+// that the pupil fills half of the small eye and it shows.
+constexpr float kEyeProper = 1.25f;
 
 // ---- the barbels: a rostral pair forward from the snout, a short
 // maxillary pair forward and down from the mouth, a long one hanging back

@@ -3,7 +3,7 @@
 // gill cover along the whole flank and on into the middle of the forked tail;
 // a silvery-white belly and a silvery head, no red anywhere; the anal fin
 // striped blue and gold, the dorsal fin olive-yellow with a dark band under a
-// pale tip; clear paired fins; a gold-ringed eye with a dark bar through it.
+// pale tip; clear paired fins; a black-pupilled, gold-ringed eye.
 // The skin is painted in the side view its coordinates are taken from.
 #pragma once
 #include "gen_fish_paint.h"
@@ -14,7 +14,7 @@ namespace fish07 {
 using namespace fishpaint;
 
 inline const Rgb kOlive = kit::FromBytes(118, 108, 66);
-inline const Rgb kStripe = kit::FromBytes(26, 40, 128);
+inline const Rgb kStripe = kit::FromBytes(18, 28, 112);
 inline const Rgb kGold = kit::FromBytes(236, 206, 112);
 inline const Rgb kSilver = kit::FromBytes(226, 226, 214);
 inline const Rgb kHeadSilver = kit::FromBytes(196, 188, 150);
@@ -131,19 +131,16 @@ inline Rgb BarbelColour(float a, float b)
     return Mix(kit::FromBytes(150, 120, 96), kit::FromBytes(214, 190, 170), a) * (0.85f + 0.15f * b);
 }
 
-// A black pupil in a gold ring and a silvery iris, the dark bar of the
-// stripes through it, on the head's own skin.
+// A black pupil filling half the eye in a gold ring and a silvery iris,
+// framed by a dark rim, on the head's own skin: small as the eye is, it
+// reads as an eye.
 inline Rgb EyeDiscColour(float rho, float dx, float dy)
 {
-    static const EyeLook eye{kit::FromBytes(232, 200, 110), kit::FromBytes(196, 192, 172), kit::FromBytes(40, 44, 64),
-                             kEyeProper, 0.86f};
+    static const EyeLook eye{kit::FromBytes(236, 196, 96), kit::FromBytes(214, 208, 186), kit::FromBytes(46, 50, 60),
+                             kEyeProper, 0.80f};
     static const SurfaceSpot spot = kBody.Spot(kEye.x, kEye.z, kEye.radius);
     const Rgb skin = SkinUnderEye(spot, rho, dx, dy, BodyColour);
-    Rgb c = EyeColour(eye, std::min(rho, 1.0f), dx, dy, skin);
-    const float r = rho / kEyeProper, across = std::fabs(r * dy);
-    const float bar = (1.0f - SmoothStep(0.16f, 0.24f, across)) * SmoothStep(0.55f, 0.62f, r) *
-                      (1.0f - SmoothStep(0.95f, 1.0f, r));
-    return Mix(c, kStripe * 0.8f, 0.6f * bar);
+    return EyeColour(eye, std::min(rho, 1.0f), dx, dy, skin);
 }
 
 // The regions lie 0.011 apart or more: each bleeds less than half of that.
