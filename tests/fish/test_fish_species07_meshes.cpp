@@ -43,7 +43,7 @@ TEST(FishSpecies07Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 // part stands at the front of its extents, as near to that segment as they
 // let it, and drifts no further in a turn than that place makes it: the
 // pectoral fin (bend 1, its base no further forward than x -0.3373 while
-// segment 1 stands at -0.3546 on the back line) and the eye's rim (bend 0,
+// segment 1 stands at -0.3546 on the back line) and the eye's rings (bend 0,
 // reaching back to x -0.4052 past column 0 at -0.4136).
 TEST(FishSpecies07Mesh, PartsTheirExtentsKeepBehindTheirSegmentStandAsNearAsTheyMay)
 {
@@ -56,7 +56,7 @@ TEST(FishSpecies07Mesh, PartsTheirExtentsKeepBehindTheirSegmentStandAsNearAsThey
         float segment, front, drift;
     } cases[] = {
         {"pectoral fin", At(g_Fish07Pectoral), 9, 2, {0, 1}, 1, 1.0f, -0.3373f, 0.035f},
-        {"eye's rim", At(g_Fish07Eye), 5, 3, {2}, 4, 0.0f, -0.4209f, 0.022f},
+        {"eye's rings", At(g_Fish07Eye), 5, 3, {1, 2}, 4, 0.0f, -0.4209f, 0.022f},
     };
     for (const Case& c : cases) {
         float front = 1;
