@@ -1,9 +1,9 @@
 // Species 7, the zebra danio (Danio rerio): its grids, body shape, segments,
-// fin outlines and texture layout, shared by its mesh tables and its
-// picture. A slim, torpedo-shaped, slightly compressed body with a short
-// head, a large eye and a small oblique mouth with two pairs of barbels; a
-// short dorsal fin over the middle, the anal fin behind and below it, small
-// paired fins low on the body and a deeply forked tail.
+// fin outlines, the boxes its tables fill and its texture layout, shared by
+// its mesh tables and its picture. A slim, torpedo-shaped body with a short
+// pointed head, a terminal mouth with barbels, a short dorsal fin over the
+// middle, a long anal fin behind it, paired fins held out from the body and
+// a forked tail whose upper edge begins over the tail stalk.
 #pragma once
 #include "fish/fish_species07_meshes.h"
 #include "gen_fish_build.h"
@@ -16,124 +16,207 @@ using namespace fishkit;
 
 constexpr GridSize kBodySize = SizeOf<decltype(g_Fish07Body)>();
 
-// The snout tip a little above the middle (the mouth opens upward), the back
-// and belly nearly alike, deepest at the middle, a stout tail stalk.
+// ---- the boxes the stored tables fill (y as stored) ----
+
+inline constexpr Box kBodyBox{.x = {-0.4280f, 0.3794f}, .y = {-0.0497f, 0.0f}, .z = {-0.0544f, 0.0530f},
+                              .s = {0.0750f, 0.9933f}, .t = {1.4922f, 1.7031f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4733f, -0.4136f}, .y = {-0.0237f, 0.0f}, .z = {-0.0277f, 0.0337f},
+                                  .s = {0.0059f, 0.0839f}, .t = {1.5530f, 1.6651f}};
+inline constexpr Box kLowerJawBox{.x = {-0.4653f, -0.4136f}, .y = {-0.0198f, 0.0f}, .z = {-0.0365f, -0.0249f},
+                                  .s = {0.0151f, 0.0839f}, .t = {1.5272f, 1.5552f}};
+inline constexpr Box kDorsalBox{.x = {0.0219f, 0.1469f}, .y = {-0.0013f, -0.0003f}, .z = {0.0391f, 0.1190f},
+                                .s = {0.0059f, 0.3732f}, .t = {1.0059f, 1.2406f}};
+inline constexpr Box kPectoralBox{.x = {-0.3373f, -0.2349f}, .y = {-0.1294f, -0.0296f}, .z = {-0.0421f, 0.0273f},
+                                  .s = {0.0059f, 0.3708f}, .t = {1.2561f, 1.4775f}};
+inline constexpr Box kPelvicBox{.x = {0.0271f, 0.1074f}, .y = {-0.0587f, -0.0134f}, .z = {-0.0862f, -0.0449f},
+                                .s = {0.0059f, 0.3311f}, .t = {1.7549f, 1.9941f}};
+// The anal fin stores its +y side.
+inline constexpr Box kAnalBox{.x = {0.1704f, 0.2879f}, .y = {0.0003f, 0.0015f}, .z = {-0.1194f, -0.0299f},
+                              .s = {0.3457f, 0.7098f}, .t = {1.7168f, 1.9941f}};
+inline constexpr Box kTailBox{.x = {0.3255f, 0.4998f}, .y = {-0.0024f, -0.0003f}, .z = {-0.0414f, 0.0785f},
+                              .s = {0.3887f, 0.8747f}, .t = {1.0238f, 1.3583f}};
+inline constexpr Box kEyeBox{.x = {-0.4209f, -0.4052f}, .y = {-0.0253f, -0.0164f}, .z = {0.0130f, 0.0282f},
+                             .s = {0.7251f, 0.9447f}, .t = {1.7172f, 1.9301f}};
+inline constexpr Box kRostralBarbelBox{.x = {-0.5000f, -0.4606f}, .y = {-0.0162f, -0.0020f},
+                                       .z = {-0.0142f, -0.0089f}, .s = {0.6504f, 0.9006f}, .t = {1.4435f, 1.4759f}};
+inline constexpr Box kMaxillaryBarbelBox{.x = {-0.4855f, -0.4607f}, .y = {-0.0302f, -0.0095f},
+                                         .z = {-0.0419f, -0.0150f}, .s = {0.3887f, 0.5201f}, .t = {1.3693f, 1.4788f}};
+inline constexpr Box kMaxillaryBarbelTipBox{.x = {-0.4563f, -0.4398f}, .y = {-0.0580f, -0.0112f},
+                                            .z = {-0.0690f, -0.0198f}, .s = {0.5348f, 0.5643f},
+                                            .t = {1.3691f, 1.4766f}};
+
+// The back line, row 0 of the body on the midline, column by column: x, z
+// and its texture coordinates.
+struct RidgePoint {
+    float x, z, s, t;
+};
+inline constexpr RidgePoint kRidge[] = {
+    {-0.413608f, 0.0337205f, 0.0749939f, 1.66514f}, {-0.354611f, 0.0408007f, 0.143313f, 1.67905f},
+    {-0.287357f, 0.0461987f, 0.221196f, 1.68965f},  {-0.18068f, 0.0488901f, 0.344731f, 1.69493f},
+    {-0.0742469f, 0.0493795f, 0.467983f, 1.6959f},  {0.00600572f, 0.0530495f, 0.560918f, 1.7031f},
+    {0.072572f, 0.0444401f, 0.638003f, 1.6862f},    {0.166266f, 0.0393478f, 0.746504f, 1.67619f},
+    {0.232573f, 0.039776f, 0.823288f, 1.67704f},    {0.285804f, 0.0448377f, 0.884932f, 1.68698f},
+    {0.338363f, 0.0476667f, 0.945796f, 1.69253f},   {0.371547f, 0.0442412f, 0.984224f, 1.68581f},
+};
+static_assert(std::size(kRidge) == kBodySize.columns);
+
+// ---- the body ----
+
+// The spine runs from the upper jaw's tip to the tail root's middle.
+constexpr float kSnoutX = -0.4733f, kTailX = 0.3794f;
+constexpr float U(float x) { return (x - kSnoutX) / (kTailX - kSnoutX); }
+
+// The back through the back line (the head rising steeply from the pointed
+// snout, a low hump at the dorsal fin, the tail's upper rays flaring over the
+// stalk); the belly deepest under the middle, straight along the anal fin
+// and rising to the tail root, whose middle stands above the head's; round
+// in section, a little fuller toward the belly.
 inline const BodyShape kBody{
-    .snoutX = -0.475f,
-    .tailX = 0.32f,
-    .back = {{0.0f, 0.006f}, {0.04f, 0.034f}, {0.09f, 0.053f}, {0.14f, 0.066f}, {0.25f, 0.081f}, {0.40f, 0.091f},
-             {0.52f, 0.093f}, {0.62f, 0.087f}, {0.75f, 0.068f}, {0.88f, 0.049f}, {1.0f, 0.041f}},
-    .belly = {{0.0f, -0.003f}, {0.04f, -0.032f}, {0.09f, -0.052f}, {0.14f, -0.066f}, {0.25f, -0.083f},
-              {0.40f, -0.093f}, {0.52f, -0.092f}, {0.62f, -0.083f}, {0.75f, -0.061f}, {0.88f, -0.045f},
-              {1.0f, -0.038f}},
-    .thickness = {{0.0f, 0.0f}, {0.04f, 0.018f}, {0.09f, 0.029f}, {0.14f, 0.036f}, {0.25f, 0.043f},
-                  {0.40f, 0.045f}, {0.55f, 0.040f}, {0.70f, 0.031f}, {0.85f, 0.020f}, {1.0f, 0.013f}},
-    .egg = 0.08f,
+    .snoutX = kSnoutX,
+    .tailX = kTailX,
+    .back = {{0.0f, -0.0185f},
+             {U(kRidge[0].x), kRidge[0].z},
+             {U(kRidge[1].x), kRidge[1].z},
+             {U(kRidge[2].x), kRidge[2].z},
+             {U(kRidge[3].x), kRidge[3].z},
+             {U(kRidge[4].x), kRidge[4].z},
+             {U(kRidge[5].x), kRidge[5].z},
+             {U(kRidge[6].x), kRidge[6].z},
+             {U(kRidge[7].x), kRidge[7].z},
+             {U(kRidge[8].x), kRidge[8].z},
+             {U(kRidge[9].x), kRidge[9].z},
+             {U(kRidge[10].x), kRidge[10].z},
+             {U(kRidge[11].x), kRidge[11].z},
+             {1.0f, 0.0430f}},
+    .belly = {{0.0f, -0.0185f},
+              {U(-0.4653f), -0.0280f},
+              {U(-0.428f), -0.0365f},
+              {U(kRidge[1].x), -0.0445f},
+              {U(kRidge[2].x), -0.0500f},
+              {U(kRidge[3].x), -0.0535f},
+              {U(kRidge[4].x), -0.0544f},
+              {U(kRidge[5].x), -0.0530f},
+              {U(kRidge[6].x), -0.0440f},
+              {U(kRidge[7].x), -0.0325f},
+              {U(kRidge[8].x), -0.0322f},
+              {U(kRidge[9].x), -0.0180f},
+              {U(kRidge[10].x), -0.0080f},
+              {U(kRidge[11].x), -0.0060f},
+              {1.0f, -0.0058f}},
+    .thickness = {{0.0f, 0.0f},
+                  {U(-0.4653f), 0.0100f},
+                  {U(kRidge[0].x), 0.0237f},
+                  {U(kRidge[1].x), 0.0345f},
+                  {U(kRidge[2].x), 0.0430f},
+                  {U(kRidge[3].x), 0.0490f},
+                  {U(kRidge[4].x), 0.0497f},
+                  {U(kRidge[5].x), 0.0460f},
+                  {U(kRidge[6].x), 0.0380f},
+                  {U(kRidge[7].x), 0.0300f},
+                  {U(kRidge[8].x), 0.0250f},
+                  {U(kRidge[9].x), 0.0210f},
+                  {U(kRidge[10].x), 0.0180f},
+                  {1.0f, 0.0160f}},
+    .egg = -0.26f,
 };
 
-// Body columns by x: column 0 just behind the eye (the head in front of it
-// turns with the first bend angle), 1 at the pectoral fins, 5 to 6.5 under
-// the dorsal fin, 7 to 8 over the anal fin, 11 at the tail root.
-constexpr float kColumnX[] = {-0.375f, -0.31f, -0.24f, -0.17f, -0.095f, -0.03f,
-                              0.025f,  0.075f, 0.145f, 0.20f,  0.26f,   0.32f};
-static_assert(std::size(kColumnX) == kBodySize.columns);
-inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
+// Body column j stands at the back line's x; the lower rows of the first
+// column reach forward under the head (the throat), the middle rows of the
+// last back into the tail's root.
+inline const Segments kSegments = [] {
+    Segments s;
+    for (const RidgePoint& p : kRidge)
+        s.u.push_back(U(p.x));
+    return s;
+}();
+constexpr float kThroatX = -0.4280f;
+inline float ColumnX(int row, int column)
+{
+    if (column == 0 && row == kBodySize.rows - 1)
+        return kThroatX;
+    if (column == kBodySize.columns - 1)
+        return kRidge[column].x + (kTailX - kRidge[column].x) * std::sin(kPi * row / (kBodySize.rows - 1));
+    return kRidge[column].x;
+}
 
-// The jaws: their columns stand at these u, the tip first (the last column
-// is the body's column 0); the mouth line rises toward the tip. The moving
-// columns (all but the last) lie in front of the eye.
-constexpr float kJawU[] = {0.0f, 0.022f, 0.045f, 0.068f};
-constexpr float kMouthTheta[] = {0.45f, 0.56f, 0.66f, 0.72f, 0.75f};  // in pi, per jaw column
+// The jaws (bend 0), column 0 at the tip, column 4 on body column 0: the
+// upper from the ridge to the mouth line, the lower from the mouth line to
+// the throat. The mouth line drops from the tip toward the corner.
+constexpr float kUpperJawX[] = {kSnoutX, -0.4603f, -0.4443f, -0.4283f};
+constexpr float kLowerJawX[] = {-0.4653f, -0.4523f, -0.4393f, -0.4263f};
+constexpr float kMouthTheta[] = {0.52f, 0.60f, 0.66f, 0.71f, 0.75f};  // in pi, per column
 
 // ---- the fins: segments (the class's rules) and outlines ----
 
-// The dorsal fin, front to back over segments 5 to 6.8 (the class turns its
-// columns by segments 5, 5, 6, 6, 6, 6.5, 6.5, 6.5); its edge: x behind the
-// first root, z above each column's own root.
-inline const std::vector<float> kDorsalRoots = {5.0f, 5.3f, 5.8f, 6.0f, 6.2f, 6.4f, 6.6f, 6.8f};
-inline const std::vector<V3> kDorsalEdge = {{0.026f, 0, 0.064f}, {0.044f, 0, 0.068f}, {0.062f, 0, 0.063f},
-                                            {0.078f, 0, 0.055f}, {0.093f, 0, 0.045f}, {0.107f, 0, 0.034f},
-                                            {0.119f, 0, 0.021f}, {0.128f, 0, 0.007f}};
+// The dorsal fin, front to back (the class turns its columns by segments 5,
+// 5, 6, 6, 6, 6.5, 6.5, 6.5): roots along the back just inside it, the edge
+// high in front and falling back to the last root.
+inline const std::vector<float> kDorsalRootX = {0.0219f, 0.034f, 0.056f, 0.0726f, 0.087f, 0.104f, 0.1194f, 0.130f};
+inline const std::vector<V3> kDorsalEdge = {{0.036f, 0, 0.1190f}, {0.052f, 0, 0.1165f}, {0.071f, 0, 0.1090f},
+                                            {0.090f, 0, 0.0985f}, {0.107f, 0, 0.0860f}, {0.123f, 0, 0.0720f},
+                                            {0.137f, 0, 0.0570f}, {0.1469f, 0, 0.0430f}};
 
-// The anal fin, back to front over segments 8.15 to 6.8 (turned by segments
-// 8, 8, 8, 7.5, 7.5, 7, 7); its edge: x behind each root, z below it.
-inline const std::vector<float> kAnalRoots = {8.15f, 8.0f, 7.85f, 7.6f, 7.4f, 7.15f, 6.8f};
-inline const std::vector<V3> kAnalEdge = {{0.024f, 0, -0.012f}, {0.027f, 0, -0.024f}, {0.028f, 0, -0.034f},
-                                          {0.027f, 0, -0.042f}, {0.025f, 0, -0.048f}, {0.022f, 0, -0.052f},
-                                          {0.018f, 0, -0.052f}};
+// The anal fin, back to front (turned by segments 8, 8, 8, 7.5, 7.5, 7, 7):
+// roots along the belly just inside it, the edge longest in front.
+inline const std::vector<float> kAnalRootX = {0.2326f, 0.2295f, 0.2260f, 0.2080f, 0.1994f, 0.1775f, 0.1704f};
+inline const std::vector<V3> kAnalEdge = {{0.2879f, 0, -0.0400f}, {0.2760f, 0, -0.0620f}, {0.2630f, 0, -0.0830f},
+                                          {0.2490f, 0, -0.1000f}, {0.2330f, 0, -0.1120f}, {0.2140f, 0, -0.1194f},
+                                          {0.1930f, 0, -0.1150f}};
 
-// The tail: its root down the tail root (segment 11), its edge from the
-// upper lobe round the fork to the lower lobe (x, and z about the stalk's
-// middle).
+// The tail (segment 11): its root down the tail root, its edge from the
+// upper rays lying along the top of the stalk, round the upper lobe, the
+// fork and the lower lobe back to the stalk's underside.
 inline const std::vector<V3> kTailEdge = {
-    {0.338f, 0, 0.048f},  {0.410f, 0, 0.072f},  {0.497f, 0, 0.090f},  {0.470f, 0, 0.064f},  {0.446f, 0, 0.040f},
-    {0.426f, 0, 0.019f},  {0.415f, 0, 0.0f},    {0.426f, 0, -0.019f}, {0.446f, 0, -0.040f}, {0.470f, 0, -0.064f},
-    {0.497f, 0, -0.090f}, {0.410f, 0, -0.072f}, {0.338f, 0, -0.048f}};
+    {0.3255f, 0, 0.0510f}, {0.4050f, 0, 0.0690f}, {0.4998f, 0, 0.0785f}, {0.4780f, 0, 0.0600f},
+    {0.4590f, 0, 0.0450f}, {0.4430f, 0, 0.0310f}, {0.4330f, 0, 0.0186f}, {0.4430f, 0, 0.0060f},
+    {0.4590f, 0, -0.0080f}, {0.4780f, 0, -0.0230f}, {0.4960f, 0, -0.0414f}, {0.4100f, 0, -0.0290f},
+    {0.3760f, 0, -0.0120f}};
 constexpr int kUpperTip = 2, kNotch = 6, kLowerTip = 10;  // their columns
 
-// The paired fins: the pectoral low behind the gill cover on segment 1, the
-// pelvic under the belly at segment 5.5.
-constexpr float kPectoralSegment = 1.0f, kPelvicSegment = 5.5f;
+// ---- the eye: on the head over body column 0 ----
+inline const EyeDome kEye{.x = -0.41305f, .z = 0.0206f, .radius = 0.0078f, .rings = {0.0f, 0.6f, 1.0f},
+                          .lifts = {0.0060f, 0.0040f, 0.0005f}, .phase = 0.25f * kPi};
+// The eye proper in radii of the eye's disc: more than the whole disc, so
+// that the pupil fills half of the small eye and it shows.
+constexpr float kEyeProper = 1.25f;
 
-inline std::vector<V3> DorsalRoots() { return AnchorRow(kBody, kSegments, kDorsalRoots, Ridge::Back, 0.004f); }
-inline std::vector<V3> AnalRoots() { return AnchorRow(kBody, kSegments, kAnalRoots, Ridge::Belly, 0.004f); }
-inline std::vector<V3> DorsalEdge()
-{
-    const std::vector<V3> root = DorsalRoots();
-    std::vector<V3> edge(root.size());
-    for (size_t c = 0; c < root.size(); ++c)
-        edge[c] = {root.front().x + kDorsalEdge[c].x, 0.0f, root[c].z + kDorsalEdge[c].z};
-    return edge;
-}
-inline std::vector<V3> AnalEdge()
-{
-    const std::vector<V3> root = AnalRoots();
-    std::vector<V3> edge(root.size());
-    for (size_t c = 0; c < root.size(); ++c)
-        edge[c] = {root[c].x + kAnalEdge[c].x, 0.0f, root[c].z + kAnalEdge[c].z};
-    return edge;
-}
-inline std::vector<V3> TailRoots()
-{
-    const int n = static_cast<int>(kTailEdge.size());
-    const float top = kBody.Back(1.0f) - 0.004f, bottom = kBody.Belly(1.0f) + 0.004f;
-    std::vector<V3> root(n);
-    for (int c = 0; c < n; ++c)
-        root[c] = {kBody.tailX - 0.004f, 0.0f, Mix(top, bottom, Along(c, n))};
-    return root;
-}
-inline std::vector<V3> TailEdge() { return RaisedBy(kTailEdge, kBody.MidLine(1.0f)); }
-
-// The eye: large, high on the head in front of body column 0.
-inline const EyeDome kEye{.x = -0.402f, .z = 0.008f, .radius = 0.029f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.008f, 0.006f, 0.0015f}, .phase = 0.25f * kPi};
-// The part of the eye's disc that is the eye proper (the rest is the head's
-// skin): inside the circle the four-sided rim holds.
-constexpr float kEyeProper = 0.68f;
-
-// ---- the barbels: a short rostral pair on the snout, a longer maxillary
-// pair from the corners of the mouth (drawn in two pieces) ----
-
+// ---- the barbels: a rostral pair forward from the snout, a short
+// maxillary pair forward and down from the mouth, a long one hanging back
+// from the mouth's corner ----
 struct Barbel {
-    V3 root, direction;
-    float length, width;
+    V3 root, tip;
+    float width;
+    V3 across;  // the way its width lies
 };
-// Their roots lie deep in the narrow snout, near the midline, where the
-// class's sideways sway of both halves alike keeps them in the head.
-inline const Barbel kRostral{{-0.455f, 0.001f, 0.013f}, Normalize({-0.35f, 0.60f, -0.70f}), 0.036f, 0.0080f};
-inline const Barbel kMaxillary{{-0.446f, 0.001f, -0.010f}, Normalize({0.30f, 0.60f, -0.75f}), 0.062f, 0.0085f};
+inline const Barbel kRostral{{-0.4606f, 0.0020f, -0.0089f}, {-0.5000f, 0.0162f, -0.0120f}, 0.0030f, {0, 0.2f, -1}};
+inline const Barbel kMaxillary{{-0.4607f, 0.0095f, -0.0150f}, {-0.4855f, 0.0290f, -0.0419f}, 0.0030f, {1, 0, 0}};
+inline const Barbel kLongMaxillary{{-0.4563f, 0.0112f, -0.0198f}, {-0.4398f, 0.0560f, -0.0690f}, 0.0032f, {1, 0, 0}};
 
 // ---- the texture: 512 x 512, laid out at t 1 to 2 ----
 
 inline const PictureSize kPicture{512, 512};
-// The body over u (snout to tail root) and theta / pi (back ridge to belly).
-inline const Region kSkin{0.01f, 1.99f, 0.99f, 1.55f};
-// The dorsal, anal and tail fins as seen from the side.
-inline const SideView kFinPlane{{0.01f, 1.02f, 0.62f, 1.50f}, -0.06f, 0.52f, -0.13f, 0.13f};
-// The paired fins over a (root to tip) and b (one edge to the other).
-inline const Region kPectoralFin{0.64f, 1.04f, 0.80f, 1.20f};
-inline const Region kPelvicFin{0.64f, 1.26f, 0.80f, 1.42f};
-inline const Region kBarbels{0.84f, 1.42f, 0.98f, 1.50f};
-inline const EyeDisc kEyeDisc{0.90f, 1.24f, 36.0f, kPicture};
+// The fish's side view (x, z) on the picture, at the back line's own scale:
+// the body and the jaws take their coordinates from where they lie.
+inline const SideView kSkin = [] {
+    const RidgePoint a = kRidge[0], b = kRidge[5];
+    const float ds = (kRidge[11].s - a.s) / (kRidge[11].x - a.x), dt = (b.t - a.t) / (b.z - a.z);
+    const float x0 = kSnoutX, x1 = kBodyBox.x.hi, z0 = kBodyBox.z.lo, z1 = b.z;
+    return SideView{{a.s + ds * (x0 - a.x), a.t + dt * (z0 - a.z), a.s + ds * (x1 - a.x), a.t + dt * (z1 - a.z)},
+                    x0, x1, z0, z1};
+}();
+// A midline fin seen from the side, on its box.
+inline SideView SideOf(const Box& b) { return {RegionOf(b), b.x.lo, b.x.hi, b.z.lo, b.z.hi}; }
+inline const SideView kDorsalFin = SideOf(kDorsalBox);
+inline const SideView kAnalFin = SideOf(kAnalBox);
+inline const SideView kTailFin = SideOf(kTailBox);
+// The paired fins over a (root to tip) and b (front edge to rear edge).
+inline const Region kPectoralFin = RegionOf(kPectoralBox);
+inline const Region kPelvicFin = RegionOf(kPelvicBox);
+// The barbels: along s (the rostral and short maxillary) or t (the long one).
+inline const Region kRostralBarbel = RegionOf(kRostralBarbelBox);
+inline const Region kMaxillaryBarbel = RegionOf(kMaxillaryBarbelBox);
+inline const Region kLongBarbel = RegionOf(kMaxillaryBarbelTipBox);
+inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
+                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * kPicture.width, kPicture};
 
 }  // namespace fish07

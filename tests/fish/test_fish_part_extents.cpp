@@ -492,7 +492,7 @@ TEST(FishPartExtents, Species05) { ExpectAtItsNumbers(Species05()); }
 
 SpeciesNumbers Species07()
 {
-    SpeciesNumbers n{.species = 7, .fitted = false, .precision = Decimals(4), .tellingPrecision = Significant(6)};
+    SpeciesNumbers n{.species = 7, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // y of a mirrored part for its stored half.
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish07Body)}, .x = {-0.4280f, 0.3794f}, .y = {-0.0497f, 0.0f},

@@ -4,6 +4,7 @@
 // waves, variants 3 and 4 and the variants that draw nothing.
 #include "fish/fish_species07.h"
 #include "fish/fish_species07_meshes.h"
+#include "fish_plan_order.h"
 #include "fish_species_rows.h"
 #include "fish_test_util.h"
 #include "support/vertex_recorder.h"
@@ -230,6 +231,22 @@ TEST(FishSpecies07Waves, RampsFallToAZeroLastEntryAndStayInTheirEntries)
     const float expected[5] = {0.075f, 0.06f, 0.045f, 0.03f, 0.0f};
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(r[i], expected[i]) << i;
+}
+
+// A frame fills its arrays in this order: the ramp with the toggle first
+// (the ramp beside it sees the stroke after a flip), the reverse ramp, the
+// bend, the body wave, then the sine of 8, the growing waves of 9 and 8 and
+// the sines of 7 and 13 values.
+TEST(FishSpecies07Waves, AFrameRunsItsGeneratorsInItsOrder)
+{
+    const PlanStep order[] = {
+        {WaveKind::ReverseRamp, Arrays::kToggleRamp, 5, true}, {WaveKind::ReverseRamp, Arrays::kReverseRamp, 5, false},
+        {WaveKind::Bend, Arrays::kBend, 12, false},            {WaveKind::BodyWave, Arrays::kBodyWave, 12, false},
+        {WaveKind::Sine, Arrays::kDorsalWave, 8, false},       {WaveKind::Growing, Arrays::kPectoralWave, 9, false},
+        {WaveKind::Growing, Arrays::kPelvicWave, 8, false},    {WaveKind::Sine, Arrays::kAnalWave, 7, false},
+        {WaveKind::Sine, Arrays::kTailWave, 13, false},
+    };
+    ExpectPlanInOrder<CFishSpecies07>(order);
 }
 
 // The toggle draws a threshold 15 + rand() % 10 at every call and flips the

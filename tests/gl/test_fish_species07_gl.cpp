@@ -11,6 +11,7 @@
 #include <GL/glew.h>
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -26,7 +27,7 @@ protected:
 
 // What a picture (or a part of it) shows.
 struct Census : FishCensus {
-    long stripe = 0, gold = 0, silver = 0, orange = 0;
+    long stripe = 0, gold = 0, silver = 0, orange = 0, red = 0, black = 0;
 };
 
 Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
@@ -40,6 +41,10 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
             ++c.silver;
         else if (r > 180 && g > 0.3 * r && g < 0.62 * r && b < 0.3 * g)
             ++c.orange;  // the clownfish's
+        if (r > 120 && r > 1.6 * g && r > 1.6 * b)
+            ++c.red;  // a neon tetra's
+        if (r + g + b < 90)
+            ++c.black;
     });
 }
 
@@ -79,6 +84,7 @@ TEST_F(Fish07GLTest, SeenFromEverySideItIsASlimFishStripedBlueAndGold)
                 EXPECT_GT(c.stripe, c.fish / 6) << "blue-black stripes";
                 EXPECT_GT(c.gold, c.fish / 10) << "gold between them";
                 EXPECT_GT(c.silver, c.fish / 60) << "a silvery belly";
+                EXPECT_LT(c.red, c.fish / 200) << "no red: not a neon tetra";
                 // Slim: with its tail and fins more than three times as long as deep.
                 EXPECT_GT(c.right - c.left, 3.3 * (c.bottom - c.top));
                 // Four dark bands down the flank at its middle.
@@ -169,6 +175,38 @@ TEST_F(Fish07GLTest, Variants3And4ScaleTheModelAxes)
                         << "variant " << c.variant << " column " << column << " row " << row;
                 }
     }
+}
+
+// Close up, seen from the side at the head: a black pupil in a pale ring
+// where a player looks for the eye, high on the head behind the snout.
+TEST_F(Fish07GLTest, CloseUpTheEyeShowsOnTheHead)
+{
+    CFishSpecies07 fish = SettledFish<CFishSpecies07>();
+    // The head (x about -2.1 at size 5) at the middle of the picture.
+    const QImage image = Render(0, 0.2f, 2.2f, 40.0f, [&] { DrawFishAt(fish, Texture(7), 2.1f, 0); });
+    const Census all = Count(image);
+    ASSERT_GT(all.fish, 2000);
+    long pupil = 0, ring = 0;
+    int left = kWidth, right = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int sum = qRed(p) + qGreen(p) + qBlue(p);
+            if (p == kBackground)
+                continue;
+            if (sum < 90) {
+                ++pupil;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            } else if (sum > 480) {
+                ++ring;
+            }
+        }
+    EXPECT_GT(pupil, 30) << "a black pupil that shows";
+    EXPECT_LT(pupil, all.fish / 8) << "the eye, not a dark head";
+    EXPECT_LT(right - left, kWidth / 4) << "in one place";
+    EXPECT_GT(ring, pupil) << "in a pale ring and a silvery head";
+    Keep({image}, "-eye");
 }
 
 TEST_F(Fish07GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
