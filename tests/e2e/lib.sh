@@ -20,9 +20,12 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 INI="$XDG_CONFIG_HOME/parvolune/Quenmarl.ini"
 GAME_PID=""
 
+# The game is gone, its windows with it, before the next test starts and
+# looks for a window of the game's name.
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill -9 "$GAME_PID" 2>/dev/null
+    wait "$GAME_PID" 2>/dev/null
   fi
   rm -rf "$WORK"
 }
@@ -115,11 +118,21 @@ wait_until() {
   done
 }
 
-# wait_window NAME: waits until a window of that name is mapped; its id goes
-# to WINDOW_ID.
+# game_window NAME: the first mapped window of that name of this test's game
+# (or of the game a wrapper such as strace started), not one of a game
+# another test is still ending.
+game_window() {
+  local pid
+  for pid in "$GAME_PID" $(pgrep -P "$GAME_PID" 2>/dev/null); do
+    xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null
+  done | head -1
+}
+
+# wait_window NAME: waits until a window of that name of this test's game is
+# mapped; its id goes to WINDOW_ID.
 wait_window() {
   local end=$(( SECONDS + HANG_LIMIT ))
-  until WINDOW_ID=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$WINDOW_ID" ]; do
+  until WINDOW_ID=$(game_window "$1") && [ -n "$WINDOW_ID" ]; do
     kill -0 "$GAME_PID" 2>/dev/null || started_again || fail "the game ended before its window '$1' showed"
     [ "$SECONDS" -lt "$end" ] || fail "no window '$1' after $HANG_LIMIT s"
     sleep 0.1

@@ -53,19 +53,35 @@ wait_until turned || fail "the cannon did not turn ($changed pixels changed arou
 # A click in the shoot tool changes nothing a player sees.
 xdotool mousemove $(( sw / 2 )) $(( sh / 3 )) click 1
 
-# Sweep the tank with single shots, left, right and back; then wait until the
-# shots have hit enough fish for their return to show (a slow machine draws
-# the frames late).
-for key in $(printf 'Left %.0s' $(seq 1 17)) $(printf 'Right %.0s' $(seq 1 36)) $(printf 'Left %.0s' $(seq 1 18)); do
-  xdotool key "$key"
-  sleep 0.05
-done
+# Sweep the tank with single shots, left, right and back, until the shots
+# have hit enough fish for their return to show. A busy machine draws the
+# frames late and takes fewer of the keys: each further sweep waits until
+# the game has drawn on since the last look.
+sweep() {
+  for key in $(printf 'Left %.0s' $(seq 1 17)) $(printf 'Right %.0s' $(seq 1 36)) $(printf 'Left %.0s' $(seq 1 18)); do
+    xdotool key "$key"
+    sleep 0.05
+  done
+}
 hit() {
   import -window root "$WORK/shot.png" || return 1
   after=$(orange "$WORK/shot.png")
   awk -v a="$after" -v s="$start_orange" 'BEGIN { exit !(a * 1.3 + 500 < s * 0.9) }'
 }
-wait_until hit || fail "the shots hit too few fish: orange $start_orange at the start, $after after the sweep"
+drawn_on() {
+  import -window root "$WORK/next.png" || return 1
+  [ "$(convert "$WORK/shot.png" "$WORK/next.png" -compose difference -composite \
+      -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)" -gt 200 ]
+}
+sweeps=1
+end=$(( SECONDS + HANG_LIMIT ))
+sweep
+until hit; do
+  [ "$SECONDS" -lt "$end" ] || fail "the shots hit too few fish: orange $start_orange at the start, $after after $sweeps sweeps"
+  wait_until drawn_on || fail "no frames are drawn after the sweep"
+  sweep
+  sweeps=$(( sweeps + 1 ))
+done
 # The most the fish left show while they swim, then F2: the hit ones come
 # back, which brings at least half of the lost orange back.
 for _ in 1 2 3 4 5; do
