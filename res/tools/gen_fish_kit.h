@@ -430,6 +430,29 @@ inline std::vector<MeshTable> StoredTables(const MeshMaker& maker)
     return tables;
 }
 
+// One table as it is stored (on its half, fitted, pinned), for the parts
+// that join it to start from its points; the species' half unless the table
+// says otherwise.
+inline Grid AsStored(MeshTable table, Half speciesHalf = Half::MinusY)
+{
+    std::vector<MeshTable> tables{std::move(table)};
+    tables[0].grid = OnHalf(std::move(tables[0].grid), tables[0].half.value_or(speciesHalf));
+    FitTables(tables);
+    return std::move(tables[0].grid);
+}
+
+// Pins that hold a body's row 0 (its back line, on the midline) to the
+// given points, one a column: each with its x, z, s and t.
+template <typename LinePoint, size_t N>
+std::vector<Pin> BackLinePins(const LinePoint (&line)[N])
+{
+    std::vector<Pin> pins;
+    for (size_t j = 0; j < N; ++j)
+        pins.push_back({.row = 0, .column = static_cast<int>(j), .x = line[j].x, .y = 0.0f, .z = line[j].z,
+                        .s = line[j].s, .t = line[j].t});
+    return pins;
+}
+
 // A value as the table writes it: the float itself (it reads back the same),
 // with a vanishing one written 0.
 inline void WriteValue(std::FILE* out, float v, const char* after)

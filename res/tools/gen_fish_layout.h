@@ -75,6 +75,16 @@ inline Region RegionThrough(float a0, float a1, float s0, float s1, float b0, fl
 // The rectangle of a box's texture coordinates, a along s and b along t: the
 // region of a part whose picture fills its box.
 inline Region RegionOf(const Box& b) { return {b.s.lo, b.t.lo, b.s.hi, b.t.hi}; }
+// A midline fin seen from the side on its box: its x and z laid on the box's
+// s and t.
+inline SideView SideOf(const Box& b) { return {RegionOf(b), b.x.lo, b.x.hi, b.z.lo, b.z.hi}; }
+// An eye's disc at the middle of its box, as wide as the box's s range, round
+// in pixels of `measuredOn` (the picture, or one of the box's own proportions).
+inline EyeDisc EyeDiscOf(const Box& b, PictureSize measuredOn)
+{
+    return {0.5f * (b.s.lo + b.s.hi), 0.5f * (b.t.lo + b.t.hi), 0.5f * (b.s.hi - b.s.lo) * measuredOn.width,
+            measuredOn};
+}
 
 // How a point of a sheet (a fin) gets its texture coordinate: from its place
 // on the sheet (a along its columns 0..1, b from root 0 to edge 1) or from

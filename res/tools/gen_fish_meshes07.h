@@ -37,27 +37,13 @@ inline Grid Body(GridSize size)
     return g;
 }
 // The back line is the game's own: row 0, on the midline.
-inline std::vector<Pin> BackLine()
-{
-    std::vector<Pin> pins;
-    for (int j = 0; j < kBodySize.columns; ++j)
-        pins.push_back({.row = 0, .column = j, .x = kRidge[j].x, .y = 0.0f, .z = kRidge[j].z, .s = kRidge[j].s,
-                        .t = kRidge[j].t});
-    return pins;
-}
+inline std::vector<Pin> BackLine() { return BackLinePins(kRidge); }
 
 // The body as stored: on the y <= 0 half, fitted to its box, its back line
 // pinned (what the jaws meet).
 inline Grid StoredBody()
 {
-    Grid g = OnHalf(Body(kBodySize), Half::MinusY);
-    const Extents designed = ExtentsOf({&g});
-    AxisMap map[5];
-    for (int k = 0; k < 5; ++k)
-        map[k] = MapOnto(designed.lo[k], designed.hi[k], AxisOf(kBodyBox, k));
-    ApplyFit(g, map);
-    ApplyPins(g, BackLine());
-    return g;
+    return AsStored(Table<decltype(g_Fish07Body)>("g_Fish07Body", Body, {.box = kBodyBox, .pins = BackLine()}));
 }
 // Pins that set a jaw's last column onto the stored body's first: jaw row
 // r on body row `bodyRows[r]`, positions and normals (the seam closes).

@@ -52,10 +52,7 @@ inline Grid Body(GridSize size)
 // The back line and column 0 are the game's own.
 inline std::vector<Pin> BodyPins()
 {
-    std::vector<Pin> pins;
-    for (int j = 0; j < kBodySize.columns; ++j)
-        pins.push_back({.row = 0, .column = j, .x = kRidge[j].x, .y = 0.0f, .z = kRidge[j].z, .s = kRidge[j].s,
-                        .t = kRidge[j].t});
+    std::vector<Pin> pins = BackLinePins(kRidge);
     for (int r = 1; r < kBodySize.rows; ++r) {
         const StoredPoint& v = kHeadColumn[r];
         pins.push_back({.row = r, .column = 0, .x = v.x, .y = v.y, .z = v.z, .nx = v.nx, .ny = v.ny, .nz = v.nz,

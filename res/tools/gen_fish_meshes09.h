@@ -34,14 +34,7 @@ inline Grid Body(GridSize size)
     return g;
 }
 // The back line is the game's own: row 0, on the midline.
-inline std::vector<Pin> BackLine()
-{
-    std::vector<Pin> pins;
-    for (int j = 0; j < kBodySize.columns; ++j)
-        pins.push_back({.row = 0, .column = j, .x = kRidge[j].x, .y = 0.0f, .z = kRidge[j].z, .s = kRidge[j].s,
-                        .t = kRidge[j].t});
-    return pins;
-}
+inline std::vector<Pin> BackLine() { return BackLinePins(kRidge); }
 
 // A head piece (bend 0): rows round the head at the given thetas on the body
 // and at the tip, column 0 at the tip, the last on the body (x by row).

@@ -71,13 +71,9 @@ inline std::vector<Pin> BodyPins()
 // it (the jaws, the tail root) start from its points.
 inline const Grid& FittedBody()
 {
-    static const Grid g = [] {
-        std::vector<MeshTable> tables{Table<decltype(g_Fish22Body)>("g_Fish22Body", Body,
-                                                                    {.box = kBodyBox, .pins = BodyPins()})};
-        tables[0].grid = OnHalf(std::move(tables[0].grid), Half::MinusY);
-        FitTables(tables);
-        return OnHalf(std::move(tables[0].grid), Half::MinusY);
-    }();
+    static const Grid g =
+        OnHalf(AsStored(Table<decltype(g_Fish22Body)>("g_Fish22Body", Body, {.box = kBodyBox, .pins = BodyPins()})),
+               Half::MinusY);
     return g;
 }
 

@@ -144,8 +144,7 @@ inline const SideView kTailPlane{RegionOf(kTailBox), kTailBox.x.lo, kTailBox.x.h
 // The paired fins over a (along) and b (root to edge).
 inline const Region kPectoralFin = RegionOf(kPectoralBox);
 inline const Region kPelvicFin = RegionOf(kPelvicBox);
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * kPicture.width, kPicture};
+inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, kPicture);
 
 inline const EyeDome kEye{.x = kColumnX[kEyeSegment], .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi), .radius = 0.0249f,
                           .rings = {0.22f, 0.52f, 0.82f, 1.0f}, .lifts = {0.0075f, 0.0065f, 0.0042f, 0.0012f},

@@ -204,8 +204,7 @@ inline const SideView kSkin = [] {
     return SideView{{a.s + ds * (x0 - a.x), a.t + dt * (z0 - a.z), a.s + ds * (x1 - a.x), a.t + dt * (z1 - a.z)},
                     x0, x1, z0, z1};
 }();
-// A midline fin seen from the side, on its box.
-inline SideView SideOf(const Box& b) { return {RegionOf(b), b.x.lo, b.x.hi, b.z.lo, b.z.hi}; }
+// The midline fins, each seen from the side on its box.
 inline const SideView kDorsalFin = SideOf(kDorsalBox);
 inline const SideView kAnalFin = SideOf(kAnalBox);
 inline const SideView kTailFin = SideOf(kTailBox);
@@ -216,7 +215,6 @@ inline const Region kPelvicFin = RegionOf(kPelvicBox);
 inline const Region kRostralBarbel = RegionOf(kRostralBarbelBox);
 inline const Region kMaxillaryBarbel = RegionOf(kMaxillaryBarbelBox);
 inline const Region kLongBarbel = RegionOf(kMaxillaryBarbelTipBox);
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * kPicture.width, kPicture};
+inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, kPicture);
 
 }  // namespace fish07

@@ -254,8 +254,7 @@ inline const Region kAnalFin{kAnalBox.s.lo, kAnalBox.t.hi, kAnalBox.s.hi, kAnalB
 inline const Region kTailFin = RegionOf(kTailBox);
 // The eye's box is round on a picture twice as tall as wide: its disc is
 // measured there.
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * 256.0f, PictureSize{256, 512}};
+inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, PictureSize{256, 512});
 
 // The eye: high on the head behind the snout, its centre at its box's.
 inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),

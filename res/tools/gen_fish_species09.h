@@ -128,8 +128,7 @@ inline const Region kAnalFin{kAnalBox.s.lo, kAnalBox.t.hi, kAnalBox.s.hi, kAnalB
 inline const Region kTailFin = RegionOf(kTailBox);
 // The eye's disc is round in texture coordinates (as the eye's box is), so
 // it is measured on a square picture.
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * 512.0f, PictureSize{512, 512}};
+inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, PictureSize{512, 512});
 
 // Another picture part lies on the anal fin's region (decoration A's stone,
 // s 0.693 to 0.765, t up to 1.765, and a few pixels round it): the fin's

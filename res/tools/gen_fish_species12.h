@@ -181,10 +181,6 @@ inline const PictureSize kPicture{512, 512};
 inline const SideView kSide{{0.0059f, kBodyBox.t.lo, kBodyBox.s.hi, kBodyBox.t.hi}, -0.5f, 0.3333f,
                             kBodyBox.z.lo, kBodyBox.z.hi};
 // The midline fins, each a side view of its box.
-inline SideView SideOf(const Box& b)
-{
-    return {{b.s.lo, b.t.lo, b.s.hi, b.t.hi}, b.x.lo, b.x.hi, b.z.lo, b.z.hi};
-}
 inline const SideView kDorsalSide = SideOf(kDorsalBox);
 inline const SideView kAnalSide = SideOf(kAnalBox);
 inline const SideView kTailSide = SideOf(kTailBox);
@@ -192,8 +188,7 @@ inline const SideView kTailSide = SideOf(kTailBox);
 inline const Region kPectoralFin = RegionOf(kPectoralBox);
 inline const Region kPelvicFin = RegionOf(kPelvicBox);
 // The eye: a disc round in the picture, across its box.
-inline const EyeDisc kEyeDisc{0.5f * (kEyeBox.s.lo + kEyeBox.s.hi), 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              0.5f * (kEyeBox.s.hi - kEyeBox.s.lo) * 512.0f, kPicture};
+inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, kPicture);
 
 inline const EyeDome kEye{.x = -0.4198f, .z = 0.0364f, .radius = 0.0231f, .rings = {0.0f, 0.62f, 1.0f},
                           .lifts = {0.010f, 0.008f, 0.001f}};
