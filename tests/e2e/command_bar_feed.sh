@@ -30,7 +30,9 @@ xdotool mousemove "$mx" "$my"
 import -window root "$WORK/before.png"
 before=$(pellets "$WORK/before.png" "$region")
 # A click drops food once the feed tool is in (the next frame takes it):
-# clicks go on until pellets show, sinking from the click.
+# clicks go on until pellets show, sinking from the click. The pale pixels
+# before are the fewest seen (a busy machine may not yet have drawn the tank
+# again where the bar was).
 fed=0
 food_fell() {
   local n
@@ -40,6 +42,7 @@ food_fell() {
     n=$(pellets "$WORK/fed.png" "$region")
     [ "$n" -gt "$fed" ] && fed=$n
     [ "$fed" -gt $(( before + 15 )) ] && return 0
+    [ "$n" -lt "$before" ] && before=$n fed=$n
     sleep 0.3
   done
   return 1
