@@ -1,8 +1,9 @@
 // Species 1, the bristlenose pleco (Ancistrus): its picture, fish01. Dark
-// brown-grey armour sprinkled with small pale spots, a paler grey-brown
-// belly, the fleshy bristles pale on the snout's rim and top, the round
-// sucker mouth under the snout; dusky fins spotted pale, the dorsal and
-// the tail with a thin pale margin; a small dark eye with a grey-gold ring.
+// olive-brown armour densely sprinkled with small pale yellowish spots, a
+// paler plain belly, the fleshy bristles pale on the snout's rim and top, the
+// round sucker mouth under the snout; dusky fins whose dark rays carry rows
+// of pale spots, the dorsal and the tail with a thin pale margin; a small
+// dark eye with a grey-gold ring.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species01.h"
@@ -11,12 +12,12 @@ namespace fish01 {
 
 using namespace fishpaint;
 
-inline const Rgb kArmour = kit::FromBytes(66, 60, 50);
-inline const Rgb kArmourDark = kit::FromBytes(40, 36, 31);
-inline const Rgb kBelly = kit::FromBytes(118, 110, 96);
-inline const Rgb kSpotPale = kit::FromBytes(214, 204, 176);
-inline const Rgb kFinDusk = kit::FromBytes(54, 50, 44);
-inline const Rgb kBristle = kit::FromBytes(196, 180, 150);
+inline const Rgb kArmour = kit::FromBytes(70, 62, 40);
+inline const Rgb kArmourDark = kit::FromBytes(42, 37, 25);
+inline const Rgb kBelly = kit::FromBytes(124, 114, 88);
+inline const Rgb kSpotPale = kit::FromBytes(228, 214, 150);
+inline const Rgb kFinDusk = kit::FromBytes(60, 53, 36);
+inline const Rgb kBristle = kit::FromBytes(206, 190, 148);
 inline const Rgb kLip = kit::FromBytes(196, 170, 146);
 
 // How much of a pale spot lies at (x, w): x along the body, w round it (both
@@ -39,17 +40,21 @@ inline Rgb BodyColour(float u, float v)
     // The belly under the head's lateral edge: paler and plain.
     const float under = SmoothStep(edgeV + 0.02f, edgeV + 0.16f, v);
     c = Mix(c, kBelly * (1.0f + 0.06f * kit::Fbm(u, v, 6, 2, 7u)), under);
-    // Small pale spots over the armour, smaller on the head.
+    // Small pale spots close together over the armour, smaller and denser
+    // on the head.
     const float head = 1.0f - SmoothStep(0.20f, 0.30f, u);
-    const float spot = Mix(SpotCover(p.x, w, 0.030f, 0.0062f, 3u), SpotCover(p.x, w, 0.020f, 0.0040f, 5u), head);
-    c = Mix(c, kSpotPale, 0.85f * spot * (1.0f - under));
+    const float spot = Mix(SpotCover(p.x, w, 0.021f, 0.0052f, 3u), SpotCover(p.x, w, 0.015f, 0.0036f, 5u), head);
+    c = Mix(c, kSpotPale, 0.9f * spot * (1.0f - under));
     // The bristles: fleshy tentacles, pale, along the snout's rim and up its
     // middle, thinning out toward the eyes.
     const float snout = 1.0f - SmoothStep(0.08f, 0.15f, u);
     const float rim = 1.0f - SmoothStep(0.10f, 0.22f, std::fabs(v - edgeV + 0.08f));
     const float middle = 1.0f - SmoothStep(0.05f, 0.22f, v);
-    const float bristle = std::max(SpotCover(p.x, w, 0.022f, 0.0090f, 17u), SpotCover(p.x, w, 0.016f, 0.0050f, 19u));
-    c = Mix(c, kBristle, bristle * snout * std::max(rim, middle) * (1.0f - under * 0.5f));
+    const float bristle = std::max(SpotCover(p.x, w, 0.022f, 0.0105f, 17u), SpotCover(p.x, w, 0.016f, 0.0060f, 19u));
+    const float bristles = bristle * snout * std::max(rim, middle) * (1.0f - under * 0.5f);
+    // Each a pale stalk round a dark base.
+    c = Mix(c, kArmourDark * 0.6f, 0.6f * SmoothStep(0.0f, 0.3f, bristles) * (1.0f - SmoothStep(0.3f, 0.7f, bristles)));
+    c = Mix(c, kBristle, SmoothStep(0.3f, 0.8f, bristles));
     // The sucker mouth: a round pale disc under the snout with a dark slit.
     const float mouthX = -0.400f, mouthR = 0.042f;
     const float d = std::hypot(p.x - mouthX, p.y * 1.1f);
@@ -64,22 +69,39 @@ inline Rgb BodyColour(float u, float v)
     return Mix(Shade(c, kBody.Normal(u, theta), 0.18f), c * 0.9f, 0.5f * under);
 }
 
-// Dusky fins with rows of pale spots along the rays; a thin pale margin
-// where `margin` is set (kept off the very edge).
-inline Rgb SpottedFin(float a, float b, float rows, bool margin, uint32_t seed)
+// How much of a pale spot lies at (a, b) of a fin of `rays` rays: spots sit
+// on the rays, `rows` of them from root to edge, each ray's row shifted a
+// little, so that they line up across the fin in wavy bands.
+inline float RaySpots(float a, float b, int rays, float rows, uint32_t seed)
 {
-    static const FinLook look{kFinDusk * 0.8f, kFinDusk * 1.15f, kFinDusk, 2.0f, 2.0f, 12};
+    const float along = a * rays;
+    const int ray = static_cast<int>(std::floor(along));
+    const float across = std::fabs(along - ray - 0.5f) * 2.0f;  // 0 on the ray
+    const float shift = 0.35f * kit::Unit(kit::Hash(ray, 0, seed));
+    const float up = b * rows + shift;
+    const float d = std::fabs(up - std::floor(up) - 0.5f) * 2.0f;  // 0 mid-spot
+    const float r = 0.34f + 0.18f * kit::Unit(kit::Hash(ray, static_cast<int>(std::floor(up)), seed + 1));
+    return 1.0f - SmoothStep(r - 0.12f, r, std::hypot(across, d));
+}
+
+// Dusky fins whose darker rays carry rows of pale spots; a thin pale margin
+// where `margin` is set (kept off the very edge).
+inline Rgb SpottedFin(float a, float b, int rays, float rows, bool margin, uint32_t seed)
+{
+    const FinLook look{kFinDusk * 0.8f, kFinDusk * 1.15f, kFinDusk, 2.0f, 2.0f, rays};
     Rgb c = FinColour(look, a, b, seed);
-    const float spot = SpotCover(a * 0.25f, b * rows * 0.02f, 0.05f, 0.0085f, seed + 1);
-    c = Mix(c, kSpotPale * 0.9f, 0.8f * spot * SmoothStep(0.05f, 0.15f, b));
+    const float ray = std::fabs(a * rays - std::floor(a * rays) - 0.5f) * 2.0f;
+    c = c * (0.75f + 0.25f * SmoothStep(0.10f, 0.40f, ray));
+    const float spot = RaySpots(a, b, rays, rows, seed + 1);
+    c = Mix(c, kSpotPale * 0.9f, 0.85f * spot * SmoothStep(0.04f, 0.12f, b) * (1.0f - SmoothStep(0.86f, 0.90f, b)));
     if (margin)
         c = Mix(c, kit::FromBytes(226, 220, 200), SmoothStep(0.88f, 0.93f, b) * (1.0f - SmoothStep(0.97f, 1.0f, b)));
     return c;
 }
 
-inline Rgb DorsalColour(float a, float b) { return SpottedFin(a, b, 9.0f, true, 31u); }
-inline Rgb TailColour(float a, float b) { return SpottedFin(a, b, 8.0f, true, 41u); }
-inline Rgb SmallFinColour(float a, float b) { return SpottedFin(a, b, 5.0f, false, 51u); }
+inline Rgb DorsalColour(float a, float b) { return SpottedFin(a, b, 9, 7.0f, true, 31u); }
+inline Rgb TailColour(float a, float b) { return SpottedFin(a, b, 12, 7.0f, true, 41u); }
+inline Rgb SmallFinColour(float a, float b) { return SpottedFin(a, b, 7, 5.0f, false, 51u); }
 
 // The spine: dark, with pale tips of its tiny teeth.
 inline Rgb SpineColour(float a, float b)

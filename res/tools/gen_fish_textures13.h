@@ -51,13 +51,13 @@ inline Rgb BodyColour(float u, float v)
     return Shade(c, kBody.Normal(u, theta), 0.22f);
 }
 
-// The dorsal fin: black over most of its base, red toward the edge and along
-// its leading ray.
+// The dorsal fin: red, black low at its base where the middle band runs up
+// into it (a fin filled black reads as a hollow red ring at a distance).
 inline Rgb DorsalColour(float a, float b)
 {
     static const FinLook red{kRed, kit::FromBytes(238, 60, 28), kDeepRed, 0.90f, 0.96f, 10};
     const Rgb fin = FinColour(red, a, b, 61u);
-    const float black = (1.0f - SmoothStep(0.45f, 0.65f, b)) * SmoothStep(0.10f, 0.22f, a);
+    const float black = (1.0f - SmoothStep(0.22f, 0.36f, b)) * SmoothStep(0.10f, 0.22f, a);
     return Mix(fin, kBlack, black);
 }
 
@@ -75,9 +75,10 @@ inline Rgb TailColour(float a, float b)
     return FinColour(tail, a, b, 71u);
 }
 
-// The pectoral fins: thin red membranes with the orange flank showing through.
-inline const RayFinLook kPectoralLook{LitFlank(kBody, kFinX, -0.08f, kOrange), kRed,
-                                      SizeOf<decltype(g_Fish13Pectoral)>().columns, 0.30f};
+// The pectoral fins: vermilion membranes, the flank showing a little through.
+inline const RayFinLook kPectoralLook{LitFlank(kBody, kFinX, -0.08f, Mix(kOrange, kRed, 0.5f)),
+                                      kit::FromBytes(240, 46, 20), SizeOf<decltype(g_Fish13Pectoral)>().columns,
+                                      0.15f};
 inline Rgb PectoralColour(float a, float b) { return RayFinColour(kPectoralLook, a, b, 73u); }
 
 // The pelvic fins: bright red.

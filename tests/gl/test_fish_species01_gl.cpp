@@ -26,10 +26,10 @@ protected:
     Fish01GLTest() : FishPictureFixture(kWidth, kHeight, kBackground, {1, 23}) {}
 };
 
-// What a picture (or a band of it) shows: the armour's dark brown-grey, pale
-// spots and bristles, and anything orange.
+// What a picture (or a band of it) shows: the armour's dark brown-grey (and
+// of it the warm olive-brown), pale spots and bristles, and anything orange.
 struct Census : FishCensus {
-    long brown = 0, pale = 0, orange = 0;
+    long brown = 0, olive = 0, pale = 0, orange = 0;
 };
 
 Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
@@ -39,8 +39,11 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
             ++c.orange;
         else if (r > 150 && g > 140 && b > 100 && r >= b)
             ++c.pale;
-        else if (r + g + b < 360 && r >= b - 4 && g >= b - 8 && r - b < 60)
+        else if (r + g + b < 360 && r >= b - 4 && g >= b - 8 && r - b < 60) {
             ++c.brown;
+            if (r - b >= 14 && g - b >= 8)
+                ++c.olive;
+        }
     });
 }
 
@@ -73,9 +76,12 @@ TEST_F(Fish01GLTest, FromEverySideADarkSpottedArmouredCatfish)
                         EXPECT_GT(c.pale, 20) << "small pale spots";
                     });
     Keep(marked, "");
-    // Seen from the side it is long and low.
+    // Seen from the side it is long and low, olive-brown rather than grey,
+    // and its pale spots lie close together over the armour and the fins.
     const Census side = Count(pictures[0]);
     EXPECT_GT(side.right - side.left, 1.6 * (side.bottom - side.top));
+    EXPECT_GT(side.olive, side.brown / 2) << "olive-brown, not grey";
+    EXPECT_GT(side.pale, side.fish / 13) << "densely spotted";
 }
 
 TEST_F(Fish01GLTest, ATurnAtTheWallHoldsTogetherFrameByFrame)
