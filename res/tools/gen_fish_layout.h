@@ -78,6 +78,14 @@ inline Region RegionOf(const Box& b) { return {b.s.lo, b.t.lo, b.s.hi, b.t.hi}; 
 // A midline fin seen from the side on its box: its x and z laid on the box's
 // s and t.
 inline SideView SideOf(const Box& b) { return {RegionOf(b), b.x.lo, b.x.hi, b.z.lo, b.z.hi}; }
+// The side view through three points of a back line, each with its x, z,
+// s and t: the first and the last give the ends in x and s, the first and
+// the highest the ends in z and t.
+template <typename LinePoint>
+SideView SideThrough(const LinePoint& first, const LinePoint& last, const LinePoint& highest)
+{
+    return {{first.s, first.t, last.s, highest.t}, first.x, last.x, first.z, highest.z};
+}
 // An eye's disc at the middle of its box, as wide as the box's s range, round
 // in pixels of `measuredOn` (the picture, or one of the box's own proportions).
 inline EyeDisc EyeDiscOf(const Box& b, PictureSize measuredOn)

@@ -239,11 +239,7 @@ inline V3 PectoralEdge(float a, bool upper)
 inline const PictureSize kPicture{512, 512};
 // The body and the jaws: the side view through the back line's
 // points (column 0 and the last in s, column 0 and the highest in t).
-inline const SideView kSide{{kRidge[0].s, kRidge[0].t, kRidge[13].s, kRidge[4].t},
-                            kRidge[0].x,
-                            kRidge[13].x,
-                            kRidge[0].z,
-                            kRidge[4].z};
+inline const SideView kSide = SideThrough(kRidge[0], kRidge[13], kRidge[4]);
 // Fins over a (column 0 to the last) and b (root 0 to free edge 1); the
 // pectoral over a (root to tip) and b (its upper edge 0 to its lower 1).
 inline const Region kSpinyDorsalFin = RegionOf(kSpinyDorsalBox);

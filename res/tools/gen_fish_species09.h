@@ -114,11 +114,7 @@ inline constexpr Box kEyeBox{.x = {-0.4504f, -0.4198f}, .y = {-0.0609f, -0.0422f
 inline const PictureSize kPicture{512, 256};
 // The body and the head pieces: the side view through the back line's
 // points (column 0 and the tail root in s, column 0 and the highest point in t).
-inline const SideView kSide{{kRidge[0].s, kRidge[0].t, kRidge[11].s, kRidge[5].t},
-                            kRidge[0].x,
-                            kRidge[11].x,
-                            kRidge[0].z,
-                            kRidge[5].z};
+inline const SideView kSide = SideThrough(kRidge[0], kRidge[11], kRidge[5]);
 // Fins over a (along the fin, column 0 to the last) and b (root 0 to edge 1).
 inline const Region kDorsalFin = RegionOf(kDorsalBox);
 inline const Region kKeelFin = RegionOf(kKeelBox);
