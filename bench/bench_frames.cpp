@@ -3,11 +3,14 @@
 // the time from start to the first frame and the peak resident memory; then
 // lets the game's own 40 ms timer drive frames through the message loop and
 // prints the interval between them, as the player gets them.
-//   bench_frames [--frames N] [--paced N] [--settings FILE] [--tool ID] [--dump FILE] [--no-ceiling] [--steps]
+//   bench_frames [--frames N] [--warm-up N] [--paced N] [--settings FILE] [--tool ID] [--dump FILE]
+//                [--no-ceiling] [--steps]
 // FILE is a Quenmarl.ini to start from (fish and plant counts, ...); without
 // it the first-start defaults apply. ID is the mouse tool (1046 shoot, the
 // start; 1035 touch, with a click waiting before every frame so that fish
 // picking runs in each frame). --dump writes the last frame as a PPM picture.
+// --warm-up renders N frames untimed first (the GL's first use of each state
+// is left out of the figures, as from an instruction count's).
 //
 // With fish in the tank it then measures the fish pass against its ceiling:
 // the same frames with every fish frozen into a display list recorded once
@@ -184,6 +187,7 @@ int main(int argc, char** argv)
 {
     const Clock::time_point start = Clock::now();
     int frames = 300;
+    int warmUp = 0;
     int paced = 50;
     const char* settings = nullptr;
     const char* dump = nullptr;
@@ -194,6 +198,8 @@ int main(int argc, char** argv)
         const bool value = i + 1 < argc;
         if (std::strcmp(argv[i], "--frames") == 0 && value)
             frames = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--warm-up") == 0 && value)
+            warmUp = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--paced") == 0 && value)
             paced = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--settings") == 0 && value)
@@ -278,6 +284,11 @@ int main(int argc, char** argv)
         for (FrozenFish* s : species)
             s->SetMode(mode);
     };
+
+    for (int i = 0; i < warmUp; ++i) {
+        beforeFrame();
+        view.RenderFrame();
+    }
 
     // Frames back to back, without the timer: what one frame costs.
     double cpu = 0.0;

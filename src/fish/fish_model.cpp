@@ -34,16 +34,6 @@ CFishModel::CFishModel(const FishClass& fishClass) : m_pClass(&fishClass)
     }
 }
 
-void CFishModel::EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t)
-{
-    const float* m = m_fPartMatrix;
-    IVertexSink& sink = VertexSink();
-    sink.Normal(nx, ny, nz);
-    sink.TexCoord(s, t);
-    sink.Vertex(x * m[0] + y * m[4] + z * m[8] + m[12], x * m[1] + y * m[5] + z * m[9] + m[13],
-                x * m[2] + y * m[6] + z * m[10] + m[14]);
-}
-
 void CFishModel::SetPartRotation(float angleDeg, float ax, float ay, float az)
 {
     MatrixRotate(m_fPartMatrix, static_cast<float>(angleDeg * 3.14159265358979323846 / 180.0), ax, ay, az);

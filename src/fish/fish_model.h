@@ -8,6 +8,7 @@
 // part of the behaviour.
 #pragma once
 #include "fish/fish_class.h"
+#include "gfx/vertex_sink.h"
 #include "platform/wintypes.h"
 
 class CFishModel {
@@ -20,7 +21,19 @@ public:
     // ---- shared small operations ----
     // Sends (x, y, z) transformed by m_fPartMatrix, with the normal and the
     // texture coordinate as given; scales nothing.
-    void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t);
+    void EmitVertex(float x, float y, float z, float nx, float ny, float nz, float s, float t)
+    {
+        EmitVertexTo(VertexSink(), x, y, z, nx, ny, nz, s, t);
+    }
+    // The same into a sink already looked up (the strip emitter's, once a part).
+    void EmitVertexTo(IVertexSink& sink, float x, float y, float z, float nx, float ny, float nz, float s, float t)
+    {
+        const float* m = m_fPartMatrix;
+        sink.Normal(nx, ny, nz);
+        sink.TexCoord(s, t);
+        sink.Vertex(x * m[0] + y * m[4] + z * m[8] + m[12], x * m[1] + y * m[5] + z * m[9] + m[13],
+                    x * m[2] + y * m[6] + z * m[10] + m[14]);
+    }
     // m_fPartMatrix := the rotation by angleDeg about (ax, ay, az).
     void SetPartRotation(float angleDeg, float ax, float ay, float az);
     // Toward target by step, then kept in 0.025..0.05 (a class may leave the speed alone).

@@ -176,8 +176,8 @@ void CFishModel::DrawGridPart(const GridPart& part, const FishFrame& frame)
             part.offsetHook(*this, frame, at, before);
         const float* k = at.cap ? in.capStretch : in.stretch[at.row];
         const float y = at.mirrored ? -p.y : p.y;
-        EmitVertex((p.x * k[0] + before[0]) * size + after[0], (y * k[1] + before[1]) * size + after[1],
-                   (p.z * k[2] + before[2]) * size + after[2], p.nx, p.ny, p.nz, p.s, p.t);
+        EmitVertexTo(sink, (p.x * k[0] + before[0]) * size + after[0], (y * k[1] + before[1]) * size + after[1],
+                     (p.z * k[2] + before[2]) * size + after[2], p.nx, p.ny, p.nz, p.s, p.t);
     };
 
     auto sendColumns = [&](int s, bool mirrored) {

@@ -3,6 +3,7 @@
 #include "view/tank_view.h"
 
 #include "fish/fish_registry.h"
+#include "gfx/vertex_sink.h"
 #include "platform/crt.h"
 #include "platform/exit_report.h"
 #include "platform/winapp.h"
@@ -11,6 +12,7 @@
 #include "ui/game_over_dlg.h"
 
 #include <cmath>
+#include <optional>
 
 BYTE g_bGameOverArmed = 1;
 
@@ -54,7 +56,8 @@ void CTankView::DrawFish(BOOL bTextured)
     BeginFishPass(bTextured);
     ApplyChangedFishCounts();
     // Into the depth-only shadow map the fish need no picture: their texture
-    // (opaque), blending and fog change nothing there.
+    // (opaque), blending and fog change nothing there, nor do their normals
+    // and texture coordinates (unlit, untextured).
     const bool depthOnly = !bTextured && m_bPlainShadowFish;
     if (depthOnly) {
         glDisable(GL_TEXTURE_2D);
@@ -62,8 +65,13 @@ void CTankView::DrawFish(BOOL bTextured)
         glDisable(GL_ALPHA_TEST);
         glDisable(GL_FOG);
     }
-    DrawSpareFish();
-    DrawEverySpecies();
+    {
+        std::optional<CPositionOnlySink> positionsOnly;
+        if (depthOnly)
+            positionsOnly.emplace();
+        DrawSpareFish();
+        DrawEverySpecies();
+    }
     if (depthOnly) {
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);

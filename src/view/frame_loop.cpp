@@ -150,8 +150,10 @@ void CTankView::RenderFrame()
     RenderShadowMap();
     glPopMatrix();
     glPopMatrix();
-    glFinish();
-    SwapBuffers(m_pDC->GetSafeHdc());
+    // The swap waits for the frame itself; only a frame not swapped (the
+    // window is not on screen) is waited for here.
+    if (!SwapBuffers(m_pDC->GetSafeHdc()))
+        glFinish();
     ++m_nFramesDrawn;
 }
 
