@@ -70,8 +70,9 @@ TEST_F(Fish13GLTest, SeenFromEverySideItIsOrangeWithBlackBandsAndRedFins)
                 EXPECT_GT(c.right - c.left, 2.2 * (c.bottom - c.top)) << "longer than deep";
             }
             // From the front and above the red pectoral fins spread beside the body.
-            if (std::string(v.name) == "front" || std::string(v.name) == "above")
+            if (std::string(v.name) == "front" || std::string(v.name) == "above") {
                 EXPECT_GT(c.red, c.fish / 8) << "red pectoral fins, seen " << v.name;
+            }
         });
     Keep(pictures, "");
 }
