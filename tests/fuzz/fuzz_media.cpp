@@ -240,6 +240,13 @@ int main(int argc, char** argv)
     const std::string keep = argc > 4 ? argv[4] : scratch;
     if (scratch.empty() || (argc > 4 && !fs::is_directory(keep)))
         return 2;
+    // Without a runtime folder the toolkit makes one of its own in /tmp.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) {
+        const std::string run = scratch + "/run";
+        if (mkdir(run.c_str(), 0700) == 0)
+            setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    }
     AfxInitToolkit(0, nullptr);
     std::thread(Watch).detach();
 
