@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,10 @@ inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
 class Profile {
 public:
     Profile(std::initializer_list<std::pair<float, float>> points)
+        : Profile(std::vector<std::pair<float, float>>(points))
+    {
+    }
+    explicit Profile(const std::vector<std::pair<float, float>>& points)
     {
         for (const auto& p : points) {
             xs_.push_back(p.first);
@@ -75,6 +80,27 @@ public:
 private:
     std::vector<float> xs_, ys_, ms_;
 };
+
+// A profile through the points `lead`, then one value a body column (at
+// u = columnU(j)), then `tail`.
+template <typename ColumnU>
+Profile ThroughColumns(std::vector<std::pair<float, float>> lead, ColumnU columnU, const float* values, int columns,
+                       std::pair<float, float> tail)
+{
+    for (int j = 0; j < columns; ++j)
+        lead.emplace_back(columnU(j), values[j]);
+    lead.push_back(tail);
+    return Profile(lead);
+}
+// The heights (z) of a back line's points, column by column.
+template <typename LinePoint, size_t N>
+std::array<float, N> HeightsOf(const LinePoint (&line)[N])
+{
+    std::array<float, N> z{};
+    for (size_t j = 0; j < N; ++j)
+        z[j] = line[j].z;
+    return z;
+}
 
 // One mesh point.
 struct Point {

@@ -120,19 +120,9 @@ static_assert(std::size(kBellyZ) == std::size(kRidge) && std::size(kHalfWidth) =
 // a point on the snout, and at the tail root.
 inline Profile ColumnProfile(float tip, float snout, const float* v, float tail)
 {
-    return Profile{{0.0f, tip},           {0.5f * ColumnU(0), snout}, {ColumnU(0), v[0]},   {ColumnU(1), v[1]},
-                   {ColumnU(2), v[2]},    {ColumnU(3), v[3]},         {ColumnU(4), v[4]},   {ColumnU(5), v[5]},
-                   {ColumnU(6), v[6]},    {ColumnU(7), v[7]},         {ColumnU(8), v[8]},   {ColumnU(9), v[9]},
-                   {ColumnU(10), v[10]},  {ColumnU(11), v[11]},       {ColumnU(12), v[12]}, {ColumnU(13), v[13]},
-                   {1.0f, tail}};
+    return ThroughColumns({{0.0f, tip}, {0.5f * ColumnU(0), snout}}, ColumnU, v, kBodySize.columns, {1.0f, tail});
 }
-inline std::array<float, 14> RidgeHeights()
-{
-    std::array<float, 14> z{};
-    for (int j = 0; j < 14; ++j)
-        z[j] = kRidge[j].z;
-    return z;
-}
+inline std::array<float, 14> RidgeHeights() { return HeightsOf(kRidge); }
 
 // The snout tip: the upper lip at the front, the chin a little ahead of it.
 constexpr float kUpperLipX = kUpperJawBox.x.lo, kChinX = kLowerJawBox.x.lo;

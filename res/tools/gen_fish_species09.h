@@ -42,28 +42,9 @@ constexpr float kHalfWidth[] = {0.044f, 0.060f, 0.071f, 0.0793f, 0.078f, 0.072f,
 
 inline Profile ColumnProfile(float snout, const float* values, float tail)
 {
-    return Profile{{0.0f, snout},
-                   {ColumnU(0), values[0]},
-                   {ColumnU(1), values[1]},
-                   {ColumnU(2), values[2]},
-                   {ColumnU(3), values[3]},
-                   {ColumnU(4), values[4]},
-                   {ColumnU(5), values[5]},
-                   {ColumnU(6), values[6]},
-                   {ColumnU(7), values[7]},
-                   {ColumnU(8), values[8]},
-                   {ColumnU(9), values[9]},
-                   {ColumnU(10), values[10]},
-                   {ColumnU(11), values[11]},
-                   {1.0f, tail}};
+    return ThroughColumns({{0.0f, snout}}, ColumnU, values, kBodySize.columns, {1.0f, tail});
 }
-inline std::array<float, 12> RidgeHeights()
-{
-    std::array<float, 12> z{};
-    for (int j = 0; j < 12; ++j)
-        z[j] = kRidge[j].z;
-    return z;
-}
+inline std::array<float, 12> RidgeHeights() { return HeightsOf(kRidge); }
 
 // The snout closes to a point at mid-height, where the mouth is.
 constexpr float kMouthZ = -0.0222f;
