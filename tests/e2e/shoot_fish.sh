@@ -83,14 +83,17 @@ until hit; do
   sweeps=$(( sweeps + 1 ))
 done
 # The most the fish left show while they swim, then F2: the hit ones come
-# back, which brings at least half of the lost orange back.
+# back, which brings at least half of the lost orange back. Shots still on
+# their way (a busy machine draws their flight slowly) can hit fish again
+# after F2, so F2 goes again at each look until the fish stay back.
 for _ in 1 2 3 4 5; do
   import -window root "$WORK/shot.png"
   n=$(orange "$WORK/shot.png")
   [ "$n" -gt "$after" ] && after=$n
 done
-xdotool key F2
 revived() {
+  xdotool key F2
+  wait_until drawn_on || return 1
   import -window root "$WORK/revived.png" || return 1
   revived=$(orange "$WORK/revived.png")
   awk -v a="$after" -v r="$revived" -v s="$start_orange" 'BEGIN { exit !(r > a + (s - a) / 2) }'

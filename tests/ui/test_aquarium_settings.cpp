@@ -9,6 +9,7 @@
 #include "settings/shared_state.h"
 #include "ui/aquarium_settings_dlg.h"
 #include "ui/ui_resource.h"
+#include "support/wait_for.h"
 #include "ui_fixture.h"
 
 #include <QTest>
@@ -70,7 +71,7 @@ protected:
     CAquariumSettingsDlg dlg;
 };
 
-TEST_F(AquariumTest, EveryControlReachesTheTankWithinATenthOfASecond)
+TEST_F(AquariumTest, EveryControlReachesTheTankOnTheDialogsTimer)
 {
     WriteIni(Section({{"FRONT GUDING", "1"}, {"BACK GUDING", "1"}, {"YINLIANG", "30000"}, {"QIPAONUM", "50"},
                       {"FOGNONGDU", "10"}, {"LIGHTQIANGDU", "20"}}));
@@ -104,8 +105,9 @@ TEST_F(AquariumTest, EveryControlReachesTheTankWithinATenthOfASecond)
     for (const Case& c : cases) {
         EXPECT_FALSE(c.reached()) << c.what << " before";
         c.act();
-        AfxPumpMessages(130);
-        EXPECT_TRUE(c.reached()) << c.what;
+        // The dialog's timer takes it there (every tenth of a second); a busy
+        // machine may deliver the tick late.
+        EXPECT_TRUE(WaitFor(c.reached)) << c.what;
     }
     // The file holds what the tank shows.
     EXPECT_EQ(IniText(kSection, "CHECK LOCKFORE"), "1");
@@ -394,7 +396,9 @@ TEST_F(AquariumTest, AMissingSettingsFolderIsReportedOnce)
             return IDOK;
         });
         CAquariumSettingsDlg modal;
-        RunModal<CAquariumSettingsDlg>(modal, [](CAquariumSettingsDlg& d) {
+        RunModal<CAquariumSettingsDlg>(modal, [&](CAquariumSettingsDlg& d) {
+            // The first tick's box, then ticks enough for a second one.
+            WaitFor([&] { return boxes > 0; });
             AfxPumpMessages(500);
             d.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
         });

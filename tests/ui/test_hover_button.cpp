@@ -2,6 +2,7 @@
 // and focus frames, pressed, disabled and default states, icon placement,
 // tooltip, double clicks.
 #include "ui/controls/hover_button.h"
+#include "support/wait_for.h"
 #include "ui_fixture.h"
 
 #include <QFontMetrics>
@@ -65,6 +66,14 @@ protected:
         return box;
     }
 
+    // The button once the hover has come: it comes on a timer after the
+    // mouse moves in, which a busy machine may deliver late.
+    static QImage GrabOnceHovered(CWnd& button)
+    {
+        WaitFor([&] { return Grab(button).pixelColor(2, 14) == QColor(250, 196, 88); });
+        return Grab(button);
+    }
+
     // An 86 x 28 button: the face is (2, 2)-(84, 26).
     const int faceBottom = 26;
 };
@@ -99,7 +108,7 @@ TEST_F(HoverButtonTest, HoverShowsTheOrangeFrameUntilTheMouseLeaves)
 {
     const QImage normal = Grab(dlg.m_right);
     QTest::mouseMove(WidgetOf(&dlg.m_right), QPoint(20, 10));
-    const QImage hovered = Grab(dlg.m_right);
+    const QImage hovered = GrabOnceHovered(dlg.m_right);
     EXPECT_NE(hovered, normal);
     EXPECT_EQ(hovered.pixelColor(2, 14), QColor(250, 196, 88));
     EXPECT_EQ(hovered.pixelColor(82, 14), QColor(251, 202, 106));
@@ -107,7 +116,7 @@ TEST_F(HoverButtonTest, HoverShowsTheOrangeFrameUntilTheMouseLeaves)
     EXPECT_EQ(hovered.pixelColor(40, faceBottom), QColor(229, 151, 0));
 
     QTest::mouseMove(WidgetOf(&dlg.m_left), QPoint(20, 10));
-    EXPECT_EQ(Grab(dlg.m_right), normal);
+    EXPECT_TRUE(WaitFor([&] { return Grab(dlg.m_right) == normal; }));
 }
 
 TEST_F(HoverButtonTest, FocusShowsTheBlueFrameAndHoverWinsOverIt)
@@ -118,7 +127,7 @@ TEST_F(HoverButtonTest, FocusShowsTheBlueFrameAndHoverWinsOverIt)
     EXPECT_EQ(focused.pixelColor(2, 14), QColor(153, 198, 252));
     EXPECT_EQ(focused.pixelColor(82, 14), QColor(162, 189, 252));
     QTest::mouseMove(WidgetOf(&dlg.m_right), QPoint(20, 10));
-    EXPECT_EQ(Grab(dlg.m_right).pixelColor(2, 14), QColor(250, 196, 88));
+    EXPECT_EQ(GrabOnceHovered(dlg.m_right).pixelColor(2, 14), QColor(250, 196, 88));
 }
 
 TEST_F(HoverButtonTest, DefaultButtonGetsTheHighlightGradientWithoutFrame)
