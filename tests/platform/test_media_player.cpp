@@ -177,17 +177,23 @@ TEST_F(MediaPlayerTest, StopKeepsThePlaceSeekMovesItAndPlayGoesOnFromThere)
         EXPECT_EQ(MCIWndGetPosition(mci), s.expected) << "seek to " << s.to;
     }
 
+    // Playing on from a place: past it, by no more than the time gone by (and
+    // a device buffer), however late a busy machine lets the test look.
+    const auto playsOnFrom = [&](LONG from) {
+        QElapsedTimer clock;
+        clock.start();
+        AfxPumpMessages(100);
+        const LONG at = MCIWndGetPosition(mci);
+        EXPECT_GE(at, from);
+        EXPECT_LE(at, from + clock.elapsed() + 500) << "from " << from;
+    };
     ASSERT_EQ(MCIWndSeek(mci, 2000), 0);
     ASSERT_EQ(MCIWndPlay(mci), 0);
-    AfxPumpMessages(100);
-    EXPECT_GE(MCIWndGetPosition(mci), 2000);
-    EXPECT_LT(MCIWndGetPosition(mci), 2600);
+    playsOnFrom(2000);
     // Seeking while playing moves playback without stopping it.
     ASSERT_EQ(MCIWndSeek(mci, 500), 0);
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_PLAY);
-    AfxPumpMessages(100);
-    EXPECT_GE(MCIWndGetPosition(mci), 500);
-    EXPECT_LT(MCIWndGetPosition(mci), 1100);
+    playsOnFrom(500);
 }
 
 TEST_F(MediaPlayerTest, OnlyOneWindowPlaysAtATime)
@@ -195,7 +201,7 @@ TEST_F(MediaPlayerTest, OnlyOneWindowPlaysAtATime)
     HWND a = Open(dir.Write("a.wav", SineWav(2000)));
     HWND b = Open(dir.Write("b.wav", SineWav(2000)));
     ASSERT_EQ(MCIWndPlay(a), 0);
-    AfxPumpMessages(150);
+    ASSERT_TRUE(PumpUntil([&] { return MCIWndGetPosition(a) > 0; }));
     ASSERT_EQ(MCIWndPlay(b), 0);
     EXPECT_EQ(MCIWndGetMode(a), MCI_MODE_STOP);
     EXPECT_EQ(MCIWndGetMode(b), MCI_MODE_PLAY);
