@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -42,6 +43,31 @@ inline std::vector<int16_t> ReadPcm(const std::string& path)
     std::vector<int16_t> pcm(bytes.size() / 2);
     std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
     return pcm;
+}
+
+// Polls (without pumping messages) until `done` or a limit only a hang
+// reaches; whether done.
+inline bool PollUntil(const std::function<bool()>& done, int ms = 60000)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < limit)
+        Sleep(5);
+    return done();
+}
+
+// Waits until the driver has written `ms` more of output (44.1 kHz, 16-bit
+// stereo) to `path` than it held when called: the device's time, which a busy
+// machine lets run slower than the clock. A limit only a hang reaches.
+inline void PlayFor(const std::string& path, int ms)
+{
+    const auto size = [&] {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        return in ? static_cast<long long>(in.tellg()) : 0LL;
+    };
+    const long long want = size() + 44100LL * 4 * ms / 1000;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (size() < want && std::chrono::steady_clock::now() < limit)
+        Sleep(5);
 }
 
 inline void UseDiskDriver(const std::string& outFile)

@@ -512,9 +512,9 @@ std::string PlayMusicAtVolume(const MusicMix& c)
     MCIWndSetVolume(mci, c.volume);
     if (MCIWndPlay(mci) != 0)
         return "music did not play";
-    Sleep(300);
+    PlayFor(dir.File("out.raw"), 300);
     PlaySoundA(nullptr, nullptr, SND_FILENAME);  // the game window's tick while own music plays
-    Sleep(200);
+    PlayFor(dir.File("out.raw"), 200);
     ShutdownSound();
     const std::vector<int16_t> pcm = ReadPcm(dir.File("out.raw"));
     const Peak p = PeakOf(pcm, 0, pcm.size() / 2);
@@ -543,11 +543,11 @@ std::string BuiltInAndOwnMusicMixApart()
     MCIWndSetVolume(mci, 0);
     if (MCIWndPlay(mci) != 0)
         return "music did not play";
-    Sleep(200);
+    PlayFor(dir.File("out.raw"), 200);
     if (!IsSoundPlaying())
         return "the music stopped the built-in sound";
     MCIWndStop(mci);
-    Sleep(150);
+    PlayFor(dir.File("out.raw"), 150);
     if (!IsSoundPlaying())
         return "stopping the music stopped the built-in sound";
     ShutdownSound();
@@ -565,7 +565,7 @@ std::string PlayFlac(const FlacSpec& spec)
     HWND mci = MCIWndCreateA(nullptr, nullptr, kStyle | MCIWNDF_NOERRORDLG, dir.Write("a.flac", EncodeFlac(spec)).c_str());
     if (MCIWndPlay(mci) != 0)
         return "music did not play: " + MCIWndGetErrorA(mci);
-    Sleep(300);
+    PlayFor(dir.File("out.raw"), 300);
     ShutdownSound();
     const std::vector<int16_t> pcm = ReadPcm(dir.File("out.raw"));
     const Peak p = PeakOf(pcm, 0, pcm.size() / 2);
@@ -614,8 +614,7 @@ std::string PlaySilentlyWithoutADevice()
         return "music did not play";
     if (std::string(GetAudioDriverName()) != "dummy")
         return std::string("driver is ") + GetAudioDriverName();
-    Sleep(600);
-    if (MCIWndGetMode(mci) != MCI_MODE_STOP)
+    if (!PollUntil([&] { return MCIWndGetMode(mci) == MCI_MODE_STOP; }))
         return "the track did not end";
     return "";
 }

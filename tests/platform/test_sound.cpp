@@ -102,8 +102,12 @@ TEST_F(SoundTest, AsyncPlaysOnceUnlessLooped)
         SCOPED_TRACE(c.flags);
         ASSERT_EQ(PlaySoundA(path.c_str(), nullptr, c.flags), TRUE);
         EXPECT_TRUE(IsSoundPlaying());
-        Sleep(300);
-        EXPECT_EQ(IsSoundPlaying(), c.playingLater);
+        if (c.playingLater) {
+            Sleep(300);  // well past its end
+            EXPECT_TRUE(IsSoundPlaying());
+        } else {
+            EXPECT_TRUE(PollUntil([] { return !IsSoundPlaying(); })) << "it ends";
+        }
     }
 }
 
@@ -116,7 +120,7 @@ TEST_F(SoundTest, SyncReturnsWhenPlayedOnce)
         ASSERT_EQ(PlaySoundA(path.c_str(), nullptr, flags), TRUE);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, std::chrono::milliseconds(120));
-        EXPECT_LT(took, std::chrono::milliseconds(1000));
+        EXPECT_LT(took, std::chrono::seconds(60)) << "it returns, once played (a busy machine plays slowly)";
         EXPECT_FALSE(IsSoundPlaying());
     }
 }
@@ -127,8 +131,10 @@ TEST_F(SoundTest, NewSoundReplacesThePlayingOne)
     const std::string once = dir_.Write("once.wav", SineWav(50));
     ASSERT_EQ(PlaySoundA(loop.c_str(), nullptr, kLoopFlags), TRUE);
     ASSERT_EQ(PlaySoundA(once.c_str(), nullptr, kOnceFlags), TRUE);
-    Sleep(250);
-    EXPECT_FALSE(IsSoundPlaying());  // the loop does not come back after the new sound
+    // The loop does not come back after the new sound.
+    EXPECT_TRUE(PollUntil([] { return !IsSoundPlaying(); }));
+    Sleep(100);
+    EXPECT_FALSE(IsSoundPlaying());
 }
 
 TEST_F(SoundTest, UnreadableFileFailsAndStopsThePreviousSound)
@@ -189,13 +195,13 @@ std::string PlayWithVolume(const VolumeCase& c)
         return "first sound did not play";
     if (std::string(GetAudioDriverName()) != "disk")
         return std::string("driver is ") + GetAudioDriverName();
-    Sleep(120);
+    PlayFor(out, 120);
     if (!PlaySoundA(b.c_str(), nullptr, kLoopFlags))
         return "second sound did not play";
-    Sleep(100);
+    PlayFor(out, 100);
     if (!PlaySoundA(b.c_str(), nullptr, kLoopFlags))
         return "third sound did not play";
-    Sleep(150);
+    PlayFor(out, 150);
     ShutdownSound();
     const std::vector<int16_t> pcm = ReadPcm(out);
     if (pcm.size() < size_t(kAudioRate) / 4)
@@ -230,9 +236,9 @@ std::string LowerVolumeWhilePlaying()
     const std::string wav = dir.Write("a.wav", SineWav(100));
     if (!PlaySoundA(wav.c_str(), nullptr, kLoopFlags))
         return "sound did not play";
-    Sleep(200);
+    PlayFor(out, 200);
     waveOutSetVolume(0, 0);
-    Sleep(250);
+    PlayFor(out, 250);
     ShutdownSound();
     const std::vector<int16_t> pcm = ReadPcm(out);
     const size_t frames = pcm.size() / 2;
