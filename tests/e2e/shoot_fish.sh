@@ -53,52 +53,52 @@ wait_until turned || fail "the cannon did not turn ($changed pixels changed arou
 # A click in the shoot tool changes nothing a player sees.
 xdotool mousemove $(( sw / 2 )) $(( sh / 3 )) click 1
 
-# Sweep the tank with single shots, left, right and back, until the shots
-# have hit enough fish for their return to show. A busy machine draws the
-# frames late and takes fewer of the keys: each further sweep waits until
-# the game has drawn on since the last look.
-sweep() {
-  for key in $(printf 'Left %.0s' $(seq 1 17)) $(printf 'Right %.0s' $(seq 1 36)) $(printf 'Left %.0s' $(seq 1 18)); do
-    xdotool key "$key"
-    sleep 0.05
-  done
-}
-hit() {
-  import -window root "$WORK/shot.png" || return 1
-  after=$(orange "$WORK/shot.png")
-  awk -v a="$after" -v s="$start_orange" 'BEGIN { exit !(a * 1.3 + 500 < s * 0.9) }'
-}
-drawn_on() {
+# Shoot across the tank, then F2: the fish hit come back at once, a rise in
+# the clownfish orange that swimming does not make between two looks a
+# moment apart (swimming alone changes it by as much as a fifth over a
+# minute, as the fish turn, crowd and swim nearer or farther).
+# The cannon keeps four shots in flight and a key beyond them clears them
+# all, and a shot flies for some twenty frames: so the shots go four at a
+# time, each at the next angle of a sweep, and the next four wait until the
+# game has drawn twenty frames (on a busy machine frames come slowly, and
+# keys pressed faster than that only clear the shots before they land).
+pattern=($(printf 'Left %.0s' $(seq 1 16)) $(printf 'Right %.0s' $(seq 1 32)) $(printf 'Left %.0s' $(seq 1 16)))
+next_key=0
+# A frame drawn since the look $1 (the screen has changed).
+drawn_since() {
   import -window root "$WORK/next.png" || return 1
-  [ "$(convert "$WORK/shot.png" "$WORK/next.png" -compose difference -composite \
+  [ "$(convert "$WORK/$1.png" "$WORK/next.png" -compose difference -composite \
       -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)" -gt 200 ]
 }
-sweeps=1
-end=$(( SECONDS + HANG_LIMIT ))
-sweep
-until hit; do
-  [ "$SECONDS" -lt "$end" ] || fail "the shots hit too few fish: orange $start_orange at the start, $after after $sweeps sweeps"
-  wait_until drawn_on || fail "no frames are drawn after the sweep"
-  sweep
-  sweeps=$(( sweeps + 1 ))
-done
-# The most the fish left show while they swim, then F2: the hit ones come
-# back, which brings at least half of the lost orange back. Shots still on
-# their way (a busy machine draws their flight slowly) can hit fish again
-# after F2, so F2 goes again at each look until the fish stay back.
-for _ in 1 2 3 4 5; do
-  import -window root "$WORK/shot.png"
-  n=$(orange "$WORK/shot.png")
-  [ "$n" -gt "$after" ] && after=$n
-done
-revived() {
-  xdotool key F2
-  wait_until drawn_on || return 1
-  import -window root "$WORK/revived.png" || return 1
-  revived=$(orange "$WORK/revived.png")
-  awk -v a="$after" -v r="$revived" -v s="$start_orange" 'BEGIN { exit !(r > a + (s - a) / 2) }'
+four_shots() {
+  for _ in 1 2 3 4; do
+    xdotool key "${pattern[next_key % ${#pattern[@]}]}"
+    next_key=$(( next_key + 1 ))
+    sleep 0.05
+  done
+  import -window root "$WORK/flying.png" || return 1
+  for _ in $(seq 1 20); do
+    wait_until drawn_since flying || return 1
+    cp "$WORK/next.png" "$WORK/flying.png"
+  done
 }
-wait_until revived || fail "no fish came back with F2: orange $after before, $revived after"
+need=$(( start_orange * 3 / 40 ))  # three fish of forty
+best=0
+rounds=0
+until [ "$best" -ge "$need" ]; do
+  [ "$rounds" -lt 40 ] ||
+    fail "F2 brought too few fish back: at most $best of $need orange pixels in $rounds rounds of eight shots (orange $start_orange at the start)"
+  four_shots || fail "no frames are drawn while the shots fly"
+  four_shots || fail "no frames are drawn while the shots fly"
+  rounds=$(( rounds + 1 ))
+  import -window root "$WORK/shot.png" || continue
+  after=$(orange "$WORK/shot.png")
+  xdotool key F2
+  wait_until drawn_since shot || fail "no frames are drawn after F2"
+  import -window root "$WORK/revived.png" || continue
+  revived=$(orange "$WORK/revived.png")
+  [ $(( revived - after )) -gt "$best" ] && best=$(( revived - after ))
+done
 
 quit_game
-echo "PASS (orange $start_orange -> $after -> $revived, cannon $changed)"
+echo "PASS (orange $start_orange, F2 brought back $best after $rounds rounds, cannon $changed)"
