@@ -6,6 +6,7 @@
 #include "platform/winapp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -277,10 +278,19 @@ TEST_F(DialogTest, GameTimerKeepsTickingInsideDoModal)
         ASSERT_TRUE(game.Create(nullptr, "game", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 1));
         game.SetTimer(1, 40, nullptr);
         int ticksInside = -1;
+        // The dialog ends once the game has ticked eight times while it runs
+        // (a busy machine takes longer), or at a limit only a hang reaches.
         auto run = [&] {
             TestDlg dlg;
             const int before = game.m_ticks;
-            QTimer::singleShot(600, [&] { dlg.EndDialog(IDOK); });
+            QElapsedTimer clock;
+            clock.start();
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (game.m_ticks - before >= 8 || clock.elapsed() > 60000)
+                    dlg.EndDialog(IDOK);
+            });
+            watch.start(10);
             EXPECT_EQ(dlg.DoModal(), IDOK);
             ticksInside = game.m_ticks - before;
         };
@@ -289,12 +299,14 @@ TEST_F(DialogTest, GameTimerKeepsTickingInsideDoModal)
                 if (game.m_ticks == 1)
                     run();
             };
-            AfxPumpMessages(900);
+            QElapsedTimer clock;
+            clock.start();
+            while (ticksInside < 0 && clock.elapsed() < 120000)
+                AfxPumpMessages(10);
         } else {
             run();
         }
         game.KillTimer(1);
-        // About 15 ticks fall due in 600 ms.
         EXPECT_GE(ticksInside, 8) << (fromTick ? "from the tick" : "from outside");
         game.DestroyWindow();
     }

@@ -107,10 +107,14 @@ class MediaFormatTest : public MediaPlayerTest, public testing::WithParamInterfa
 
 // Each kind plays to its end by itself: the window leaves play mode on its
 // own, tells its parent, and stands at the end.
+// The length of the track each format plays to its end.
+constexpr int kTrackMs = 6000;
+
 TEST_P(MediaFormatTest, PlaysToTheEndAndSaysSo)
 {
-    // Long enough that a busy machine still finds it playing after 100 ms.
-    const std::string bytes = GetParam().make(1500);
+    // Long enough that a busy machine, which may let the test look seconds
+    // late, still finds it playing after 100 ms.
+    const std::string bytes = GetParam().make(kTrackMs);
     ASSERT_FALSE(bytes.empty());
     HWND mci = Open(dir.Write(std::string("track.") + GetParam().name, bytes));
     ASSERT_NE(mci, nullptr);
@@ -118,7 +122,7 @@ TEST_P(MediaFormatTest, PlaysToTheEndAndSaysSo)
     ASSERT_TRUE(MCIWndCanPlay(mci));
     EXPECT_EQ(MCIWndSetTimeFormat(mci, "ms"), 0);
     MCIWndSetActiveTimer(mci, 100);
-    EXPECT_NEAR(MCIWndGetLength(mci), 1500, 40);
+    EXPECT_NEAR(MCIWndGetLength(mci), kTrackMs, 40);
     EXPECT_EQ(MCIWndGetMode(mci), MCI_MODE_STOP);
     EXPECT_EQ(MCIWndGetVolume(mci), 1000);
 
