@@ -22,14 +22,15 @@ orange() {
 start_game
 wait_window Parvolune
 wait_lit "$WORK/lit.png" || fail "the tank stays black"
-# The fish's orange once frames go on (the first lit shot can be of a frame
-# not yet whole): the most of three shots after the picture first changes.
-frames_go_on() {
+# A frame drawn since the look $1 (the screen has changed).
+drawn_since() {
   import -window root "$WORK/next.png" || return 1
-  [ "$(convert "$WORK/lit.png" "$WORK/next.png" -compose difference -composite \
+  [ "$(convert "$WORK/$1.png" "$WORK/next.png" -compose difference -composite \
       -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)" -gt 200 ]
 }
-wait_until frames_go_on || fail "no frames are drawn"
+# The fish's orange once frames go on (the first lit shot can be of a frame
+# not yet whole): the most of three shots after the picture first changes.
+wait_until drawn_since lit || fail "no frames are drawn"
 start_orange=0
 for _ in 1 2 3; do
   import -window root "$WORK/start.png"
@@ -64,12 +65,6 @@ xdotool mousemove $(( sw / 2 )) $(( sh / 3 )) click 1
 # keys pressed faster than that only clear the shots before they land).
 pattern=($(printf 'Left %.0s' $(seq 1 16)) $(printf 'Right %.0s' $(seq 1 32)) $(printf 'Left %.0s' $(seq 1 16)))
 next_key=0
-# A frame drawn since the look $1 (the screen has changed).
-drawn_since() {
-  import -window root "$WORK/next.png" || return 1
-  [ "$(convert "$WORK/$1.png" "$WORK/next.png" -compose difference -composite \
-      -colorspace Gray -threshold 10% -format "%[fx:round(mean*w*h)]" info:)" -gt 200 ]
-}
 four_shots() {
   for _ in 1 2 3 4; do
     xdotool key "${pattern[next_key % ${#pattern[@]}]}"

@@ -2,6 +2,7 @@
 // the test program with SDL's "disk" audio driver, which writes the mixed
 // output (16-bit stereo) to a file that the body then reads.
 #pragma once
+#include "audio_device.h"
 #include "support/wav_file.h"
 
 #include <gtest/gtest.h>
@@ -55,19 +56,18 @@ inline bool PollUntil(const std::function<bool()>& done, int ms = 60000)
     return done();
 }
 
-// Waits until the driver has written `ms` more of output (44.1 kHz, 16-bit
-// stereo) to `path` than it held when called: the device's time, which a busy
-// machine lets run slower than the clock. A limit only a hang reaches.
+// Waits until the driver has written `ms` more of output (16-bit stereo at
+// the device's rate) to `path` than it held when called: the device's time,
+// which a busy machine lets run slower than the clock. A limit only a hang
+// reaches.
 inline void PlayFor(const std::string& path, int ms)
 {
     const auto size = [&] {
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         return in ? static_cast<long long>(in.tellg()) : 0LL;
     };
-    const long long want = size() + 44100LL * 4 * ms / 1000;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (size() < want && std::chrono::steady_clock::now() < limit)
-        Sleep(5);
+    const long long want = size() + static_cast<long long>(kAudioRate) * 4 * ms / 1000;
+    PollUntil([&] { return size() >= want; });
 }
 
 inline void UseDiskDriver(const std::string& outFile)

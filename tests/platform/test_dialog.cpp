@@ -2,6 +2,7 @@
 // control binding, message routing and transparent statics (offscreen).
 #include "platform/dialog.h"
 #include "support/run_modal.h"
+#include "support/wait_for.h"
 #include "widget_port.h"
 #include "platform/winapp.h"
 
@@ -299,10 +300,7 @@ TEST_F(DialogTest, GameTimerKeepsTickingInsideDoModal)
                 if (game.m_ticks == 1)
                     run();
             };
-            QElapsedTimer clock;
-            clock.start();
-            while (ticksInside < 0 && clock.elapsed() < 120000)
-                AfxPumpMessages(10);
+            WaitFor([&] { return ticksInside >= 0; });
         } else {
             run();
         }

@@ -6,6 +6,7 @@
 #include "platform/winapp.h"
 #include "support/hostile_files.h"
 #include "support/scratch_dir.h"
+#include "support/wait_for.h"
 #include "support/wav_file.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +73,7 @@ protected:
     // Delivers messages until `done` holds or `ms` have passed; whether it holds.
     // The default limit is one only a hang reaches.
     static constexpr int kHang = 30000;
-    static bool PumpUntil(const std::function<bool()>& done, int ms = kHang)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            AfxPumpMessages(10);
-        return done();
-    }
+    static bool PumpUntil(const std::function<bool()>& done, int ms = kHang) { return WaitFor(done, ms); }
     std::vector<LONG> ModesOf(HWND mci) const
     {
         std::vector<LONG> modes;
