@@ -2,6 +2,7 @@
 
 #include "platform/exit_report.h"
 #include "platform/files.h"
+#include "platform/virtual_keys.h"
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;

@@ -1,6 +1,7 @@
 #include "platform/shell.h"
 
 #include "platform/wnd.h"
+#include "platform/virtual_keys.h"
 
 #include <QDesktopServices>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "ui/count_grid_dlg.h"
 
 #include "platform/crt.h"
+#include "platform/virtual_keys.h"
 #include "settings/settings_file.h"
 #include "ui/dialog_art.h"
 #include "ui/dialog_frame.h"

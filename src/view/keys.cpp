@@ -2,6 +2,7 @@
 #include "view/tank_view.h"
 
 #include "platform/shell.h"
+#include "platform/virtual_keys.h"
 #include "ui/help_page.h"
 
 namespace {

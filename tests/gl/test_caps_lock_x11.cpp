@@ -2,6 +2,7 @@
 // server's lock state, also when it was set where the game did not see it.
 #include "gl/tank_window.h"
 #include "native.h"
+#include "platform/virtual_keys.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,7 @@
 // Dialogs from templates: layout, modal results, timers in the modal loop,
 // control binding, message routing and transparent statics (offscreen).
 #include "platform/dialog.h"
+#include "platform/virtual_keys.h"
 #include "support/run_modal.h"
 #include "support/wait_for.h"
 #include "widget_port.h"

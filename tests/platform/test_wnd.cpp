@@ -1,6 +1,7 @@
 // Windows, message routing, timers and modal loops of the layer (offscreen).
 #include "modal.h"
 #include "platform/msgbox.h"
+#include "platform/virtual_keys.h"
 #include "native.h"
 #include "platform/winapp.h"
 

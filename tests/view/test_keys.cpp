@@ -1,5 +1,6 @@
 // The game's keys, as the game window's message hook sees them.
 #include "native.h"
+#include "platform/virtual_keys.h"
 #include "support/vertex_recorder.h"
 #include "ui/dialog_commands.h"
 #include "ui/help_page.h"

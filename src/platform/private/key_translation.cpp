@@ -1,6 +1,7 @@
 // Toolkit keys and mouse events as virtual keys and mouse messages, and the
 // key state GetKeyState reports.
 #include "native.h"
+#include "platform/virtual_keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
