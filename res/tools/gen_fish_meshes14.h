@@ -133,8 +133,10 @@ inline void ReachBox(const std::vector<V3>& root, std::vector<V3>& edge, const B
 }
 
 // The pelvic fans (bend 5): rooted in a short line at mid-flank over the
-// sixth body column, the edge a broad fan from out and forward (column 0)
-// to down and back (the last), longest in its middle.
+// sixth body column, the edge a fan from out and forward (column 0) to down
+// and back (the last), longest in its middle. Held out nearly level over its
+// front and drooping only over its last columns, the fan is slim seen from
+// the side, where the long body is what reads.
 inline Grid Pelvic(GridSize size)
 {
     std::vector<V3> root(size.columns), edge(size.columns);
@@ -142,8 +144,9 @@ inline Grid Pelvic(GridSize size)
         const float a = Along(c, size.columns);
         root[c] = {kPelvicColumnX + kPelvicRootHalfX * (2 * a - 1), kPelvicRootY,
                    kPelvicRootZ + kPelvicRootHalfZ * (1 - 2 * a)};
-        // From level and a little forward to steeply down and back.
-        const float down = Mix(0.10f, 1.05f, a), sweep = Mix(-0.42f, 0.42f, a);
+        // From level and a little forward to steeply down and back, the
+        // droop growing toward the back.
+        const float down = Mix(0.10f, 1.05f, a * a), sweep = Mix(-0.42f, 0.42f, a);
         const V3 out = Normalize({std::sin(sweep), std::cos(sweep) * std::cos(down), -std::sin(down)});
         const float length = 0.19f + 0.06f * std::sin(kPi * a) - 0.02f * a;
         edge[c] = root[c] + out * length;

@@ -3,7 +3,7 @@
 // fills, shared by its mesh tables and its picture. A long, eel-like body of
 // nearly even depth, round in section, on a small head with a tiny eye and
 // barbels round the mouth; the dorsal fin set far back with the anal fin
-// behind it, small pectorals low behind the head, a broad pair of pelvic
+// behind it, small pectorals low behind the head, a pair of thin pelvic
 // fans held out from the flank and a flat tail held level.
 #pragma once
 #include "fish/fish_species14_meshes.h"

@@ -1,8 +1,9 @@
 // Species 11, the cuckoo catfish (Synodontis multipunctatus): its picture,
 // fish11. A sandy cream body, paler to the white belly, covered in round
-// black-brown spots (smaller on the head shield); black fins with white
-// spines and margins; the tail's two lobes black with white outer margins
-// and tips; pale barbels; a large eye with a bronze iris.
+// black-brown spots (smaller on the head shield); smoky dark fins with a
+// black band short of the edge, cream spines and white tips; the tail's two
+// lobes smoky with a black band along each and white tips; pale barbels; a
+// large eye with a bronze iris.
 #pragma once
 #include "gen_fish_paint.h"
 #include "gen_fish_species11.h"
@@ -48,26 +49,46 @@ inline Rgb BodyColour(float u, float v)
     return Mix(Shade(c, kBody.Normal(u, theta)), c * 0.86f, 0.6f * SmoothStep(0.6f, 0.9f, v));
 }
 
-// Black fins: the spine in front and a rim band white, the rim itself black
-// again but for a pale edge (a fin seen edge-on shows no white stripe).
+// The fins' membrane: smoky dark brown, not black, so that over the dark
+// water a fin shows as a fin and not as its pale edges alone.
+inline const Rgb kFinSmoke = kit::FromBytes(96, 82, 74);
+// The bony spine in front of a fin and the pale margin near a tip.
+inline const Rgb kSpineCream = kit::FromBytes(160, 146, 124);
+
+// Dark fins (the dorsal, the pectorals, the pelvics): fleshy and sandy at
+// the root, then smoky with darker rays, a black band short of the edge and
+// the edge itself a lighter smoke; the spine in front cream, and only the
+// tip white (a fin seen edge-on shows its rim, so the white stays near the
+// tip, never round the outline).
 inline Rgb DarkFinColour(float a, float b)
 {
-    static const FinLook look{kFinBlack, kit::FromBytes(44, 40, 42), kFinWhite, 0.74f, 0.96f, 14};
-    Rgb c = FinColour(look, a, b, 111u);
-    return Mix(c, kFinWhite, 0.9f * (1.0f - SmoothStep(0.05f, 0.11f, a)));
+    a = kit::Clamp01(a);
+    b = kit::Clamp01(b);
+    Rgb c = Mix(kSand * 0.72f, kFinSmoke, SmoothStep(0.04f, 0.3f, b));
+    const float ray = std::fabs(a * 14.0f - std::floor(a * 14.0f) - 0.5f) * 2.0f;  // 0 on a ray
+    c = c * (0.84f + 0.16f * SmoothStep(0.0f, 0.5f, ray)) * (1.0f + 0.04f * kit::Fbm(a, b, 8, 2, 111u));
+    c = Mix(c, kFinBlack, 0.85f * SmoothStep(0.58f, 0.66f, b) * (1.0f - SmoothStep(0.80f, 0.88f, b)));
+    c = Mix(c, kFinSmoke * 1.25f, SmoothStep(0.86f, 0.93f, b));
+    const float spine = 1.0f - SmoothStep(0.05f, 0.10f, a);
+    c = Mix(c, kSpineCream * (0.8f + 0.2f * b), 0.9f * spine);
+    const float tip = SmoothStep(0.82f, 0.92f, b) * (1.0f - SmoothStep(0.22f, 0.42f, a));
+    return Mix(c, kFinWhite, tip);
 }
 
-// The tail: spotted cream at the root, the lobes black, their outer margins
-// and tips white; the fork's margin pale.
+// The tail: spotted cream at the root; each lobe smoky with a black band
+// along it toward its outer margin, the margin itself a lighter smoke and the
+// lobe's tip white; clearer and paler toward the fork.
 inline Rgb TailColour(float a, float b)
 {
     const float f = std::fabs(1.0f - 2.0f * a);  // 1 at a lobe's outer margin, 0 at the fork
-    Rgb c = Mix(kCream, kFinBlack, SmoothStep(0.16f, 0.30f, b));
+    Rgb c = Mix(kCream, kFinSmoke, SmoothStep(0.14f, 0.30f, b));
     c = c * (0.88f + 0.12f * std::fabs(std::sin(a * 40.0f)));  // rays
-    c = Mix(c, kFinWhite, SmoothStep(0.82f, 0.92f, f) * SmoothStep(0.10f, 0.25f, b));
-    c = Mix(c, kFinWhite, SmoothStep(0.86f, 0.94f, b) * SmoothStep(0.55f, 0.8f, f));
-    c = Mix(c, kit::FromBytes(180, 176, 170), SmoothStep(0.90f, 0.98f, b) * (1.0f - SmoothStep(0.2f, 0.5f, f)));
-    return c * (0.82f + 0.18f * (1.0f - b));
+    c = Mix(c, kFinSmoke * 1.3f, (1.0f - SmoothStep(0.2f, 0.5f, f)) * SmoothStep(0.2f, 0.4f, b));
+    const float band = SmoothStep(0.52f, 0.62f, f) * (1.0f - SmoothStep(0.80f, 0.88f, f));
+    c = Mix(c, kFinBlack, 0.7f * band * SmoothStep(0.2f, 0.32f, b));
+    c = Mix(c, kFinSmoke * 1.25f, SmoothStep(0.88f, 0.95f, f) * SmoothStep(0.2f, 0.32f, b));
+    const float tip = SmoothStep(0.80f, 0.90f, b) * SmoothStep(0.62f, 0.82f, f);
+    return Mix(c, kFinWhite, tip);
 }
 
 // The adipose fin: the body's sand with a few spots, dusky along its edge.

@@ -150,11 +150,22 @@ inline Rgb HeadColour(float a, float b)
     return c;
 }
 
-// The pelvic fins: nearly clear, pinkish, fine rays.
+// The pelvic fans: a thin membrane on fine rays, one ray a column, through
+// which what lies behind shows: over the flank (the inner part, seen from the
+// side) the flank's own colour, and further out the dark water tinted by the
+// flank's salmon, clearer toward the edge; the rays a little lighter than
+// the skin between them. Over the water they stay dim beside the pale body.
 inline Rgb PelvicColour(float a, float b)
 {
-    static const RayFinLook look{LitFlank(kBody, -0.06f, 0.02f, kBelly), kFinClear, 6, 0.55f};
-    return RayFinColour(look, a, b, 41u);
+    static const Rgb flank = LitFlank(kBody, kPelvicColumnX, kPelvicRootZ, kFlank);
+    constexpr int kRays = SizeOf<decltype(g_Fish14Pelvic)>().columns;
+    const float x = a * (kRays - 1);
+    const float ray = 1.0f - SmoothStep(0.07f, 0.2f, std::fabs(x - std::round(x)));
+    const float clear = SmoothStep(0.12f, 0.5f, b);
+    Rgb c = flank * Mix(0.86f, 0.34f, clear);
+    c = Mix(c, flank * Mix(0.9f, 0.5f, clear), ray * (0.3f + 0.7f * clear));
+    c = c * (1.0f - 0.18f * SmoothStep(0.7f, 1.0f, b));
+    return c * (1.0f + 0.05f * kit::Fbm(a, b, 8, 2, 41u));
 }
 
 // The tail: a dark band at its base, then clear pinkish grey with rays.

@@ -1,9 +1,11 @@
 // The kuhli loach with a real GL context, drawn as the fish pass draws it
 // (its texture replacing the colour): from every side, in a turn frame by
-// frame, and beside the clownfish. Set PV_FISH14_PNG to a file name to keep
-// the pictures.
+// frame, beside the clownfish, and its pelvic fans close up over dark water.
+// Set PV_FISH14_PNG to a file name to keep the pictures.
 #include "fish/fish_species14.h"
+#include "fish/fish_species14_meshes.h"
 #include "fish/fish_species23.h"
+#include "gl/fish_close_up_fixture.h"
 #include "gl/fish_gl_fixture.h"
 #include "gl/offscreen_target.h"
 
@@ -11,6 +13,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -195,6 +198,107 @@ TEST_F(Fish14GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
     EXPECT_GT(l.band * c.fish, 2 * c.band * l.fish) << "the loach is the banded dark one (the clownfish has dark rims only)";
     EXPECT_LT(LeastHeight(side, l, 0.55f, 0.65f), (c.bottom - c.top) / 2) << "and the much slimmer";
     Keep({side}, "-pair");
+}
+
+// The loach seen where a player sees it, in its picture and in the place
+// texture, over the dark water of the close-up fixture.
+class Fish14CloseUpTest : public FishCloseUpFixture {
+protected:
+    Fish14CloseUpTest() : FishCloseUpFixture({14}) {}
+};
+
+// The pelvic fans are thin membranes on fine rays: the water shows through
+// them, tinted by the flank they grow from. Over the dark water of the tank
+// they stay dim beside the pale body, so the long banded body is what stands
+// out, not a pale fan hanging under a stick; from the side they are slim,
+// held out more than down over their front. Seen at the size the tank shows
+// it and close, from the side, three quarters and below.
+TEST_F(Fish14CloseUpTest, ThePelvicFansAreDimTranslucentAndTintedLikeTheFlank)
+{
+    const CFishSpecies14 fish = SettledFish<CFishSpecies14>();
+    const PictureRect fans = RectOf(MeshOf(g_Fish14Pelvic)), body = RectOf(MeshOf(g_Fish14Body));
+    const Colour water = Of(kCloseUpBackground);
+    const struct {
+        const char* name;
+        float ex, ey, ez;
+    } views[] = {{"side, far", 0, 0, 18}, {"side, close", 0, 0, 8}, {"three quarters", -4, 3, 8}, {"below", 0, -9, 0.01f}};
+    std::vector<QImage> pictures;
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        const auto [image, places] = Draw(fish, 14, 0, 0, v.ex, v.ey, v.ez, 40.0f);
+        pictures.push_back(image);
+        std::vector<Colour> fin, flank;
+        long standOut = 0, finStandsOut = 0, bodyPixels = 0;
+        for (int y = 0; y < kCloseUpHeight; ++y)
+            for (int x = 0; x < kCloseUpWidth; ++x) {
+                const Place p = PlaceOf(places.pixel(x, y));
+                if (!p.fish)
+                    continue;
+                const Colour c = Of(image.pixel(x, y));
+                const bool out = c.Lum() > water.Lum() + 70;
+                standOut += out;
+                if (fans.Holds(p)) {
+                    fin.push_back(c);
+                    finStandsOut += out;
+                } else if (body.Holds(p)) {
+                    ++bodyPixels;
+                    if (c.Lum() > 90)
+                        flank.push_back(c);  // the flank between the dark saddles
+                }
+            }
+        ASSERT_GT(fin.size(), 100u) << "the fans show";
+        ASSERT_GT(flank.size(), 200u);
+        const Colour f = Mean(fin), k = Mean(flank);
+        EXPECT_LT(f.Lum(), 0.5 * k.Lum()) << "dim beside the flank: " << f.Lum() << " against " << k.Lum();
+        auto saturation = [](const Colour& c) {
+            return 1.0 - std::min({c.r, c.g, c.b}) / std::max({c.r, c.g, c.b});
+        };
+        EXPECT_TRUE(f.r > f.g && f.g > f.b) << "warm like the salmon flank";
+        EXPECT_GT(saturation(f), 0.75 * saturation(k)) << "tinted by the flank, not a pale grey";
+        EXPECT_LT(finStandsOut, standOut / 20) << "what stands out of the water is the body";
+        if (v.ey >= 0) {
+            EXPECT_LT(double(fin.size()), 0.16 * bodyPixels) << "seen from the side, slim fins, not a broad fan";
+        }
+    }
+    KeepPictures("PV_FISH14_PNG", pictures, "-fans", 2);
+}
+
+// Fine rays carry the fans, one on each column of the table from the root
+// out: across the middle of a fan in its picture, a lighter ray over each
+// column line with the dimmer membrane between them.
+TEST_F(Fish14CloseUpTest, ThePelvicFansShowAFineRayOnEveryColumn)
+{
+    const Picture picture(Texture(14));
+    const FishMesh fan = MeshOf(g_Fish14Pelvic);
+    auto at = [&](int row, int column) -> const FishVertex& { return fan.points[row * fan.columns + column]; };
+    // Half way out, from the first column to the last, 40 samples a column.
+    std::vector<double> lum;
+    const int steps = 40 * (fan.columns - 1);
+    for (int k = 0; k <= steps; ++k) {
+        const double c = double(k) / 40;
+        const int c0 = std::min(int(c), fan.columns - 2);
+        const double f = c - c0;
+        auto mid = [&](auto get) {
+            return 0.5 * ((1 - f) * get(at(0, c0)) + f * get(at(0, c0 + 1))) +
+                   0.5 * ((1 - f) * get(at(1, c0)) + f * get(at(1, c0 + 1)));
+        };
+        lum.push_back(picture.At(mid([](const FishVertex& v) { return v.s; }), mid([](const FishVertex& v) { return v.t; }))
+                          .Lum());
+    }
+    // The rays: the lightest sample near each inner column line stands above
+    // the darkest between it and each neighbour.
+    int rays = 0;
+    for (int c = 1; c + 1 < fan.columns; ++c) {
+        double ray = 0, before = 1e9, after = 1e9;
+        for (int k = 40 * c - 6; k <= 40 * c + 6; ++k)
+            ray = std::max(ray, lum[k]);
+        for (int k = 40 * c - 30; k <= 40 * c - 10; ++k)
+            before = std::min(before, lum[k]);
+        for (int k = 40 * c + 10; k <= 40 * c + 30; ++k)
+            after = std::min(after, lum[k]);
+        rays += ray > before + 6 && ray > after + 6;
+    }
+    EXPECT_EQ(rays, fan.columns - 2) << "a ray on every inner column";
 }
 
 }  // namespace
