@@ -1,0 +1,51 @@
+// Runs one test of this test program again, in a child process with more
+// environment: for what must be set before the toolkit starts (its scale,
+// its screen). The child's test is usually a DISABLED_ one, which runs only
+// when asked for by name.
+#pragma once
+#include "support/child_output.h"
+
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+// `test` is a gtest filter ("Suite.Name"); `env` is set over the program's
+// own environment. The child's report (stdout and stderr) is its output.
+inline EndedChild RunTestInChild(const std::string& test, const std::vector<std::pair<std::string, std::string>>& env)
+{
+    std::vector<std::string> args = {"/proc/self/exe", "--gtest_also_run_disabled_tests", "--gtest_filter=" + test};
+    std::vector<std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        const std::string var = *e;
+        bool replaced = false;
+        for (const auto& [name, value] : env)
+            replaced = replaced || var.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            vars.push_back(var);
+    }
+    for (const auto& [name, value] : env)
+        vars.push_back(name + "=" + value);
+    // Made before the fork: the child only execs.
+    std::vector<char*> argv, envp;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& v : vars)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    return RunInChild([&] {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    });
+}
+
+// Whether a child's test ran and passed.
+inline bool ChildPassed(const EndedChild& child)
+{
+    return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0 &&
+           child.output.find("[  PASSED  ] 1 test") != std::string::npos;
+}
