@@ -17,17 +17,11 @@
 
 namespace {
 
-// The screen of the child processes, in device pixels.
-constexpr int kDeviceWidth = 1600;
-constexpr int kDeviceHeight = 1200;
-
 TEST(ScreenUnitsTest, AtEveryScaleTheFrameCoversTheScreenAndItsViewEveryDevicePixel)
 {
-    for (const char* scale : {"1", "1.5", "2"}) {
+    for (const char* scale : kPlayerScales) {
         const EndedChild child =
-            RunTestInChild("ScaledScreenTest.DISABLED_TheFrameCoversTheScreenAndItsViewEveryDevicePixel",
-                           {{"QT_SCALE_FACTOR", scale},
-                            {"QT_QPA_PLATFORM", "offscreen:configfile=" PV_TEST_DATA_DIR "/offscreen-1600x1200.json"}});
+            RunTestAtScale("ScaledScreenTest.DISABLED_TheFrameCoversTheScreenAndItsViewEveryDevicePixel", scale);
         EXPECT_TRUE(ChildPassed(child)) << "at scale " << scale << ":\n" << child.output;
     }
 }
@@ -60,8 +54,8 @@ TEST_F(ScaledScreenTest, DISABLED_TheFrameCoversTheScreenAndItsViewEveryDevicePi
     ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), dpr) << "the toolkit is scaled";
     const int cx = GetSystemMetrics(SM_CXSCREEN);
     const int cy = GetSystemMetrics(SM_CYSCREEN);
-    EXPECT_NEAR(cx * dpr, kDeviceWidth, 1);
-    EXPECT_NEAR(cy * dpr, kDeviceHeight, 1);
+    EXPECT_NEAR(cx * dpr, kScaledScreenWidth, 1);
+    EXPECT_NEAR(cy * dpr, kScaledScreenHeight, 1);
 
     // The pointer in the screen's far corner is on the screen the size tells.
     QCursor::setPos(screen->geometry().bottomRight());
@@ -86,15 +80,15 @@ TEST_F(ScaledScreenTest, DISABLED_TheFrameCoversTheScreenAndItsViewEveryDevicePi
     EXPECT_EQ(Text(placed), wholeScreen) << "the view fills the frame";
     CRect client;
     view.GetClientRect(&client);
-    EXPECT_NEAR(client.Width(), kDeviceWidth, 1) << "the view draws on every device pixel";
-    EXPECT_NEAR(client.Height(), kDeviceHeight, 1);
+    EXPECT_NEAR(client.Width(), kScaledScreenWidth, 1) << "the view draws on every device pixel";
+    EXPECT_NEAR(client.Height(), kScaledScreenHeight, 1);
 
     // A point of the screen is the same point of the view whether the view
     // is asked or the mouse is there.
     POINT inView{pointer.x, pointer.y};
     ASSERT_TRUE(ScreenToClient(view.m_hWnd, &inView));
-    EXPECT_NEAR(inView.x, kDeviceWidth - dpr, 1);
-    EXPECT_NEAR(inView.y, kDeviceHeight - dpr, 1);
+    EXPECT_NEAR(inView.x, kScaledScreenWidth - dpr, 1);
+    EXPECT_NEAR(inView.y, kScaledScreenHeight - dpr, 1);
     const QPointF local = view.m_hWnd->window->mapFromGlobal(QPoint(pointer.x, pointer.y));
     QMouseEvent move(QEvent::MouseMove, local, QPointF(pointer.x, pointer.y), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);

@@ -49,3 +49,16 @@ inline bool ChildPassed(const EndedChild& child)
     return WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0 &&
            child.output.find("[  PASSED  ] 1 test") != std::string::npos;
 }
+
+// A screen of 1600 x 1200 device pixels for the toolkit of a child
+// (offscreen), and the scales (QT_SCALE_FACTOR) a player may set on it.
+constexpr int kScaledScreenWidth = 1600;
+constexpr int kScaledScreenHeight = 1200;
+constexpr const char* kPlayerScales[] = {"1", "1.5", "2"};
+
+// Runs `test` in a child at `scale` on that screen.
+inline EndedChild RunTestAtScale(const std::string& test, const char* scale)
+{
+    const std::string screen = "offscreen:configfile=" PV_TEST_DATA_DIR "/offscreen-1600x1200.json";
+    return RunTestInChild(test, {{"QT_SCALE_FACTOR", scale}, {"QT_QPA_PLATFORM", screen}});
+}

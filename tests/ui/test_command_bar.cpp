@@ -68,11 +68,9 @@ TEST_F(CommandBarTest, ItOpensAtTheMouseWithEveryButtonInSight)
 // scale is read when the toolkit starts.
 TEST(CommandBarScaleTest, AtEveryScaleItOpensWhollyOnTheScreen)
 {
-    for (const char* scale : {"1", "1.5", "2"}) {
+    for (const char* scale : kPlayerScales) {
         const EndedChild child =
-            RunTestInChild("CommandBarTest.DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen",
-                           {{"QT_SCALE_FACTOR", scale},
-                            {"QT_QPA_PLATFORM", "offscreen:configfile=" PV_TEST_DATA_DIR "/offscreen-1600x1200.json"}});
+            RunTestAtScale("CommandBarTest.DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen", scale);
         EXPECT_TRUE(ChildPassed(child)) << "at scale " << scale << ":\n" << child.output;
     }
 }
