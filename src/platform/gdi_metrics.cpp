@@ -23,7 +23,7 @@ int GetSystemMetrics(int index)
     switch (index) {
     case SM_CXSCREEN:
     case SM_CYSCREEN: {
-        // In screen units, those of the pointer and of every window's place.
+        // In screen units, those of the pointer and of a top-level window's place.
         QScreen* screen = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
         if (!screen)
             return index == SM_CXSCREEN ? 1024 : 768;
