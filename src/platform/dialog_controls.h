@@ -111,8 +111,9 @@ public:
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
-// The pointer in screen pixels.
+// The pointer in screen units (wnd.h).
 BOOL GetCursorPos(POINT* point);
+// A point in screen units to the window's client units.
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 // The window class a window was made with ("Button", "Static", "#32770", ...).
 int GetClassNameA(HWND hwnd, char* name, int maxCount);

@@ -158,6 +158,7 @@ constexpr int SM_CYEDGE = 46;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 
+// The screen's size (SM_CXSCREEN, SM_CYSCREEN) is in screen units (wnd.h).
 int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);
 HBRUSH GetSysColorBrush(int index);

@@ -29,13 +29,22 @@ QString MapFace(const char* face)
     return QStringLiteral("DejaVu Sans");
 }
 
+// The font for a face name: its DejaVu family, and for the characters DejaVu
+// lacks (Chinese, Japanese, Korean) the CJK family the install brings.
+QFont FaceFont(const char* face)
+{
+    QFont font;
+    font.setFamilies({MapFace(face), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
 }  // namespace
 
 QFont DialogFont(const char* face, int pointSize)
 {
     const std::string f = Lower(face);
-    QFont font(MapFace(face));
-    font.setStyleStrategy(QFont::PreferAntialias);
+    QFont font = FaceFont(face);
     if (f.empty() || f == "system") {
         // The system font's cell is 8 x 16 pixels, bold; its size never changes.
         font.setPixelSize(13);
@@ -81,8 +90,7 @@ BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic,
 {
     if (m_hObject)
         return FALSE;
-    QFont font(MapFace(faceName));
-    font.setStyleStrategy(QFont::PreferAntialias);
+    QFont font = FaceFont(faceName);
     // A positive height is the cell height, a negative one the character height (the em).
     int pixels = 13;
     if (height < 0) {

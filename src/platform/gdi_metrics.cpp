@@ -23,10 +23,11 @@ int GetSystemMetrics(int index)
     switch (index) {
     case SM_CXSCREEN:
     case SM_CYSCREEN: {
+        // In screen units, those of the pointer and of a top-level window's place.
         QScreen* screen = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
         if (!screen)
             return index == SM_CXSCREEN ? 1024 : 768;
-        const QSize s = screen->geometry().size() * screen->devicePixelRatio();
+        const QSize s = screen->geometry().size();
         return index == SM_CXSCREEN ? s.width() : s.height();
     }
     case SM_CYCAPTION: return 22;

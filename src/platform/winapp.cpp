@@ -309,15 +309,11 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, void* cont
     const QIcon icon = ProgramIcon(resourceId);
     if (!icon.isNull())
         QGuiApplication::setWindowIcon(icon);
-    RECT r;
+    RECT r{};
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Frames open sized to the screen's available area, in device pixels.
+        // Frames open sized to the screen's available area.
         const QRect a = screen->availableGeometry();
-        const qreal dpr = screen->devicePixelRatio();
-        r.left = qRound(a.x() * dpr);
-        r.top = qRound(a.y() * dpr);
-        r.right = r.left + qRound(a.width() * dpr);
-        r.bottom = r.top + qRound(a.height() * dpr);
+        r = RECT{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
     }
     return Create(nullptr, title.c_str(), style, r, parent, resourceId, context);
 }

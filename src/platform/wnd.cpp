@@ -14,9 +14,12 @@
 
 namespace {
 
-QRect ToLogical(const QWindow* w, int x, int y, int width, int height)
+// Where a window goes, in the toolkit's units: a top-level window's place is
+// given in screen units, which are the toolkit's; a child's in its parent's
+// client units, device pixels.
+QRect WindowPlace(HWND hwnd, int x, int y, int width, int height)
 {
-    const qreal dpr = w ? w->devicePixelRatio() : 1.0;
+    const qreal dpr = hwnd->parent ? hwnd->window->devicePixelRatio() : 1.0;
     return QRect(qRound(x / dpr), qRound(y / dpr), qRound(width / dpr), qRound(height / dpr));
 }
 
@@ -86,7 +89,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
     RECT r = rect;
     if (hwnd->parent && id == AFX_IDW_PANE_FIRST && r.right - r.left <= 0 && r.bottom - r.top <= 0)
         hwnd->parent->wnd->GetClientRect(&r);
-    hwnd->window->setGeometry(ToLogical(hwnd->window, r.left, r.top, r.right - r.left, r.bottom - r.top));
+    hwnd->window->setGeometry(WindowPlace(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top));
 
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         CWnd::DestroyWindow();
@@ -359,7 +362,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
         MoveWidgetWindow(m_hWnd, x, y, std::max(width, 0), std::max(height, 0));
         return;
     }
-    m_hWnd->window->setGeometry(ToLogical(m_hWnd->window, x, y, std::max(width, 0), std::max(height, 0)));
+    m_hWnd->window->setGeometry(WindowPlace(m_hWnd, x, y, std::max(width, 0), std::max(height, 0)));
     SendSizeIfChanged(m_hWnd);
 }
 
@@ -424,9 +427,8 @@ void CWnd::GetWindowRect(RECT* rect) const
     if (m_hWnd && m_hWnd->widget) {
         r = WidgetWindowRect(m_hWnd);
     } else if (m_hWnd) {
-        const qreal dpr = m_hWnd->window->devicePixelRatio();
-        const QRect g = m_hWnd->window->frameGeometry();
-        r = QRect(qRound(g.x() * dpr), qRound(g.y() * dpr), qRound(g.width() * dpr), qRound(g.height() * dpr));
+        const NativeWindow* w = m_hWnd->window;
+        r = m_hWnd->parent ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : w->frameGeometry();
     }
     *rect = RECT{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
 }

@@ -118,6 +118,11 @@ public:
     BOOL IsWindowVisible() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // Units: the screen's are the toolkit's logical pixels, which the pointer,
+    // the screen's size and a top-level window's place use. A window's client
+    // area is counted in the pixels it is drawn in: a dialog's in logical
+    // pixels, a GL window's in device pixels (more than logical ones when the
+    // toolkit is scaled), and a child window is placed in its parent's.
     void GetClientRect(RECT* rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     DWORD GetStyle() const;

@@ -2,12 +2,14 @@
 // bar, the two dialog buttons run their dialog and leave the tool alone.
 #include "dialog_window.h"
 #include "settings/settings.h"
+#include "support/test_in_child.h"
 #include "ui/command_bar_dlg.h"
 #include "ui/tool_ids.h"
 #include "ui_fixture.h"
 
 #include <QCursor>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +60,52 @@ TEST_F(CommandBarTest, ItOpensAtTheMouseWithEveryButtonInSight)
         b.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(where.bottomRight(), QPoint(screen.width() - 1, screen.height() - 1));
+}
+
+// With the toolkit scaled (QT_SCALE_FACTOR), the bar opens at the mouse and,
+// near an edge, is moved back just far enough that all of it, its Shoot
+// button too, is on the screen. Each scale in a process of its own: the
+// scale is read when the toolkit starts.
+TEST(CommandBarScaleTest, AtEveryScaleItOpensWhollyOnTheScreen)
+{
+    for (const char* scale : kPlayerScales) {
+        const EndedChild child =
+            RunTestAtScale("CommandBarTest.DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen", scale);
+        EXPECT_TRUE(ChildPassed(child)) << "at scale " << scale << ":\n" << child.output;
+    }
+}
+
+// Run by the test above, in a process whose toolkit is scaled.
+TEST_F(CommandBarTest, DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    ASSERT_TRUE(scale);
+    ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), std::atof(scale)) << "the toolkit is scaled";
+    // The screen and everything on it in the toolkit's pixels.
+    const QRect area = screen->geometry();
+    ASSERT_GT(area.width(), CCommandBarDlg::BarSize().cx) << "the bar fits on the screen";
+    const QPoint cases[] = {area.center(), {area.right() - 10, area.center().y()},
+                            {area.center().x(), area.bottom() - 5}, area.bottomRight()};
+    for (const QPoint mouse : cases) {
+        QCursor::setPos(mouse);
+        CCommandBarDlg bar;
+        QRect where, shoot;
+        RunModal<CCommandBarDlg>(bar, [&](CCommandBarDlg& b) {
+            where = WidgetOf(&b)->frameGeometry();
+            const QWidget* button = WidgetOf(&b.m_btnShoot);
+            shoot = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            b.EndDialog(IDCANCEL);
+        });
+        SCOPED_TRACE(testing::Message() << "mouse at " << mouse.x() << "," << mouse.y() << " on a screen of "
+                                        << area.width() << " x " << area.height());
+        EXPECT_TRUE(area.contains(where)) << where.x() << "," << where.y() << " " << where.width() << " x "
+                                          << where.height();
+        EXPECT_TRUE(area.contains(shoot)) << "Shoot at " << shoot.x() << "," << shoot.y();
+        EXPECT_EQ(where.topLeft(), QPoint(std::min(mouse.x(), area.right() + 1 - where.width()),
+                                          std::min(mouse.y(), area.bottom() + 1 - where.height())));
+    }
 }
 
 // Each button stands at its place on the bar, bound to its own member, with

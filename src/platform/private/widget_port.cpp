@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -212,8 +213,14 @@ BOOL MapPoint(HWND hwnd, POINT* point, bool toScreen)
     QPoint p(point->x, point->y);
     if (hwnd->client)
         p = toScreen ? hwnd->client->mapToGlobal(p) : hwnd->client->mapFromGlobal(p);
-    else if (hwnd->window)
-        p = toScreen ? hwnd->window->mapToGlobal(p) : hwnd->window->mapFromGlobal(p);
+    else if (hwnd->window) {
+        // A GL window's client units are device pixels.
+        const qreal dpr = hwnd->window->devicePixelRatio();
+        const auto scaled = [](QPoint q, qreal by) {
+            return QPoint(static_cast<int>(std::floor(q.x() * by)), static_cast<int>(std::floor(q.y() * by)));
+        };
+        p = toScreen ? hwnd->window->mapToGlobal(scaled(p, 1 / dpr)) : scaled(hwnd->window->mapFromGlobal(p), dpr);
+    }
     *point = POINT{p.x(), p.y()};
     return TRUE;
 }
