@@ -163,7 +163,9 @@ inline const EyeLook kEyeLook{kit::FromBytes(255, 160, 60), kit::FromBytes(232, 
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {RegionLayer(kSkin, 0.02f, BodyColour), RegionLayer(kDorsalFin, 0.01f, DorsalColour),
+                            {RegionLayer(kSkin, 0.02f, BodyColour),
+                             RegionLayer(kHeadSkin, 0.01f, [](float a, float b) { return BodyColour(a * kHeadU, b); }),
+                             RegionLayer(kDorsalFin, 0.01f, DorsalColour),
                              RegionLayer(kAnalFin, 0.01f, AnalColour), RegionLayer(kTailFin, 0.01f, TailColour),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour),
