@@ -1,8 +1,8 @@
 // The green swordtail with a real GL context, drawn as the fish pass draws it
 // (its texture replacing the colour): from the side, the front, above, behind
-// and below, beside the clownfish, and with its serrated dorsal variant (the
-// turn test of every species takes it through a turn). Set PV_FISH10_PNG to
-// a file name to keep the pictures.
+// and below, beside the clownfish, with its serrated dorsal variant, and its
+// sword near and far (the turn test of every species takes it through a
+// turn). Set PV_FISH10_PNG to a file name to keep the pictures.
 #include "fish/fish_species10.h"
 #include "fish/fish_species10_meshes.h"
 #include "fish/fish_species23.h"
