@@ -151,6 +151,21 @@ TEST_F(Fish05GLTest, AnEyeTwitchTranslatesTheMatrixUntilDrawPopsIt)
 class RamCloseUpTest : public FishCloseUpFixture {
 protected:
     RamCloseUpTest() : FishCloseUpFixture({5}) {}
+
+    // The settled ram at (x, 0) seen from `distance` in front with a field of
+    // view of `fov`: the picture, the places, and where its eye and body lie
+    // in its picture.
+    struct Look {
+        QImage image, places;
+        EyeInPicture eye;
+        PictureRect body;
+    };
+    Look LookAt(float x, float distance, float fov)
+    {
+        const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
+        auto [image, places] = Draw(fish, 5, x, 0.0f, 0, 0, distance, fov);
+        return {image, places, EyeOf(MeshOf(g_Fish05Eye), Picture(Texture(5))), RectOf(MeshOf(g_Fish05Body))};
+    }
 };
 
 // A real ram: a black bar runs down through the eye, and the eye stands out
@@ -160,12 +175,8 @@ protected:
 // read as a second eye.
 TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEye)
 {
-    const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
-    const Picture picture(Texture(5));
-    const EyeInPicture eye = EyeOf(MeshOf(g_Fish05Eye), picture);
-    const PictureRect body = RectOf(MeshOf(g_Fish05Body));
     // From the side, the head and the front half of the flank filling the view.
-    const auto [image, places] = Draw(fish, 5, 1.0f, 0.0f, 0, 0, 9, 22.0f);
+    const auto [image, places, eye, body] = LookAt(1.0f, 9, 22.0f);
 
     std::vector<Place> place(size_t(kCloseUpWidth) * kCloseUpHeight);
     double eyeX = 0, eyeY = 0;
@@ -274,11 +285,7 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
 // dark flank spot, the black bar going on above and below it.
 TEST_F(RamCloseUpTest, AtTheTanksDistanceTheRedEyeReadsAndOutshinesTheFlankSpot)
 {
-    const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
-    const Picture picture(Texture(5));
-    const EyeInPicture eye = EyeOf(MeshOf(g_Fish05Eye), picture);
-    const PictureRect body = RectOf(MeshOf(g_Fish05Body));
-    const auto [image, places] = Draw(fish, 5, 0.0f, 0.0f, 0, 0, 27, 40.0f);
+    const auto [image, places, eye, body] = LookAt(0.0f, 27, 40.0f);
 
     auto at = [&](int x, int y) { return PlaceOf(places.pixel(x, y)); };
     auto colour = [&](int x, int y) { return Of(image.pixel(x, y)); };

@@ -247,11 +247,10 @@ protected:
 // pixels, half a pixel apart, over the middle half of its length.
 double LengthwiseShare(const QImage& image, const QImage& places, const PictureRect& body, long* counted)
 {
-    const int w = image.width(), h = image.height();
     std::vector<std::pair<int, int>> pixels;
     double mx = 0, my = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             if (body.Holds(PlaceOf(places.pixel(x, y)))) {
                 pixels.push_back({x, y});
                 mx += x;
@@ -262,14 +261,7 @@ double LengthwiseShare(const QImage& image, const QImage& places, const PictureR
         return 0;
     mx /= pixels.size();
     my /= pixels.size();
-    double sxx = 0, syy = 0, sxy = 0;
-    for (const auto& [x, y] : pixels) {
-        sxx += (x - mx) * (x - mx);
-        syy += (y - my) * (y - my);
-        sxy += (x - mx) * (y - my);
-    }
-    const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
-    const double ax = std::cos(angle), ay = std::sin(angle);
+    const auto [ax, ay] = MainDirection(pixels, {});
     double reach = 0;
     for (const auto& [x, y] : pixels)
         reach = std::max(reach, std::fabs((x - mx) * ax + (y - my) * ay));
@@ -307,16 +299,11 @@ double LengthwiseShare(const QImage& image, const QImage& places, const PictureR
 // body, stripe to stripe, far more than along it.
 TEST_F(DanioCloseUpTest, FromTheSideTheStripesRunAlongTheBodyNearAndFarAtAnyPitch)
 {
-    struct Case {
-        float pitch, distance;
-    };
-    const Case cases[] = {{0, 8}, {0, 30}, {20, 30}, {-35, 30}, {30, 12}, {-15, 40}};
+    const Seen cases[] = {{0, 8}, {0, 30}, {20, 30}, {-35, 30}, {30, 12}, {-15, 40}};
     std::vector<QImage> pictures;
-    for (const Case& c : cases) {
+    for (const Seen& c : cases) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << ", " << c.distance << " away");
-        CFishSpecies07 fish = SettledFish<CFishSpecies07>();
-        fish.m_fPitch = fish.m_fShownPitch = c.pitch;
-        const auto [image, places] = Draw(fish, 7, 0, 0, 0, 0, c.distance, 40.0f);
+        const auto [image, places] = SideAtPitch<CFishSpecies07>(7, c, 40.0f);
         long counted = 0;
         const double share = LengthwiseShare(image, places, RectOf(MeshOf(g_Fish07Body)), &counted);
         ASSERT_GT(counted, 100);

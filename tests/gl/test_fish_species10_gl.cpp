@@ -145,47 +145,17 @@ protected:
     SwordtailCloseUpTest() : FishCloseUpFixture({10}) {}
 };
 
-// The main direction of a picture's pixels `in` holds, pointing toward
-// those `toward` holds.
-std::pair<double, double> LongAxis(const std::vector<std::pair<int, int>>& in,
-                                   const std::vector<std::pair<int, int>>& toward)
-{
-    double mx = 0, my = 0;
-    for (const auto& [x, y] : in) {
-        mx += x;
-        my += y;
-    }
-    mx /= double(in.size());
-    my /= double(in.size());
-    double sxx = 0, syy = 0, sxy = 0;
-    for (const auto& [x, y] : in) {
-        sxx += (x - mx) * (x - mx);
-        syy += (y - my) * (y - my);
-        sxy += (x - mx) * (y - my);
-    }
-    const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
-    double ax = std::cos(angle), ay = std::sin(angle), lean = 0;
-    for (const auto& [x, y] : toward)
-        lean += (x - mx) * ax + (y - my) * ay;
-    return lean < 0 ? std::make_pair(-ax, -ay) : std::make_pair(ax, ay);
-}
-
 // The male's sword, seen from the side near and as far off as the tank
 // shows it, level and pitched: the lowest rays of the tail run out, yellow,
 // well behind the fan of the other rays, as a long blade.
 TEST_F(SwordtailCloseUpTest, TheSwordRunsOutBehindTheTailsFan)
 {
-    struct Case {
-        float pitch, distance;
-    };
-    const Case cases[] = {{0, 10}, {0, 30}, {20, 30}, {-20, 14}};
+    const Seen cases[] = {{0, 10}, {0, 30}, {20, 30}, {-20, 14}};
     const PictureRect tail = RectOf(MeshOf(g_Fish10Tail));
     std::vector<QImage> pictures;
-    for (const Case& c : cases) {
+    for (const Seen& c : cases) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << ", " << c.distance << " away");
-        CFishSpecies10 fish = SettledFish<CFishSpecies10>();
-        fish.m_fPitch = fish.m_fShownPitch = c.pitch;
-        const auto [image, places] = Draw(fish, 10, 0, 0, 0, 0, c.distance, 30.0f);
+        const auto [image, places] = SideAtPitch<CFishSpecies10>(10, c, 30.0f);
         std::vector<std::pair<int, int>> all, tailPixels;
         for (int y = 0; y < kCloseUpHeight; ++y)
             for (int x = 0; x < kCloseUpWidth; ++x) {
@@ -199,7 +169,7 @@ TEST_F(SwordtailCloseUpTest, TheSwordRunsOutBehindTheTailsFan)
         ASSERT_GT(tailPixels.size(), 30u);
         // Along the fish toward its tail: its length, where the tail's pale
         // fan ends and where the sword's yellow ends.
-        const auto [ax, ay] = LongAxis(all, tailPixels);
+        const auto [ax, ay] = MainDirection(all, tailPixels);
         double front = 1e9, back = -1e9;
         for (const auto& [x, y] : all) {
             front = std::min(front, x * ax + y * ay);
