@@ -61,17 +61,20 @@ inline std::vector<Pin> TellingRings()
     return pins;
 }
 
-// A point of the body surface at x and height z (the snout tip itself where
-// the section closes).
+// A point of a head piece on the body surface at x and height z (the snout
+// tip itself where the section closes), its skin on the head's rectangle.
 inline Point SurfaceAt(float x, float z)
 {
     const float u = std::max(0.0f, kBody.UOf(x));
     const float top = kBody.Back(u), bottom = kBody.Belly(u);
-    if (top - bottom <= 1e-5f)
-        return BodyPoint(kBody, kSkin, u, 0.5f * kPi);
-    const float theta = kBody.ThetaAt(u, z);
+    const bool tip = top - bottom <= 1e-5f;
+    const float theta = tip ? 0.5f * kPi : kBody.ThetaAt(u, z);
     Point q = BodyPoint(kBody, kSkin, u, theta);
-    q.p.y = HalfWidthAt(u, theta);
+    if (!tip)
+        q.p.y = HalfWidthAt(u, theta);
+    const ST st = kHeadSkin.At(u / kHeadU, theta / kPi);
+    q.s = st.s;
+    q.t = st.t;
     return q;
 }
 

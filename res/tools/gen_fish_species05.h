@@ -17,7 +17,8 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish05Body)>();
 
 // ---- the boxes the tables fill at size 1 (the y <= 0 half, as stored) ----
 
-inline constexpr Box kBodyBox{.x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f}, .z = {-0.204f, 0.172f}};
+inline constexpr Box kBodyBox{.x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f}, .z = {-0.204f, 0.172f},
+                              .s = {0.07f, 0.98f}, .t = {1.03f, 1.31f}};
 inline constexpr Box kLowerHeadBox{.x = {-0.493f, -0.407f}, .z = {-0.142f, -0.057f}};
 inline constexpr Box kUpperHeadBox{.x = {-0.5f, -0.414f}, .z = {-0.084f, 0.065f}};
 inline constexpr Box kDorsalBox{.x = {-0.31f, 0.303f}, .y = {0.0f, 0.0f}, .z = {0.023f, 0.257f}};
@@ -153,8 +154,16 @@ constexpr float kPelvicSplay = 0.022f;  // off the midline, so the pair stands a
 // ---- the texture: 512 x 512, laid at t 1..2 ----
 
 inline const PictureSize kPicture{512, 512};
-// The body over u and theta / pi: the ridge at the top.
-inline const Region kSkin{0.07f, 1.31f, 0.98f, 1.07f};
+// The body over u and theta / pi: its columns from the first (s lo) to the
+// tail root (s hi), the ridge at the top (t hi) and the belly at the bottom.
+inline const Region kSkin = RegionThrough(U(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f,
+                                          kBodyBox.t.hi, kBodyBox.t.lo);
+// The head pieces in front of the body's first column have a rectangle of
+// their own, the same skin over u from the snout tip to kHeadU (a) and
+// theta / pi (b): the body's region has no room before its first column,
+// and its belly lies lower in the picture than the other parts may reach.
+inline const float kHeadU = U(-0.40f);
+inline const Region kHeadSkin{0.02f, 1.985f, 0.38f, 1.785f};
 // The fins over a (along the fin, head to tail or top to bottom) and b
 // (root to edge).
 inline const Region kDorsalFin{0.01f, 1.34f, 0.69f, 1.56f};

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace fish10 {
 
@@ -222,21 +224,50 @@ inline constexpr float kPectoralSegment = 4.0f, kPelvicSegment = 10.0f;
 // The gonopodium: column c over segment 13 + c / 3.
 inline int GonopodiumSegment(int c) { return 13 + c / 3; }
 
+// The sword: the male's lowest caudal rays drawn out into a long, straight,
+// pointed blade, from under the stalk back and a little down to its tip at
+// the lower rear corner of the tail's box, well behind the fan's edge.
+// Along it a runs from its base (0) to the tip (1).
+inline constexpr V3 kSwordBase{0.300f, 0.0f, -0.0815f};
+inline constexpr V3 kSwordTipPoint{kTailBox.x.hi, 0.0f, kTailBox.z.lo};
+constexpr float kSwordHalfWidth = 0.012f, kSwordPointFrom = 0.72f;
+inline V3 SwordAxis(float a) { return Lerp(kSwordBase, kSwordTipPoint, a); }
+// Up from the axis, square to it (in the side view).
+inline V3 SwordUp()
+{
+    const V3 d = Normalize(kSwordTipPoint - kSwordBase);
+    return {-d.z, 0.0f, d.x};
+}
+// As wide all along, then tapering straight to its point: its margins
+// are straight lines, as the chords the tail's columns draw.
+inline float SwordHalfWidth(float a)
+{
+    return kSwordHalfWidth * std::clamp((1.0f - a) / (1.0f - kSwordPointFrom), 0.0f, 1.0f);
+}
+inline V3 SwordUpper(float a) { return SwordAxis(a) + SwordUp() * SwordHalfWidth(a); }
+inline V3 SwordLower(float a) { return SwordAxis(a) - SwordUp() * SwordHalfWidth(a); }
+
 // The tail: the edge's points (x, z), from the upper corner on the stalk's
-// back over the truncate edge to the notch, out along the sword to its
-// tip and back along its lower margin to the stalk's belly, where its
-// last, shortest rays run forward under the stalk.
-inline const std::vector<V3> kTailEdge = {
-    {0.352f, 0, 0.046f},    {0.374f, 0, 0.082f},    {0.396f, 0, 0.110f},    {0.414f, 0, 0.125f},
-    {0.428f, 0, 0.128873f},    {0.436f, 0, 0.108f},    {0.440f, 0, 0.084f},    {0.442f, 0, 0.058f},
-    {0.442f, 0, 0.032f},    {0.440f, 0, 0.006f},    {0.437f, 0, -0.020f},   {0.433f, 0, -0.046f},
-    {0.428f, 0, -0.072f},   {0.445f, 0, -0.0905f},  {0.463f, 0, -0.1010f},  {0.482f, 0, -0.1100f},
-    {0.499489f, 0, -0.1180f}, {0.488f, 0, -0.1290f}, {0.466f, 0, -0.13731f}, {0.440f, 0, -0.1365f},
-    {0.410f, 0, -0.1300f},  {0.360f, 0, -0.1100f},  {0.275658f, 0, -0.0745f},
-};
-constexpr int kSwordTip = 16;  // the column at the sword's tip
-constexpr int kSwordFrom = 12;  // the notch: the sword's columns follow
-// The sword's upper side over the fin: from the stalk's belly to its tip.
-inline constexpr V3 kSwordRoot{0.330f, 0.0f, -0.0790f};
+// back over the fan's truncate edge down to its lower corner, out along the
+// sword's upper margin to its tip and back along its lower margin, to the
+// first, shortest of its rays under the stalk.
+constexpr int kSwordFrom = 12;  // the fan's lower corner: the sword's columns follow
+constexpr float kSwordFreeFrom = 0.5f;  // where the sword leaves the fan's lower corner
+constexpr int kSwordTip = 17;   // the column at the sword's tip
+inline const std::vector<V3> kTailEdge = [] {
+    std::vector<V3> edge = {
+        {0.352f, 0, 0.046f}, {0.364f, 0, 0.080f}, {0.378f, 0, 0.106f}, {0.392f, 0, 0.123f},
+        {0.403f, 0, kTailBox.z.hi}, {0.409f, 0, 0.108f}, {0.412f, 0, 0.082f}, {0.413f, 0, 0.056f},
+        {0.413f, 0, 0.030f}, {0.411f, 0, 0.004f}, {0.408f, 0, -0.022f}, {0.404f, 0, -0.048f},
+        {0.400f, 0, -0.070f},
+    };
+    for (float a : {kSwordFreeFrom, kSwordPointFrom, 0.83f, 0.92f})
+        edge.push_back(SwordUpper(a));
+    edge.push_back(kSwordTipPoint);
+    for (float a : {0.86f, kSwordPointFrom, 0.48f, 0.24f})
+        edge.push_back(SwordLower(a));
+    edge.push_back({kTailBox.x.lo, 0, -0.0745f});
+    return edge;
+}();
 
 }  // namespace fish10

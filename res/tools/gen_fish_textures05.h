@@ -74,6 +74,20 @@ inline float Blotch(float x, float z)
     return std::max(spot, 0.22f * bars);
 }
 
+// The red iris runs on from the eye's dome onto the skin round it, so that
+// the eye reads as large as a ram's: a red ring out to kOrbitRadius, a
+// darker red at its edge, the eye bar above and below it.
+constexpr float kOrbitRadius = 0.040f;
+inline const Rgb kIrisRed = kit::FromBytes(232, 36, 30);
+inline float Orbit(float x, float z) { return std::hypot(x - kEye.x, z - kEye.z); }
+inline Rgb OrbitColour(float x, float z)
+{
+    const float angle = std::atan2(z - kEye.z, x - kEye.x);
+    const float streak = 0.88f + 0.12f * std::sin(angle * 23.0f) * std::sin(angle * 7.0f + 1.0f);
+    const float edge = SmoothStep(0.75f * kOrbitRadius, kOrbitRadius, Orbit(x, z));
+    return Mix(kIrisRed * streak, kit::FromBytes(150, 20, 22), edge);
+}
+
 // The body's colour before the light, in the side view.
 inline Rgb SkinColour(float x, float z, float v)
 {
@@ -93,7 +107,7 @@ inline Rgb SkinColour(float x, float z, float v)
     c = Mix(c, kNeon, 0.85f * std::max(cheek, spangle));
     c = Mix(c, kNeon, 0.9f * SpotRing(x, z));
     c = Mix(c, kBlack, std::max(EyeBar(x, z), Blotch(x, z)));
-    return c;
+    return Mix(c, OrbitColour(x, z), 1.0f - SmoothStep(kOrbitRadius - 0.002f, kOrbitRadius + 0.001f, Orbit(x, z)));
 }
 
 inline Rgb BodyColour(float u, float v)
@@ -154,16 +168,17 @@ inline Rgb PelvicColour(float a, float b)
     return Mix(c, kit::FromBytes(30, 30, 60), 1.0f - SmoothStep(0.06f, 0.14f, a));
 }
 
-// A big red eye filling the whole dome: a black pupil in an orange ring,
-// the red iris, and a bright golden ring at the rim that sets it off from
-// the black of the eye bar round it.
-inline const EyeLook kEyeLook{kit::FromBytes(255, 160, 60), kit::FromBytes(232, 36, 30), kit::FromBytes(252, 210, 96),
-                              0.99f, 0.80f};
+// The dome: a black pupil a third as wide as the whole red eye, in a
+// red-orange ring, and the red iris out to its rim, where the iris goes on
+// over the skin (Orbit): the eye proper reaches past the dome.
+inline const EyeLook kEyeLook{kit::FromBytes(246, 92, 40), kIrisRed, kIrisRed, 1.4f, 0.80f};
 
 inline kit::Image Paint()
 {
     return fishpaint::Paint(kPicture,
-                            {RegionLayer(kSkin, 0.02f, BodyColour), RegionLayer(kDorsalFin, 0.01f, DorsalColour),
+                            {RegionLayer(kSkin, 0.02f, BodyColour),
+                             RegionLayer(kHeadSkin, 0.01f, [](float a, float b) { return BodyColour(a * kHeadU, b); }),
+                             RegionLayer(kDorsalFin, 0.01f, DorsalColour),
                              RegionLayer(kAnalFin, 0.01f, AnalColour), RegionLayer(kTailFin, 0.01f, TailColour),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour),

@@ -20,20 +20,28 @@ inline const Rgb kSilver = kit::FromBytes(226, 226, 214);
 inline const Rgb kHeadSilver = kit::FromBytes(196, 188, 150);
 inline const Rgb kClear = kit::FromBytes(222, 214, 170);
 
-// The dark bands of the flank over the height v (1 on the back ridge, -1
-// on the belly line, as the side shows it): each {lower, upper}.
-struct Band {
-    float low, high;
-};
-inline constexpr Band kStripes[] = {{0.50f, 0.64f}, {0.14f, 0.38f}, {-0.24f, 0.0f}, {-0.60f, -0.38f}};
-
-// How dark (0 .. 1) the stripes are at height v, soft at their edges.
-inline float StripeAt(float v, float soft = 0.025f)
+// The dark stripes run lengthwise, nose to tail, at one height each: three
+// bold blue stripes a spacing apart round the midline, gold between them,
+// olive above and silver below. The game draws the picture without
+// mipmaps, so a fish the tank shows small samples it sparsely: the stripes
+// are few, broad and soft-edged, their spacing never much below the body's
+// height over three, so that sparse samples still find them lengthwise
+// instead of in diagonal beats.
+constexpr float kStripeSpacingMin = 0.026f, kStripeSpacingMax = 0.034f;
+constexpr float kStripeHalfWidth = 0.28f;  // in spacings, soft over 0.08 each side
+inline float StripeSpacing(float u)
 {
-    float dark = 0.0f;
-    for (const Band& b : kStripes)
-        dark = std::max(dark, SmoothStep(b.low - soft, b.low + soft, v) * (1.0f - SmoothStep(b.high - soft, b.high + soft, v)));
-    return dark;
+    return std::clamp(0.31f * (kBody.Back(u) - kBody.Belly(u)), kStripeSpacingMin, kStripeSpacingMax);
+}
+// The height the middle stripe runs at, a little below the midline.
+inline float StripeMid(float u) { return kBody.MidLine(u) - 0.025f * (kBody.Back(u) - kBody.Belly(u)); }
+// How dark (0 .. 1) the stripes are `phase` spacings from the middle one.
+inline float StripeAt(float phase)
+{
+    const float k = std::round(phase);
+    if (std::fabs(k) > 1.0f)
+        return 0.0f;
+    return 1.0f - SmoothStep(kStripeHalfWidth - 0.08f, kStripeHalfWidth + 0.08f, std::fabs(phase - k));
 }
 
 inline Rgb BodyColour(float u, float b)
@@ -41,16 +49,18 @@ inline Rgb BodyColour(float u, float b)
     const float theta = b * kPi;
     const V3 p = kBody.Surface(u, theta);
     const float v = std::cos(theta);
+    const float half = 0.5f * (kBody.Back(u) - kBody.Belly(u));
+    const float w = (p.z - kBody.MidLine(u)) / half;  // 1 on the back line, -1 on the belly line
     // The stripes begin behind the gill cover and run to the tail root; a
     // slight wave along them.
-    const float wave = 0.012f * std::sin(p.x * 45.0f) + 0.015f * kit::Fbm(u * 3.0f, b, 6, 2, 71u);
+    const float wave = 0.015f * std::sin(p.x * 30.0f) + 0.02f * kit::Fbm(u * 3.0f, b, 6, 2, 71u);
     const float start = SmoothStep(-0.36f, -0.31f, p.x + 0.03f * std::max(0.0f, v - 0.4f));
-    const float stripes = StripeAt(v + wave) * start;
+    const float stripes = StripeAt((p.z - StripeMid(u)) / StripeSpacing(u) + wave) * start;
     // Between the stripes bright gold; over the top olive; under the lowest
     // a silvery belly; the head silvery-olive.
     Rgb c = kGold;
-    c = Mix(c, kOlive, SmoothStep(0.62f, 0.80f, v));
-    c = Mix(c, kSilver, 1.0f - SmoothStep(-0.78f, -0.64f, v));
+    c = Mix(c, kOlive, SmoothStep(0.80f, 0.94f, w));
+    c = Mix(c, kSilver, 1.0f - SmoothStep(-0.88f, -0.76f, w));
     const Rgb head = Mix(Mix(kHeadSilver, kOlive, SmoothStep(0.25f, 0.75f, v)), kSilver, SmoothStep(-0.3f, -0.7f, v));
     c = Mix(head, c, start);
     c = Mix(c, kStripe, 0.95f * stripes);
@@ -80,12 +90,15 @@ inline Rgb SkinColour(float x, float z)
 // beyond them clear yellowish.
 inline Rgb TailColour(float x, float z)
 {
-    const float mid = kBody.MidLine(1.0f);
-    const float spread = 0.5f * (kBody.Back(1.0f) - kBody.Belly(1.0f)) + 0.30f * std::max(0.0f, x - kTailX);
+    const float mid = kBody.MidLine(1.0f), half = 0.5f * (kBody.Back(1.0f) - kBody.Belly(1.0f));
+    const float spread = half + 0.30f * std::max(0.0f, x - kTailX);
     const float v = (z - mid) / spread;
+    // The height brought back to the tail root, where the flank's stripes end.
+    const float root = mid + v * half;
     const float fade = 1.0f - 0.25f * SmoothStep(0.45f, 0.50f, x);
     Rgb c = Mix(kGold, kClear, SmoothStep(0.6f, 0.9f, std::fabs(v)));
-    c = Mix(c, kStripe, 0.92f * fade * StripeAt(v, 0.035f) * (1.0f - SmoothStep(0.85f, 1.0f, std::fabs(v))));
+    const float stripes = StripeAt((root - StripeMid(1.0f)) / StripeSpacing(1.0f));
+    c = Mix(c, kStripe, 0.92f * fade * stripes * (1.0f - SmoothStep(0.85f, 1.0f, std::fabs(v))));
     const float ray = std::fabs(std::sin(std::atan2(z - mid, x - 0.30f) * 40.0f));
     c = c * (0.9f + 0.1f * ray);
     return c * (1.0f + 0.04f * kit::Fbm(x + 0.5f, z + 0.5f, 16, 2, 67u));

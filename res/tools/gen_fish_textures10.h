@@ -94,25 +94,31 @@ inline Rgb DorsalColour(float x, float z)
 }
 
 // The tail at side-view (x, z): pale olive with rays; the sword's rays
-// yellow between black upper and lower margins.
+// yellow, orange toward the tip, between black upper and lower margins.
 inline Rgb TailColour(float x, float z)
 {
-    static const std::vector<V3> swordBottom(kTailEdge.begin() + kSwordTip, kTailEdge.end());
     const float fan = std::atan2(z + 0.015f, x - 0.30f);
     const float ray = std::fabs(std::sin(fan * 38.0f));
     Rgb c = Mix(kFinOlive * 0.85f, kFinOlive * 1.05f, SmoothStep(0.35f, 0.45f, x));
     c = c * (0.85f + 0.15f * SmoothStep(0.0f, 0.5f, ray));
-    // The sword: the fin's lowest rays, below the line from the stalk's
-    // belly to the tip; black along that line and along the lower margin.
-    const V3 p{x, 0.0f, z};
-    const V3 tip = kTailEdge[kSwordTip];
-    const float upperLine = Mix(kSwordRoot.z, tip.z, kit::Clamp01((x - kSwordRoot.x) / (tip.x - kSwordRoot.x)));
-    const float inSword = SmoothStep(upperLine + 0.002f, upperLine - 0.002f, z);
-    Rgb sword = Mix(kSwordYellow, kit::FromBytes(240, 160, 40), 0.35f * SmoothStep(0.34f, 0.48f, x));
-    const float margin = std::min(std::fabs(z - upperLine), DistanceToPolyline(p, swordBottom));
-    sword = Mix(sword, kSwordBlack, 1.0f - SmoothStep(0.0045f, 0.0075f, margin));
+    // Where (x, z) lies on the sword: a along it, across in half widths
+    // (0 on its axis, 1 on its margins).
+    const V3 d = kSwordTipPoint - kSwordBase, q = V3{x, 0.0f, z} - kSwordBase;
+    const float a = Dot(q, d) / Dot(d, d);
+    const float half = SwordHalfWidth(std::clamp(a, 0.0f, 0.999f));
+    const float across = std::fabs(Dot(q, SwordUp())) / std::max(half, 1e-4f);
+    if (a < -0.05f || a > 1.0f)
+        return c * (1.0f + 0.04f * kit::Fbm(x + 0.5f, z + 0.5f, 16, 2, 12u));
+    Rgb sword = Mix(kSwordYellow, kit::FromBytes(244, 150, 36), SmoothStep(0.3f, 0.95f, a));
+    sword = Mix(sword, kSwordBlack, SmoothStep(0.58f, 0.68f, across));
+    // The sword grows out of the fin at its base. Its margins are the
+    // tail's outline where no fin lies beyond them (under it, and above it
+    // behind the fan): the black goes on past them there, for the picture's
+    // filtering to find at the outline.
+    const bool below = Dot(q, SwordUp()) < 0.0f;
+    const float reach = (below ? a > 0.2f : a > kSwordFreeFrom) ? 3.0f : 1.15f;
+    const float inSword = (1.0f - SmoothStep(reach - 0.15f, reach, across)) * SmoothStep(-0.05f, 0.08f, a);
     c = Mix(c, sword, inSword);
-    c = Mix(c, kSwordBlack, (1.0f - SmoothStep(0.003f, 0.0055f, std::fabs(z - upperLine))) * SmoothStep(0.33f, 0.34f, x));
     return c * (1.0f + 0.04f * kit::Fbm(x + 0.5f, z + 0.5f, 16, 2, 12u));
 }
 

@@ -446,11 +446,11 @@ SpeciesNumbers Species05()
 {
     SpeciesNumbers n{.species = 5, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Where each part lies at size 1; texture coordinates lie within s 0..1
-    // and t 1..2, the body's within its own region, the others' from t 1.07.
+    // and t 1..2, the body's filling its own region, the others' from t 1.07.
     const Bounds s = Within({0.0f, 1.0f}), t = Within({1.07f, 2.0f});
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish05Body)}, .x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f},
-         .z = {-0.204f, 0.172f}, .s = Within({0.07f, 0.98f}), .t = Within({1.03f, 1.31f})},
+         .z = {-0.204f, 0.172f}, .s = {0.07f, 0.98f}, .t = {1.03f, 1.31f}},
         {.part = "DrawPart1", .tables = {OF(g_Fish05LowerHead)}, .x = {-0.493f, -0.407f}, .z = {-0.142f, -0.057f},
          .s = s, .t = t},
         {.part = "DrawPart2", .tables = {OF(g_Fish05UpperHead)}, .x = {-0.5f, -0.414f}, .z = {-0.084f, 0.065f},

@@ -204,6 +204,32 @@ inline std::vector<std::vector<std::pair<int, int>>> Pieces(const std::vector<ch
     return pieces;
 }
 
+// The main direction of the pixels `in` (a unit vector), pointing toward
+// the pixels `toward`: along a fish, toward its tail, say.
+inline std::pair<double, double> MainDirection(const std::vector<std::pair<int, int>>& in,
+                                               const std::vector<std::pair<int, int>>& toward)
+{
+    double mx = 0, my = 0;
+    for (const auto& [x, y] : in) {
+        mx += x;
+        my += y;
+    }
+    mx /= double(std::max<size_t>(in.size(), 1));
+    my /= double(std::max<size_t>(in.size(), 1));
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const auto& [x, y] : in) {
+        sxx += (x - mx) * (x - mx);
+        syy += (y - my) * (y - my);
+        sxy += (x - mx) * (y - my);
+    }
+    const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    const double ax = std::cos(angle), ay = std::sin(angle);
+    double lean = 0;
+    for (const auto& [x, y] : toward)
+        lean += (x - mx) * ax + (y - my) * ay;
+    return lean < 0 ? std::make_pair(-ax, -ay) : std::make_pair(ax, ay);
+}
+
 class FishCloseUpFixture : public FishPictureFixture {
 protected:
     explicit FishCloseUpFixture(std::vector<int> species)
@@ -234,6 +260,19 @@ protected:
             return Render(ex, ey, ez, fov, [&] { DrawAt(f, texture, x, y); });
         };
         return {once(Texture(species)), once(m_place)};
+    }
+
+    // A settled fish of class Fish pitched by `seen.pitch` degrees, seen
+    // from the side `seen.distance` away with a field of view of `fov`.
+    struct Seen {
+        float pitch, distance;
+    };
+    template <class Fish>
+    std::pair<QImage, QImage> SideAtPitch(int species, Seen seen, float fov)
+    {
+        Fish fish = SettledFish<Fish>();
+        fish.m_fPitch = fish.m_fShownPitch = seen.pitch;
+        return Draw(fish, species, 0, 0, 0, 0, seen.distance, fov);
     }
 
     GLuint m_place = 0;

@@ -151,25 +151,37 @@ TEST_F(Fish05GLTest, AnEyeTwitchTranslatesTheMatrixUntilDrawPopsIt)
 class RamCloseUpTest : public FishCloseUpFixture {
 protected:
     RamCloseUpTest() : FishCloseUpFixture({5}) {}
+
+    // The settled ram at (x, 0) seen from `distance` in front with a field of
+    // view of `fov`: the picture, the places, and where its eye and body lie
+    // in its picture.
+    struct Look {
+        QImage image, places;
+        EyeInPicture eye;
+        PictureRect body;
+    };
+    Look LookAt(float x, float distance, float fov)
+    {
+        const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
+        auto [image, places] = Draw(fish, 5, x, 0.0f, 0, 0, distance, fov);
+        return {image, places, EyeOf(MeshOf(g_Fish05Eye), Picture(Texture(5))), RectOf(MeshOf(g_Fish05Body))};
+    }
 };
 
 // A real ram: a black bar runs down through the eye, and the eye stands out
-// of it: a dark pupil, a red iris, a bright ring round it. The black spot on
-// the flank is smaller than the eye, lower, and ringed in blue scales, so that
-// it does not read as a second eye.
+// of it: a dark pupil and a bold red iris that reaches past the bar's sides,
+// the bar going on above and below it. The black spot on the flank is
+// smaller than the eye, lower, and ringed in blue scales, so that it does not
+// read as a second eye.
 TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEye)
 {
-    const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
-    const Picture picture(Texture(5));
-    const EyeInPicture eye = EyeOf(MeshOf(g_Fish05Eye), picture);
-    const PictureRect body = RectOf(MeshOf(g_Fish05Body));
     // From the side, the head and the front half of the flank filling the view.
-    const auto [image, places] = Draw(fish, 5, 1.0f, 0.0f, 0, 0, 9, 22.0f);
+    const auto [image, places, eye, body] = LookAt(1.0f, 9, 22.0f);
 
     std::vector<Place> place(size_t(kCloseUpWidth) * kCloseUpHeight);
     double eyeX = 0, eyeY = 0;
     long eyeArea = 0;
-    std::vector<Colour> pupil, iris, ring;
+    std::vector<Colour> pupil, rim;
     for (int y = 0; y < kCloseUpHeight; ++y)
         for (int x = 0; x < kCloseUpWidth; ++x) {
             const Place p = PlaceOf(places.pixel(x, y));
@@ -181,29 +193,38 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
             ++eyeArea;
             eyeX += x;
             eyeY += y;
-            (rho < 0.25 ? pupil : rho < 0.7 ? iris : ring).push_back(c);
+            if (rho < 0.4)
+                pupil.push_back(c);
+            else if (rho > 0.8)
+                rim.push_back(c);
         }
     ASSERT_GT(eyeArea, 150) << "the eye shows from the side";
     eyeX /= eyeArea;
     eyeY /= eyeArea;
     const double eyeRadius = std::sqrt(eyeArea / M_PI);
 
-    // The bar: the body's pixels just above and below the eye.
-    std::vector<Colour> bar;
+    // The skin round the eye, and the bar: the body's pixels above and below it.
+    std::vector<Colour> around, bar;
     for (int y = 0; y < kCloseUpHeight; ++y)
         for (int x = 0; x < kCloseUpWidth; ++x) {
-            const double d = std::hypot(x - eyeX, y - eyeY);
-            if (std::fabs(x - eyeX) < 0.4 * eyeRadius && d > 1.25 * eyeRadius && d < 1.8 * eyeRadius &&
-                body.Holds(place[size_t(y) * kCloseUpWidth + x]))
+            const double d = std::hypot(x - eyeX, y - eyeY) / eyeRadius;
+            if (!body.Holds(place[size_t(y) * kCloseUpWidth + x]))
+                continue;
+            if (d > 1.15 && d < 1.5)
+                around.push_back(Of(image.pixel(x, y)));
+            if (std::fabs(x - eyeX) < 0.4 * eyeRadius && d > 2.0 && d < 2.5)
                 bar.push_back(Of(image.pixel(x, y)));
         }
+    ASSERT_GT(around.size(), 30u);
     ASSERT_GT(bar.size(), 10u);
-    EXPECT_LT(LumOf(bar), 50) << "the black bar runs down through the eye";
+    auto reds = [](const std::vector<Colour>& cs) {
+        return std::count_if(cs.begin(), cs.end(),
+                             [](const Colour& c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; });
+    };
     EXPECT_LT(LumOf(pupil), 60) << "a dark pupil";
-    const long red = std::count_if(iris.begin(), iris.end(),
-                                   [](const Colour& c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; });
-    EXPECT_GT(red, long(iris.size()) / 4) << "a red iris";
-    EXPECT_GT(LumOf(ring), LumOf(bar) + 80) << "a bright ring sets the eye off from the bar";
+    EXPECT_GT(reds(rim), long(rim.size()) / 2) << "a red iris";
+    EXPECT_GT(reds(around), long(around.size()) / 2) << "the red iris runs on round the eye's dome";
+    EXPECT_LT(LumOf(bar), 50) << "the black bar runs on above and below the eye";
 
     // Dark round spots on the body other than the eye and its bar.
     std::vector<char> dark(place.size(), 0);
@@ -233,7 +254,7 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
         const bool round = piece.size() >= 12 && h < 2.5 * w && w < 2.5 * h && piece.size() > 0.45 * w * h;
         cx /= piece.size();
         cy /= piece.size();
-        if (!round || !inside || std::hypot(cx - eyeX, cy - eyeY) < 2.0 * eyeRadius)
+        if (!round || !inside || std::hypot(cx - eyeX, cy - eyeY) < 3.0 * eyeRadius)
             continue;
         ++spots;
         SCOPED_TRACE(testing::Message() << "the spot at " << cx << ", " << cy);
@@ -257,6 +278,82 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
     }
     EXPECT_EQ(spots, 1) << "one black spot on the flank";
     KeepPictures("PV_FISH_CLOSE_PNG", {image, places}, "-ram-eye", 2);
+}
+
+// As far off as the tank shows it (about 90 pixels long), the ram's eye is
+// still a red eye: red all round the dark pupil and covering well over the
+// dark flank spot, the black bar going on above and below it.
+TEST_F(RamCloseUpTest, AtTheTanksDistanceTheRedEyeReadsAndOutshinesTheFlankSpot)
+{
+    const auto [image, places, eye, body] = LookAt(0.0f, 27, 40.0f);
+
+    auto at = [&](int x, int y) { return PlaceOf(places.pixel(x, y)); };
+    auto colour = [&](int x, int y) { return Of(image.pixel(x, y)); };
+    int left = kCloseUpWidth, right = -1;
+    double eyeX = 0, eyeY = 0;
+    long dome = 0;
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = 0; x < kCloseUpWidth; ++x) {
+            const Place p = at(x, y);
+            if (!p.fish)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            if (eye.Rho(p) < 1.0) {
+                ++dome;
+                eyeX += x;
+                eyeY += y;
+            }
+        }
+    const int length = right - left + 1;
+    ASSERT_GT(length, 70) << "the fish as long as the tank shows it";
+    ASSERT_LT(length, 120);
+    ASSERT_GT(dome, 4) << "the eye shows from the side";
+    eyeX /= dome;
+    eyeY /= dome;
+
+    auto isRed = [](const Colour& c) { return c.r > 100 && c.r > 2.5 * c.g && c.r > 2.5 * c.b; };
+    auto isDark = [](const Colour& c) { return c.Lum() < 45; };
+    // The red within a tenth of the fish's length of the eye, and whether it
+    // lies on every side of the pupil.
+    const double reach = 0.1 * length;
+    long red = 0;
+    for (int y = int(eyeY - reach); y <= int(eyeY + reach); ++y)
+        for (int x = int(eyeX - reach); x <= int(eyeX + reach); ++x)
+            red += std::hypot(x - eyeX, y - eyeY) <= reach && isRed(colour(x, y));
+    int sides = 0;
+    const int directions[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : directions) {
+        bool found = false;
+        for (double k = 0; k <= reach; k += 0.5)
+            found = found || isRed(colour(int(std::lround(eyeX + d[0] * k)), int(std::lround(eyeY + d[1] * k))));
+        sides += found;
+    }
+    // The flank spot: the dark pixels inside the flank (not its shaded
+    // outline) between the eye's bar and the middle of the fish.
+    auto inside = [&](int x, int y) {
+        return body.Holds(at(x, y)) && body.Holds(at(x + 1, y)) && body.Holds(at(x - 1, y)) &&
+               body.Holds(at(x, y + 1)) && body.Holds(at(x, y - 1));
+    };
+    long spot = 0;
+    for (int y = 1; y + 1 < kCloseUpHeight; ++y)
+        for (int x = int(eyeX + 0.12 * length); x < left + length / 2; ++x)
+            spot += inside(x, y) && isDark(colour(x, y));
+    // The bar: dark flank above and below the eye, off the pupil.
+    long above = 0, below = 0;
+    for (int y = 0; y < kCloseUpHeight; ++y)
+        for (int x = int(eyeX - 2); x <= int(eyeX + 2); ++x) {
+            if (!body.Holds(at(x, y)) || !isDark(colour(x, y)))
+                continue;
+            above += y < eyeY - 0.035 * length;
+            below += y > eyeY + 0.035 * length;
+        }
+    EXPECT_EQ(sides, 4) << "red all round the pupil";
+    EXPECT_GT(spot, 0) << "the flank spot shows";
+    EXPECT_GE(double(red), std::max(3.0 * spot, 0.003 * length * length)) << "the red eye outshines the flank spot";
+    EXPECT_GT(above, 0) << "the black bar above the eye";
+    EXPECT_GT(below, 0) << "and below it";
+    KeepPictures("PV_FISH_CLOSE_PNG", {image, places}, "-ram-eye-far", 2);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The zebra danio with a real GL context, drawn as the fish pass draws it
 // (its texture replacing the colour): from every side, in a turn frame by
-// frame, and beside the clownfish. Set PV_FISH07_PNG to a file name to keep
-// the pictures.
+// frame, beside the clownfish, and its stripes near and far at any pitch.
+// Set PV_FISH07_PNG to a file name to keep the pictures.
 #include "fish/fish_species07.h"
+#include "fish/fish_species07_meshes.h"
 #include "fish/fish_species23.h"
+#include "gl/fish_close_up_fixture.h"
 #include "gl/fish_gl_fixture.h"
 #include "gl/offscreen_target.h"
 #include "support/vertex_recorder.h"
@@ -12,6 +14,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -225,6 +229,88 @@ TEST_F(Fish07GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
     EXPECT_GT(d.stripe, 3 * c.stripe + 100) << "the danio is the striped blue one";
     EXPECT_LT(d.bottom - d.top, c.bottom - c.top) << "and the slimmer";
     Keep({side}, "-pair");
+}
+
+
+// The danio as the fish pass draws it, with the place of each pixel in its
+// picture.
+class DanioCloseUpTest : public FishCloseUpFixture {
+protected:
+    DanioCloseUpTest() : FishCloseUpFixture({7}) {}
+};
+
+// How far the blue of the body's middle is told by the height across the
+// body alone (1: every line along the body one colour, as lengthwise
+// stripes make it; near 0: the colour changes along the lines as much as
+// across them). Blue against gold is high on a stripe, low between them;
+// the lines run along the body's long axis, the main direction of its
+// pixels, half a pixel apart, over the middle half of its length.
+double LengthwiseShare(const QImage& image, const QImage& places, const PictureRect& body, long* counted)
+{
+    std::vector<std::pair<int, int>> pixels;
+    double mx = 0, my = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (body.Holds(PlaceOf(places.pixel(x, y)))) {
+                pixels.push_back({x, y});
+                mx += x;
+                my += y;
+            }
+    *counted = 0;
+    if (pixels.size() < 50)
+        return 0;
+    mx /= pixels.size();
+    my /= pixels.size();
+    const auto [ax, ay] = MainDirection(pixels, {});
+    double reach = 0;
+    for (const auto& [x, y] : pixels)
+        reach = std::max(reach, std::fabs((x - mx) * ax + (y - my) * ay));
+    struct Line {
+        double sum = 0, squares = 0;
+        long n = 0;
+    };
+    std::map<long, Line> lines;
+    double sum = 0, squares = 0;
+    long n = 0;
+    for (const auto& [x, y] : pixels) {
+        if (std::fabs((x - mx) * ax + (y - my) * ay) > 0.5 * reach)
+            continue;
+        const QRgb p = image.pixel(x, y);
+        const double blue = qBlue(p) - 0.5 * (qRed(p) + qGreen(p));
+        Line& line = lines[std::lround(2.0 * ((y - my) * ax - (x - mx) * ay))];
+        line.sum += blue;
+        line.squares += blue * blue;
+        ++line.n;
+        sum += blue;
+        squares += blue * blue;
+        ++n;
+    }
+    double within = 0;
+    for (const auto& [k, line] : lines)
+        within += line.squares - line.sum * line.sum / line.n;
+    const double total = squares - sum * sum / n;
+    *counted = n;
+    return total > 0 ? 1.0 - within / total : 0;
+}
+
+// Seen from the side, level or climbing and diving, near and as far off as
+// the tank shows it (about 80 pixels long, where the picture is sampled
+// sparsely), the blue stripes run lengthwise: the colour changes across the
+// body, stripe to stripe, far more than along it.
+TEST_F(DanioCloseUpTest, FromTheSideTheStripesRunAlongTheBodyNearAndFarAtAnyPitch)
+{
+    const Seen cases[] = {{0, 8}, {0, 30}, {20, 30}, {-35, 30}, {30, 12}, {-15, 40}};
+    std::vector<QImage> pictures;
+    for (const Seen& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << ", " << c.distance << " away");
+        const auto [image, places] = SideAtPitch<CFishSpecies07>(7, c, 40.0f);
+        long counted = 0;
+        const double share = LengthwiseShare(image, places, RectOf(MeshOf(g_Fish07Body)), &counted);
+        ASSERT_GT(counted, 100);
+        EXPECT_GT(share, 0.6) << "stripes along the body, not across or round it";
+        pictures.push_back(image);
+    }
+    KeepPictures("PV_FISH07_PNG", pictures, "-stripes", 2);
 }
 
 }  // namespace

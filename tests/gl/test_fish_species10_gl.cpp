@@ -1,16 +1,20 @@
 // The green swordtail with a real GL context, drawn as the fish pass draws it
 // (its texture replacing the colour): from the side, the front, above, behind
-// and below, beside the clownfish, and with its serrated dorsal variant (the
-// turn test of every species takes it through a turn). Set PV_FISH10_PNG to
-// a file name to keep the pictures.
+// and below, beside the clownfish, with its serrated dorsal variant, and its
+// sword near and far (the turn test of every species takes it through a
+// turn). Set PV_FISH10_PNG to a file name to keep the pictures.
 #include "fish/fish_species10.h"
+#include "fish/fish_species10_meshes.h"
 #include "fish/fish_species23.h"
+#include "gl/fish_close_up_fixture.h"
 #include "gl/fish_gl_fixture.h"
 #include "gl/offscreen_target.h"
 
 #include <GL/glew.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -131,6 +135,65 @@ TEST_F(Fish10GLTest, TheSerratedVariantChangesOnlyTheDorsalFin)
     EXPECT_GT(changedAbove, 30);
     EXPECT_EQ(changedBelow, 0);
     KeepPictures("PV_FISH10_PNG", {plain, serrated}, "-serrated", 2);
+}
+
+
+// The swordtail as the fish pass draws it, with the place of each pixel in
+// its picture.
+class SwordtailCloseUpTest : public FishCloseUpFixture {
+protected:
+    SwordtailCloseUpTest() : FishCloseUpFixture({10}) {}
+};
+
+// The male's sword, seen from the side near and as far off as the tank
+// shows it, level and pitched: the lowest rays of the tail run out, yellow,
+// well behind the fan of the other rays, as a long blade.
+TEST_F(SwordtailCloseUpTest, TheSwordRunsOutBehindTheTailsFan)
+{
+    const Seen cases[] = {{0, 10}, {0, 30}, {20, 30}, {-20, 14}};
+    const PictureRect tail = RectOf(MeshOf(g_Fish10Tail));
+    std::vector<QImage> pictures;
+    for (const Seen& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.pitch << ", " << c.distance << " away");
+        const auto [image, places] = SideAtPitch<CFishSpecies10>(10, c, 30.0f);
+        std::vector<std::pair<int, int>> all, tailPixels;
+        for (int y = 0; y < kCloseUpHeight; ++y)
+            for (int x = 0; x < kCloseUpWidth; ++x) {
+                const Place p = PlaceOf(places.pixel(x, y));
+                if (p.fish)
+                    all.push_back({x, y});
+                if (tail.Holds(p))
+                    tailPixels.push_back({x, y});
+            }
+        ASSERT_GT(all.size(), 500u);
+        ASSERT_GT(tailPixels.size(), 30u);
+        // Along the fish toward its tail: its length, where the tail's pale
+        // fan ends and where the sword's yellow ends.
+        const auto [ax, ay] = MainDirection(all, tailPixels);
+        double front = 1e9, back = -1e9;
+        for (const auto& [x, y] : all) {
+            front = std::min(front, x * ax + y * ay);
+            back = std::max(back, x * ax + y * ay);
+        }
+        const double length = back - front;
+        double fanEnd = -1e9, swordEnd = -1e9;
+        std::vector<double> yellows;
+        for (const auto& [x, y] : tailPixels) {
+            const Colour k = Of(image.pixel(x, y));
+            const double along = x * ax + y * ay;
+            if (k.r > 170 && k.g > 90 && k.b < 0.4 * k.g) {
+                yellows.push_back(along);
+                swordEnd = std::max(swordEnd, along);
+            } else if (k.b > 0.45 * k.g && k.g > 0.85 * k.r && k.Lum() > 60) {
+                fanEnd = std::max(fanEnd, along);
+            }
+        }
+        const long behind = std::count_if(yellows.begin(), yellows.end(), [&](double a) { return a > fanEnd; });
+        EXPECT_GT(swordEnd - fanEnd, 0.04 * length) << "the sword runs out well behind the fan";
+        EXPECT_GT(double(behind), 0.05 * length) << "yellow all along it";
+        pictures.push_back(image);
+    }
+    KeepPictures("PV_FISH10_PNG", pictures, "-sword", 2);
 }
 
 }  // namespace
