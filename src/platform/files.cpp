@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/shell.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -267,6 +269,16 @@ std::string GetLockFolder()
     if (path.empty())
         path = runIn(UserTempFolder());
     return path;
+}
+
+std::string GetDataFolder()
+{
+    // PV_DATA_FROM_PROGRAM: the data folder of an installation from its
+    // program folder, set by the build from the install folders.
+    const std::string program = GetProgramFolder();
+    const std::string installed = program + PV_DATA_FROM_PROGRAM "/";
+    struct stat st {};
+    return stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? installed : program;
 }
 
 BOOL DeleteFileA(const char* path)
