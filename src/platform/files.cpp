@@ -3,6 +3,7 @@
 #include "platform/shell.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -276,9 +277,12 @@ std::string GetDataFolder()
     // PV_DATA_FROM_PROGRAM: the data folder of an installation from its
     // program folder, set by the build from the install folders.
     const std::string program = GetProgramFolder();
-    const std::string installed = program + PV_DATA_FROM_PROGRAM "/";
+    char installed[PATH_MAX];
     struct stat st {};
-    return stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? installed : program;
+    if (realpath((program + PV_DATA_FROM_PROGRAM).c_str(), installed) && stat(installed, &st) == 0 &&
+        S_ISDIR(st.st_mode))
+        return WithSlash(installed);
+    return program;
 }
 
 BOOL DeleteFileA(const char* path)
