@@ -25,7 +25,7 @@ PaintColor AppFishSample(float x, float y)
     const float t = (x - 2.5f) / 7.0f;
     const float dy = std::fabs(y - 16);
     if (t >= 0 && t <= 1 && dy <= 7.5f - 5.0f * t && dy >= 3.2f * (1 - t / 0.55f))
-        c = Over(t < 0.16f ? edge : Mix(Rgb(230, 95, 10), orange, t), c);
+        c = Over(t < 0.16f ? edge : PaintMix(Rgb(230, 95, 10), orange, t), c);
     // Dorsal and lower fins behind the body, with dark rims.
     const float dorsal = Sq((x - 17) / 6.5f) + Sq((y - 8.7f) / 4.6f);
     if (dorsal < 1 && y < 13)
@@ -36,7 +36,7 @@ PaintColor AppFishSample(float x, float y)
     // Body: shaded to a golden belly, two white bands, a dark outline.
     const float body = Sq((x - 17.5f) / 11.5f) + Sq((y - 16) / 8.5f);
     if (body < 1) {
-        PaintColor b = Mix(Rgb(255, 122, 8), Rgb(255, 190, 75), std::clamp((y - 9) / 15.0f, 0.0f, 1.0f));
+        PaintColor b = PaintMix(Rgb(255, 122, 8), Rgb(255, 190, 75), std::clamp((y - 9) / 15.0f, 0.0f, 1.0f));
         for (const float band : {12.6f, 20.4f}) {
             const float d = std::fabs(x - band + 0.12f * (y - 16));
             if (d < 1.7f)

@@ -15,7 +15,7 @@ constexpr PaintColor PaintRgb(int r, int g, int b, float a = 1.0f)
 }
 
 // From x (t = 0) to y (t = 1), alpha too.
-inline PaintColor Mix(PaintColor x, PaintColor y, float t)
+inline PaintColor PaintMix(PaintColor x, PaintColor y, float t)
 {
     return PaintColor{x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }

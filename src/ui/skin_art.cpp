@@ -56,9 +56,9 @@ Color BarColor(int row)
     if (row >= 25)
         return row == 25 ? kFrameMid : kFrameDark;
     const float t = (row - 1) / 23.0f;
-    Color c = Mix(Rgb(236, 248, 255), Rgb(128, 190, 236), t);
+    Color c = PaintMix(Rgb(236, 248, 255), Rgb(128, 190, 236), t);
     if (row <= 11)
-        c = Mix(c, kWhite, 0.3f * (1 - row / 11.0f));
+        c = PaintMix(c, kWhite, 0.3f * (1 - row / 11.0f));
     return c;
 }
 
@@ -138,7 +138,7 @@ void MakeCaptionPictures()
             std::min(SegmentDistance(x, y, 43.5f, 6, 52.5f, 15), SegmentDistance(x, y, 52.5f, 6, 43.5f, 15));
         if (cross < 1.25f)
             return kWhite;
-        return Mix(Rgb(245, 135, 105), Rgb(196, 58, 40), (y - 1) / 19.0f);
+        return PaintMix(Rgb(245, 135, 105), Rgb(196, 58, 40), (y - 1) / 19.0f);
     });
     Register(IDB_SKIN_BUTTONS, buttons);
 

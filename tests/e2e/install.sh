@@ -22,9 +22,14 @@ done
 [ -x "$PREFIX/bin/parvolune" ] || fail "the installed game is not executable"
 cmp -s "$PREFIX/share/parvolune/help/index.html" "$(dirname "$0")/../../res/help/index.html" ||
   fail "the installed help page is not the game's"
+# Each icon a PNG of its size, with the orange fish over a clear ground.
 for size in $SIZES; do
-  kind=$(identify -format "%m %wx%h" "$PREFIX/share/icons/hicolor/${size}x$size/apps/$ID.png" 2>&1)
+  icon="$PREFIX/share/icons/hicolor/${size}x$size/apps/$ID.png"
+  kind=$(identify -format "%m %wx%h" "$icon" 2>&1)
   [ "$kind" = "PNG ${size}x$size" ] || fail "the ${size}px icon is '$kind'"
+  read -r covered corner red blue < <(convert "$icon" -format "%[fx:mean.a] %[fx:p{0,0}.a] %[fx:mean.r] %[fx:mean.b]" info:)
+  awk -v c="$covered" -v k="$corner" -v r="$red" -v b="$blue" 'BEGIN { exit !(c > 0.3 && c < 0.9 && k == 0 && r > 2 * b) }' ||
+    fail "the ${size}px icon shows no fish (cover $covered, corner $corner, red $red, blue $blue)"
 done
 grep -qx "Exec=parvolune" "$PREFIX/share/applications/$ID.desktop" &&
   grep -qx "Icon=$ID" "$PREFIX/share/applications/$ID.desktop" || fail "the desktop entry names another program or icon"
