@@ -1,5 +1,6 @@
 #include "app/tank_app.h"
 
+#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/resource.h"
 #include "platform/exit_report.h"
@@ -9,6 +10,7 @@
 #include "ui/skin_art.h"
 #include "ui/tool_cursors.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +28,11 @@ void ReportSecondCopy()
 }  // namespace
 
 CTankApp::CTankApp() : CWinApp(nullptr) {}
+
+int CTankApp::HandleCommandLine(const std::vector<std::string>& arguments, const std::string& toolkitError)
+{
+    return RunCommandLine(arguments, toolkitError, stdout, stderr);
+}
 
 BOOL CTankApp::InitInstance()
 {

@@ -5,6 +5,7 @@
 class CTankApp : public CWinApp {
 public:
     CTankApp();
+    int HandleCommandLine(const std::vector<std::string>& arguments, const std::string& toolkitError) override;
     BOOL InitInstance() override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     void OnAppAbout();

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
+#include "platform/shell.h"
+
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -267,6 +270,19 @@ std::string GetLockFolder()
     if (path.empty())
         path = runIn(UserTempFolder());
     return path;
+}
+
+std::string GetDataFolder()
+{
+    // PV_DATA_FROM_PROGRAM: the data folder of an installation from its
+    // program folder, set by the build from the install folders.
+    const std::string program = GetProgramFolder();
+    char installed[PATH_MAX];
+    struct stat st {};
+    if (realpath((program + PV_DATA_FROM_PROGRAM).c_str(), installed) && stat(installed, &st) == 0 &&
+        S_ISDIR(st.st_mode))
+        return WithSlash(installed);
+    return program;
 }
 
 BOOL DeleteFileA(const char* path)

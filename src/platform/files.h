@@ -41,5 +41,11 @@ std::string GetAppProfilePath();
 // Empty when none can be had.
 std::string GetLockFolder();
 
+// The folder of the game's data files (the help page, the flower plant's
+// picture), with a trailing '/': that of an installed program,
+// <prefix>/share/parvolune/ for <prefix>/bin/parvolune, when it is there; else
+// the program's own folder, where a build puts them.
+std::string GetDataFolder();
+
 // Removes a file (not a folder); FALSE when there is none or it cannot be removed.
 BOOL DeleteFileA(const char* path);

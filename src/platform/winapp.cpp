@@ -1,6 +1,7 @@
 // The application object, its message loop and the frame window.
 #include "platform/winapp.h"
 
+#include "platform/command_line.h"
 #include "platform/exit_report.h"
 #include "platform/files.h"
 #include "gdi_internal.h"
@@ -80,6 +81,7 @@ CWinApp::~CWinApp()
         g_app = nullptr;
 }
 
+int CWinApp::HandleCommandLine(const std::vector<std::string>&, const std::string&) { return -1; }
 BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 
@@ -122,7 +124,7 @@ namespace {
 // Whether the X display the toolkit is about to use answers: the toolkit
 // itself ends the process with an abort when it does not. True when this
 // cannot be told (no X library to ask).
-bool XDisplayOpens()
+bool XDisplayOpens(const char* display)
 {
     void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!xcb)
@@ -135,7 +137,7 @@ bool XDisplayOpens()
     const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
     bool opens = true;
     if (connect && hasError && disconnect) {
-        void* connection = connect(nullptr, nullptr);
+        void* connection = connect(display, nullptr);
         opens = connection && hasError(connection) == 0;
         if (connection)
             disconnect(connection);
@@ -229,8 +231,14 @@ bool AfxInitToolkit(int argc, char** argv)
     // (XWayland on a Wayland desktop) unless the user chose otherwise.
     setenv("QT_QPA_PLATFORM", "xcb", 0);
     setenv("QT_XCB_GL_INTEGRATION", "xcb_glx", 0);
-    if (std::strncmp(std::getenv("QT_QPA_PLATFORM"), "xcb", 3) == 0 && !XDisplayOpens()) {
-        ReportNoDisplay();
+    // The display the toolkit will open: -platform and -display on the
+    // command line go before the environment.
+    const CommandLine line = SplitCommandLine(argc, argv);
+    const std::string platform = line.ToolkitValue("platform");
+    const std::string display = line.ToolkitValue("display");
+    if (std::strncmp(platform.empty() ? std::getenv("QT_QPA_PLATFORM") : platform.c_str(), "xcb", 3) == 0 &&
+        !XDisplayOpens(display.empty() ? nullptr : display.c_str())) {
+        ReportNoDisplay(display.empty() ? std::getenv("DISPLAY") : display.c_str());
         return false;
     }
     // The toolkit keeps argc and argv for its whole life: main's own, or a
@@ -261,10 +269,18 @@ void AfxPumpMessages(int milliseconds)
 
 int AfxWinMain(int argc, char** argv)
 {
+    CWinApp* theApp = AfxGetApp();
+    // Before the toolkit, which needs a display: --help and the like answer
+    // without one.
+    if (theApp) {
+        const CommandLine line = SplitCommandLine(argc, argv);
+        const int code = theApp->HandleCommandLine(line.own, line.error);
+        if (code >= 0)
+            return code;
+    }
     InstallExitReports();
     if (!AfxInitToolkit(argc, argv))
         return 1;
-    CWinApp* theApp = AfxGetApp();
     if (!theApp) {
         ReportExit("there is no application object");
         return 0;

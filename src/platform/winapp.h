@@ -3,6 +3,7 @@
 #include "platform/wnd.h"
 
 #include <string>
+#include <vector>
 
 // Strings of the program's string table, by id (registered by the program).
 void RegisterString(UINT id, const char* text);
@@ -13,6 +14,12 @@ public:
     explicit CWinApp(const char* appName = nullptr);
     virtual ~CWinApp();
 
+    // Called by AfxWinMain before the toolkit starts, so with no display,
+    // with the program's own arguments (the toolkit's standard options are
+    // the layer's: platform/command_line.h) and the layer's complaint about
+    // the toolkit's ("" when none): the code to end the program with at once,
+    // or -1 to start. This one starts whatever the arguments.
+    virtual int HandleCommandLine(const std::vector<std::string>& arguments, const std::string& toolkitError);
     // Called once the toolkit is up; FALSE ends the program.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
@@ -36,11 +43,13 @@ CWinApp* AfxGetApp();
 void AfxEnableControlContainer();
 BOOL Enable3dControlsStatic();
 
-// Starts the toolkit once (selecting X11 with GLX unless the environment
-// chooses) and the C locale for numbers. False when no display can be opened.
+// Starts the toolkit once (selecting X11 with GLX unless the environment or
+// -platform chooses) and the C locale for numbers. False when no display can
+// be opened (the one of -display, else of $DISPLAY).
 bool AfxInitToolkit(int argc, char** argv);
 
-// Starts the toolkit, runs InitInstance and the message loop of the one
+// Hands the command line to the application object's HandleCommandLine,
+// then starts the toolkit, runs InitInstance and the message loop of the one
 // application object, and frees the main window at the end.
 int AfxWinMain(int argc, char** argv);
 

@@ -2,7 +2,7 @@
 
 #include "gfx/texture.h"
 #include "platform/crt.h"
-#include "platform/shell.h"
+#include "platform/files.h"
 #include "scenery/flower_plant_meshes.h"
 #include "scenery/plant_kinds.h"
 #include "scenery/tank_scenery.h"
@@ -141,7 +141,7 @@ void CFlowerPlant::ApplyMaterial(int index)
     }
 }
 
-std::string CFlowerPlant::PicturePath() { return GetProgramFolder() + g_FlowerTextures[0].fileName; }
+std::string CFlowerPlant::PicturePath() { return GetDataFolder() + g_FlowerTextures[0].fileName; }
 
 BOOL CFlowerPlant::LoadTexture()
 {

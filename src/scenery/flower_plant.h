@@ -61,7 +61,8 @@ public:
     // Fills the bound texture from a BMP file; FALSE, with one line on
     // standard error, when the file is missing or not a picture it can read.
     static BOOL LoadTextureFile(const char* fileName);
-    // Where the flower's picture is looked for: beside the program.
+    // Where the flower's picture is looked for: in the game's data folder
+    // (beside the program in a build).
     static std::string PicturePath();
 
     CSwingRamp m_swing;  // m_fSwingRate, m_fSwing, m_nSwingCounter

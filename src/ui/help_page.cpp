@@ -1,5 +1,5 @@
 #include "ui/help_page.h"
 
-#include "platform/shell.h"
+#include "platform/files.h"
 
-std::string HelpPageAddress() { return "file://" + GetProgramFolder() + "help/index.html"; }
+std::string HelpPageAddress() { return "file://" + GetDataFolder() + "help/index.html"; }

@@ -2,5 +2,6 @@
 #pragma once
 #include <string>
 
-// Its address (a file:// address beside the program).
+// Its address: a file:// address in the game's data folder (beside the
+// program in a build, <prefix>/share/parvolune/ when installed).
 std::string HelpPageAddress();

@@ -14,6 +14,12 @@ constexpr PaintColor PaintRgb(int r, int g, int b, float a = 1.0f)
     return PaintColor{r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
 
+// From x (t = 0) to y (t = 1), alpha too.
+inline PaintColor PaintMix(PaintColor x, PaintColor y, float t)
+{
+    return PaintColor{x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
 // `top` over `bottom`.
 inline PaintColor Over(PaintColor top, PaintColor bottom)
 {

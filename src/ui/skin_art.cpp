@@ -4,7 +4,9 @@
 #include "ui/skin_art.h"
 
 #include "platform/gdi.h"
+#include "ui/app_icon.h"
 #include "ui/paint_color.h"
+#include "ui/sampled_picture.h"
 #include "ui/ui_resource.h"
 
 #include <algorithm>
@@ -15,12 +17,8 @@
 namespace {
 
 using Color = PaintColor;
+using Picture = SampledPicture;
 constexpr Color Rgb(int r, int g, int b, float a = 1.0f) { return PaintRgb(r, g, b, a); }
-
-Color Mix(Color x, Color y, float t)
-{
-    return Color{x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
 
 // The rim and the three blues of the frame, outer to inner.
 constexpr Color kRim = Rgb(20, 50, 100);
@@ -29,102 +27,11 @@ constexpr Color kFrameMid = Rgb(60, 120, 190);
 constexpr Color kFrameLight = Rgb(120, 180, 230);
 constexpr Color kWhite = Rgb(255, 255, 255);
 
-class Picture {
-public:
-    Picture(int width, int height) : m_width(width), m_height(height), m_px(static_cast<size_t>(width) * height) {}
-
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    Color& at(int x, int y) { return m_px[static_cast<size_t>(y) * m_width + x]; }
-
-    // Paints `sample` (colour and cover at a point, in pixels) over the
-    // picture with 4 x 4 samples per pixel.
-    template <class Sample>
-    void Paint(Sample sample)
-    {
-        for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) {
-                Color sum;
-                for (int j = 0; j < 4; ++j) {
-                    for (int i = 0; i < 4; ++i) {
-                        const Color c = sample(x + (i + 0.5f) / 4, y + (j + 0.5f) / 4);
-                        sum.r += c.r * c.a;
-                        sum.g += c.g * c.a;
-                        sum.b += c.b * c.a;
-                        sum.a += c.a;
-                    }
-                }
-                if (sum.a <= 0)
-                    continue;
-                const Color top{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 16};
-                at(x, y) = Over(top, at(x, y));
-            }
-        }
-    }
-
-    std::vector<uint32_t> Argb() const
-    {
-        std::vector<uint32_t> out(m_px.size());
-        for (size_t i = 0; i < m_px.size(); ++i)
-            out[i] = PackArgb(m_px[i]);
-        return out;
-    }
-
-private:
-    int m_width, m_height;
-    std::vector<Color> m_px;
-};
-
-float Sq(float v) { return v * v; }
-
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by)
 {
     const float dx = bx - ax, dy = by - ay;
     const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
-}
-
-// The fish in a 32 x 32 design box, facing right: a forked tail, fins, an
-// orange body with two white bands edged in black, and an eye.
-Color FishSample(float x, float y)
-{
-    const Color edge = Rgb(60, 25, 5);
-    const Color orange = Rgb(250, 118, 12);
-    Color c;
-    // Tail: from its tip (x 2.5) to the body (x 9.5), forked.
-    const float t = (x - 2.5f) / 7.0f;
-    const float dy = std::fabs(y - 16);
-    if (t >= 0 && t <= 1 && dy <= 7.5f - 5.0f * t && dy >= 3.2f * (1 - t / 0.55f))
-        c = Over(t < 0.16f ? edge : Mix(Rgb(230, 95, 10), orange, t), c);
-    // Dorsal and lower fins behind the body, with dark rims.
-    const float dorsal = Sq((x - 17) / 6.5f) + Sq((y - 8.7f) / 4.6f);
-    if (dorsal < 1 && y < 13)
-        c = Over(dorsal > 0.62f ? edge : orange, c);
-    const float lower = Sq((x - 19) / 3.8f) + Sq((y - 23.2f) / 3.2f);
-    if (lower < 1 && y > 20)
-        c = Over(lower > 0.55f ? edge : orange, c);
-    // Body: shaded to a golden belly, two white bands, a dark outline.
-    const float body = Sq((x - 17.5f) / 11.5f) + Sq((y - 16) / 8.5f);
-    if (body < 1) {
-        Color b = Mix(Rgb(255, 122, 8), Rgb(255, 190, 75), std::clamp((y - 9) / 15.0f, 0.0f, 1.0f));
-        for (const float band : {12.6f, 20.4f}) {
-            const float d = std::fabs(x - band + 0.12f * (y - 16));
-            if (d < 1.7f)
-                b = Rgb(250, 250, 244);
-            else if (d < 2.3f)
-                b = edge;
-        }
-        if (body > 0.8f)
-            b = edge;
-        c = Over(b, c);
-    }
-    // Eye.
-    const float eye = std::hypot(x - 24.8f, y - 13.4f);
-    if (eye < 2.5f)
-        c = Over(eye < 1.4f ? Rgb(10, 10, 10) : eye < 2.0f ? kWhite : edge, c);
-    if (std::hypot(x - 24.3f, y - 12.9f) < 0.5f)
-        c = Over(kWhite, c);
-    return c;
 }
 
 // A bubble: a pale disc with a bright rim and a highlight.
@@ -149,9 +56,9 @@ Color BarColor(int row)
     if (row >= 25)
         return row == 25 ? kFrameMid : kFrameDark;
     const float t = (row - 1) / 23.0f;
-    Color c = Mix(Rgb(236, 248, 255), Rgb(128, 190, 236), t);
+    Color c = PaintMix(Rgb(236, 248, 255), Rgb(128, 190, 236), t);
     if (row <= 11)
-        c = Mix(c, kWhite, 0.3f * (1 - row / 11.0f));
+        c = PaintMix(c, kWhite, 0.3f * (1 - row / 11.0f));
     return c;
 }
 
@@ -194,7 +101,7 @@ void MakeCaptionPictures()
         Color c = BubbleSample(x, y, 12, 8.5f, 3.2f);
         c = Over(BubbleSample(x, y, 18.5f, 15.5f, 2.2f), c);
         c = Over(BubbleSample(x, y, 13, 20.5f, 1.5f), c);
-        return Over(FishSample((x - 28) / 0.7f, (y - 2.5f) / 0.7f), c);
+        return Over(AppFishSample((x - 28) / 0.7f, (y - 2.5f) / 0.7f), c);
     });
     Register(IDB_SKIN_LEFT, left);
 
@@ -231,7 +138,7 @@ void MakeCaptionPictures()
             std::min(SegmentDistance(x, y, 43.5f, 6, 52.5f, 15), SegmentDistance(x, y, 52.5f, 6, 43.5f, 15));
         if (cross < 1.25f)
             return kWhite;
-        return Mix(Rgb(245, 135, 105), Rgb(196, 58, 40), (y - 1) / 19.0f);
+        return PaintMix(Rgb(245, 135, 105), Rgb(196, 58, 40), (y - 1) / 19.0f);
     });
     Register(IDB_SKIN_BUTTONS, buttons);
 
@@ -245,10 +152,7 @@ void MakeCaptionPictures()
 void MakeIcons()
 {
     for (const int size : {16, 32, 48}) {
-        Picture icon(size, size);
-        const float scale = size / 32.0f;
-        icon.Paint([scale](float x, float y) { return FishSample(x / scale, y / scale); });
-        const std::vector<uint32_t> argb = icon.Argb();
+        const std::vector<uint32_t> argb = PaintAppIcon(size);
         RegisterIconResource(IDI_APP_FISH, size, size, argb.data());
     }
 }

@@ -1,0 +1,31 @@
+// The command line: the toolkit's own standard options (-platform, -display,
+// -style, ...) are the layer's, and go on to the toolkit; the rest are the
+// program's.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CommandLine {
+    // The program's own arguments, in order.
+    std::vector<std::string> own;
+    // The toolkit's options given, without their dashes ("display"), each
+    // with its value ("" for a flag); a later one overrides an earlier.
+    std::vector<std::pair<std::string, std::string>> toolkit;
+    // "-display needs a value" when a toolkit option ends the line without
+    // the value it takes; else empty.
+    std::string error;
+
+    // The value of the toolkit option `name` (without dashes); empty when not
+    // given.
+    std::string ToolkitValue(const char* name) const;
+};
+
+// Sorts argv[1..] as the toolkit reads it: an option is taken with one dash
+// or two, its value as the next argument or, for -style and -stylesheet, as
+// -style=VALUE too.
+CommandLine SplitCommandLine(int argc, const char* const* argv);
+
+// The toolkit's options for a usage text: one line each, indented, with
+// what it does.
+std::string ToolkitOptionsUsage();
