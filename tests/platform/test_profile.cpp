@@ -1,7 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/jsonl.h"
-#include "platform/places_fixture.h"
+#include "support/blocked_writes.h"
 #include "support/processor_time.h"
 #include "support/scratch.h"
 
@@ -1020,68 +1020,15 @@ TEST_F(ProfileFile, AWriteThatWouldPassTheSizeLimitIsRefusedAndTheFileStaysReada
 // reads see it, and the next rewrite that succeeds stores every write not yet
 // in the file. Standard error hears of it once while the writes keep failing.
 
-rlimit g_savedFileSize{};
-
-// A way the file cannot be written, and how it is undone.
-struct Blocker {
-    const char* what;
-    const char* why;  // the system's words
-    void (*block)(const std::string& folder, const std::string& file);
-    void (*unblock)(const std::string& folder, const std::string& file);
-};
-
-const Blocker kBlockers[] = {
-    {"read-only folder", "Permission denied",
-     [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0555); },
-     [](const std::string& folder, const std::string&) { chmod(folder.c_str(), 0755); }},
-    {"read-only file", "Permission denied",
-     [](const std::string&, const std::string& file) { chmod(file.c_str(), 0444); },
-     [](const std::string&, const std::string& file) { chmod(file.c_str(), 0644); }},
-    // No file of the process may grow past 16 bytes, as on a full disk.
-    {"no room", "File too large",
-     [](const std::string&, const std::string&) {
-         std::signal(SIGXFSZ, SIG_IGN);
-         getrlimit(RLIMIT_FSIZE, &g_savedFileSize);
-         rlimit small = g_savedFileSize;
-         small.rlim_cur = 16;
-         setrlimit(RLIMIT_FSIZE, &small);
-     },
-     [](const std::string&, const std::string&) { setrlimit(RLIMIT_FSIZE, &g_savedFileSize); }},
-};
-
-using Check = std::function<void(bool ok, const std::string& what)>;
-
 class UnsavedWrites : public PlacesFixture {
 protected:
-    // Runs body in a child process as a user whom permission bits bind, its
-    // standard error kept in `said`; the number of its first failed check
-    // (0: none).
+    // Runs body as a user whom permission bits bind, its standard error kept
+    // in `said`; the number of its first failed check (0: none).
     int Run(const std::function<void(const Check&)>& body)
     {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return -1;
-        const int result = AsUnprivilegedUser([&] {
-            dup2(fds[1], STDERR_FILENO);
-            int step = 0, failed = 0;
-            body([&](bool ok, const std::string& what) {
-                ++step;
-                if (!ok && !failed) {
-                    failed = step;
-                    std::fprintf(stderr, "check %d failed: %s\n", step, what.c_str());
-                }
-            });
-            std::fflush(stderr);
-            return failed;
-        });
-        close(fds[1]);
-        said.clear();
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-            said.append(buffer, static_cast<size_t>(n));
-        close(fds[0]);
-        return result;
+        ChildChecks checks = RunChecksAsUser(*this, body);
+        said = std::move(checks.said);
+        return checks.failed;
     }
 
     static std::string Value(const std::string& path, const char* key)
@@ -1091,20 +1038,15 @@ protected:
         return std::string(buffer, n);
     }
 
-    static std::string Line(const std::string& path, const char* why)
-    {
-        return std::string(program_invocation_short_name) + ": " + path + " is not saved: " + why + "\n";
-    }
-
     std::string said;
 };
 
 TEST_F(UnsavedWrites, AreKeptUntilARewriteStoresThemAll)
 {
     const std::string original = "[S]\r\nk=1\r\n";
-    for (const Blocker& blocker : kBlockers) {
+    for (const WriteBlocker& blocker : kWriteBlockers) {
         SCOPED_TRACE(blocker.what);
-        const std::string folder = root + "/" + std::to_string(&blocker - kBlockers);
+        const std::string folder = root + "/" + std::to_string(&blocker - kWriteBlockers);
         const std::string path = folder + "/settings.ini";
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         WriteBytes(path, original);
@@ -1128,7 +1070,7 @@ TEST_F(UnsavedWrites, AreKeptUntilARewriteStoresThemAll)
         });
         EXPECT_EQ(failed, 0) << said;
         EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\na=new\r\nb=2\r\nc=3\r\n");
-        EXPECT_EQ(said, Line(path, blocker.why)) << "one line while the writes fail";
+        EXPECT_EQ(said, NotSavedLine(path, blocker.why)) << "one line while the writes fail";
     }
 }
 
@@ -1137,7 +1079,7 @@ TEST_F(UnsavedWrites, ABatchStoresWhatEarlierWritesLeft)
 {
     const std::string path = root + "/settings.ini";
     WriteBytes(path, "[S]\r\nk=1\r\n");
-    const Blocker& readOnly = kBlockers[1];
+    const WriteBlocker& readOnly = kWriteBlockers[1];
     const int failed = Run([&](const Check& check) {
         readOnly.block(root, path);
         check(WritePrivateProfileStringA("S", "k", "2", path.c_str()) == FALSE, "fails");
@@ -1155,7 +1097,7 @@ TEST_F(UnsavedWrites, ALaterWriteOfAKeyReplacesTheKeptOne)
 {
     const std::string path = root + "/settings.ini";
     WriteBytes(path, "[S]\r\nk=1\r\n");
-    const Blocker& readOnly = kBlockers[1];
+    const WriteBlocker& readOnly = kWriteBlockers[1];
     const int failed = Run([&](const Check& check) {
         for (int round = 0; round < 2; ++round) {
             readOnly.block(root, path);
@@ -1172,7 +1114,7 @@ TEST_F(UnsavedWrites, ALaterWriteOfAKeyReplacesTheKeptOne)
     std::vector<std::string> left = FolderEntries(root);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"run", "settings.ini", "tmp"}));
-    EXPECT_EQ(said, Line(path, "Permission denied") + Line(path, "Permission denied")) << "told once per run";
+    EXPECT_EQ(said, NotSavedLine(path, "Permission denied") + NotSavedLine(path, "Permission denied")) << "told once per run";
 }
 
 TEST(ProfileValues, ValuesAreKeptByteForByteThroughAWriteAndARead)
