@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -32,8 +31,6 @@ int TextToInt(const std::string& text)
         return value > static_cast<long long>(INT_MAX) ? INT_MIN : static_cast<int>(-value);
     return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
-
-double TextToDouble(const std::string& text) { return std::atof(text.c_str()); }
 
 std::string GetSettingsFilePath()
 {
@@ -120,7 +117,7 @@ std::optional<double> CSettingsFile::ReadField(const SettingsField& field, Secti
     if (field.kind == SettingKind::Flag)
         value = reader == SectionReader::Start ? number != 0 : number == 1;
     else if (field.kind == SettingKind::Phase && reader == SectionReader::Dialog)
-        value = TextToDouble(text);
+        value = std::atof(text.c_str());  // the decimals too
     return MendFieldValue(field, value);
 }
 

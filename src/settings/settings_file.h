@@ -16,10 +16,6 @@ class CProfileWriteBatch;
 // held to the range of int instead of overflowing.
 int TextToInt(const std::string& text);
 
-// The decimal number in a settings text (C's atof: leading blanks, a sign,
-// digits with a point and an exponent, "inf", "nan"); 0 when there is none.
-double TextToDouble(const std::string& text);
-
 // The settings file: Quenmarl.ini in the settings folder, else in the fallback
 // folder (a private place of the user that later runs find again). Empty when
 // there is neither (reported once with a message box); the settings then keep
