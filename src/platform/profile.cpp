@@ -29,9 +29,9 @@ struct WriteBatch {
     std::string path;
     std::shared_ptr<Document> doc;
     bool dirty = false;
-    bool wrote = false;            // a write was asked for since the last rewrite
-    std::vector<Change> changes;   // what the writes changed since the last rewrite
-    uint64_t size = 0;  // what doc takes in its file, or a little more
+    bool wrote = false;           // a write was asked for since the last rewrite
+    std::vector<Change> changes;  // what the writes changed since the last rewrite
+    uint64_t size = 0;            // what doc takes in its file, or a little more
 };
 WriteBatch g_batch;
 
