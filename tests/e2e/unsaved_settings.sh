@@ -8,6 +8,11 @@
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
+# A case that fails leaves its folder read-only: writable again before the
+# work folder goes.
+eval "remove_work_$(declare -f cleanup)"
+cleanup() { chmod -R u+w "$WORK" 2>/dev/null; remove_work_cleanup; }
+
 # Permission bits bind a user without privileges only: as root the game runs
 # as a user id that no password entry names, with its own copy of the
 # display's key.
