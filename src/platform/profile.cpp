@@ -1,41 +1,84 @@
 #include "platform/profile.h"
 
 #include "profile_cache.h"
+#include "profile_edit.h"
+#include "profile_unsaved.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+using ini::Change;
 using ini::Document;
+using ini::Edit;
 using ini::Key;
 using ini::Section;
 
 namespace {
 
 // The open write batch: its file, the parsed form its writes changed (null
-// until the first write) and whether that form differs from the file.
+// until the first write that changes it) and whether that form differs from
+// the file.
 struct WriteBatch {
     int depth = 0;
     std::string path;
     std::shared_ptr<Document> doc;
     bool dirty = false;
-    uint64_t size = 0;  // what doc takes in its file, or a little more
+    bool wrote = false;           // a write was asked for since the last rewrite
+    std::vector<Change> changes;  // what the writes changed since the last rewrite
+    uint64_t size = 0;            // what doc takes in its file, or a little more
 };
 WriteBatch g_batch;
 
 bool Batched(const char* fileName) { return g_batch.depth > 0 && fileName && g_batch.path == fileName; }
 
-// Writes the batch's changes out. The cache then holds the batch's form, or,
-// unless that reads back as it is, the written file parsed.
+// The file as reads see it: as it is on disk, with its unsaved writes made on it.
+ini::Loaded Current(const char* fileName)
+{
+    ini::Loaded loaded = ini::LoadDocument(fileName);
+    if (fileName)
+        loaded.doc = ini::WithUnsaved(fileName, std::move(loaded.doc));
+    return loaded;
+}
+
+// Rewrites the file with doc, which holds its unsaved writes and then
+// `changes`. Then nothing is unsaved, or, when the rewrite failed, `changes`
+// are unsaved too; changes refused for the size of the file are dropped.
+// Whether the file holds doc.
+bool Store(const char* fileName, std::shared_ptr<Document> doc, const std::vector<Change>& changes,
+           const std::function<bool(Document&)>& readBack)
+{
+    std::string problem;
+    switch (ini::StoreDocument(fileName, std::move(doc), readBack, &problem)) {
+    case ini::Stored::Ok: ini::ForgetUnsaved(fileName); return true;
+    case ini::Stored::Failed: ini::KeepUnsaved(fileName, changes, problem); return false;
+    case ini::Stored::TooLarge: break;
+    }
+    return false;
+}
+
+// Writes the batch's changes out, and with them the file's unsaved writes
+// when there are any. The cache then holds the batch's form, or, unless that
+// reads back as it is, the written file parsed.
 void FlushBatch(bool readsBackAsItIs = true)
 {
+    // A batch whose writes changed nothing still stores what earlier writes left unsaved.
+    if (!g_batch.doc && g_batch.wrote && !ini::UnsavedChanges(g_batch.path).empty()) {
+        g_batch.doc = std::make_shared<Document>(*Current(g_batch.path.c_str()).doc);
+        g_batch.dirty = true;
+    }
     if (g_batch.doc && g_batch.dirty)
-        ini::StoreDocument(g_batch.path.c_str(), std::move(g_batch.doc),
-                           [readsBackAsItIs](Document&) { return readsBackAsItIs; });
+        Store(g_batch.path.c_str(), std::move(g_batch.doc), g_batch.changes,
+              [readsBackAsItIs](Document&) { return readsBackAsItIs; });
     g_batch.doc.reset();
     g_batch.dirty = false;
+    g_batch.wrote = false;
+    g_batch.changes.clear();
 }
 
 std::string Arg(const char* text) { return text ? std::string(text) : std::string(); }
@@ -107,8 +150,8 @@ std::string SectionNames(const Document& doc, uint64_t size)
 std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size,
                    const char* fileName)
 {
-    const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
-                                                                : ini::LoadDocument(fileName);
+    const ini::Loaded loaded =
+        Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc} : Current(fileName);
     const Document& doc = *loaded.doc;
     if (!section)
         return SectionNames(doc, size);
@@ -164,143 +207,6 @@ uint32_t ParseNumber(std::string_view text)
     return negative ? 0u - total : total;
 }
 
-// A write, planned on the document as it is: what it changes, if anything.
-struct Edit {
-    enum class Kind { None, RemoveSection, RemoveKey, Set } kind = Kind::None;
-    static constexpr size_t kNew = size_t(-1);
-    size_t section = kNew, key = kNew;
-    std::string sectionName, keyName, value;  // for Set: what a new section, key or value gets
-};
-
-// Deletions take the names as they are given, blanks included.
-Edit PlanDeleteSection(const Document& doc, std::string_view name)
-{
-    Edit edit;
-    if (const Section* section = FindSection(doc, name)) {
-        edit.kind = Edit::Kind::RemoveSection;
-        edit.section = static_cast<size_t>(section - doc.sections.data());
-    }
-    return edit;
-}
-
-// The first key of that name in any section of that name.
-Edit PlanDeleteKey(const Document& doc, std::string_view section, std::string_view key)
-{
-    Edit edit;
-    for (size_t s = 0; s < doc.sections.size(); ++s) {
-        if (!ini::SameName(doc.sections[s].name, section))
-            continue;
-        if (const Key* found = FindKey(doc.sections[s], key)) {
-            edit.kind = Edit::Kind::RemoveKey;
-            edit.section = s;
-            edit.key = static_cast<size_t>(found - doc.sections[s].keys.data());
-            return edit;
-        }
-    }
-    return edit;
-}
-
-// Sets the key in the first section of that name, adding the key at the end of
-// the section or the section at the end of the file. The new names and the
-// value lose their leading blanks; section names lose trailing ones too.
-Edit PlanSet(const Document& doc, std::string_view sectionArg, std::string_view keyArg,
-             std::string_view valueArg)
-{
-    Edit edit;
-    edit.kind = Edit::Kind::Set;
-    edit.sectionName = ini::Trim(sectionArg);
-    edit.keyName = ini::TrimLeft(keyArg);
-    edit.value = ini::TrimLeft(valueArg);
-    const Section* section = FindSection(doc, edit.sectionName);
-    if (!section)
-        return edit;
-    edit.section = static_cast<size_t>(section - doc.sections.data());
-    const Key* key = FindKey(*section, ini::TrimRight(edit.keyName));
-    if (!key)
-        return edit;
-    if (key->value && *key->value == edit.value)
-        return {};
-    edit.key = static_cast<size_t>(key - section->keys.data());
-    return edit;
-}
-
-// A parsed document is what a rewrite of it reads back as, but for sections
-// without a name after the first: their header is not written. (A new
-// section without a name fails this too.)
-bool ReadsBackAsItIs(const Document& doc)
-{
-    if (doc.sections.empty() || !doc.sections[0].name.empty())
-        return false;
-    return std::none_of(doc.sections.begin() + 1, doc.sections.end(),
-                        [](const Section& section) { return section.name.empty(); });
-}
-
-void Apply(Document& doc, const Edit& edit)
-{
-    if (edit.kind == Edit::Kind::RemoveSection) {
-        ini::EraseSection(doc, edit.section);
-        return;
-    }
-    Section& section = edit.section == Edit::kNew ? ini::AppendSection(doc, edit.sectionName) : doc.sections[edit.section];
-    if (edit.kind == Edit::Kind::RemoveKey) {
-        ini::EraseKey(section, edit.key);
-        return;
-    }
-    Key& key = edit.key == Edit::kNew ? ini::AppendKey(section, Key{edit.keyName, {}}) : section.keys[edit.key];
-    key.value = edit.value;
-}
-
-// The bytes the edit adds to the file (less than 0 when it shrinks it); a new
-// key is taken as it is written, before a read-back trims its name.
-int64_t Growth(const Document& doc, const Edit& edit)
-{
-    const ini::Encoding encoding = doc.encoding;
-    switch (edit.kind) {
-    case Edit::Kind::None: return 0;
-    case Edit::Kind::RemoveSection: {
-        const Section& section = doc.sections[edit.section];
-        int64_t size = static_cast<int64_t>(ini::HeaderSize(section.name, encoding));
-        for (const Key& key : section.keys)
-            size += static_cast<int64_t>(ini::LineSize(key, encoding));
-        return -size;
-    }
-    case Edit::Kind::RemoveKey:
-        return -static_cast<int64_t>(ini::LineSize(doc.sections[edit.section].keys[edit.key], encoding));
-    case Edit::Kind::Set: break;
-    }
-    if (edit.section == Edit::kNew || edit.key == Edit::kNew) {
-        const int64_t header =
-            edit.section == Edit::kNew ? static_cast<int64_t>(ini::HeaderSize(edit.sectionName, encoding)) : 0;
-        return header + static_cast<int64_t>(ini::LineSize(Key{edit.keyName, edit.value}, encoding));
-    }
-    const Key& old = doc.sections[edit.section].keys[edit.key];
-    return static_cast<int64_t>(ini::LineSize(Key{old.name, edit.value}, encoding)) -
-           static_cast<int64_t>(ini::LineSize(old, encoding));
-}
-
-// Turns the document, once rewritten after the edit, into what the new file
-// reads back as, by reading back the changed lines alone; false when only
-// parsing the whole file gives that.
-bool ReadBack(Document& doc, const Edit& edit)
-{
-    if (edit.kind != Edit::Kind::Set || !ReadsBackAsItIs(doc))
-        return false;
-    Section& section = edit.section == Edit::kNew ? doc.sections.back() : doc.sections[edit.section];
-    if (edit.section == Edit::kNew) {
-        const Document header = ini::ParseText("[" + section.name + "]");
-        if (header.sections.size() != 2 || header.sections[1].name != section.name ||
-            !header.sections[0].keys.empty())
-            return false;
-    }
-    const size_t at = edit.key == Edit::kNew ? section.keys.size() - 1 : edit.key;
-    const Key& key = section.keys[at];
-    Document line = ini::ParseText(key.name + "=" + *key.value);
-    if (line.sections.size() != 1 || line.sections[0].keys.size() != 1)
-        return false;
-    ini::ReplaceKey(section, at, std::move(line.sections[0].keys[0]));
-    return true;
-}
-
 }  // namespace
 
 // Writes the text and one NUL. A list that did not fit thus ends in a single
@@ -330,47 +236,68 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
 {
     if (!appName || !fileName)
         return FALSE;
-    const bool batched = Batched(fileName);
-    ini::Loaded loaded = batched && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
-                                                : ini::LoadDocument(fileName);
-    if (loaded.result == ini::ReadResult::Failed)
-        return FALSE;
-    Edit edit;
-    if (!keyName)
-        edit = PlanDeleteSection(*loaded.doc, Arg(appName));
-    else if (!value)
-        edit = PlanDeleteKey(*loaded.doc, Arg(appName), Arg(keyName));
-    else
-        edit = PlanSet(*loaded.doc, Arg(appName), Arg(keyName), Arg(value));
-    if (edit.kind == Edit::Kind::None)
-        return TRUE;
-    if (batched) {
+    Change change{appName, keyName ? std::optional<std::string>(keyName) : std::nullopt,
+                  value ? std::optional<std::string>(value) : std::nullopt};
+    if (Batched(fileName)) {
+        ini::Loaded loaded = g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc} : Current(fileName);
+        if (loaded.result == ini::ReadResult::Failed)
+            return FALSE;
+        g_batch.wrote = true;
+        const Edit edit = ini::Plan(*loaded.doc, change);
+        if (edit.kind == Edit::Kind::None)
+            return TRUE;
         if (!g_batch.doc) {
             g_batch.doc = ini::TakeDocument(fileName, std::move(loaded.doc));
             g_batch.size = ini::SerializedSize(*g_batch.doc);
         }
         // A write that would make the file too large to be read is refused;
         // the batch goes on without it.
-        const int64_t growth = Growth(*g_batch.doc, edit);
+        const int64_t growth = ini::Growth(*g_batch.doc, edit);
         if (growth > 0 && g_batch.size + static_cast<uint64_t>(growth) > ini::kMaxFileSize) {
             ini::ReportProblem(fileName, "is not written", ini::TooLargeToWrite());
             return FALSE;
         }
         g_batch.size = static_cast<uint64_t>(static_cast<int64_t>(g_batch.size) + growth);
-        Apply(*g_batch.doc, edit);
+        ini::Apply(*g_batch.doc, edit);
         g_batch.dirty = true;
+        ini::AddChange(g_batch.changes, std::move(change));
         // Where only parsing the written file tells what it reads back as,
         // write it now.
-        if (!ReadBack(*g_batch.doc, edit))
+        if (!ini::ReadBack(*g_batch.doc, edit))
             FlushBatch(false);
         return TRUE;
     }
-    std::shared_ptr<Document> doc = ini::TakeDocument(fileName, std::move(loaded.doc));
-    Apply(*doc, edit);
-    const bool stored =
-        ini::StoreDocument(fileName, std::move(doc), [&edit](Document& written) { return ReadBack(written, edit); });
-    return stored ? TRUE : FALSE;
+    ini::Loaded loaded = ini::LoadDocument(fileName);
+    if (loaded.result == ini::ReadResult::Failed)
+        return FALSE;
+    std::vector<Change> unsaved = ini::UnsavedChanges(fileName);
+    if (unsaved.empty()) {
+        const Edit edit = ini::Plan(*loaded.doc, change);
+        if (edit.kind == Edit::Kind::None)
+            return TRUE;
+        std::shared_ptr<Document> doc = ini::TakeDocument(fileName, std::move(loaded.doc));
+        ini::Apply(*doc, edit);
+        return Store(fileName, std::move(doc), {change},
+                     [&edit](Document& written) { return ini::ReadBack(written, edit); })
+                   ? TRUE
+                   : FALSE;
+    }
+    // Earlier writes wait for a rewrite: this one makes it, with them, also
+    // when it changes nothing itself.
+    ini::AddChange(unsaved, change);
+    auto doc = std::make_shared<Document>(*loaded.doc);
+    bool changed = false;
+    for (const Change& each : unsaved)
+        changed = ini::MakeChange(*doc, each) || changed;
+    if (!changed) {
+        // The file holds them all already.
+        ini::ForgetUnsaved(fileName);
+        return TRUE;
+    }
+    return Store(fileName, std::move(doc), {change}, [](Document&) { return true; }) ? TRUE : FALSE;
 }
+
+std::string UnsavedProfileProblem(const char* fileName) { return fileName ? ini::UnsavedProblem(fileName) : ""; }
 
 CProfileWriteBatch::CProfileWriteBatch(const char* fileName)
 {

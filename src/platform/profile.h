@@ -2,7 +2,7 @@
 // on: names matched without regard to ASCII case, blanks trimmed, quotes
 // stripped, truncation to the caller's buffer, defaults, key and section lists.
 // Strings are bytes: what is written reads back byte for byte, in a file of
-// any encoding (platform/profile_text.h).
+// any encoding (UTF-8 with or without its mark, UTF-16 with its mark).
 // Every call sees the file as it is on disk (its parsed form is kept until the
 // file changes); a write that changes something rewrites the whole file, a
 // write that changes nothing leaves it untouched. A file that is not a regular
@@ -10,6 +10,11 @@
 // that would make a file larger than that is refused (FALSE, the file as it
 // was, told once on standard error). Lookups take the same time however many
 // keys a section holds.
+// A write whose rewrite fails (the file or its folder read-only, the disk
+// full) answers FALSE and leaves the file as it was, but is not lost: reads
+// see it, and every later write of the file rewrites it with all the writes
+// not yet in it, also a write that changes nothing itself, until one succeeds.
+// The first failure, and each new reason, is told on standard error.
 #pragma once
 #include "platform/wintypes.h"
 
@@ -24,8 +29,8 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
 // reads of that file see them; the file is rewritten once, when it ends. A
 // run of writes to a large file then costs one rewrite instead of one each.
 // A write in a batch answers TRUE, or FALSE when it would make the file too
-// large (it is then left out); whether the final rewrite succeeded is not
-// reported (callers that batch ignore failed writes).
+// large (it is then left out); whether the final rewrite succeeded, which
+// includes the file's unsaved writes, UnsavedProfileProblem tells.
 class CProfileWriteBatch {
 public:
     explicit CProfileWriteBatch(const char* fileName);
@@ -36,6 +41,11 @@ public:
 private:
     bool m_active = true;
 };
+
+// Why the file lacks writes made to it (the system's words for why its last
+// rewrite failed: "Permission denied", "No space left on device", ...); empty
+// when it holds every write.
+std::string UnsavedProfileProblem(const char* fileName);
 
 // What to write so that a read gives back `value` byte for byte: a value with
 // a blank at either end (reads trim them) or wrapped in a pair of matching

@@ -29,9 +29,9 @@ const char* KindOf(mode_t mode)
     return "not a plain file";
 }
 
-std::string NotRegular(mode_t mode) { return std::string("not a regular file (") + KindOf(mode) + ")"; }
-
 }  // namespace
+
+std::string NotRegularPhrase(mode_t mode) { return std::string("not a regular file (") + KindOf(mode) + ")"; }
 
 std::string TooLargePhrase(uint64_t maxBytes)
 {
@@ -50,7 +50,7 @@ FileOpen OpenRegularFile(const char* path, uint64_t maxBytes, int& fd, struct st
     if (stat(path, &st) != 0)
         return errno == ENOENT ? FileOpen::Missing : Fail(problem, std::strerror(errno));
     if (!S_ISREG(st.st_mode))
-        return Fail(problem, NotRegular(st.st_mode));
+        return Fail(problem, NotRegularPhrase(st.st_mode));
     if (static_cast<uint64_t>(st.st_size) > maxBytes)
         return Fail(problem, TooLargePhrase(maxBytes));
     const int opened = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -60,7 +60,7 @@ FileOpen OpenRegularFile(const char* path, uint64_t maxBytes, int& fd, struct st
     if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
         const mode_t mode = st.st_mode;
         close(opened);
-        return Fail(problem, NotRegular(mode));
+        return Fail(problem, NotRegularPhrase(mode));
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         close(opened);

@@ -26,5 +26,8 @@ FileOpen ReadRegularFile(const char* path, uint64_t maxBytes, std::string& bytes
 // interrupted reads); the number read, or -1 on an error.
 long long ReadAt(int fd, void* buffer, size_t count, uint64_t offset);
 
+// "not a regular file (a FIFO)" and the like, for a file's mode.
+std::string NotRegularPhrase(mode_t mode);
+
 // "larger than 32 MiB" and the like, for a cap in bytes.
 std::string TooLargePhrase(uint64_t maxBytes);

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -55,7 +56,7 @@ std::string FormatFieldValue(const SettingsField& field, double value)
 {
     char text[64];
     switch (field.kind) {
-    case K::Flag: return value == 1 ? "1" : "0";
+    case K::Flag: return value != 0 ? "1" : "0";
     case K::Colour:
         // "%ld" of the 32-bit value, read back by atol.
         std::snprintf(text, sizeof text, "%ld",
@@ -70,14 +71,14 @@ std::string FormatFieldValue(const SettingsField& field, double value)
 double MendFieldValue(const SettingsField& field, double value)
 {
     switch (field.kind) {
-    case K::Flag: return value == 1 ? 1 : 0;
+    case K::Flag: return value != 0 ? 1 : 0;
     case K::Colour: return value;
-    case K::Phase: return std::isfinite(value) ? value : 0.0;
+    case K::Phase: return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? value : 0.0;
     case K::Number: break;
     }
     if (value < field.min)
         return field.belowMin;
-    return std::min<double>(value, field.max);
+    return field.aboveMaxValid ? value : std::min<double>(value, field.max);
 }
 
 std::string CountKey(const CountSection& section, int k) { return section.prefix + std::to_string(k); }

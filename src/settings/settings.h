@@ -36,7 +36,7 @@ struct TANKSETTINGS {
     int g_nPlantCount[PLANT_KIND_COUNT] = {};
     BYTE g_bFishCountChanged[FISH_SPECIES_COUNT] = {};
     BYTE g_bPlantCountChanged[PLANT_KIND_COUNT] = {};
-    int g_nFogDensity = 0;   // "FOGNONGDU", 0..100, density = value * 0.0005
+    int g_nFogDensity = 0;   // "FOGNONGDU", 0 or more (the dialog's slider 0..100), density = value * 0.0005
     int g_nBubbleSpeed = 0;  // "LIGHTQIANGDU", 1..100, the bubbles' speed divisor
 };
 
@@ -45,10 +45,10 @@ extern TANKSETTINGS g_Settings;
 // ---- the fields of section "Aquarium Settings" ----
 
 enum class SettingKind {
-    Flag,    // "1" or "0": set exactly when its number is 1
+    Flag,    // "1" or "0"
     Colour,  // a COLORREF, "%ld"
     Phase,   // a float, "%f"
-    Number,  // an int, "%d", held to the range of its control
+    Number,  // an int, "%d", held to the range of its control (fog: above it too)
 };
 
 struct SettingsField {
@@ -60,11 +60,13 @@ struct SettingsField {
     float TANKSETTINGS::*phase = nullptr;
     int defaultValue = 0;           // used when the key is missing or empty
     const char* defaultText = "0";  // written back then
-    // Numbers: the range of the dialog's control, and the value taken for one
-    // below it (the slowest bubble speed for a divisor below 1).
+    // Numbers: the range of the dialog's control, the value taken for one
+    // below it (the slowest bubble speed for a divisor below 1), and whether
+    // values above it are valid too (denser fog).
     int min = 0;
     int max = 0;
     int belowMin = 0;
+    bool aboveMaxValid = false;
 };
 
 // The rows of the table, by kind.
@@ -92,7 +94,7 @@ constexpr SettingsField Phase(const char* key, float T::*member)
 }
 
 constexpr SettingsField Number(const char* key, int T::*member, int value, const char* text, int min, int max,
-                               int belowMin)
+                               int belowMin, bool aboveMaxValid = false)
 {
     return {.key = key,
             .kind = SettingKind::Number,
@@ -101,7 +103,8 @@ constexpr SettingsField Number(const char* key, int T::*member, int value, const
             .defaultText = text,
             .min = min,
             .max = max,
-            .belowMin = belowMin};
+            .belowMin = belowMin,
+            .aboveMaxValid = aboveMaxValid};
 }
 
 // In file order: "Show Water" .. "BACKGROUND", then "FOGNONGDU" and
@@ -131,7 +134,8 @@ inline constexpr SettingsField kAll[] = {
     Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535, 0),
     Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200, 0),
     Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, 0),
-    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, 0),
+    // Fog above the slider's end is denser fog.
+    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, 0, true),
     // The bubbles rise at 1 / divisor; a divisor of 0 (or less) gives the
     // emitter's slowest speed, that of 100.
     Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, 100),
@@ -158,12 +162,13 @@ constexpr const SettingsField& AquariumField(std::string_view key)
 // A field's value in a record (a colour as its 32 bits, a phase as its float).
 double GetFieldValue(const TANKSETTINGS& s, const SettingsField& field);
 void SetFieldValue(TANKSETTINGS& s, const SettingsField& field, double value);
-// The value as the writers store it: flags "1" for 1 else "0", colours "%ld"
-// of the 32-bit value, phases "%f", numbers "%d".
+// The value as the writers store it: flags "1" when set (not 0), else "0";
+// colours "%ld" of the 32-bit value, phases "%f", numbers "%d".
 std::string FormatFieldValue(const SettingsField& field, double value);
-// The value every reader of the block takes: a flag 1 for exactly 1, else 0;
-// a number held to its range (below it: `belowMin`); a phase that is not a
-// number as 0; a colour as it is (its red, green and blue bytes are drawn).
+// The value every reader of the block takes: a flag 1 when it is not 0; a
+// number held to its range (below it: `belowMin`; above it only where that
+// is not valid); a phase that is no finite float as 0; a colour as it is
+// (its red, green and blue bytes are drawn).
 double MendFieldValue(const SettingsField& field, double value);
 
 // ---- the count sections ----

@@ -4,10 +4,13 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
+#include "platform/winapp.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <set>
 #include <vector>
 
 int TextToInt(const std::string& text)
@@ -49,6 +52,14 @@ std::string GetSettingsFilePath()
 
 CSettingsFile::CSettingsFile() : m_path(GetSettingsFilePath()) {}
 
+CSettingsFile::~CSettingsFile()
+{
+    if (!m_writes)
+        return;
+    m_writes.reset();
+    TellUnsavedSettings(m_path);
+}
+
 std::string CSettingsFile::Read(const char* section, const char* key) const
 {
     if (m_path.empty())
@@ -64,19 +75,50 @@ std::string CSettingsFile::Read(const char* section, const char* key) const
     }
 }
 
-void CSettingsFile::Write(const char* section, const char* key, const std::string& text) const
+std::vector<std::string> CSettingsFile::KeyNames(const char* section) const
 {
-    if (!m_path.empty())
-        WritePrivateProfileStringA(section, key, text.c_str(), m_path.c_str());
+    std::vector<std::string> names;
+    if (m_path.empty() || !section)
+        return names;
+    // A list that fills the buffer up to its last two bytes may have been cut.
+    std::vector<char> buffer(4096);
+    DWORD n = 0;
+    for (;;) {
+        n = GetPrivateProfileStringA(section, nullptr, "", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                     m_path.c_str());
+        if (n + 2 < buffer.size() || buffer.size() >= (size_t{1} << 26))
+            break;
+        buffer.resize(buffer.size() * 4);
+    }
+    for (size_t at = 0; at < n;) {
+        const std::string name(buffer.data() + at);
+        names.push_back(name);
+        at += name.size() + 1;
+    }
+    return names;
 }
 
-std::optional<double> CSettingsFile::ReadField(const SettingsField& field) const
+void CSettingsFile::Write(const char* section, const char* key, const std::string& text) const
+{
+    if (m_path.empty())
+        return;
+    if (!m_writes)
+        m_writes = std::make_unique<CProfileWriteBatch>(m_path.c_str());
+    WritePrivateProfileStringA(section, key, text.c_str(), m_path.c_str());
+}
+
+std::optional<double> CSettingsFile::ReadField(const SettingsField& field, SectionReader reader) const
 {
     const std::string text = Read(AQUARIUM_SECTION, field.key);
     if (text.empty())
         return std::nullopt;
-    // Every kind is read as an integer.
-    return MendFieldValue(field, TextToInt(text));
+    const int number = TextToInt(text);
+    double value = number;
+    if (field.kind == SettingKind::Flag)
+        value = reader == SectionReader::Start ? number != 0 : number == 1;
+    else if (field.kind == SettingKind::Phase && reader == SectionReader::Dialog)
+        value = std::atof(text.c_str());  // the decimals too
+    return MendFieldValue(field, value);
 }
 
 std::optional<int> CSettingsFile::ReadCount(const CountSection& section, int k) const
@@ -117,11 +159,25 @@ void ReadStartCounts(const CSettingsFile& file, const CountSection& section)
 
 }  // namespace
 
+void TellUnsavedSettings(const std::string& path)
+{
+    // Marked before the box shows: saves keep coming while it is open (the
+    // dialogs' timers run in its loop).
+    static std::set<std::string> told;
+    const std::string why = path.empty() ? "" : UnsavedProfileProblem(path.c_str());
+    if (why.empty() || !told.insert(path).second)
+        return;
+    const std::string text = "The settings cannot be saved:\n\n" + path + "\n    " + why +
+                             ".\n\nYour changes stay in effect while the game runs. They are saved with "
+                             "your next change once the file can be written again.";
+    const CWinApp* app = AfxGetApp();
+    MessageBoxA(nullptr, text.c_str(), app ? app->m_strAppName.c_str() : "", MB_OK | MB_ICONWARNING);
+}
+
 void ReadSettingsFile()
 {
-    const CSettingsFile file;
     // The keys a first start writes go into the file in one rewrite.
-    const CProfileWriteBatch batch(file.Path().c_str());
+    const CSettingsFile file;
     TANKSETTINGS s;
     for (const SettingsField& field : g_AquariumFields) {
         if (const std::optional<double> value = file.ReadField(field)) {
@@ -141,7 +197,8 @@ TANKSETTINGS ReadAquariumSection(const CSettingsFile& file, const TANKSETTINGS& 
 {
     TANKSETTINGS s = held;
     for (const SettingsField& field : g_AquariumFields)
-        SetFieldValue(s, field, file.ReadField(field).value_or(MendFieldValue(field, GetFieldValue(held, field))));
+        SetFieldValue(s, field,
+                      file.ReadField(field, SectionReader::Dialog).value_or(MendFieldValue(field, GetFieldValue(held, field))));
     return s;
 }
 

@@ -4,8 +4,12 @@
 #pragma once
 #include "settings/settings.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class CProfileWriteBatch;
 
 // The number in a settings text as every reader takes it: leading blanks, a
 // sign, the digits up to the first other character (0 when there are none),
@@ -18,22 +22,35 @@ int TextToInt(const std::string& text);
 // their defaults and nothing is written.
 std::string GetSettingsFilePath();
 
+// Who takes a text of section "Aquarium Settings": the game at start counts
+// a flag as set when its number is not 0 and takes a phase's whole number;
+// the Aquarium dialog counts a flag as set only for 1 and takes a phase's
+// decimals too.
+enum class SectionReader { Start, Dialog };
+
 // The settings file as one load or save sees it: its path is asked once, when
-// the object is made. Values are read whole, however long.
+// the object is made. Values are read whole, however long. The writes of one
+// object reach the file in one rewrite, when it ends; a file that cannot be
+// written is then told (TellUnsavedSettings).
 class CSettingsFile {
 public:
     CSettingsFile();
+    ~CSettingsFile();
+    CSettingsFile(const CSettingsFile&) = delete;
+    CSettingsFile& operator=(const CSettingsFile&) = delete;
+
     // The value of the key; empty when the key is missing or empty, or when
     // there is no settings file.
     std::string Read(const char* section, const char* key) const;
-    // Failed writes are ignored.
+    // The names of the section's keys (those with a value), in file order.
+    std::vector<std::string> KeyNames(const char* section) const;
     void Write(const char* section, const char* key, const std::string& text) const;
     const std::string& Path() const { return m_path; }
 
-    // An aquarium field: the number of its text as the block takes it
-    // (MendFieldValue; a phase keeps only its whole part). None when the key
-    // is missing or empty.
-    std::optional<double> ReadField(const SettingsField& field) const;
+    // An aquarium field: the number of its text as the reader takes it, as
+    // the block takes it (MendFieldValue). None when the key is missing or
+    // empty.
+    std::optional<double> ReadField(const SettingsField& field, SectionReader reader = SectionReader::Start) const;
     // Count k of a count section: the number of its text held to
     // 0..readLimit. None when the key is missing or empty.
     std::optional<int> ReadCount(const CountSection& section, int k) const;
@@ -45,16 +62,23 @@ public:
 
 private:
     std::string m_path;
+    mutable std::unique_ptr<CProfileWriteBatch> m_writes;
 };
+
+// When the settings file lacks writes made to it (it cannot be written: a
+// read-only file or folder, a full disk), says so, once per run and file, in
+// a box naming the file and why. The game goes on with the values it holds;
+// the next save that can write the file writes them all.
+void TellUnsavedSettings(const std::string& path);
 
 // Start-up: fills g_Settings from the settings file and writes the missing
 // keys back with their defaults (missing counts get a random 0 or 1 from
 // crt::rand, fish keys first). The text of present keys is kept.
 void ReadSettingsFile();
 
-// What a dialog shows when it opens: the section's values as the start-up
-// reader takes them, and for a key the file lacks the value held (the
-// tank's), mended as the block takes it. Nothing is written.
+// What the Aquarium dialog shows when it opens: the section's values as the
+// dialog takes them, and for a key the file lacks the value held (the tank's),
+// mended as the block takes it. Nothing is written.
 TANKSETTINGS ReadAquariumSection(const CSettingsFile& file, const TANKSETTINGS& held);
 // `counts` holds the section's counts on the way in and leaves with the
 // file's, as the start-up reader takes them.

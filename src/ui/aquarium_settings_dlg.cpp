@@ -339,11 +339,13 @@ void CAquariumSettingsDlg::ChooseColor(const AquariumControl& control)
     ShowValue(control);
 }
 
-void CAquariumSettingsDlg::ReadSliders()
+void CAquariumSettingsDlg::ReadSlider(CWnd* moved)
 {
-    for (const AquariumControl& control : kControls)
-        if (control.kind == C::Slider)
-            SetFieldValue(m_Values, *control.field, static_cast<CSliderCtrl*>(ControlOf(*this, control))->GetPos());
+    for (const AquariumControl& control : kControls) {
+        CWnd* slider = control.kind == C::Slider ? ControlOf(*this, control) : nullptr;
+        if (slider && moved && slider->m_hWnd == moved->m_hWnd)
+            SetFieldValue(m_Values, *control.field, static_cast<CSliderCtrl*>(slider)->GetPos());
+    }
 }
 
 void CAquariumSettingsDlg::OnPrevBackdrop()
@@ -382,15 +384,15 @@ void CAquariumSettingsDlg::OnClose()
     Default();
 }
 
-void CAquariumSettingsDlg::OnHScroll(UINT, UINT, CWnd*)
+void CAquariumSettingsDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar)
 {
-    ReadSliders();
+    ReadSlider(pScrollBar);
     Default();
 }
 
-void CAquariumSettingsDlg::OnVScroll(UINT, UINT, CWnd*)
+void CAquariumSettingsDlg::OnVScroll(UINT, UINT, CWnd* pScrollBar)
 {
-    ReadSliders();
+    ReadSlider(pScrollBar);
     SetWaveVolume(m_nVolume);
     Default();
 }

@@ -1,6 +1,6 @@
 // "3D Parvolune - Aquarium Settings": the lights, colours and their cycles,
 // fog, bubbles and the wave volume. The dialog keeps its own copy of the
-// section "Aquarium Settings" (read as the game reads it) and, every 100 ms
+// section "Aquarium Settings" (ReadAquariumSection) and, every 100 ms
 // while it is open, writes it to the settings file and hands it to the tank
 // (a live preview).
 #pragma once
@@ -36,8 +36,9 @@ public:
     void OnClose() override;
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
 
-    // Reads the section into the members and the controls, as the game reads
-    // it at start (ReadAquariumSection): a key the file lacks shows the tank's value.
+    // Reads the section into the members and the controls (ReadAquariumSection:
+    // a flag is set by 1 only, a phase keeps its decimals, a key the file
+    // lacks shows the tank's value).
     void LoadSettings();
     // Writes the section from the members and hands it to ApplyAquariumSettings.
     void SaveSettings();
@@ -119,6 +120,7 @@ private:
     // Sets the radio's field and clears the others of its group.
     void Choose(const AquariumControl& radio);
     void ChooseColor(const AquariumControl& swatch);
-    // The sliders' positions into their fields.
-    void ReadSliders();
+    // The moved slider's position into its field; the others keep theirs,
+    // also a value beyond their ends (fog denser than the slider shows).
+    void ReadSlider(CWnd* moved);
 };

@@ -5,7 +5,6 @@
 #include "media/user_picture.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
-#include "platform/profile.h"
 #include "settings/settings_file.h"
 #include "settings/shared_state.h"
 #include "ui/dialog_art.h"
@@ -368,7 +367,6 @@ void CBackgroundSettingsDlg::OnTimer(UINT_PTR)
 void CBackgroundSettingsDlg::SaveSettings()
 {
     const CSettingsFile file;
-    const CProfileWriteBatch batch(file.Path().c_str());
     const auto flag = [](const CIconButton& b) { return std::string(b.GetCheck() ? "1" : "0"); };
     file.Write(SECTION, "RandomImage", flag(m_chkRandom));
     file.Write(SECTION, "CycImage", flag(m_chkCycle));

@@ -4,7 +4,6 @@
 #include "media/load_report.h"
 #include "platform/crt.h"
 #include "platform/dialog_file.h"
-#include "platform/profile.h"
 #include "settings/settings_file.h"
 #include "settings/shared_state.h"
 #include "ui/dialog_art.h"
@@ -420,9 +419,8 @@ void CMusicSettingsDlg::OnOwnMusic()
 
 void CMusicSettingsDlg::SaveSettings()
 {
-    const CSettingsFile file;
     // One rewrite for the whole list, however long.
-    const CProfileWriteBatch batch(file.Path().c_str());
+    const CSettingsFile file;
     file.Write(SECTION, "RandomMusic", m_bRandom ? "1" : "0");
     file.Write(SECTION, "CycMusic", m_bRepeatAll ? "1" : "0");
     file.Write(SECTION, "RepeatMusic", m_bRepeatOne ? "1" : "0");

@@ -4,7 +4,9 @@
 #include "media/load_report.h"
 #include "platform/profile.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -15,6 +17,23 @@ std::map<UINT, CPlayerListDlg*>& LastMadeOf()
 }
 
 std::string Key(const PlayerList& list, const char* what) { return list.item + std::string(what); }
+
+// The index in a key name `stem` + "%d" of a number below `count`, where the
+// name is one (ASCII letters in either case, as the settings file matches names).
+std::optional<int> IndexIn(const std::string& name, const std::string& stem, int count)
+{
+    const auto sameLetter = [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+    };
+    if (name.size() <= stem.size() || !std::equal(stem.begin(), stem.end(), name.begin(), sameLetter))
+        return std::nullopt;
+    const std::string digits = name.substr(stem.size());
+    if (digits.size() > 10 || (digits.size() > 1 && digits[0] == '0') ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const long long index = std::stoll(digits);
+    return index < count ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -92,10 +111,12 @@ int CPlayerListDlg::LoadStoredList(const CSettingsFile& file, const std::functio
     load_report::Begin(m_list.section);
     m_bLoadingStored = true;
     const int stored = TextToInt(file.Read(m_list.section, Key(m_list, "Sum").c_str()));
-    for (int i = 0; i < stored; ++i) {
-        const std::string name = file.Read(m_list.section, Key(m_list, "List").append(std::to_string(i)).c_str());
+    // Every entry below the count, in order; an empty or missing one is passed over.
+    const std::string stem = Key(m_list, "List");
+    for (const int i : StoredIndexes(file.KeyNames(m_list.section), stem, stored)) {
+        const std::string name = file.Read(m_list.section, (stem + std::to_string(i)).c_str());
         if (name.empty())
-            break;
+            continue;
         if (m_list.most > 0 && Rows().GetItemCount() >= m_list.most) {
             load_report::NoteLine(m_list.mostText + std::to_string(m_list.most));
             break;
@@ -133,6 +154,17 @@ bool CPlayerListDlg::RefuseUnkeptName(const std::string& name, const std::string
     const std::string text = what + "\n\nIts name holds a line break, which the settings file cannot keep.";
     MessageBox(text.c_str(), APP_TITLE, boxStyle);
     return true;
+}
+
+std::vector<int> StoredIndexes(const std::vector<std::string>& keys, const std::string& stem, int count)
+{
+    std::vector<int> indexes;
+    for (const std::string& key : keys)
+        if (const std::optional<int> index = IndexIn(key, stem, count))
+            indexes.push_back(*index);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 int StoredMode(bool random, bool cycle, bool repeat) { return random ? 2 : cycle ? 1 : repeat ? 0 : -1; }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct PlayerList {
     // The settings section; the list's name in the load report too.
@@ -60,9 +61,10 @@ protected:
     void SetUpModeSwitches();
     void ChooseMode(int mode);
 
-    // Reads the stored list, calling `append` for each name in order up to the
-    // first missing entry (or the limit, which the load report tells), and
-    // begins the load report; returns the stored count ("<item>Sum").
+    // Reads the stored list, calling `append` for each name of an entry below
+    // the stored count ("<item>Sum") in order, passing over missing and empty
+    // ones, up to the limit (which the load report tells), and begins the load
+    // report; returns the stored count.
     int LoadStoredList(const CSettingsFile& file, const std::function<void(const std::string&)>& append);
     // Writes the count of rows and every row's name (`name(row)`), byte for byte.
     void SaveStoredList(const CSettingsFile& file, const std::function<std::string(int)>& name);
@@ -94,6 +96,11 @@ private:
     std::unique_ptr<List> m_own;
     List* m_list;
 };
+
+// The indexes below `count` of the entries that a section whose keys are
+// named `keys` may hold (`stem` + "%d", the stem's letters in either case),
+// in order, each once: a count far beyond the keys costs nothing.
+std::vector<int> StoredIndexes(const std::vector<std::string>& keys, const std::string& stem, int count);
 
 // The mode that stored switches choose: random wins over repeat all, which
 // wins over repeat one; -1 when none is on.

@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/jsonl.h"
+#include "support/blocked_writes.h"
 #include "support/processor_time.h"
 #include "support/scratch.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -315,33 +317,33 @@ protected:
     std::string path = folder.path + "/settings.ini";
 };
 
+// A write where no file can be made fails and makes nothing. Where the file
+// could be read but not made (its folder is missing), the write is kept for a
+// later rewrite and reads see it; a place that reads cannot use refuses it.
 TEST_F(ProfileFile, WriteToAPlaceThatCannotHoldAFileFails)
 {
     WriteBytes(folder.path + "/plain", "x");
     fs::create_directory(folder.path + "/dir.ini");
-    for (const std::string& place :
-         {folder.path + "/no-such-folder/a.ini", folder.path + "/plain/a.ini", folder.path + "/dir.ini"}) {
-        SCOPED_TRACE(place);
-        EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", place.c_str()), FALSE);
+    struct Case {
+        std::string place;
+        const char* read;
+        const char* unsaved;
+    };
+    const Case cases[] = {
+        {folder.path + "/no-such-folder/a.ini", "v", "No such file or directory"},
+        {folder.path + "/plain/a.ini", "dflt", ""},
+        {folder.path + "/dir.ini", "dflt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", c.place.c_str()), FALSE);
         char buffer[8];
-        EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, place.c_str()), 4u);
-        EXPECT_STREQ(buffer, "dflt");
-        EXPECT_EQ(GetPrivateProfileIntA("S", "k", 7, place.c_str()), 7u);
+        GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, c.place.c_str());
+        EXPECT_STREQ(buffer, c.read);
+        EXPECT_EQ(UnsavedProfileProblem(c.place.c_str()), c.unsaved);
     }
     EXPECT_EQ(FolderEntries(folder.path).size(), 2u);
     EXPECT_TRUE(fs::is_empty(folder.path + "/dir.ini"));
-}
-
-TEST_F(ProfileFile, ReadOnlyFileIsLeftAlone)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not bind root";
-    WriteBytes(path, "[S]\r\nk=1\r\n");
-    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", path.c_str()), FALSE);
-    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", path.c_str()), TRUE) << "nothing to change";
-    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
-    EXPECT_EQ(FolderEntries(folder.path).size(), 1u);
 }
 
 TEST_F(ProfileFile, FailedRewriteKeepsTheOldFile)
@@ -1010,6 +1012,109 @@ TEST_F(ProfileFile, AWriteThatWouldPassTheSizeLimitIsRefusedAndTheFileStaysReada
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "told once: " << said;
         EXPECT_NE(said.find(path + " is not written"), std::string::npos) << said;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Writes that the file cannot take: a read-only folder, a read-only file, no
+// room for the file. Each fails and leaves the file as it was, but is kept:
+// reads see it, and the next rewrite that succeeds stores every write not yet
+// in the file. Standard error hears of it once while the writes keep failing.
+
+class UnsavedWrites : public PlacesFixture {
+protected:
+    // Runs body as a user whom permission bits bind, its standard error kept
+    // in `said`; the number of its first failed check (0: none).
+    int Run(const std::function<void(const Check&)>& body)
+    {
+        ChildChecks checks = RunChecksAsUser(*this, body);
+        said = std::move(checks.said);
+        return checks.failed;
+    }
+
+    static std::string Value(const std::string& path, const char* key)
+    {
+        char buffer[64];
+        const DWORD n = GetPrivateProfileStringA("S", key, "(none)", buffer, sizeof buffer, path.c_str());
+        return std::string(buffer, n);
+    }
+
+    std::string said;
+};
+
+TEST_F(UnsavedWrites, AreKeptUntilARewriteStoresThemAll)
+{
+    const std::string original = "[S]\r\nk=1\r\n";
+    for (const WriteBlocker& blocker : kWriteBlockers) {
+        SCOPED_TRACE(blocker.what);
+        const std::string folder = root + "/" + std::to_string(&blocker - kWriteBlockers);
+        const std::string path = folder + "/settings.ini";
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        WriteBytes(path, original);
+        const int failed = Run([&](const Check& check) {
+            blocker.block(folder, path);
+            check(WritePrivateProfileStringA("S", "a", "new", path.c_str()) == FALSE, "the write fails");
+            check(Value(path, "a") == "new", "a read sees the write");
+            check(UnsavedProfileProblem(path.c_str()) == blocker.why, "why: " + UnsavedProfileProblem(path.c_str()));
+            {
+                const CProfileWriteBatch batch(path.c_str());
+                check(WritePrivateProfileStringA("S", "b", "2", path.c_str()) == TRUE, "a batched write is taken");
+            }
+            check(Value(path, "b") == "2", "a read sees the batch");
+            // A write that changes nothing itself tries again.
+            check(WritePrivateProfileStringA("S", "k", "1", path.c_str()) == FALSE, "the file still lacks them");
+            check(ReadBytes(path) == original, "the file is as it was");
+            check(FolderEntries(folder) == std::vector<std::string>{"settings.ini"}, "nothing left beside it");
+            blocker.unblock(folder, path);
+            check(WritePrivateProfileStringA("S", "c", "3", path.c_str()) == TRUE, "the next write succeeds");
+            check(UnsavedProfileProblem(path.c_str()).empty(), "nothing is unsaved");
+        });
+        EXPECT_EQ(failed, 0) << said;
+        EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\na=new\r\nb=2\r\nc=3\r\n");
+        EXPECT_EQ(said, NotSavedLine(path, blocker.why)) << "one line while the writes fail";
+    }
+}
+
+// A batch whose writes change nothing still stores what earlier writes left.
+TEST_F(UnsavedWrites, ABatchStoresWhatEarlierWritesLeft)
+{
+    const std::string path = root + "/settings.ini";
+    WriteBytes(path, "[S]\r\nk=1\r\n");
+    const WriteBlocker& readOnly = kWriteBlockers[1];
+    const int failed = Run([&](const Check& check) {
+        readOnly.block(root, path);
+        check(WritePrivateProfileStringA("S", "k", "2", path.c_str()) == FALSE, "fails");
+        readOnly.unblock(root, path);
+        const CProfileWriteBatch batch(path.c_str());
+        check(WritePrivateProfileStringA("S", "k", "2", path.c_str()) == TRUE, "nothing to change");
+    });
+    EXPECT_EQ(failed, 0) << said;
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=2\r\n");
+}
+
+// A later write of a key replaces the kept one; one that gives the file back
+// what it holds leaves nothing unsaved. Each run of failures is told.
+TEST_F(UnsavedWrites, ALaterWriteOfAKeyReplacesTheKeptOne)
+{
+    const std::string path = root + "/settings.ini";
+    WriteBytes(path, "[S]\r\nk=1\r\n");
+    const WriteBlocker& readOnly = kWriteBlockers[1];
+    const int failed = Run([&](const Check& check) {
+        for (int round = 0; round < 2; ++round) {
+            readOnly.block(root, path);
+            for (const char* value : {"2", "3", "4"})
+                check(WritePrivateProfileStringA("S", "k", value, path.c_str()) == FALSE, "fails");
+            check(Value(path, "k") == "4", "the last write is read");
+            check(WritePrivateProfileStringA("S", "k", "1", path.c_str()) == TRUE, "the file holds it");
+            check(UnsavedProfileProblem(path.c_str()).empty(), "nothing is unsaved");
+            readOnly.unblock(root, path);
+        }
+    });
+    EXPECT_EQ(failed, 0) << said;
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nk=1\r\n");
+    std::vector<std::string> left = FolderEntries(root);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"run", "settings.ini", "tmp"}));
+    EXPECT_EQ(said, NotSavedLine(path, "Permission denied") + NotSavedLine(path, "Permission denied")) << "told once per run";
 }
 
 TEST(ProfileValues, ValuesAreKeptByteForByteThroughAWriteAndARead)

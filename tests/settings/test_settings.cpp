@@ -6,7 +6,9 @@
 #include "platform/sound.h"
 #include "settings/settings_file.h"
 #include "settings/wave_volume.h"
+#include "support/blocked_writes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -185,7 +187,7 @@ void ExpectInRange(const TANKSETTINGS& s)
     EXPECT_TRUE(s.g_nVolume >= 0 && s.g_nVolume <= 65535) << s.g_nVolume;
     EXPECT_TRUE(s.g_nBubbleCount >= 0 && s.g_nBubbleCount <= 200) << s.g_nBubbleCount;
     EXPECT_TRUE(s.g_nBackground >= 0 && s.g_nBackground <= 3) << s.g_nBackground;
-    EXPECT_TRUE(s.g_nFogDensity >= 0 && s.g_nFogDensity <= 100) << s.g_nFogDensity;
+    EXPECT_TRUE(s.g_nFogDensity >= 0) << s.g_nFogDensity;
     EXPECT_TRUE(s.g_nBubbleSpeed >= 1 && s.g_nBubbleSpeed <= 100) << s.g_nBubbleSpeed;
     for (const SettingsField& field : g_AquariumFields) {
         if (field.kind == SettingKind::Flag) {
@@ -329,12 +331,13 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
     const Get fish4 = [](const TANKSETTINGS& s) { return s.g_nFishCount[4]; };
     const Get plants2 = [](const TANKSETTINGS& s) { return s.g_nPlantCount[2]; };
     const Case cases[] = {
-        // A flag is set by exactly 1, as the writers write it and the
-        // dialogs read it; any other number clears it.
+        // A flag is set by any number but 0, and held as 1.
         {kAquarium, "Show Water", "garbage", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 0},
-        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 0},
-        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 0},
-        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 0},
+        {kAquarium, "Show Water", "2", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 1},
+        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 1},
+        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 1},
+        {kAquarium, "Show Terra", "0.9", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 0},
+        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 1},
         {kAquarium, "CHECK LOCKBACK", " +1xyz", [](const TANKSETTINGS& s) { return s.g_bLockBack; }, 1},
         // Colours as read (their red, green and blue bytes are what is drawn).
         {kAquarium, "FRONTCOLOR", "99999999999", [](const TANKSETTINGS& s) { return s.g_crFrontColor; },
@@ -353,7 +356,9 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
         {kAquarium, "QIPAONUM", std::string(10000, '9'), bubbles, 200},
         {kAquarium, "BACKGROUND", "7", background, 3},
         {kAquarium, "BACKGROUND", "-1", background, 0},
-        {kAquarium, "FOGNONGDU", "1000", fog, 100},
+        // Fog above the slider's end is denser fog; none is below 0.
+        {kAquarium, "FOGNONGDU", "150", fog, 150},
+        {kAquarium, "FOGNONGDU", "99999999999", fog, 2147483647},
         {kAquarium, "FOGNONGDU", "-1", fog, 0},
         // The bubbles rise at 1 / divisor, and no divisor (0) at that of 100:
         // below 1 is the slowest speed, not the fastest.
@@ -400,6 +405,72 @@ TEST_F(Settings, UnwritableSettingsFileGivesDefaults)
     ExpectFirstRunCounts(g_Settings);
     ExpectInRange(g_Settings);
     EXPECT_TRUE(IsDir(IniPath()));
+}
+
+// A settings file that cannot be saved (its folder or itself read-only, no
+// room for it): the first save that fails says so in one box naming the file
+// and why, and in one line on standard error; later saves say nothing more.
+// What was written stays what the game reads, and the next save that can
+// write the file writes all of it.
+TEST_F(Settings, AFileThatCannotBeSavedIsToldOnceAndKeepsEveryChange)
+{
+    for (const WriteBlocker& blocker : kWriteBlockers) {
+        SCOPED_TRACE(blocker.what);
+        TearDown();
+        SetUp();
+        WriteFirstRunFile();
+        const std::string before = FileBytes();
+        const std::string folder = root + "/config/parvolune";
+        const ChildChecks checks = RunChecksAsUser(*this, [&](const Check& check) {
+            blocker.block(folder, IniPath());
+            CSettingsFile().Write(kAquarium, "FOGNONGDU", "37");
+            check(boxes.size() == 1, "one box");
+            const std::string box = boxes.empty() ? "" : boxes[0];
+            check(box.find("cannot be saved") != std::string::npos && box.find(IniPath()) != std::string::npos &&
+                      box.find(blocker.why) != std::string::npos,
+                  "the box says which file and why: " + box);
+            {
+                const CSettingsFile file;
+                file.Write(kAquarium, "QIPAONUM", "150");
+                file.Write("Fish Number", "Fish3", "9");
+            }
+            check(boxes.size() == 1, "no second box");
+            ReadSettingsFile();
+            check(g_Settings.g_nFogDensity == 37 && g_Settings.g_nBubbleCount == 150 && g_Settings.g_nFishCount[3] == 9,
+                  "what was written is what the game reads");
+            check(FileBytes() == before, "the file is as it was");
+            blocker.unblock(folder, IniPath());
+            CSettingsFile().Write(kAquarium, "BACKGROUND", "2");
+            check(boxes.size() == 1, "nothing more is told");
+        });
+        EXPECT_EQ(checks.failed, 0) << checks.said;
+        EXPECT_EQ(checks.said, NotSavedLine(IniPath(), blocker.why));
+        EXPECT_EQ(Text(kAquarium, "FOGNONGDU"), "37");
+        EXPECT_EQ(Text(kAquarium, "QIPAONUM"), "150");
+        EXPECT_EQ(Text("Fish Number", "Fish3"), "9");
+        EXPECT_EQ(Text(kAquarium, "BACKGROUND"), "2");
+    }
+}
+
+// A first start in a folder that cannot take the file: the defaults it would
+// write are told as unsaved, once, and a second read keeps the counts drawn.
+TEST_F(Settings, AFirstStartThatCannotWriteSaysSoAndKeepsWhatItDrew)
+{
+    ASSERT_FALSE(GetSettingsFolder().empty());
+    const std::string folder = root + "/config/parvolune";
+    const ChildChecks checks = RunChecksAsUser(*this, [&](const Check& check) {
+        kWriteBlockers[0].block(folder, IniPath());
+        ReadSettingsFile();
+        const TANKSETTINGS first = g_Settings;
+        ReadSettingsFile();
+        check(boxes.size() == 1, "one box");
+        check(std::equal(std::begin(first.g_nFishCount), std::end(first.g_nFishCount), g_Settings.g_nFishCount),
+              "the same counts");
+        check(g_Settings.g_nFogDensity == 1, "the fog its first start wrote");
+        check(access(IniPath().c_str(), F_OK) != 0, "no file");
+    });
+    EXPECT_EQ(checks.failed, 0) << checks.said;
+    EXPECT_EQ(checks.said, NotSavedLine(IniPath(), "Permission denied"));
 }
 
 TEST_F(Settings, FilePathFallsBackToTemporaryFolder)
@@ -521,7 +592,7 @@ TEST_F(Settings, ApplyAquariumSettingsCopiesFieldsNotCounts)
     EXPECT_EQ(s.g_nBackground, 2);
     EXPECT_EQ(s.g_nFogDensity, 40);
     EXPECT_EQ(s.g_nBubbleSpeed, 100);
-    EXPECT_EQ(s.g_bFrontAutoGradient, 0) << "a flag other than 1 is clear";
+    EXPECT_EQ(s.g_bFrontAutoGradient, 1) << "a flag other than 0 is set";
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k) {
         EXPECT_EQ(s.g_nFishCount[k], before.g_nFishCount[k]);
         EXPECT_EQ(s.g_bFishCountChanged[k], before.g_bFishCountChanged[k]);
@@ -554,7 +625,8 @@ TEST_F(Settings, LongValuesAreReadWhole)
 
 // The dialogs' controls give volume 0..65535, bubbles 0..200, backdrop 0..3,
 // fog 0..100 and bubble speed 1..100; values past them reach the tank held to
-// the nearest end, except a bubble-speed divisor below 1, the slowest speed.
+// the nearest end, except a bubble-speed divisor below 1, the slowest speed,
+// and fog above 100, denser fog.
 TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
 {
     struct Case {
@@ -566,7 +638,7 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
         {&TANKSETTINGS::g_nVolume, -1, 65536, 0, 65535},
         {&TANKSETTINGS::g_nBubbleCount, -1, 201, 0, 200},
         {&TANKSETTINGS::g_nBackground, -1, 4, 0, 3},
-        {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 100},
+        {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 101},
         {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 100, 100},
     };
     for (const Case& c : cases) {

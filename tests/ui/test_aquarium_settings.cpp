@@ -4,6 +4,7 @@
 #include "platform/dialog_color.h"
 #include "platform/msgbox.h"
 #include "platform/sound.h"
+#include "modal.h"
 #include "widget_port.h"
 #include "settings/settings.h"
 #include "settings/shared_state.h"
@@ -13,6 +14,8 @@
 #include "ui_fixture.h"
 
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <span>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,7 +222,7 @@ TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
         EXPECT_EQ(IniText(kSection, v.key), std::to_string(v.value + RGB(100, 100, 100))) << v.key;
 }
 
-TEST_F(AquariumTest, TheSectionReadsAsTheGameReadsIt)
+TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
 {
     WriteIni("[Aquarium Settings]\r\nShow Light=1\r\nCHECK LOCKFORE=2\r\nFRONT GUDING=-1\r\nBACK GUDING=1\r\n"
              "BACK AUTOJIANBIAN=1\r\nFRONTCOLOR=255\r\nLOCKFORE ROT=3.75\r\nLIGHTQIANGDU=0\r\nQIPAONUM=500\r\n");
@@ -241,8 +244,8 @@ TEST_F(AquariumTest, TheSectionReadsAsTheGameReadsIt)
     EXPECT_EQ(Picture(1047), static_cast<HBITMAP>(dlg.m_bmpRadioOn));
     EXPECT_EQ(Picture(1046), static_cast<HBITMAP>(dlg.m_bmpRadioOff));
     EXPECT_EQ(dlg.m_swFrontColor.GetColor(), RGB(255, 0, 0));
-    // A phase keeps its whole part, as at start; a missing one is the running phase.
-    EXPECT_EQ(g_fFrontPhaseSaved, 3.0f);
+    // A phase keeps its decimals; a missing one is the running phase.
+    EXPECT_EQ(g_fFrontPhaseSaved, 3.75f);
     EXPECT_EQ(g_fBackPhaseSaved, 6.5f);
     // Values past a slider's end are held as the tank holds them: a bubble
     // speed divisor below 1 is the slowest speed.
@@ -275,6 +278,83 @@ TEST_F(AquariumTest, OpeningAndClosingChangesOnlyThePhases)
     // The tank gets 0 in both phase fields on every save.
     EXPECT_EQ(g_Settings.g_fFrontRot, 0.0f);
     EXPECT_EQ(g_Settings.g_nVolume, 1234);
+}
+
+// Fog past the slider's end and a locked cycle's phase with decimals: the
+// slider shows its end and the phase its decimals; opening and closing the
+// dialog, or moving another slider, leaves both as they were in the file and
+// the tank. Only the fog slider itself sets the fog.
+TEST_F(AquariumTest, ValuesThePlayerDidNotTouchStayAsTheyWere)
+{
+    WriteIni(Section({{"FOGNONGDU", "150"}, {"CHECK LOCKFORE", "1"}, {"LOCKFORE ROT", "3.75"},
+                      {"CHECK LOCKBACK", "1"}, {"LOCKBACK ROT", "-2.5"}, {"LIGHTQIANGDU", "1"}}));
+    CAquariumSettingsDlg modal;
+    RunModal<CAquariumSettingsDlg>(modal, [&](CAquariumSettingsDlg& d) {
+        EXPECT_EQ(d.m_sliderFog.GetPos(), 100) << "the slider's nearest value";
+        d.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
+    EXPECT_EQ(IniText(kSection, "FOGNONGDU"), "150");
+    EXPECT_EQ(g_Settings.g_nFogDensity, 150);
+    EXPECT_EQ(IniText(kSection, "LOCKFORE ROT"), "3.750000");
+    EXPECT_EQ(IniText(kSection, "LOCKBACK ROT"), "-2.500000");
+
+    Open();
+    KeyOn(1010, Qt::Key_End);
+    KeyOn(1030, Qt::Key_End);
+    dlg.SaveSettings();
+    EXPECT_EQ(IniText(kSection, "YINLIANG"), "65535");
+    EXPECT_EQ(IniText(kSection, "FOGNONGDU"), "150") << "another slider moved";
+    EXPECT_EQ(g_Settings.g_nFogDensity, 150);
+    KeyOn(1011, Qt::Key_Up);
+    dlg.SaveSettings();
+    EXPECT_EQ(IniText(kSection, "FOGNONGDU"), "99");
+    EXPECT_EQ(g_Settings.g_nFogDensity, 99);
+}
+
+// A settings file that cannot be saved (here a link into a folder that is
+// gone): the dialog's first tick that saves says so in one box, and no tick
+// while the box is open shows another; the tank follows the dialog all the
+// while, and once the file can be written the next tick writes it all.
+TEST_F(AquariumTest, AFileThatCannotBeSavedIsToldOnceWhileTheDialogGoesOn)
+{
+    std::filesystem::create_directories(root + "/config/parvolune");
+    std::filesystem::create_symlink(root + "/gone/Quenmarl.ini", IniPath());
+    int open = 0, most = 0, ticksInside = 0;
+    std::vector<std::string> boxes;
+    SetMessageBoxHook([&](const char* text, const char*, UINT) {
+        boxes.push_back(text);
+        most = std::max(most, ++open);
+        // The box stays up, in a modal loop as a real one runs, for some of
+        // the dialog's ticks.
+        RunModalLoop([&] {
+            const int applied = g_Settings.g_nBubbleCount;
+            g_Settings.g_nBubbleCount = -1;
+            EXPECT_TRUE(WaitFor([&] { return g_Settings.g_nBubbleCount == applied; })) << "the dialog goes on";
+            ++ticksInside;
+            return IDOK;
+        });
+        --open;
+        return IDOK;
+    });
+    ::testing::internal::CaptureStderr();
+    Open();
+    EXPECT_TRUE(WaitFor([&] { return boxes.size() == 1; }));
+    KeyOn(1009, Qt::Key_End);
+    EXPECT_TRUE(WaitFor([] { return g_Settings.g_nBubbleCount == 200; }));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(most, 1) << "a box over a box";
+    EXPECT_EQ(ticksInside, 1);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes[0].find(IniPath()), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("No such file or directory"), std::string::npos) << boxes[0];
+    EXPECT_NE(said.find(IniPath() + " is not saved: No such file or directory\n"), std::string::npos) << said;
+
+    std::filesystem::create_directories(root + "/gone");
+    EXPECT_TRUE(WaitFor([&] { return IniText(kSection, "QIPAONUM") == "200"; }));
+    for (const SettingsField& field : g_AquariumFields)
+        EXPECT_NE(IniText(kSection, field.key), "<missing>") << field.key;
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(AquariumTest, AHandWrittenSectionIsCompletedAndNormalised)

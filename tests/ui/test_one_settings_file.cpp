@@ -1,7 +1,9 @@
 // One settings file, one set of values: whatever texts the file holds, the
 // tank at start and every dialog that shows the tank's settings (Aquarium,
 // Fish, Plants) take the same values from it, and what a dialog saves reads
-// back at the next start as the dialog showed it.
+// back at the next start as the dialog showed it; but for flags and phases,
+// which the game at start and the Aquarium dialog each take by a rule of
+// their own.
 #include "platform/crt.h"
 #include "settings/settings_file.h"
 #include "settings/shared_state.h"
@@ -10,6 +12,9 @@
 #include "ui/plants_settings_dlg.h"
 #include "ui_fixture.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,13 +72,34 @@ protected:
     }
 };
 
-void ExpectSameValues(const TANKSETTINGS& game, const TANKSETTINGS& dialogs, const char* when)
+bool OwnRules(const SettingsField& field)
+{
+    return field.kind == SettingKind::Flag || field.kind == SettingKind::Phase;
+}
+
+// The phase the game takes from the text "%f" of `shown`: its whole number,
+// held to the range of int.
+float WholeOf(float shown)
+{
+    return static_cast<float>(std::clamp<double>(std::trunc(shown), INT_MIN, INT_MAX));
+}
+
+// After the dialogs saved what they showed, flags read back alike, and the
+// game takes the whole number of a phase.
+enum class Compared { SameFile, SavedByTheDialogs };
+
+void ExpectSameValues(const TANKSETTINGS& game, const TANKSETTINGS& dialogs, const char* when,
+                      Compared compared = Compared::SameFile)
 {
     for (const SettingsField& field : g_AquariumFields) {
         // The Aquarium dialog has no control for this flag, which nothing reads.
         if (field.number == &TANKSETTINGS::g_bFrontGradient)
             continue;
-        EXPECT_EQ(GetFieldValue(game, field), GetFieldValue(dialogs, field)) << when << ": " << field.key;
+        if (OwnRules(field) && compared == Compared::SameFile)
+            continue;
+        const double shown = field.kind == SettingKind::Phase ? WholeOf(GetFieldValue(dialogs, field))
+                                                              : GetFieldValue(dialogs, field);
+        EXPECT_EQ(GetFieldValue(game, field), shown) << when << ": " << field.key;
     }
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         EXPECT_EQ(game.g_nFishCount[k], dialogs.g_nFishCount[k]) << when << ": Fish" << k;
@@ -104,7 +130,7 @@ TEST_F(OneSettingsFile, EveryTextGivesTheGameAndTheDialogsTheSameValues)
         const TANKSETTINGS shown = Shown();
         g_Settings = TANKSETTINGS{};
         ReadSettingsFile();
-        ExpectSameValues(g_Settings, shown, (when + ", saved and read again").c_str());
+        ExpectSameValues(g_Settings, shown, (when + ", saved and read again").c_str(), Compared::SavedByTheDialogs);
         TearDown();
     }
 }
@@ -135,6 +161,48 @@ TEST_F(OneSettingsFile, EachKeyIsReadByItsOwnRule)
         EXPECT_EQ(game.g_nFishCount[k], std::clamp(k * 7 - 40, 0, 50)) << k;
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
         EXPECT_EQ(game.g_nPlantCount[k], std::clamp(k % 4 - 1, 0, 1)) << k;
+}
+
+// A flag is set for the game at start by any number but 0, for the Aquarium
+// dialog by 1 only; a phase is its whole number for the game and keeps its
+// decimals in the dialog (one that is no finite float is 0).
+TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
+{
+    struct Case {
+        const char* text;
+        int gameFlag, dialogFlag;
+        float gamePhase, dialogPhase;
+    };
+    const Case cases[] = {
+        {"1", 1, 1, 1, 1},          {"0", 0, 0, 0, 0},
+        {"2", 1, 0, 2, 2},          {"-1", 1, 0, -1, -1},
+        {"3.75", 1, 0, 3, 3.75f},   {"-2.9", 1, 0, -2, -2.9f},
+        {"0.5", 0, 0, 0, 0.5f},     {" +1xyz", 1, 1, 1, 1},
+        {"1e30", 1, 1, 1, 1e30f},   {"1e400", 1, 1, 1, 0},
+        {"garbage", 0, 0, 0, 0},    {"nan", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        WriteIni(FileOf(c.text));
+        ReadSettingsFile();
+        const TANKSETTINGS game = g_Settings;
+        CAquariumSettingsDlg aquarium;
+        ASSERT_TRUE(aquarium.Create(CAquariumSettingsDlg::IDD));
+        for (const SettingsField& field : g_AquariumFields) {
+            if (field.kind == SettingKind::Flag) {
+                EXPECT_EQ(game.*field.number, c.gameFlag) << field.key;
+                if (field.number != &TANKSETTINGS::g_bFrontGradient)
+                    EXPECT_EQ(aquarium.m_Values.*field.number, c.dialogFlag) << field.key;
+            }
+        }
+        EXPECT_EQ(game.g_fFrontRot, c.gamePhase);
+        EXPECT_EQ(game.g_fBackRot, c.gamePhase);
+        EXPECT_EQ(g_fFrontPhaseSaved, c.dialogPhase);
+        EXPECT_EQ(g_fBackPhaseSaved, c.dialogPhase);
+        aquarium.DestroyWindow();
+    }
 }
 
 // The lists' names in a file saved with or without a UTF-8 byte-order mark

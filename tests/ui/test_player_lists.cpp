@@ -8,10 +8,13 @@
 #include "ui/dialog_commands.h"
 #include "ui/music_settings_dlg.h"
 #include "ui/tool_ids.h"
+#include "support/processor_time.h"
+#include "ui/player_list_dlg.h"
 #include "ui_fixture.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,9 @@ struct Kind;
 template <>
 struct Kind<CBackgroundSettingsDlg> {
     static constexpr int kCommand = ID_TOOL_BACKGROUND_SETTINGS;
+    static constexpr const char* kSection = "Custom Images";
+    static constexpr const char* kItem = "Image";
+    static CListCtrl& List(CBackgroundSettingsDlg& dialog) { return dialog.m_listImages; }
     // Two stored pictures that do not exist: their load ends only when polled.
     static std::string Section()
     {
@@ -30,6 +36,9 @@ struct Kind<CBackgroundSettingsDlg> {
 template <>
 struct Kind<CMusicSettingsDlg> {
     static constexpr int kCommand = ID_TOOL_MUSIC_SETTINGS;
+    static constexpr const char* kSection = "Custom Settings";
+    static constexpr const char* kItem = "Music";
+    static CListCtrl& List(CMusicSettingsDlg& dialog) { return dialog.m_listMusic; }
     // Stored music waits for the dialog's first tick.
     static std::string Section()
     {
@@ -44,7 +53,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        SetMessageBoxHook([](const char*, const char*, UINT) { return IDOK; });
+        SetMessageBoxHook([this](const char* text, const char*, UINT) {
+            boxes.push_back(text);
+            return IDOK;
+        });
     }
     void TearDown() override
     {
@@ -62,7 +74,27 @@ protected:
     }
     static bool Shown(Dialog& dialog) { return WidgetOf(&dialog)->isVisible(); }
 
+    // The names in the dialog's rows.
+    static std::vector<std::string> Rows(Dialog& dialog)
+    {
+        std::vector<std::string> names;
+        CListCtrl& list = Kind<Dialog>::List(dialog);
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            names.push_back(list.GetItemText(row, 0));
+        return names;
+    }
+    // A section of the dialog's list: its count, then the given entries.
+    static std::string Stored(const std::string& sum, const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        const std::string item = Kind<Dialog>::kItem;
+        std::string text = "[" + std::string(Kind<Dialog>::kSection) + "]\r\n" + item + "Sum=" + sum + "\r\n";
+        for (const auto& [key, name] : entries)
+            text += key + "=" + name + "\r\n";
+        return text;
+    }
+
     CWinApp app{"Parvolune"};
+    std::vector<std::string> boxes;
 };
 
 using Dialogs = ::testing::Types<CBackgroundSettingsDlg, CMusicSettingsDlg>;
@@ -111,6 +143,66 @@ TYPED_TEST(PlayerListTest, ADialogGoneWhileItsListLoadsLetsTheOtherListsBeTold)
     load_report::End("another list");
     EXPECT_FALSE(load_report::Gathering());
     EXPECT_NE(load_report::Take().find("/elsewhere/c.wav"), std::string::npos);
+}
+
+// A stored list with gaps: every entry below the count is read, an empty or
+// missing one passed over without a word, and a save writes the rows held, so
+// that the next load finds them all again.
+TYPED_TEST(PlayerListTest, EntriesAfterAGapAreKept)
+{
+    using Dialog = TypeParam;
+    const std::string list = std::string(Kind<Dialog>::kItem) + "List";
+    this->WriteIni(this->Stored("6", {{list + "0", "/nowhere/a"},
+                                      {list + "1", ""},
+                                      {list + "3", "/nowhere/c"},
+                                      {list + "5", "/nowhere/e"},
+                                      {list + "6", "/nowhere/past the count"}}));
+    const std::vector<std::string> held = {"/nowhere/a", "/nowhere/c", "/nowhere/e"};
+    {
+        auto dialog = this->Made();
+        EXPECT_EQ(this->Rows(*dialog), held);
+        dialog->SaveSettings();
+    }
+    EXPECT_TRUE(this->boxes.empty()) << this->boxes.front();
+    EXPECT_EQ(this->IniText(Kind<Dialog>::kSection, (std::string(Kind<Dialog>::kItem) + "Sum").c_str()), "3");
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(this->IniText(Kind<Dialog>::kSection, (list + std::to_string(i)).c_str()), held[i]);
+    auto again = this->Made();
+    EXPECT_EQ(this->Rows(*again), held);
+}
+
+// A count far beyond the entries there are: only the keys the section holds
+// are looked at (reading every index up to it would take hours).
+TYPED_TEST(PlayerListTest, AHugeCountLoadsOnlyTheEntriesThere)
+{
+    using Dialog = TypeParam;
+    const std::string list = std::string(Kind<Dialog>::kItem) + "List";
+    this->WriteIni(this->Stored("2000000000", {{list + "0", "/nowhere/first"},
+                                               {list + "1999999999", "/nowhere/last"},
+                                               {list + "2000000000", "/nowhere/past the count"}}));
+    const double start = ProcessorSeconds();
+    auto dialog = this->Made();
+    EXPECT_LT(ProcessorSeconds() - start, 30.0) << "a read per index";
+    EXPECT_EQ(this->Rows(*dialog), (std::vector<std::string>{"/nowhere/first", "/nowhere/last"}));
+}
+
+// The entries' indexes are the keys' own, below the count, whatever the case
+// of their letters; a key that is no entry's ("List02", "List 4") is none.
+TEST(StoredIndexes, AreTheEntriesTheSectionHolds)
+{
+    const std::vector<std::string> keys = {"ImageSum",   "ImageList0",   "imagelist2",  "IMAGELIST3",
+                                           "ImageList02", "ImageList 4", "ImageList",   "ImageList-1",
+                                           "ImageList2", "ImageList9",   "Other",       "ImageList99999999999",
+                                           "ImageList1999999999"};
+    struct Case {
+        int count;
+        std::vector<int> indexes;
+    };
+    const Case cases[] = {
+        {5, {0, 2, 3}}, {2000000000, {0, 2, 3, 9, 1999999999}}, {1, {0}}, {0, {}}, {-3, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoredIndexes(keys, "ImageList", c.count), c.indexes) << c.count;
 }
 
 }  // namespace

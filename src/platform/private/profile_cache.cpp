@@ -94,10 +94,15 @@ Entry& Remember(Cache& cache, Entry entry)
 void ReportLocked(Cache& cache, const char* path, const std::string& what, const std::string& why)
 {
     if (cache.reported.insert(std::string(path) + '\n' + what + '\n' + why).second)
-        std::fprintf(stderr, "%s: %s %s: %s\n", program_invocation_short_name, path, what.c_str(), why.c_str());
+        TellProblem(path, what, why);
 }
 
 }  // namespace
+
+void TellProblem(const char* path, const std::string& what, const std::string& why)
+{
+    std::fprintf(stderr, "%s: %s %s: %s\n", program_invocation_short_name, path, what.c_str(), why.c_str());
+}
 
 void ReportProblem(const char* path, const std::string& what, const std::string& why)
 {
@@ -154,8 +159,8 @@ std::shared_ptr<Document> TakeDocument(const char* path, std::shared_ptr<const D
     return std::make_shared<Document>(*doc);
 }
 
-bool StoreDocument(const char* path, std::shared_ptr<Document> doc,
-                   const std::function<bool(Document&)>& readBack)
+Stored StoreDocument(const char* path, std::shared_ptr<Document> doc, const std::function<bool(Document&)>& readBack,
+                     std::string* problem)
 {
     const std::string bytes = Serialize(*doc);
     Cache& cache = TheCache();
@@ -164,15 +169,15 @@ bool StoreDocument(const char* path, std::shared_ptr<Document> doc,
         std::lock_guard<std::mutex> guard(cache.lock);
         Forget(cache, path);
         ReportLocked(cache, path, "is not written", TooLargeToWrite());
-        return false;
+        return Stored::TooLarge;
     }
     if (!readBack(*doc))
         *doc = Parse(bytes);
     std::lock_guard<std::mutex> guard(cache.lock);
     const timespec before = CoarseNow();
-    if (!ReplaceWholeFile(path, bytes)) {
+    if (!ReplaceWholeFile(path, bytes, problem)) {
         Forget(cache, path);
-        return false;
+        return Stored::Failed;
     }
     // Seen before it was written: the next load compares the bytes once.
     Entry entry{path, {}, before, bytes.size(), HashOf(bytes), std::move(doc)};
@@ -180,7 +185,7 @@ bool StoreDocument(const char* path, std::shared_ptr<Document> doc,
         Remember(cache, std::move(entry));
     else
         Forget(cache, path);
-    return true;
+    return Stored::Ok;
 }
 
 }  // namespace ini

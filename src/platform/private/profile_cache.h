@@ -24,17 +24,25 @@ Loaded LoadDocument(const char* path);
 // else holds it. Until StoreDocument the cache holds nothing for path.
 std::shared_ptr<Document> TakeDocument(const char* path, std::shared_ptr<const Document> doc);
 
-// Replaces the file with doc in its normal form; false when that fails (a
-// document larger than the largest file a load reads is never written: it is
-// reported once and the file is left as it was). The
-// cache then holds what the new file reads back as: doc as readBack turns it,
-// or, where readBack gives false, the new file parsed.
-bool StoreDocument(const char* path, std::shared_ptr<Document> doc,
-                   const std::function<bool(Document&)>& readBack);
+enum class Stored {
+    Ok,
+    TooLarge,  // larger than the largest file a load reads: never written (told once)
+    Failed,    // the rewrite failed
+};
+
+// Replaces the file with doc in its normal form. The cache then holds what
+// the new file reads back as: doc as readBack turns it, or, where readBack
+// gives false, the new file parsed. When it fails the file is as it was and
+// problem (optional) gets why.
+Stored StoreDocument(const char* path, std::shared_ptr<Document> doc, const std::function<bool(Document&)>& readBack,
+                     std::string* problem = nullptr);
 
 // Says once on standard error that the file cannot be used, or a write of it
 // was refused, and why.
 void ReportProblem(const char* path, const std::string& what, const std::string& why);
+
+// Says it on standard error, however often it was said before.
+void TellProblem(const char* path, const std::string& what, const std::string& why);
 
 // Why a document of that many bytes is not written.
 std::string TooLargeToWrite();

@@ -153,29 +153,52 @@ bool HashFile(const char* path, uint64_t& hash)
     return ok;
 }
 
-bool ReplaceWholeFile(const char* path, const std::string& bytes)
+bool ReplaceWholeFile(const char* path, const std::string& bytes, std::string* problem)
 {
+    const auto fail = [problem](std::string why) {
+        if (problem)
+            *problem = std::move(why);
+        return false;
+    };
     const std::string target = LinkTarget(path);
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0))
-        return false;
+    if (exists && !S_ISREG(st.st_mode))
+        return fail(NotRegularPhrase(st.st_mode));
+    if (exists && access(target.c_str(), W_OK) != 0)
+        return fail(std::strerror(errno));
     std::string tempName;
     const int fd = CreateBeside(target, exists ? (st.st_mode & 0777) : 0666, tempName);
     if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, bytes);
+        return fail(std::strerror(errno));
+    // The first call that fails says why.
+    int error = 0;
+    const auto step = [&error](bool ok) {
+        if (!ok && error == 0)
+            error = errno ? errno : EIO;
+        return ok;
+    };
+    bool ok = step(WriteAll(fd, bytes));
     if (ok && exists)
-        ok = fchmod(fd, st.st_mode & 07777) == 0;
+        ok = step(fchmod(fd, st.st_mode & 07777) == 0);
     // On the disk before the rename: a crash leaves the old file or the new, never an empty one.
     if (ok)
-        ok = fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
+        ok = step(fsync(fd) == 0);
+    ok = step(close(fd) == 0) && ok;
     if (ok)
-        ok = rename(tempName.c_str(), target.c_str()) == 0;
-    if (!ok)
+        ok = step(rename(tempName.c_str(), target.c_str()) == 0);
+    if (!ok) {
         unlink(tempName.c_str());
-    return ok;
+        return fail(std::strerror(error));
+    }
+    // The rename itself on the disk. Folders that cannot be flushed are left as they are.
+    const std::string folder = Folder(target);
+    const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
 }
 
 void RemoveStaleTemporaryFiles(const char* path)

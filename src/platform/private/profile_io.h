@@ -39,13 +39,15 @@ uint64_t HashBytes(const char* bytes, size_t size, uint64_t hash = kHashStart);
 // The hash of the regular file's bytes, read in pieces; false when it cannot be read.
 bool HashFile(const char* path, uint64_t& hash);
 
-// Writes bytes to a new file in the same folder, flushes it to the disk and
-// renames it over path, so the file holds either its old or its new bytes. An
-// existing file keeps its permission bits, and a symbolic link keeps pointing
-// at it; through a dangling link the file it names is created. A new file gets
-// 0666 less the umask. False, with the file as it was, when the file is
-// read-only, not a regular file, or anything fails.
-bool ReplaceWholeFile(const char* path, const std::string& bytes);
+// Writes bytes to a new file in the same folder, flushes it to the disk,
+// renames it over path and flushes the folder, so the file holds either its
+// old or its new bytes, also after a power cut. An existing file keeps its
+// permission bits, and a symbolic link keeps pointing at it; through a
+// dangling link the file it names is created. A new file gets 0666 less the
+// umask. False, with the file as it was, when the file is read-only, not a
+// regular file, or anything fails; problem (optional) then gets why, in the
+// system's words ("Permission denied", "No space left on device").
+bool ReplaceWholeFile(const char* path, const std::string& bytes, std::string* problem = nullptr);
 
 // Removes the temporary files a rewrite of path leaves beside it when its
 // process is killed mid-way, of processes that no longer run.

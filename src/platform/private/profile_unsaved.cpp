@@ -1,0 +1,97 @@
+#include "profile_unsaved.h"
+
+#include "profile_cache.h"
+
+#include <map>
+#include <mutex>
+
+namespace ini {
+namespace {
+
+struct Unsaved {
+    std::vector<Change> changes;
+    std::string problem;
+    // The last document the changes were made on, and the result.
+    std::shared_ptr<const Document> base;
+    std::shared_ptr<const Document> merged;
+};
+
+struct Files {
+    std::mutex lock;
+    std::map<std::string, Unsaved> byPath;
+};
+
+Files& TheFiles()
+{
+    static Files* files = new Files;
+    return *files;
+}
+
+}  // namespace
+
+void AddChange(std::vector<Change>& changes, Change change)
+{
+    std::erase_if(changes, [&change](const Change& earlier) { return Replaces(change, earlier); });
+    changes.push_back(std::move(change));
+}
+
+std::vector<Change> UnsavedChanges(const std::string& path)
+{
+    Files& files = TheFiles();
+    std::lock_guard<std::mutex> guard(files.lock);
+    const auto it = files.byPath.find(path);
+    return it == files.byPath.end() ? std::vector<Change>() : it->second.changes;
+}
+
+std::string UnsavedProblem(const std::string& path)
+{
+    Files& files = TheFiles();
+    std::lock_guard<std::mutex> guard(files.lock);
+    const auto it = files.byPath.find(path);
+    return it == files.byPath.end() ? std::string() : it->second.problem;
+}
+
+void KeepUnsaved(const std::string& path, const std::vector<Change>& changes, const std::string& problem)
+{
+    bool tell = false;
+    {
+        Files& files = TheFiles();
+        std::lock_guard<std::mutex> guard(files.lock);
+        Unsaved& unsaved = files.byPath[path];
+        tell = unsaved.problem != problem;
+        unsaved.problem = problem;
+        for (const Change& change : changes)
+            AddChange(unsaved.changes, change);
+        unsaved.base.reset();
+        unsaved.merged.reset();
+    }
+    if (tell)
+        TellProblem(path.c_str(), "is not saved", problem);
+}
+
+void ForgetUnsaved(const std::string& path)
+{
+    Files& files = TheFiles();
+    std::lock_guard<std::mutex> guard(files.lock);
+    files.byPath.erase(path);
+}
+
+std::shared_ptr<const Document> WithUnsaved(const std::string& path, std::shared_ptr<const Document> doc)
+{
+    Files& files = TheFiles();
+    std::lock_guard<std::mutex> guard(files.lock);
+    const auto it = files.byPath.find(path);
+    if (it == files.byPath.end())
+        return doc;
+    Unsaved& unsaved = it->second;
+    if (unsaved.base != doc || !unsaved.merged) {
+        auto merged = std::make_shared<Document>(*doc);
+        for (const Change& change : unsaved.changes)
+            MakeChange(*merged, change);
+        unsaved.base = std::move(doc);
+        unsaved.merged = std::move(merged);
+    }
+    return unsaved.merged;
+}
+
+}  // namespace ini

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# A settings file the game cannot write: its folder read-only, the file
+# read-only, the disk full. The game says so once, in a box naming the file
+# and why and in one line on standard error, goes on, and once the file can
+# be written again the next save writes everything the first start could
+# not (here the Plants dialog's). The file is never left half written, and
+# every rewrite is on the disk, the rename in its folder too.
+set -u
+source "$(dirname "$0")/lib.sh" "$1"
+
+# A case that fails leaves its folder read-only: writable again before the
+# work folder goes.
+eval "remove_work_$(declare -f cleanup)"
+cleanup() { chmod -R u+w "$WORK" 2>/dev/null; remove_work_cleanup; }
+
+# Permission bits bind a user without privileges only: as root the game runs
+# as a user id that no password entry names, with its own copy of the
+# display's key.
+if [ "$(id -u)" = 0 ]; then
+  PLAYER=54321
+  while getent passwd "$PLAYER" >/dev/null; do PLAYER=$((PLAYER + 1)); done
+  chmod 711 "$WORK"
+  xauth -f "${XAUTHORITY:-$HOME/.Xauthority}" nlist "$DISPLAY" | xauth -f "$WORK/xauth" nmerge - 2>/dev/null
+  chown "$PLAYER" "$WORK/xauth"
+else
+  PLAYER=$(id -u)
+  cp "${XAUTHORITY:-$HOME/.Xauthority}" "$WORK/xauth" 2>/dev/null
+fi
+
+# new_case NAME: the case's own places, the player's; a settings file with
+# the counts of an empty tank and no Aquarium section, which a start writes.
+new_case() {
+  CASE="$1"
+  local home="$WORK/$CASE"
+  export XDG_CONFIG_HOME="$home/config"
+  FOLDER="$XDG_CONFIG_HOME/parvolune"
+  INI="$FOLDER/Quenmarl.ini"
+  mkdir -p "$FOLDER" "$home/run" "$home/tmp"
+  chmod 700 "$home/run" "$home/tmp"
+  write_counts
+  cp "$INI" "$home/before.ini"
+  [ "$(id -u)" = 0 ] && chown -R "$PLAYER:$PLAYER" "$home"
+  AS_PLAYER=(env -i DISPLAY="$DISPLAY" XAUTHORITY="$WORK/xauth" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
+             XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp" SDL_AUDIODRIVER=dummy PATH=/usr/bin:/bin)
+  [ "$(id -u)" = 0 ] && AS_PLAYER=(setpriv --reuid="$PLAYER" --regid="$PLAYER" --clear-groups "${AS_PLAYER[@]}")
+}
+
+said() { grep -c -F -- "$1" "$WORK/game.log"; }
+# The box that says it (its text goes to standard error too), and the line.
+told() { [ "$(said "$INI is not saved: $WHY")" -ge 1 ] && [ "$(said "The settings cannot be saved:")" -ge 1 ]; }
+
+# box_open: a window of the game's name smaller than the tank is up.
+box_open() {
+  local w WIDTH
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${WIDTH:-9999}" -lt 1000 ] && { BOX=$w; return 0; }
+  done
+  return 1
+}
+# answer_box: Return to the box, until it is gone (a key sent before the box
+# takes keys is lost).
+answer_box() {
+  box_open || return 0
+  xdotool windowfocus "$BOX" 2>/dev/null
+  xdotool key --window "$BOX" Return 2>/dev/null
+  sleep 0.5
+  ! box_open
+}
+
+# The settings file as the game sees it (through its mount namespace, if it
+# has one of its own).
+seen() { echo "${VIEW:+/proc/$GAME_PID/root}$INI"; }
+
+# saved_all: the file holds the keys the first start could not write, and
+# the counts as they were.
+saved_all() {
+  local file; file=$(seen)
+  grep -q "^QIPAONUM=100"$'\r' "$file" && grep -q "^Fish0=0"$'\r' "$file" && grep -q "^Plants16=0"$'\r' "$file"
+}
+
+# run_case NAME WHY UNBLOCK [COMMAND...]: the game, started through COMMAND
+# with the file blocked, tells it once and goes on; after UNBLOCK the
+# Plants dialog's save writes it all.
+run_case() {
+  local name="$1" unblock="$3"
+  WHY="$2"
+  shift 3
+  started() { kill -0 "$GAME_PID" 2>/dev/null || fail "$name: the game ended"; told; }
+  start_game "$@" "${AS_PLAYER[@]}"
+  wait_until started || fail "$name: not told that the settings cannot be saved"
+  wait_until box_open || fail "$name: no box"
+  cmp -s "$(seen)" "$WORK/$CASE/before.ini" || fail "$name: the file changed"
+  "$unblock"
+  wait_until answer_box || fail "$name: the box stays"
+  wait_window Parvolune
+  wait_lit "$WORK/$CASE/lit.png" || fail "$name: the tank stays black"
+  wait_tank_keys
+  xdotool key F3
+  wait_window "Plants Settings"
+  wait_until saved_all || fail "$name: the next save did not write it all: $(cat -v "$(seen)")"
+  left=$(find "$(dirname "$(seen)")" -name '.Quenmarl.ini.*.tmp')
+  [ -z "$left" ] || fail "$name: left behind: $left"
+  xdotool key Escape
+  wait_gone "Plants Settings"
+  quit_game "$name"
+  [ "$(said "is not saved")" = 1 ] || fail "$name: standard error told it $(said "is not saved") times"
+  [ "$(said "The settings cannot be saved:")" = 1 ] || fail "$name: more than one box"
+  echo "$name: told once ($WHY), saved all afterwards"
+}
+
+# A read-only settings folder.
+new_case folder
+chmod 555 "$FOLDER"
+writable_folder() { chmod 755 "$FOLDER"; }
+run_case "read-only folder" "Permission denied" writable_folder
+
+# A read-only settings file.
+new_case file
+chmod 444 "$INI"
+writable_file() { chmod 644 "$INI"; }
+run_case "read-only file" "Permission denied" writable_file
+
+# A full disk: the settings folder on a small file system that a filler
+# file fills up, in a mount namespace of the game's own.
+new_case full
+if unshare -m --propagation private true 2>/dev/null; then
+  cp "$INI" "$WORK/full/player.ini"
+  room_again() { rm -f "$(dirname "$(seen)")/filler"; }
+  VIEW=1
+  run_case "full disk" "No space left on device" room_again \
+    unshare -m --propagation private sh -c '
+      mount -t tmpfs -o size=64k,mode=0755 tmpfs "$1" && cp "$2" "$1/Quenmarl.ini" &&
+      chown "$3:$3" "$1" "$1/Quenmarl.ini" || exit 111
+      dd if=/dev/zero of="$1/filler" bs=4096 2>/dev/null
+      shift 3; exec "$@"' sh "$FOLDER" "$WORK/full/player.ini" "$PLAYER"
+  VIEW=
+else
+  echo "full disk: skipped (no mount namespace can be made here)"
+fi
+
+# Every rewrite is on the disk before its rename, and the rename is flushed
+# with its folder.
+new_case durable
+start_game strace -f -qq -e trace=openat,fsync,rename -o "$WORK/durable/trace" "${AS_PLAYER[@]}"
+wait_window Parvolune
+quit_game durable
+awk -v folder="$FOLDER/" '
+  /rename\(".*\/\.Quenmarl\.ini\.[0-9]+-[0-9]+\.tmp"/ { renamed[$1] = 1; n++ }
+  renamed[$1] && index($0, "openat(AT_FDCWD, \"" folder "\", O_RDONLY|O_CLOEXEC|O_DIRECTORY") {
+    fd[$1] = $NF
+  }
+  renamed[$1] && fd[$1] != "" && $0 ~ "fsync\\(" fd[$1] "\\)" { flushed++; renamed[$1] = 0; fd[$1] = "" }
+  END { exit !(n >= 1 && flushed == n) }' "$WORK/durable/trace" ||
+  fail "durable: a rename was not flushed with its folder: $(grep -E 'rename|O_DIRECTORY|fsync' "$WORK/durable/trace" | head -20)"
+echo "PASS"
