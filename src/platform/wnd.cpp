@@ -319,6 +319,17 @@ BOOL CWnd::IsWindowVisible() const
     return m_hWnd && m_hWnd->window->isVisible();
 }
 
+BOOL CWnd::IsWindowExposed() const
+{
+    if (!m_hWnd)
+        return FALSE;
+    if (m_hWnd->widget) {
+        const QWidget* top = m_hWnd->widget->window();
+        return m_hWnd->widget->isVisible() && top->windowHandle() && OnScreen(top->windowHandle());
+    }
+    return OnScreen(m_hWnd->window);
+}
+
 CWnd* CWnd::SetFocus()
 {
     CWnd* old = GetFocus();

@@ -116,6 +116,11 @@ public:
     void UpdateWindow();
     void CenterWindow(CWnd* alternateOwner = nullptr);
     BOOL IsWindowVisible() const;
+    // Whether the window is on screen: it and every window above it shown,
+    // and the top-level window shown by the window system (not minimised,
+    // not unmapped, not on another workspace). A window that others cover
+    // entirely still counts: the toolkit is not told of that on X11.
+    BOOL IsWindowExposed() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
     // Units: the screen's are the toolkit's logical pixels, which the pointer,

@@ -54,9 +54,14 @@ void ComputeFrustum(int width, int height, double out[4])
 
 void CTankView::OnTimer(UINT_PTR id)
 {
-    if (m_bLButtonDown && (m_nMode == ID_TOOL_ZOOM_IN || m_nMode == ID_TOOL_ZOOM_OUT))
-        ZoomCamera();
-    RenderFrame();
+    // While nobody can see the tank (minimised, unmapped, on another
+    // workspace) no frame is drawn, so the fish, shots and camera stand still
+    // and the processor rests; the rest of the tick, the music's, goes on.
+    if (IsWindowExposed()) {
+        if (m_bLButtonDown && (m_nMode == ID_TOOL_ZOOM_IN || m_nMode == ID_TOOL_ZOOM_OUT))
+            ZoomCamera();
+        RenderFrame();
+    }
 
     if (g_bOwnMusic) {
         g_bMusicRestart = 1;

@@ -192,6 +192,26 @@ TEST_F(DialogTest, TemplateLaysOutTwoPixelsPerDialogUnit)
     dlg.DestroyWindow();
 }
 
+TEST_F(DialogTest, AModelessDialogAndItsControlsAreExposedOnlyWhileItShows)
+{
+    TestDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST));  // the template is not WS_VISIBLE
+    CWnd* button = dlg.GetDlgItem(IDOK);
+    ASSERT_NE(button, nullptr);
+    AfxPumpMessages(20);
+    EXPECT_FALSE(dlg.IsWindowExposed());
+    EXPECT_FALSE(button->IsWindowExposed());
+
+    dlg.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitFor([&] { return button->IsWindowExposed() == TRUE; }));
+    EXPECT_TRUE(dlg.IsWindowExposed());
+
+    dlg.m_hWnd->widget->showMinimized();
+    ASSERT_TRUE(WaitFor([&] { return dlg.IsWindowExposed() == FALSE; }));
+    EXPECT_FALSE(button->IsWindowExposed());
+    dlg.DestroyWindow();
+}
+
 TEST_F(DialogTest, DoModalAnswersTheButtonOrKeyThatEndedIt)
 {
     struct Case {

@@ -4,12 +4,14 @@
 #include "platform/virtual_keys.h"
 #include "native.h"
 #include "platform/winapp.h"
+#include "support/wait_for.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -104,6 +106,46 @@ TEST_F(WndTest, ChildFillsParentAndFollowsItsSize)
     child.GetClientRect(&r);
     EXPECT_EQ(r.right, 200);
     EXPECT_EQ(r.bottom, 100);
+}
+
+TEST_F(WndTest, AWindowIsExposedOnlyWhileItAndEveryWindowAboveItIsOnScreen)
+{
+    EXPECT_FALSE(child.IsWindowExposed());  // no window yet
+    MakeParentAndChild();
+    // The child is shown, its top-level window not yet.
+    AfxPumpMessages(20);
+    EXPECT_FALSE(parent.IsWindowExposed());
+    EXPECT_FALSE(child.IsWindowExposed());
+
+    parent.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WaitFor([&] { return child.IsWindowExposed() == TRUE; }));
+    EXPECT_TRUE(parent.IsWindowExposed());
+
+    // The window system takes the top-level window away; the toolkit tells
+    // only that window, not its child.
+    struct Case {
+        const char* name;
+        std::function<void()> hide;
+        std::function<void()> show;
+    };
+    QWindow* top = parent.m_hWnd->window;
+    const Case cases[] = {
+        {"minimised", [&] { top->showMinimized(); }, [&] { top->showNormal(); }},
+        {"hidden", [&] { parent.ShowWindow(SW_HIDE); }, [&] { parent.ShowWindow(SW_SHOW); }},
+    };
+    for (const Case& c : cases) {
+        c.hide();
+        ASSERT_TRUE(WaitFor([&] { return parent.IsWindowExposed() == FALSE; })) << c.name;
+        AfxPumpMessages(20);
+        EXPECT_FALSE(child.IsWindowExposed()) << c.name;
+        c.show();
+        EXPECT_TRUE(WaitFor([&] { return child.IsWindowExposed() == TRUE; })) << c.name;
+    }
+
+    // A hidden child leaves its parent on screen.
+    child.ShowWindow(SW_HIDE);
+    ASSERT_TRUE(WaitFor([&] { return child.IsWindowExposed() == FALSE; }));
+    EXPECT_TRUE(parent.IsWindowExposed());
 }
 
 TEST_F(WndTest, TimerTicksAndKillTimerStopsThem)

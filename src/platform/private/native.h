@@ -72,6 +72,11 @@ private:
     HWND m_hwnd;
 };
 
+// Whether the window and every window above it are exposed and none is
+// minimised. The toolkit unexposes only the window that the window system
+// unmaps (on X11 the top-level one), not its children.
+bool OnScreen(const QWindow* window);
+
 // True while hwnd is a live window of this process.
 bool IsLiveWindow(HWND hwnd);
 void RegisterLiveWindow(HWND hwnd);

@@ -89,6 +89,14 @@ bool NativeWindow::event(QEvent* e)
     }
 }
 
+bool OnScreen(const QWindow* window)
+{
+    for (const QWindow* w = window; w; w = w->parent())
+        if (!w->isExposed() || w->visibility() == QWindow::Minimized)
+            return false;
+    return true;
+}
+
 void SendSizeIfChanged(HWND hwnd)
 {
     if (!IsLiveWindow(hwnd) || (!hwnd->window && !hwnd->client))

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Nobody looks, the game rests: minimised, unmapped or on another workspace
+# under a window manager, the game uses under 2% of one core (its processor
+# time over 20 s) and draws no frame, while the built-in music plays on; once
+# the window shows again, frames go on from where they stopped.
+#
+# The help text is the frame clock: it shows for the first 100 frames after
+# the start, four seconds at the least. Hidden as soon as the first frame
+# shows, for longer than that, the window must come back with the text still
+# up, which then goes by itself.
+set -u
+source "$(dirname "$0")/lib.sh" "$1"
+
+HIDDEN_SECONDS=${PV_E2E_HIDDEN_SECONDS:-20}
+MAX_PERCENT=2
+
+# A display of the test's own with a window manager (minimising and
+# workspaces need one), gone again after the game.
+XVFB_PID="" WM_PID=""
+stop_display() {
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+}
+trap 'cleanup; stop_display' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
+XVFB_PID=$!
+display_ready() {
+  kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
+  grep -q '^[0-9]' "$WORK/display"
+}
+wait_until display_ready || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$WORK/display")"
+# The window manager's own settings, with windows minimised at once (not
+# after an animation, during which frames would still be drawn).
+cat >"$WORK/openbox.xml" <<'EOF'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><animateIconify>no</animateIconify></theme>
+  <desktops><number>2</number></desktops>
+</openbox_config>
+EOF
+XDG_CACHE_HOME="$WORK/cache" openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/openbox.out" 2>&1 &
+WM_PID=$!
+# The window manager is up once it tells the workspaces.
+wm_ready() {
+  kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
+  [ "$(xdotool get_num_desktops 2>/dev/null)" = 2 ]
+}
+wait_until wm_ready || fail "openbox did not start"
+
+# An empty tank: nothing but the floor, the bubbles (in a column at the left)
+# and the help text.
+write_counts
+AUDIO="$WORK/audio.raw"
+
+shown() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  xdotool search --onlyvisible --pid "$GAME_PID" --name Parvolune 2>/dev/null | grep -qx "$WINDOW"
+}
+hidden() { ! shown; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
+audio_bytes() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
+HZ=$(getconf CLK_TCK)
+read -r SW SH < <(xdotool getdisplaygeometry)
+
+# drawn: a look at the screen (kept in $WORK/look.xwd) finds a frame: the
+# floor's green fills most of the lowest tenth.
+drawn() {
+  xwd -root -silent >"$WORK/look.xwd" 2>/dev/null || return 1
+  awk -v f="$(convert "$WORK/look.xwd" -crop "${SW}x$(( SH / 10 ))+0+$(( SH * 9 / 10 ))" \
+      -channel G -separate -threshold 30% -format "%[fx:mean]" info:)" 'BEGIN { exit !(f > 0.5) }'
+}
+# help_pixels: white pixels of the last look where the help text stands, the
+# middle of the upper half (clear of the bubbles).
+help_pixels() {
+  convert "$WORK/look.xwd" -crop "$(( SW / 2 ))x$(( SH / 4 ))+$(( SW * 3 / 8 ))+$(( SH / 4 ))" \
+    -colorspace Gray -threshold 80% -format "%[fx:round(mean*w*h)]" info:
+}
+help_gone() { drawn && [ "$(help_pixels)" -lt 50 ]; }
+
+for case in minimised unmapped "on another workspace"; do
+  rm -f "$AUDIO"
+  start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO"
+  wait_window Parvolune
+  WINDOW=$WINDOW_ID
+  # Hidden once the first frame is drawn (the start-up's own work done),
+  # with the help text up.
+  wait_until drawn || fail "$case: no frame is drawn"
+  n=$(help_pixels)
+  [ "$n" -ge 200 ] || fail "$case: the help text had gone by the first look ($n pixels): no time to hide the window"
+  case $case in
+    minimised) xdotool windowminimize "$WINDOW" ;;
+    unmapped) xdotool windowunmap "$WINDOW" ;;
+    *) xdotool set_desktop 1 ;;
+  esac
+  wait_until hidden || fail "$case: the window stays on screen"
+
+  # The game's processor time over the hidden interval (a measure, not a
+  # wait: it counts the game's own work whatever else the machine does); the
+  # music goes on meanwhile.
+  ticks0=$(cpu_ticks) bytes0=$(audio_bytes) t0=$(date +%s%N)
+  sleep "$HIDDEN_SECONDS"
+  ticks1=$(cpu_ticks) bytes1=$(audio_bytes) t1=$(date +%s%N)
+  percent=$(awk -v t=$(( ticks1 - ticks0 )) -v hz="$HZ" -v ns=$(( t1 - t0 )) \
+    'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }')
+  echo "$case: $(( ticks1 - ticks0 )) ticks of 1/$HZ s in $(( (t1 - t0) / 1000000 )) ms: $percent% of one core"
+  awk -v p="$percent" -v m="$MAX_PERCENT" 'BEGIN { exit !(p < m) }' ||
+    fail "$case: hidden, the game used $percent% of one core (at most $MAX_PERCENT%)"
+  [ "$bytes1" -gt "$bytes0" ] || fail "$case: no sound was played while hidden"
+  cmp -s <(tail -c +$(( bytes0 + 1 )) "$AUDIO" | head -c $(( bytes1 - bytes0 ))) \
+    <(head -c $(( bytes1 - bytes0 )) /dev/zero) && fail "$case: the music fell silent while hidden"
+
+  case $case in
+    minimised | unmapped) xdotool windowmap "$WINDOW" ;;
+    *) xdotool set_desktop 0 ;;
+  esac
+  wait_until shown || fail "$case: the window did not come back"
+  # The first frame back still has the help text: the frames went on from
+  # where they stopped, not from where the hidden time would have taken them.
+  wait_until drawn || fail "$case: no frame after the window came back"
+  n=$(help_pixels)
+  echo "$case: $n pixels of help text in the first frame back"
+  [ "$n" -ge 200 ] || fail "$case: the help text had gone by the first frame back: frames were drawn while hidden"
+  wait_until help_gone || fail "$case: the help text stays: frames did not go on"
+  quit_game "$case"
+done
+echo "PASS"
