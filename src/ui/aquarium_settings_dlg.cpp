@@ -14,17 +14,6 @@
 
 #include <type_traits>
 
-// A control of the dialog: its template line, member and click handler and,
-// for the control of a setting, the field of the section it shows and changes.
-struct AquariumControl : DialogControl<CAquariumSettingsDlg> {
-    enum Kind { Plain, Check, Radio, Swatch, Slider };  // Plain: no setting
-    Kind kind = Plain;
-    const SettingsField* field = nullptr;
-    int group = 0;       // radios: choosing one picture of a group clears the others
-    COLORREF color = 0;  // swatches: the colour before the section is read;
-                         // sliders: their background
-};
-
 namespace {
 
 constexpr UINT_PTR SAVE_TIMER = 1;
@@ -209,15 +198,12 @@ CAquariumSettingsDlg::CAquariumSettingsDlg(CWnd* pParent) : CDialog(IDD, pParent
     m_linkHome.SetURL(HelpPageAddress().c_str());
 }
 
+std::span<const AquariumControl> CAquariumSettingsDlg::Controls() { return kControls; }
+
 void CAquariumSettingsDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     BindControls(pDX, *this, kControls);
-}
-
-LRESULT CAquariumSettingsDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CDialog::DefWindowProc(message, wParam, lParam);
 }
 
 BOOL CAquariumSettingsDlg::OnInitDialog()
@@ -247,8 +233,6 @@ BOOL CAquariumSettingsDlg::OnInitDialog()
     m_hHandCursor = LoadCursorResource(IDC_HAND);
     return TRUE;
 }
-
-void CAquariumSettingsDlg::OnOK() { CDialog::OnOK(); }
 
 BOOL CAquariumSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {

@@ -13,19 +13,33 @@
 #include "ui/controls/hyperlink.h"
 #include "ui/controls/round_slider.h"
 
-// A row of the dialog's table of controls (its template line, member and
-// handler, and the field of the section a setting's control shows).
-struct AquariumControl;
+#include "ui/dialog_table.h"
+
+#include <span>
+
+class CAquariumSettingsDlg;
+
+// A control of the dialog: its template line, member and click handler and,
+// for the control of a setting, the field of the section it shows and changes.
+struct AquariumControl : DialogControl<CAquariumSettingsDlg> {
+    enum Kind { Plain, Check, Radio, Swatch, Slider };  // Plain: no setting
+    Kind kind = Plain;
+    const SettingsField* field = nullptr;
+    int group = 0;       // radios: choosing one picture of a group clears the others
+    COLORREF color = 0;  // swatches: the colour before the section is read;
+                         // sliders: their background
+};
 
 class CAquariumSettingsDlg : public CDialog {
 public:
     enum { IDD = 182 };
     explicit CAquariumSettingsDlg(CWnd* pParent = nullptr);
 
+    // The controls in the template's order.
+    static std::span<const AquariumControl> Controls();
+
     void DoDataExchange(CDataExchange* pDX) override;
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void OnTimer(UINT_PTR nIDEvent) override;

@@ -74,11 +74,6 @@ void CCountGridDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ADD, m_btnAdd);
 }
 
-LRESULT CCountGridDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CDialog::DefWindowProc(message, wParam, lParam);
-}
-
 BOOL CCountGridDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -133,11 +128,6 @@ BOOL CCountGridDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         return TRUE;
     }
     return CDialog::OnNotify(wParam, lParam, pResult);
-}
-
-int CCountGridDlg::OnCreate(LPCREATESTRUCT)
-{
-    return Default() == -1 ? -1 : 0;
 }
 
 void CCountGridDlg::OnClose()

@@ -33,13 +33,11 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    int OnCreate(LPCREATESTRUCT cs) override;
     void OnClose() override;
     void OnTimer(UINT_PTR nIDEvent) override;
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;

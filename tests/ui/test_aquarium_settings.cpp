@@ -16,7 +16,8 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
-#include <span>
+#include <initializer_list>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,16 @@ std::string Section(const std::vector<std::pair<std::string, std::string>>& valu
         text += std::string(field.key) + "=" + value + "\r\n";
     }
     return text;
+}
+
+// The dialog's controls of the kinds given, in the template's order.
+std::vector<const AquariumControl*> RowsOf(std::initializer_list<AquariumControl::Kind> kinds)
+{
+    std::vector<const AquariumControl*> rows;
+    for (const AquariumControl& row : CAquariumSettingsDlg::Controls())
+        if (std::find(kinds.begin(), kinds.end(), row.kind) != kinds.end())
+            rows.push_back(&row);
+    return rows;
 }
 
 class AquariumTest : public UiTest {
@@ -121,49 +132,38 @@ TEST_F(AquariumTest, EveryControlReachesTheTankOnTheDialogsTimer)
     EXPECT_EQ(IniText(kSection, "QIPAONUM"), "200");
 }
 
-// Each member of the dialog is bound to its own control.
+// Each member of the dialog is bound to its own control, and no member to two.
 TEST_F(AquariumTest, EveryControlMemberIsBoundToItsControl)
 {
     Open();
-    const std::pair<int, CWnd*> bound[] = {
-        {1050, &dlg.m_picBackGradient},  {1047, &dlg.m_picBackAuto},       {1048, &dlg.m_picBackFixed},
-        {1049, &dlg.m_picFrontAuto},     {1046, &dlg.m_picFrontFixed},     {1045, &dlg.m_picLockBack},
-        {1044, &dlg.m_picLockFore},      {1039, &dlg.m_picCorner},         {1008, &dlg.m_picShowTerra},
-        {1007, &dlg.m_picShowLight},     {1006, &dlg.m_picShowWater},      {1030, &dlg.m_sliderBubbleSpeed},
-        {1011, &dlg.m_sliderFog},        {1004, &dlg.m_btnAbout},          {1035, &dlg.m_btnPrevBackdrop},
-        {1036, &dlg.m_btnNextBackdrop},  {1037, &dlg.m_linkHome},          {IDCANCEL, &dlg.m_btnCancel},
-        {IDOK, &dlg.m_btnOK},            {1020, &dlg.m_swBackColor2},      {1019, &dlg.m_swBackColor1},
-        {1018, &dlg.m_swFrontColor2},    {1017, &dlg.m_swFrontColor1},     {1016, &dlg.m_swBackColor},
-        {1015, &dlg.m_swFrontColor},     {1010, &dlg.m_sliderVolume},      {1009, &dlg.m_sliderBubbleCount},
-    };
-    for (const auto& [id, member] : bound)
-        EXPECT_EQ(dlg.GetDlgItem(id), member) << id;
+    std::set<const CWnd*> members;
+    for (const AquariumControl& row : CAquariumSettingsDlg::Controls()) {
+        if (!row.member)
+            continue;
+        CWnd& member = row.member(dlg);
+        EXPECT_EQ(dlg.GetDlgItem(row.item.id), &member) << row.item.id;
+        EXPECT_TRUE(members.insert(&member).second) << row.item.id << " shares its member with another control";
+    }
+    EXPECT_FALSE(members.empty());
 }
 
 // Each check and radio picture shows its own key, and a click on it sets
 // that key and no other.
 TEST_F(AquariumTest, EachPictureShowsAndSetsItsOwnKey)
 {
-    struct Picture {
-        int id;
-        const char* key;
-        bool radio;
-    };
-    const Picture pictures[] = {
-        {1006, "Show Water", false},         {1007, "Show Light", false},   {1008, "Show Terra", false},
-        {1044, "CHECK LOCKFORE", false},     {1045, "CHECK LOCKBACK", false}, {1046, "FRONT GUDING", true},
-        {1049, "FRONT AUTOJIANBIAN", true},  {1048, "BACK GUDING", true},   {1050, "BACK MANJIANBIAN", true},
-        {1047, "BACK AUTOJIANBIAN", true},
-    };
-    for (const Picture& set : pictures) {
-        SCOPED_TRACE(set.key);
-        WriteIni(Section({{set.key, "1"}}));
+    const std::vector<const AquariumControl*> pictures =
+        RowsOf({AquariumControl::Check, AquariumControl::Radio});
+    ASSERT_FALSE(pictures.empty());
+    for (const AquariumControl* set : pictures) {
+        SCOPED_TRACE(set->field->key);
+        WriteIni(Section({{set->field->key, "1"}}));
         CAquariumSettingsDlg shown;
         ASSERT_TRUE(shown.Create(CAquariumSettingsDlg::IDD));
-        for (const Picture& p : pictures) {
-            const HBITMAP on = p.radio ? shown.m_bmpRadioOn : shown.m_bmpChecked;
-            const HBITMAP off = p.radio ? shown.m_bmpRadioOff : shown.m_bmpUnchecked;
-            EXPECT_EQ(PictureOf(shown, p.id), p.id == set.id ? on : off) << p.key;
+        for (const AquariumControl* p : pictures) {
+            const bool radio = p->kind == AquariumControl::Radio;
+            const HBITMAP on = radio ? shown.m_bmpRadioOn : shown.m_bmpChecked;
+            const HBITMAP off = radio ? shown.m_bmpRadioOff : shown.m_bmpUnchecked;
+            EXPECT_EQ(PictureOf(shown, p->item.id), p == set ? on : off) << p->field->key;
         }
         shown.DestroyWindow();
 
@@ -171,10 +171,10 @@ TEST_F(AquariumTest, EachPictureShowsAndSetsItsOwnKey)
         WriteIni(Section({}));
         CAquariumSettingsDlg clicked;
         ASSERT_TRUE(clicked.Create(CAquariumSettingsDlg::IDD));
-        clicked.SendMessage(WM_COMMAND, static_cast<WPARAM>(set.id), 0);
+        clicked.SendMessage(WM_COMMAND, static_cast<WPARAM>(set->item.id), 0);
         clicked.SaveSettings();
-        for (const Picture& p : pictures)
-            EXPECT_EQ(IniText(kSection, p.key), p.id == set.id ? "1" : "0") << p.key;
+        for (const AquariumControl* p : pictures)
+            EXPECT_EQ(IniText(kSection, p->field->key), p == set ? "1" : "0") << p->field->key;
         clicked.DestroyWindow();
     }
 }
@@ -184,27 +184,32 @@ TEST_F(AquariumTest, EachPictureShowsAndSetsItsOwnKey)
 TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
 {
     struct Value {
-        int id;
-        const char* key;
+        const AquariumControl* row;
         COLORREF value;
     };
-    const Value swatches[] = {
-        {1015, "FRONTCOLOR", RGB(1, 2, 3)},    {1016, "BACKCOLOR", RGB(4, 5, 6)},
-        {1017, "FRONT COLOR1", RGB(7, 8, 9)},  {1018, "FRONT COLOR2", RGB(10, 11, 12)},
-        {1019, "BACK COLOR1", RGB(13, 14, 15)}, {1020, "BACK COLOR2", RGB(16, 17, 18)},
-    };
-    const Value sliders[] = {{1010, "YINLIANG", 1234}, {1009, "QIPAONUM", 56}, {1011, "FOGNONGDU", 78},
-                             {1030, "LIGHTQIANGDU", 9}};
+    // Every control gets a value of its own: a mis-wired one shows another's.
+    std::vector<Value> swatches, sliders;
+    for (const AquariumControl* row : RowsOf({AquariumControl::Swatch})) {
+        const BYTE n = static_cast<BYTE>(3 * swatches.size());
+        swatches.push_back({row, RGB(n + 1, n + 2, n + 3)});
+    }
+    for (const AquariumControl* row : RowsOf({AquariumControl::Slider}))
+        sliders.push_back({row, static_cast<COLORREF>(row->field->min + 7 + 11 * sliders.size())});
+    ASSERT_FALSE(swatches.empty());
+    ASSERT_FALSE(sliders.empty());
+
     std::vector<std::pair<std::string, std::string>> texts;
-    for (const auto& values : {std::span<const Value>(swatches), std::span<const Value>(sliders)})
+    for (const auto& values : {swatches, sliders})
         for (const Value& v : values)
-            texts.emplace_back(v.key, std::to_string(v.value));
+            texts.emplace_back(v.row->field->key, std::to_string(v.value));
     WriteIni(Section(texts));
     Open();
     for (const Value& v : swatches)
-        EXPECT_EQ(static_cast<CColorSwatch*>(dlg.GetDlgItem(v.id))->GetColor(), v.value) << v.key;
+        EXPECT_EQ(static_cast<CColorSwatch*>(dlg.GetDlgItem(v.row->item.id))->GetColor(), v.value)
+            << v.row->field->key;
     for (const Value& v : sliders)
-        EXPECT_EQ(static_cast<CSliderCtrl*>(dlg.GetDlgItem(v.id))->GetPos(), static_cast<int>(v.value)) << v.key;
+        EXPECT_EQ(static_cast<CSliderCtrl*>(dlg.GetDlgItem(v.row->item.id))->GetPos(), static_cast<int>(v.value))
+            << v.row->field->key;
 
     COLORREF chosen = 0;
     SetColorDialogHook([&](COLORREF& color) {
@@ -213,13 +218,14 @@ TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
     });
     for (const Value& clicked : swatches) {
         chosen = clicked.value + RGB(100, 100, 100);
-        dlg.SendMessage(WM_COMMAND, static_cast<WPARAM>(clicked.id), 0);
+        dlg.SendMessage(WM_COMMAND, static_cast<WPARAM>(clicked.row->item.id), 0);
         dlg.SaveSettings();
-        EXPECT_EQ(IniText(kSection, clicked.key), std::to_string(chosen)) << clicked.key;
+        EXPECT_EQ(IniText(kSection, clicked.row->field->key), std::to_string(chosen)) << clicked.row->field->key;
     }
     // Each key holds the colour chosen on its own swatch.
     for (const Value& v : swatches)
-        EXPECT_EQ(IniText(kSection, v.key), std::to_string(v.value + RGB(100, 100, 100))) << v.key;
+        EXPECT_EQ(IniText(kSection, v.row->field->key), std::to_string(v.value + RGB(100, 100, 100)))
+            << v.row->field->key;
 }
 
 TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
