@@ -193,8 +193,9 @@ TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
         for (const SettingsField& field : g_AquariumFields) {
             if (field.kind == SettingKind::Flag) {
                 EXPECT_EQ(game.*field.number, c.gameFlag) << field.key;
-                if (field.number != &TANKSETTINGS::g_bFrontGradient)
+                if (field.number != &TANKSETTINGS::g_bFrontGradient) {
                     EXPECT_EQ(aquarium.m_Values.*field.number, c.dialogFlag) << field.key;
+                }
             }
         }
         EXPECT_EQ(game.g_fFrontRot, c.gamePhase);
