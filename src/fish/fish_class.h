@@ -91,10 +91,10 @@ struct WaveGen {
     void (*post)(CFishModel& fish, float* out, int n) = nullptr;
 };
 
-// How the heading and the segments follow a new target heading.
+// How the heading and the segments follow a new target heading. The head
+// steps on every third call, 20 degrees unless the rule says otherwise.
 struct BendRule {
-    float headingStep = 20.0f;  // degrees per heading step (one on every third call)
-    bool stepBySize = false;    // instead: 10 for |target| >= 10, 3 for >= 5, else 1
+    bool stepBySize = false;    // 10 for |target| >= 10, 3 for >= 5, else 1
     float noWanderStep = 0.0f;  // the step while m_bNoWander is set (0: no change)
     bool wallStepIsTarget = false;  // at an x wall the step is the target itself
     float lag = 20.0f;              // degrees segment i trails the head, per segment
