@@ -168,7 +168,8 @@ void CFishModel::ComputeBendToHeading(float* out, int n, float target)
         m_nBendCounter = 0;
         if (!m_bBendReached) {
             const float step = HeadingStep(*this, target);
-            m_fHeading = m_fHeading < target ? std::min(m_fHeading + step, target) : std::max(m_fHeading - step, target);
+            m_fHeading = m_fHeading < target ? std::min(m_fHeading + step, target)
+                                             : std::max(m_fHeading - step, target);
         }
         if (static_cast<int>(m_fHeading - target) == 0)
             m_bBendReached = 1;
@@ -194,8 +195,7 @@ void CFishModel::ComputeBendToHeading(float* out, int n, float target)
     // Reached: the segments catch up.
     if (!m_bBendSettled) {
         crt::rand();
-        const float step =
-            m_bNoWander && rule.noWanderSettleStep > 0.0f ? rule.noWanderSettleStep : rule.settleStep;
+        const float step = m_bNoWander && rule.noWanderSettleStep > 0.0f ? rule.noWanderSettleStep : rule.settleStep;
         bool moved = false;
         for (int i = 0; i < n; ++i) {
             int& a = m_nBendAngle[i];

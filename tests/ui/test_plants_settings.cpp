@@ -29,10 +29,7 @@ std::string PlantsSection(const int counts[PLANT_KIND_COUNT])
 
 // The grid's cells: rows of COUNT_GRID_COLUMNS cells of 100 x 90 from (2, 32),
 // slot k in row k / COUNT_GRID_COLUMNS.
-QPoint CellTopLeft(int k)
-{
-    return QPoint(2 + k % COUNT_GRID_COLUMNS * 100, 32 + k / COUNT_GRID_COLUMNS * 90);
-}
+QPoint CellTopLeft(int k) { return QPoint(2 + k % COUNT_GRID_COLUMNS * 100, 32 + k / COUNT_GRID_COLUMNS * 90); }
 QPoint CellCentre(int k) { return CellTopLeft(k) + QPoint(50, 45); }
 
 constexpr int kLastKind = PLANT_KIND_COUNT - 1;
@@ -80,8 +77,7 @@ TEST_F(PlantsSettingsTest, AddPutsAKindInOnceAndDeleteTakesItOut)
         {2, Qt::Key_A, 1}, {2, Qt::Key_A, 1},  // never above 1
         {4, Qt::Key_A, 1},                     // already there
         {9, Qt::Key_A, 1},                     // already there
-        {9, Qt::Key_D, 0}, {9, Qt::Key_D, 0},
-        {kLastKind, Qt::Key_A, 1},
+        {9, Qt::Key_D, 0}, {9, Qt::Key_D, 0}, {kLastKind, Qt::Key_A, 1},
     };
     for (const Step& s : steps) {
         Click(s.kind);

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -149,10 +147,10 @@ TEST_F(FirstRun, TheCountsOfAFirstStartAreWrittenAndKept)
     crt::srand(5);
     ReadSettingsFile();
     EXPECT_EQ(crt::rand(), next) << "the next start draws no count";
-    EXPECT_TRUE(std::equal(std::begin(first.g_nFishCount), std::end(first.g_nFishCount),
-                           std::begin(g_Settings.g_nFishCount)));
-    EXPECT_TRUE(std::equal(std::begin(first.g_nPlantCount), std::end(first.g_nPlantCount),
-                           std::begin(g_Settings.g_nPlantCount)));
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
+        EXPECT_EQ(g_Settings.g_nFishCount[k], first.g_nFishCount[k]) << "Fish" << k;
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k)
+        EXPECT_EQ(g_Settings.g_nPlantCount[k], first.g_nPlantCount[k]) << "Plants" << k;
 }
 
 }  // namespace
