@@ -74,7 +74,7 @@ TEST(ModeCursor, ModesNoCommandNamesShowNoPaintedCursor)
     std::map<UINT, std::string> named;  // mode -> tool name
     for (const auto& [name, mode] : names.tools)
         named[mode] = name;
-    std::map<UINT, UINT> shownBy;  // painted cursor -> the mode that shows it
+    std::map<UINT, UINT> shownBy;  // a named tool's cursor -> its mode
     int unnamedWithCursor = 0;
     for (UINT mode = 0; mode <= 0xFFFF; ++mode) {
         for (const BOOL held : {FALSE, TRUE}) {
