@@ -3,6 +3,15 @@
 // template's way), its wave generators in call order, its bend rule, its mesh
 // parts and the draw program of each variant. Each class keeps one constexpr
 // FishClass beside its tables; CheckFishClass verifies it at compile time.
+//
+// Sections, in order (each opens with its "// ---- name ----" line):
+//   limits and oscillators        kFishMax..., FishWave, FishFrame
+//   wave generators               WaveKind, WaveGen, BendRule
+//   mesh parts                    MeshView, GridPoint, Track, WaveTerm, Mirror, RowPair, GridPart
+//   what a variant draws          DrawStep, VariantProgram
+//   helpers of the descriptions   namespace fishdef: ColumnsOf, ByColumn, Sine, TwinOf, InNamedOrder, ...
+//   the class                     RandDraw, SwimStyleRow, the policies' enums, FishBoxStart, FishClass
+//   the check                     FishClassFault, CheckFishClass
 #pragma once
 #include "fish/fish_meshes.h"
 
@@ -16,6 +25,8 @@
 
 class CFishModel;
 struct FishFrame;
+
+// ---- limits and oscillators ------------------------------------------------
 
 constexpr int kFishMaxSegments = 26;     // longest bend run of any class
 constexpr int kFishMaxWaves = 14;        // most wave blocks of any class
@@ -91,10 +102,10 @@ struct WaveGen {
     void (*post)(CFishModel& fish, float* out, int n) = nullptr;
 };
 
-// How the heading and the segments follow a new target heading.
+// How the heading and the segments follow a new target heading. The head
+// steps on every third call, 20 degrees unless the rule says otherwise.
 struct BendRule {
-    float headingStep = 20.0f;  // degrees per heading step (one on every third call)
-    bool stepBySize = false;    // instead: 10 for |target| >= 10, 3 for >= 5, else 1
+    bool stepBySize = false;    // 10 for |target| >= 10, 3 for >= 5, else 1
     float noWanderStep = 0.0f;  // the step while m_bNoWander is set (0: no change)
     bool wallStepIsTarget = false;  // at an x wall the step is the target itself
     float lag = 20.0f;              // degrees segment i trails the head, per segment
@@ -537,6 +548,8 @@ struct FishClass {
     uint32_t drawnVariants = ~0u;     // variants 0 to 31 that draw parts
     bool otherVariantsDraw = true;    // variants below 0 or above 31 draw parts
 };
+
+// ---- the check -------------------------------------------------------------
 
 // Compile-time check of a description: every index within its run, and every
 // track inside the entries that the plan fills (an array no generator fills

@@ -1,4 +1,5 @@
-// Swimming: movement, direction flags, the swim box and its walls, wandering,
+// Swimming: movement, direction flags, the swim box and its walls, the turn
+// toward the target heading (the bend, and the turn at an x wall), wandering,
 // the swim style, the hit box and the drift.
 #include "fish/fish_model.h"
 
@@ -21,6 +22,10 @@ bool FacesFallingX(float h) { return In(h, 0, 90) || In(h, 270, 360) || In(h, -9
 // The headings that move a fish toward rising z.
 bool FacesRisingZ(float h) { return In(h, 0, 180) || In(h, -360, -180); }
 
+// Whether the fish met an x wall in its last KeepInSwimBox, which flipped
+// its target heading: it then turns round where it is.
+bool AtAnXWall(const CFishModel& fish) { return fish.m_nWallState == 1 || fish.m_nWallState == 2; }
+
 }  // namespace
 
 void CFishModel::Move()
@@ -31,7 +36,7 @@ void CFishModel::Move()
         m_fHeading = -180.0f;
     UpdateDirFlags();
     // Turning away from an x wall: hold still until the heading has come round.
-    if (std::fabs(m_fHeading - m_nTargetHeading) > 15.0f && (m_nWallState == 1 || m_nWallState == 2))
+    if (std::fabs(m_fHeading - m_nTargetHeading) > 15.0f && AtAnXWall(*this))
         return;
 
     const float h = m_fHeading * kDegToRad;
@@ -110,6 +115,103 @@ void CFishModel::KeepInSwimBox()
         m_nWallState = 6;
         ApproachSpeed(0.1f, 0.025f);
     }
+}
+
+// ---- the turn toward the target heading ----
+// A fish turns by its bend: the head steps toward the target heading and the
+// segments trail it, then catch up. At an x wall it comes round at once.
+
+namespace {
+
+// Degrees the head moves at a heading step where the class's rule sets none.
+constexpr float kHeadingStep = 20.0f;
+
+// Degrees the head moves toward `target` at a heading step.
+float HeadingStep(const CFishModel& fish, float target)
+{
+    const BendRule& rule = fish.Class().bend;
+    float step = kHeadingStep;
+    if (rule.stepBySize) {
+        const float t = std::fabs(target);
+        step = t >= 10.0f ? 10.0f : t >= 5.0f ? 3.0f : 1.0f;
+    }
+    if (fish.m_bNoWander && rule.noWanderStep > 0.0f)
+        step = rule.noWanderStep;
+    if (rule.wallStepIsTarget && AtAnXWall(fish))
+        step = target;
+    return step;
+}
+
+// The turn at an x wall: the head and every segment on the target at once.
+void TurnRoundAtTheWall(CFishModel& fish, float* out, int n, float target)
+{
+    std::fill(out, out + n, target);
+    std::fill(fish.m_nBendAngle, fish.m_nBendAngle + n, static_cast<int>(target));
+    fish.m_fHeading = static_cast<float>(fish.m_nTargetHeading);
+}
+
+}  // namespace
+
+void CFishModel::ComputeBendToHeading(float* out, int n, float target)
+{
+    n = std::clamp(n, 0, kFishMaxSegments);  // one entry per segment angle, no more
+    const BendRule& rule = m_pClass->bend;
+    if (std::fabs(m_fLastTarget - m_nTargetHeading) > 0.01f) {  // a new turn
+        m_bBendReached = 0;
+        m_bBendSettled = 0;
+        m_fLastTarget = target;
+    }
+    crt::rand();
+
+    // The head steps on every third call.
+    if (m_nBendCounter++ > 1) {
+        m_nBendCounter = 0;
+        if (!m_bBendReached) {
+            const float step = HeadingStep(*this, target);
+            m_fHeading = m_fHeading < target ? std::min(m_fHeading + step, target)
+                                             : std::max(m_fHeading - step, target);
+        }
+        if (static_cast<int>(m_fHeading - target) == 0)
+            m_bBendReached = 1;
+    }
+
+    // Turning: segment i trails the head by the lag; a head already on the
+    // target shows the target all along (it has just come round at a wall).
+    if (!m_bBendReached) {
+        for (int i = 0; i < n; ++i) {
+            if (m_fHeading < target)
+                out[i] = m_fHeading - rule.lag * i;
+            else if (m_fHeading > target)
+                out[i] = m_fHeading + rule.lag * i;
+            else
+                out[i] = m_fHeading;
+            m_nBendAngle[i] = static_cast<int>(out[i]);
+        }
+        if (AtAnXWall(*this))
+            TurnRoundAtTheWall(*this, out, n, target);
+        return;
+    }
+
+    // Reached: the segments catch up.
+    if (!m_bBendSettled) {
+        crt::rand();
+        const float step = m_bNoWander && rule.noWanderSettleStep > 0.0f ? rule.noWanderSettleStep : rule.settleStep;
+        bool moved = false;
+        for (int i = 0; i < n; ++i) {
+            int& a = m_nBendAngle[i];
+            if (a < target) {
+                a = static_cast<int>(std::min(a + step, target));
+                moved = true;
+            } else if (a > target) {
+                a = static_cast<int>(std::max(a - step, target));
+                moved = true;
+            }
+        }
+        if (!moved)
+            m_bBendSettled = 1;
+    }
+    for (int i = 0; i < n; ++i)
+        out[i] = static_cast<float>(m_nBendAngle[i]);
 }
 
 void CFishModel::Wander()

@@ -1,4 +1,5 @@
-// The wave generators and the bend toward the heading.
+// The wave generators. The bend toward the heading, which turns the fish,
+// is swimming (fish_swim.cpp).
 #include "fish/fish_model.h"
 
 #include "platform/crt.h"
@@ -167,78 +168,4 @@ void CFishModel::ComputeRampToggle(const WaveGen& gen, float* out, int n)
         counter = 0;
         m_bStroke = !m_bStroke;
     }
-}
-
-void CFishModel::ComputeBendToHeading(float* out, int n, float target)
-{
-    n = std::clamp(n, 0, kFishMaxSegments);  // one entry per segment angle, no more
-    const BendRule& rule = m_pClass->bend;
-    if (std::fabs(m_fLastTarget - m_nTargetHeading) > 0.01f) {  // a new turn
-        m_bBendReached = 0;
-        m_bBendSettled = 0;
-        m_fLastTarget = target;
-    }
-    crt::rand();
-
-    // The head steps on every third call.
-    if (m_nBendCounter++ > 1) {
-        m_nBendCounter = 0;
-        if (!m_bBendReached) {
-            float step = rule.headingStep;
-            if (rule.stepBySize) {
-                const float t = std::fabs(target);
-                step = t >= 10.0f ? 10.0f : t >= 5.0f ? 3.0f : 1.0f;
-            }
-            if (m_bNoWander && rule.noWanderStep > 0.0f)
-                step = rule.noWanderStep;
-            if (rule.wallStepIsTarget && (m_nWallState == 1 || m_nWallState == 2))
-                step = target;
-            m_fHeading = m_fHeading < target ? std::min(m_fHeading + step, target) : std::max(m_fHeading - step, target);
-        }
-        if (static_cast<int>(m_fHeading - target) == 0)
-            m_bBendReached = 1;
-    }
-
-    // Turning: segment i trails the head by the lag; a head already on the
-    // target shows the target all along (it has just come round at a wall).
-    // At an x wall the whole fish comes round at once.
-    if (!m_bBendReached) {
-        for (int i = 0; i < n; ++i) {
-            if (m_fHeading < target)
-                out[i] = m_fHeading - rule.lag * i;
-            else if (m_fHeading > target)
-                out[i] = m_fHeading + rule.lag * i;
-            else
-                out[i] = m_fHeading;
-            m_nBendAngle[i] = static_cast<int>(out[i]);
-        }
-        if (m_nWallState == 1 || m_nWallState == 2) {
-            std::fill(out, out + n, target);
-            std::fill(m_nBendAngle, m_nBendAngle + n, static_cast<int>(target));
-            m_fHeading = static_cast<float>(m_nTargetHeading);
-        }
-        return;
-    }
-
-    // Reached: the segments catch up.
-    if (!m_bBendSettled) {
-        crt::rand();
-        const float step =
-            m_bNoWander && rule.noWanderSettleStep > 0.0f ? rule.noWanderSettleStep : rule.settleStep;
-        bool moved = false;
-        for (int i = 0; i < n; ++i) {
-            int& a = m_nBendAngle[i];
-            if (a < target) {
-                a = static_cast<int>(std::min(a + step, target));
-                moved = true;
-            } else if (a > target) {
-                a = static_cast<int>(std::max(a - step, target));
-                moved = true;
-            }
-        }
-        if (!moved)
-            m_bBendSettled = 1;
-    }
-    for (int i = 0; i < n; ++i)
-        out[i] = static_cast<float>(m_nBendAngle[i]);
 }

@@ -82,7 +82,6 @@ public:
 
 // Tab controls ("SysTabControl32"): a row of tabs; choosing one sends
 // WM_NOTIFY TCN_SELCHANGE to the parent.
-constexpr UINT TCM_GETITEMCOUNT = 0x1304;
 constexpr UINT TCM_INSERTITEMA = 0x1307;
 constexpr UINT TCM_DELETEALLITEMS = 0x1309;
 constexpr UINT TCM_GETCURSEL = 0x130B;
@@ -103,7 +102,6 @@ class CTabCtrl : public CWnd {
 public:
     // The index the tab got, -1 on failure.
     LONG InsertItem(int item, const char* text);
-    int GetItemCount() const;
     int GetCurSel() const;
 };
 

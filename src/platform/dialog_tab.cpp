@@ -29,7 +29,6 @@ public:
     {
         const QSignalBlocker quiet(this);
         switch (message) {
-        case TCM_GETITEMCOUNT: *result = count(); return true;
         case TCM_GETCURSEL: *result = currentIndex(); return true;
         case TCM_SETCURSEL: {
             const int item = static_cast<int>(wParam);
@@ -72,11 +71,6 @@ LONG CTabCtrl::InsertItem(int item, const char* text)
     tab.mask = TCIF_TEXT;
     tab.pszText = const_cast<char*>(text);
     return static_cast<LONG>(SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&tab)));
-}
-
-int CTabCtrl::GetItemCount() const
-{
-    return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETITEMCOUNT));
 }
 
 int CTabCtrl::GetCurSel() const { return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETCURSEL)); }

@@ -1,4 +1,15 @@
 // Device contexts: GDI drawing on the toolkit's painter.
+//
+// Sections, in order (each opens with its "// ---- name ----" line):
+//   open contexts                       the table of contexts, the painter's pens, brushes and text
+//   opening and closing                 OpenPainterDC, GetDcState, CloseDC
+//   CDC: handles and selection          FromHandle, Attach, CreateCompatibleDC, SelectObject
+//   CDC: colours and coordinates        SetBkMode, SetTextColor, SetWindowOrg, GetClipBox
+//   CDC: lines and shapes               MoveTo, LineTo, FillRect, FrameRect, Ellipse
+//   CDC: raster mode and saved states   SetROP2, SetBrushOrg, SaveDC, RestoreDC
+//   CDC: rectangles and pixels          FillSolidRect, Draw3dRect, Rectangle, DrawFocusRect, GetPixel
+//   CDC: text                           TextOut, DrawText, GetTextExtent
+//   CDC: pictures                       BitBlt, DrawIcon, DrawState
 #include "dc_internal.h"
 #include "gdi_internal.h"
 
@@ -8,6 +19,8 @@
 #include <unordered_map>
 
 CGdiObject* GdiWrapperFor(HGDIOBJ handle);
+
+// ---- open contexts ----
 
 namespace {
 
@@ -137,6 +150,8 @@ void DrawTextAt(QPainter* p, const QFont& font, const QRect& rect, int flags, co
 
 }  // namespace
 
+// ---- opening and closing ----
+
 HDC OpenPainterDC(HWND hwnd, QPainter* painter, const QRect& bounds)
 {
     HDC dc = new HDC__;
@@ -188,7 +203,7 @@ void CloseDC(HDC dc)
     delete dc;
 }
 
-// ---- CDC ----
+// ---- CDC: handles and selection ----
 
 CDC::~CDC()
 {
@@ -292,6 +307,8 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
     return bitmap ? static_cast<CBitmap*>(GdiWrapperFor(SelectObject(bitmap->m_hObject))) : nullptr;
 }
 
+// ---- CDC: colours and coordinates ----
+
 int CDC::SetBkMode(int mode)
 {
     DcState* st = GetDcState(m_hDC);
@@ -376,6 +393,8 @@ int CDC::GetClipBox(LPRECT rect) const
     return b.isEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
+// ---- CDC: lines and shapes ----
+
 CPoint CDC::MoveTo(int x, int y)
 {
     DcState* st = GetDcState(m_hDC);
@@ -453,6 +472,8 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     return TRUE;
 }
 
+// ---- CDC: raster mode and saved states ----
+
 int CDC::SetROP2(int mode)
 {
     DcState* st = GetDcState(m_hDC);
@@ -511,6 +532,8 @@ BOOL CDC::RestoreDC(int savedDC)
     st->brushOrg = saved.brushOrg;
     return TRUE;
 }
+
+// ---- CDC: rectangles and pixels ----
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 {
@@ -582,6 +605,8 @@ COLORREF CDC::GetPixel(int x, int y) const
     return FromQColor(bitmap->image.pixelColor(d));
 }
 
+// ---- CDC: text ----
+
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
     DcState* st = GetDcState(m_hDC);
@@ -645,6 +670,8 @@ CSize CDC::GetTextExtent(const char* text, int count) const
     const QFontMetrics fm(FontOf(GetDcState(m_hDC)));
     return CSize(fm.horizontalAdvance(Text(text, count)), fm.height());
 }
+
+// ---- CDC: pictures ----
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop)
 {

@@ -1,3 +1,18 @@
+// The plant group (kinds 7, 8 and 10): its leaf records, its sway, its three
+// layouts and the display list of its strips.
+//
+// Sections, in order (each opens with its "// ---- name ----" line):
+//   records                   the constants, the leaf records as they start (kRecords)
+//   stems and rings           CPlantGroup::Stem, CPlantGroup::Ring
+//   tables and registration   Resolve, EmitTable, the set-up step and kinds 7, 8 and 10
+//   set-up and sway           Init, ComputeSway, FillWave, SetScale, EmitVertex
+//   the draw                  Draw: the frame's sway, then a kind's layout in its place and picture
+//   leaves and stems          StepRecord, DrawLeaf, DrawRings, DrawStem, DrawMesh1 to 3, DrawBentMesh
+//   the display list          DrawList, DrawStrips, BuildList
+//   shared pieces             DrawBulb, DrawWhorlPlant, DrawRoundLeafOnStem
+//   layout 0 (kind 7)         DrawLayout0
+//   layout 1 (kind 8)         DrawCrown, StepTilt, DrawLayout1
+//   layout 2 (kind 10)        DrawLayout2
 #include "scenery/plant_group.h"
 
 #include "scenery/plant_group_meshes.h"
@@ -9,6 +24,8 @@
 #include <cmath>
 
 PlantGroupSway g_PlantGroupSway;
+
+// ---- records ----
 
 namespace {
 
@@ -65,6 +82,8 @@ constexpr RecordRow kRecords[kPlantGroupLeafRecords] = {
 
 }  // namespace
 
+// ---- stems and rings ----
+
 // A stem: its still bend, the mesh scale, its rings, and whether it is
 // turned 45 degrees about its own axis besides being stood up.
 struct CPlantGroup::Stem {
@@ -80,6 +99,8 @@ struct CPlantGroup::Ring {
     int leaves;
     float start, step;
 };
+
+// ---- tables and registration ----
 
 namespace {
 
@@ -128,6 +149,8 @@ const bool kKind2 = RegisterPlantKind({.kind = 10,
                                        .draw = [](SceneryContext& c) { DrawLayout(c, 2); }});
 
 }  // namespace
+
+// ---- set-up and sway ----
 
 CPlantGroup::CPlantGroup() = default;
 
@@ -196,6 +219,8 @@ void CPlantGroup::EmitVertex(float x, float y, float z, int normal, int texture)
     CBendEmitter::EmitVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
 }
 
+// ---- the draw ----
+
 void CPlantGroup::Draw(int layout, GLuint texA, GLuint texB, GLuint texC)
 {
     float a[kWaveA], b[kWaveB], c[kStemRings];
@@ -231,6 +256,8 @@ void CPlantGroup::Draw(int layout, GLuint texA, GLuint texB, GLuint texC)
         break;
     }
 }
+
+// ---- leaves and stems ----
 
 void CPlantGroup::StepRecord(LEAFRECORD& r, float factor)
 {
@@ -319,6 +346,8 @@ void CPlantGroup::DrawBentMesh(const float*, const float* sway)
     EmitTable(*this, g_PlantGroupBentStalk, 0, 1, scale, LeafMotion{});
 }
 
+// ---- the display list ----
+
 void CPlantGroup::DrawList() { glCallList(m_nList); }
 
 void CPlantGroup::DrawStrips()
@@ -342,6 +371,8 @@ GLuint CPlantGroup::BuildList()
     glEndList();
     return list;
 }
+
+// ---- shared pieces ----
 
 void CPlantGroup::DrawBulb(float x, float y, float z, float turnX, float turnY, float scale)
 {
@@ -375,6 +406,8 @@ void CPlantGroup::DrawRoundLeafOnStem(const Stem& stem, const float* still, cons
     SetScale(leafScale.x, leafScale.y, leafScale.z);
     DrawBentMesh(nullptr, sway);
 }
+
+// ---- layout 0 (kind 7) ----
 
 // Each numbered part starts from the layout's origin in its own push; a
 // stem's own turns stay inside it, so what follows a stem stands in the
@@ -452,6 +485,8 @@ void CPlantGroup::DrawLayout0(int withLast)
         glPopMatrix();
     }
 }
+
+// ---- layout 1 (kind 8) ----
 
 void CPlantGroup::DrawCrown(float raise)
 {
@@ -565,6 +600,8 @@ void CPlantGroup::DrawLayout1()
     DrawBulb(6.6f, 8.5f, -4.7f, -62.0f, 25.0f, 1.0f);
     glPopMatrix();
 }
+
+// ---- layout 2 (kind 10) ----
 
 void CPlantGroup::DrawLayout2()
 {

@@ -11,20 +11,24 @@ namespace {
 
 class BubblesPlayGL : public TankWindowTest {
 protected:
-    // A tank whose one fish swims out of view and without the cannon, so
-    // that nothing but bubbles is blue.
+    // A tank whose one fish is out of view and without the cannon, so that
+    // nothing but bubbles is blue.
     void OpenBubbleTank(int count, int speed)
     {
         OpenTank({{23, 1}}, {},
                  "QIPAONUM=" + std::to_string(count) + "\r\nLIGHTQIANGDU=" + std::to_string(speed) + "\r\n");
         View().m_nMode = View().m_wndCommandBar.m_nCommand = ID_TOOL_ZOOM_IN;
     }
+    // The fish waits beyond the far end of the view, which no size of the
+    // screen brings into sight (a wider screen shows more of the tank's
+    // sides), and which the swim box lets it keep: the box has no far wall
+    // a fish meets, and a frame moves it a fraction of a unit.
     QImage Frame()
     {
         CFishModel& fish = View().FishArray(23)->GetAt(0);
-        fish.m_fPos[0] = 48.0f;
+        fish.m_fPos[0] = 0.0f;
         fish.m_fPos[1] = 0.0f;
-        fish.m_fPos[2] = -78.0f;
+        fish.m_fPos[2] = -2000.0f;
         return DrawFrames(1);
     }
     static bool IsBubble(QRgb p) { return qBlue(p) > 80; }
@@ -124,7 +128,9 @@ TEST_F(BubblesPlayGL, AChangeShowsInTheColumnAtOnce)
 }
 
 // One bubble, set going at one unit a frame: it climbs the screen frame by
-// frame, about 15 pixels each at the depth of the air stone.
+// frame, at the depth of the air stone about 1.5% of the view's height each
+// (a screen wider than tall shows the same height of the tank whatever its
+// width).
 TEST_F(BubblesPlayGL, ABubbleRisesFrameByFrame)
 {
     OpenBubbleTank(199, 1);
@@ -136,11 +142,13 @@ TEST_F(BubblesPlayGL, ABubbleRisesFrameByFrame)
     p.size = 1.0f;
     double lastY = -1;
     for (int frame = 0; frame < 4; ++frame) {
-        const Bubbles b = Find(Frame());
+        const QImage image = Frame();
+        const Bubbles b = Find(image);
         ASSERT_GT(b.pixels, 20) << frame;
         if (lastY >= 0) {
-            EXPECT_GT(lastY - b.meanY, 8.0) << frame;
-            EXPECT_LT(lastY - b.meanY, 25.0) << frame;
+            const double rise = (lastY - b.meanY) / image.height();
+            EXPECT_GT(rise, 0.008) << frame;
+            EXPECT_LT(rise, 0.024) << frame;
         }
         lastY = b.meanY;
     }

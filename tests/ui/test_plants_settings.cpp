@@ -1,11 +1,13 @@
 // The Plants settings dialog driven through its widgets: what differs from
-// the Fish grid (17 slots, a kind on or off, no total), every kind reaching
-// the tank and the file within 500 ms, kinds the game does not draw yet kept
-// and marked, and command 1053 opening it.
+// the Fish grid (a slot for each plant kind, a kind on or off, no total),
+// every kind reaching the tank and the file while the dialog is open, kinds
+// the game does not draw yet kept and marked, and command 1053 opening it.
 #include "platform/crt.h"
 #include "dialog_window.h"
 #include "scenery/plant_kinds.h"
 #include "settings/settings.h"
+#include "support/wait_for.h"
+#include "ui/count_grid_picture.h"
 #include "ui/dialog_commands.h"
 #include "ui/plants_grid_picture.h"
 #include "ui/plants_settings_dlg.h"
@@ -25,8 +27,12 @@ std::string PlantsSection(const int counts[PLANT_KIND_COUNT])
     return text;
 }
 
-// The middle of kind k's cell.
-QPoint CellCentre(int k) { return QPoint(2 + k % 5 * 100 + 50, 32 + k / 5 * 90 + 45); }
+// The grid's cells: rows of COUNT_GRID_COLUMNS cells of 100 x 90 from (2, 32),
+// slot k in row k / COUNT_GRID_COLUMNS.
+QPoint CellTopLeft(int k) { return QPoint(2 + k % COUNT_GRID_COLUMNS * 100, 32 + k / COUNT_GRID_COLUMNS * 90); }
+QPoint CellCentre(int k) { return CellTopLeft(k) + QPoint(50, 45); }
+
+constexpr int kLastKind = PLANT_KIND_COUNT - 1;
 
 class PlantsSettingsTest : public UiTest {
 protected:
@@ -71,8 +77,7 @@ TEST_F(PlantsSettingsTest, AddPutsAKindInOnceAndDeleteTakesItOut)
         {2, Qt::Key_A, 1}, {2, Qt::Key_A, 1},  // never above 1
         {4, Qt::Key_A, 1},                     // already there
         {9, Qt::Key_A, 1},                     // already there
-        {9, Qt::Key_D, 0}, {9, Qt::Key_D, 0},
-        {16, Qt::Key_A, 1},
+        {9, Qt::Key_D, 0}, {9, Qt::Key_D, 0}, {kLastKind, Qt::Key_A, 1},
     };
     for (const Step& s : steps) {
         Click(s.kind);
@@ -90,28 +95,31 @@ TEST_F(PlantsSettingsTest, AddPutsAKindInOnceAndDeleteTakesItOut)
     EXPECT_EQ(dlg.m_nTotal, 0);
 }
 
-TEST_F(PlantsSettingsTest, OnlyTheSeventeenCellsSelectAndTheArrowsStopAtThem)
+// The cells after the last kind hold nothing to select, and the arrows stop
+// at the kinds: Left and Right step through them in order, Up and Down by a
+// row, and an arrow that would leave them keeps the selection.
+TEST_F(PlantsSettingsTest, OnlyTheKindsCellsSelectAndTheArrowsStopAtThem)
 {
+    static_assert(PLANT_KIND_COUNT < COUNT_GRID_SLOTS, "the grid has cells without a kind");
     Open();
-    // Row 3 right of kind 16 and all of row 4 hold no kind.
-    for (const QPoint p : {CellCentre(17), CellCentre(19), CellCentre(20), CellCentre(24)}) {
-        dlg.m_nSel = 3;
-        QTest::mouseClick(Grid(), Qt::LeftButton, {}, p);
-        EXPECT_EQ(dlg.m_nSel, -1) << p.x() << "," << p.y();
+    for (int cell = 0; cell < COUNT_GRID_SLOTS; ++cell) {
+        dlg.m_nSel = cell == 3 ? 4 : 3;
+        Click(cell);
+        EXPECT_EQ(dlg.m_nSel, cell < PLANT_KIND_COUNT ? cell : -1) << "cell " << cell;
     }
-    struct Case {
-        int from;
+    struct Arrow {
         Qt::Key key;
-        int to;
+        int step;
     };
-    const Case cases[] = {
-        {11, Qt::Key_Down, 16}, {12, Qt::Key_Down, 12}, {16, Qt::Key_Right, 16}, {15, Qt::Key_Right, 16},
-        {16, Qt::Key_Up, 11},   {0, Qt::Key_Left, 0},   {5, Qt::Key_Left, 4},
-    };
-    for (const Case& c : cases) {
-        dlg.m_nSel = c.from;
-        Key(c.key);
-        EXPECT_EQ(dlg.m_nSel, c.to) << c.from << " key " << c.key;
+    const Arrow arrows[] = {
+        {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -COUNT_GRID_COLUMNS}, {Qt::Key_Down, COUNT_GRID_COLUMNS}};
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k) {
+        for (const Arrow& a : arrows) {
+            const int to = k + a.step;
+            dlg.m_nSel = k;
+            Key(a.key);
+            EXPECT_EQ(dlg.m_nSel, to >= 0 && to < PLANT_KIND_COUNT ? to : k) << "from " << k << " key " << a.key;
+        }
     }
 }
 
@@ -133,9 +141,10 @@ TEST_F(PlantsSettingsTest, RandomGivesEachKindZeroOrOne)
         EXPECT_EQ(dlg.m_nCount[k], 0) << k;
 }
 
-// Every kind switched on or off in the open dialog is in the tank's table,
-// flagged as changed, and in the file half a second later.
-TEST_F(PlantsSettingsTest, TheTankFollowsEveryKindWithinHalfASecond)
+// Every kind switched on or off in the open dialog reaches the tank's table,
+// flagged as changed, and the file, while the dialog stays open (its timer
+// hands them on; closing it would too, so the test waits before it closes).
+TEST_F(PlantsSettingsTest, EveryKindSwitchedInTheOpenDialogReachesTheTankAndTheFile)
 {
     int start[PLANT_KIND_COUNT];
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
@@ -150,13 +159,19 @@ TEST_F(PlantsSettingsTest, TheTankFollowsEveryKindWithinHalfASecond)
                 QTest::keyClick(KeyTarget(d), d.m_nCount[k] ? Qt::Key_D : Qt::Key_A);
             }
             std::fill(std::begin(g_Settings.g_bPlantCountChanged), std::end(g_Settings.g_bPlantCountChanged), 0);
-            AfxPumpMessages(650);  // one tick of the 500 ms timer at least
-            for (int k = 0; k < PLANT_KIND_COUNT; ++k) {
-                const int wanted = (k + 1 + round) % 2;
-                if (g_Settings.g_nPlantCount[k] != wanted || g_Settings.g_bPlantCountChanged[k] != 1 ||
-                    IniText("Plants Number", ("Plants" + std::to_string(k)).c_str()) != std::to_string(wanted))
-                    problems += " round " + std::to_string(round) + " kind " + std::to_string(k);
-            }
+            // The kinds that have not arrived yet.
+            const auto missing = [&] {
+                std::string kinds;
+                for (int k = 0; k < PLANT_KIND_COUNT; ++k) {
+                    const int wanted = (k + 1 + round) % 2;
+                    if (g_Settings.g_nPlantCount[k] != wanted || g_Settings.g_bPlantCountChanged[k] != 1 ||
+                        IniText("Plants Number", ("Plants" + std::to_string(k)).c_str()) != std::to_string(wanted))
+                        kinds += " " + std::to_string(k);
+                }
+                return kinds;
+            };
+            if (!WaitFor([&] { return missing().empty(); }))
+                problems += " round " + std::to_string(round) + ", kinds" + missing();
         }
         d.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     });
@@ -188,9 +203,10 @@ TEST_F(PlantsSettingsTest, KindsTheGameDoesNotDrawAreKeptAndMarked)
     EXPECT_EQ(missing.red(), missing.green());
     EXPECT_EQ(missing.green(), missing.blue());
     // The "not in the game yet" text, light on the grey cell.
+    const QPoint cell = CellTopLeft(6);
     int light = 0;
-    for (int y = 32 + 90 + 58; y < 32 + 90 + 88; ++y)
-        for (int x = 102 + 10; x < 102 + 90; ++x)
+    for (int y = cell.y() + 58; y < cell.y() + 88; ++y)
+        for (int x = cell.x() + 10; x < cell.x() + 90; ++x)
             light += qGray(grid.pixel(x, y)) > 170;
     EXPECT_GT(light, 30);
 }

@@ -6,53 +6,95 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+
 namespace {
 
-struct ModeCase {
-    int mode;
-    UINT up;
-    UINT down;
-};
+const std::string kSource = PV_TEST_DATA_DIR "/../../src";
 
-// The tools with cursors of their own, and some without (0).
-constexpr ModeCase kModes[] = {
-    {ID_TOOL_TOUCH, 158, 159},
-    {ID_TOOL_FEED, 163, 164},
-    {ID_TOOL_GROW, 167, 177},
-    {ID_TOOL_SHRINK, 169, 178},
-    {1039, 170, 176},
-    {ID_TOOL_RIPPLE, 234, 234},
-    {ID_TOOL_MOVE_CANNON, 379, 380},
-    {ID_TOOL_ZOOM_IN, 252, 249},
-    {ID_TOOL_ZOOM_OUT, 250, 251},
-    {1044, 0, 0},
-    {ID_TOOL_SHOOT, 0, 0},
-    {ID_TOOL_FISH_SETTINGS, 0, 0},
-    {ID_TOOL_AQUARIUM_SETTINGS, 0, 0},
-    {ID_TOOL_MUSIC_SETTINGS, 0, 0},
-    {ID_TOOL_BACKGROUND_SETTINGS, 0, 0},
-    {ID_TOOL_PLANTS_SETTINGS, 0, 0},
-    {ID_TOOL_EXIT, 0, 0},
-    {1041, 0, 0},
-};
-
-TEST(ModeCursor, EachToolAndButtonStateHasItsId)
+// The constants `<prefix><NAME> = <value>` a header of src declares, by NAME.
+std::map<std::string, UINT> NamedConstants(const std::string& header, const std::string& prefix)
 {
-    for (const ModeCase& c : kModes) {
-        EXPECT_EQ(ModeCursorId(c.mode, FALSE), c.up) << c.mode;
-        EXPECT_EQ(ModeCursorId(c.mode, TRUE), c.down) << c.mode;
-    }
+    std::ifstream file(kSource + "/" + header);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex re("constexpr\\s+(?:int|unsigned)\\s+" + prefix + "(\\w+)\\s*=\\s*(\\d+)\\s*;");
+    std::map<std::string, UINT> named;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        named[(*it)[1]] = static_cast<UINT>(std::stoul((*it)[2]));
+    return named;
 }
 
-TEST(ModeCursor, EveryToolCursorIsPaintedButThoseOfTheUnnamedTool)
+// Every command id the game window knows (tool_ids.h) and every tool cursor
+// (tool_cursors.h), by name: ID_TOOL_TOUCH is "TOUCH", IDC_TOUCH_DOWN "TOUCH_DOWN".
+struct Names {
+    std::map<std::string, UINT> tools = NamedConstants("ui/tool_ids.h", "ID_TOOL_");
+    std::map<std::string, UINT> cursors = NamedConstants("ui/tool_cursors.h", "IDC_");
+};
+
+// A tool shows the cursor of its name, IDC_<NAME>, and while the button is
+// held IDC_<NAME>_DOWN (the same cursor when the tool has no other); a
+// command without a cursor of its name (a dialog's, shoot, camera) shows
+// none, so the window shows the arrow. Each cursor a tool shows is painted.
+TEST(ModeCursor, EachToolShowsThePaintedCursorsOfItsName)
 {
     RegisterToolCursors();
-    for (const ModeCase& c : kModes) {
-        for (const UINT id : {c.up, c.down}) {
+    const Names names;
+    ASSERT_EQ(names.tools.at("TOUCH"), UINT(ID_TOOL_TOUCH)) << "tool_ids.h read";
+    ASSERT_EQ(names.cursors.at("TOUCH_DOWN"), IDC_TOUCH_DOWN) << "tool_cursors.h read";
+    int withCursor = 0;
+    for (const auto& [name, mode] : names.tools) {
+        const auto up = names.cursors.find(name);
+        const auto down = names.cursors.find(name + "_DOWN");
+        const UINT wantUp = up != names.cursors.end() ? up->second : 0;
+        const UINT wantDown = down != names.cursors.end() ? down->second : wantUp;
+        EXPECT_EQ(ModeCursorId(mode, FALSE), wantUp) << name;
+        EXPECT_EQ(ModeCursorId(mode, TRUE), wantDown) << name;
+        if (wantUp == 0)
+            continue;
+        ++withCursor;
+        EXPECT_NE(LoadCursorResource(wantUp), nullptr) << name;
+        EXPECT_NE(LoadCursorResource(wantDown), nullptr) << name << " held";
+    }
+    EXPECT_GT(withCursor, 0);
+    for (const int arrow : {ID_TOOL_SHOOT, ID_TOOL_CAMERA, ID_TOOL_FISH_SETTINGS})
+        EXPECT_EQ(ModeCursorId(arrow, FALSE) | ModeCursorId(arrow, TRUE), 0u) << arrow;
+}
+
+// A mode no command names shows no painted cursor: the tool the commands
+// never choose has a pair of cursors of its own, and neither is painted, so
+// the pointer hides. And every painted tool cursor is some tool's.
+TEST(ModeCursor, ModesNoCommandNamesShowNoPaintedCursor)
+{
+    RegisterToolCursors();
+    const Names names;
+    std::map<UINT, std::string> named;  // mode -> tool name
+    for (const auto& [name, mode] : names.tools)
+        named[mode] = name;
+    std::map<UINT, UINT> shownBy;  // a named tool's cursor -> its mode
+    int unnamedWithCursor = 0;
+    for (UINT mode = 0; mode <= 0xFFFF; ++mode) {
+        for (const BOOL held : {FALSE, TRUE}) {
+            const UINT id = ModeCursorId(static_cast<int>(mode), held);
             if (id == 0)
                 continue;
-            const bool painted = id != IDC_UNUSED_TOOL && id != IDC_UNUSED_TOOL_DOWN;
-            EXPECT_EQ(LoadCursorResource(id) != nullptr, painted) << id;
+            if (!named.count(mode)) {
+                unnamedWithCursor += !held;
+                EXPECT_EQ(LoadCursorResource(id), nullptr) << "mode " << mode << " cursor " << id;
+                continue;
+            }
+            const auto [it, first] = shownBy.emplace(id, mode);
+            EXPECT_TRUE(first || it->second == mode)
+                << "cursor " << id << " shown by " << named[it->second] << " and " << named[mode];
+        }
+    }
+    EXPECT_EQ(unnamedWithCursor, 1) << "the tool no command chooses";
+    for (const auto& [name, id] : names.cursors) {
+        if (LoadCursorResource(id)) {
+            EXPECT_TRUE(shownBy.count(id)) << "IDC_" << name << " is painted but no tool shows it";
         }
     }
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -96,38 +96,61 @@ class FirstRun : public PlacesFixture {};
 // construction takes. Every scenery class keeps this number as it lands.
 constexpr int kWindowConstructionDraws = 709;
 
-TEST_F(FirstRun, TheWindowTakesItsDrawsBeforeTheSettingsAreRead)
+// Count n of a first start (the fish first, then the plants): the draw after
+// the window's, modulo 2, of the sequence from its start.
+int FirstStartCount(int n)
 {
     crt::srand(1);
-    std::vector<int> sequence;
-    for (int i = 0; i < kWindowConstructionDraws + FISH_SPECIES_COUNT + PLANT_KIND_COUNT; ++i)
-        sequence.push_back(crt::rand());
-
-    crt::srand(1);
-    const auto view = std::make_unique<CTankView>();
-    g_Settings = TANKSETTINGS{};
-    ReadSettingsFile();  // no file yet: every count is drawn, fish first
-
-    int draw = kWindowConstructionDraws;
-    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
-        EXPECT_EQ(g_Settings.g_nFishCount[k], sequence[draw++] % 2) << "Fish" << k;
-    for (int k = 0; k < PLANT_KIND_COUNT; ++k)
-        EXPECT_EQ(g_Settings.g_nPlantCount[k], sequence[draw++] % 2) << "Plants" << k;
+    for (int i = 0; i < kWindowConstructionDraws + n; ++i)
+        crt::rand();
+    return crt::rand() % 2;
 }
 
-TEST_F(FirstRun, TheCountsOfAFirstStart)
+// A first start: the window, then the settings from no file.
+void StartWithoutASettingsFile()
 {
     crt::srand(1);
     const auto view = std::make_unique<CTankView>();
     g_Settings = TANKSETTINGS{};
     ReadSettingsFile();
-    // Draws 710 to 751 of the sequence, each modulo 2.
-    const int fish[FISH_SPECIES_COUNT] = {1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0};
-    const int plants[PLANT_KIND_COUNT] = {0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1};
+}
+
+TEST_F(FirstRun, TheWindowTakesItsDrawsBeforeTheSettingsAreRead)
+{
+    StartWithoutASettingsFile();
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
-        EXPECT_EQ(g_Settings.g_nFishCount[k], fish[k]) << "Fish" << k;
+        EXPECT_EQ(g_Settings.g_nFishCount[k], FirstStartCount(k)) << "Fish" << k;
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
-        EXPECT_EQ(g_Settings.g_nPlantCount[k], plants[k]) << "Plants" << k;
+        EXPECT_EQ(g_Settings.g_nPlantCount[k], FirstStartCount(FISH_SPECIES_COUNT + k)) << "Plants" << k;
+}
+
+// What a first start draws it writes, so that the next start finds the same
+// tank and draws no count again.
+TEST_F(FirstRun, TheCountsOfAFirstStartAreWrittenAndKept)
+{
+    StartWithoutASettingsFile();
+    const CSettingsFile file;
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k) {
+        const std::string key = "Fish" + std::to_string(k);
+        EXPECT_EQ(file.Read("Fish Number", key.c_str()), std::to_string(FirstStartCount(k))) << key;
+    }
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k) {
+        const std::string key = "Plants" + std::to_string(k);
+        EXPECT_EQ(file.Read("Plants Number", key.c_str()), std::to_string(FirstStartCount(FISH_SPECIES_COUNT + k)))
+            << key;
+    }
+
+    const TANKSETTINGS first = g_Settings;
+    g_Settings = TANKSETTINGS{};
+    crt::srand(5);
+    const int next = crt::rand();
+    crt::srand(5);
+    ReadSettingsFile();
+    EXPECT_EQ(crt::rand(), next) << "the next start draws no count";
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
+        EXPECT_EQ(g_Settings.g_nFishCount[k], first.g_nFishCount[k]) << "Fish" << k;
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k)
+        EXPECT_EQ(g_Settings.g_nPlantCount[k], first.g_nPlantCount[k]) << "Plants" << k;
 }
 
 }  // namespace
