@@ -196,8 +196,10 @@ protected:
         const int p[3] = {picture.red(), picture.green(), picture.blue()};
         const int top = int(std::max_element(p, p + 3) - p);
         int like = 0;
-        for (const QPointF at : {QPointF(0.3, 0.15), QPointF(0.7, 0.15), QPointF(0.5, 0.35), QPointF(0.85, 0.6),
-                                 QPointF(0.35, 0.6)}) {
+        // Near the sides: the dialog stands in the middle of the screen, and on a
+        // screen less tall it reaches farther up and down.
+        for (const QPointF at : {QPointF(0.1, 0.15), QPointF(0.9, 0.15), QPointF(0.12, 0.4), QPointF(0.88, 0.6),
+                                 QPointF(0.1, 0.75)}) {
             const QColor c = frame.pixelColor(int(at.x() * frame.width()), int(at.y() * frame.height()));
             const int s[3] = {c.red(), c.green(), c.blue()};
             bool ok = true;
