@@ -1,6 +1,8 @@
 // Writes a settings file with chosen fish and plant counts into
 // configHome/parvolune/Quenmarl.ini, for tests that start the tank.
 #pragma once
+#include "settings/tank_numbers.h"
+
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -23,10 +25,10 @@ inline bool WriteCountsFile(const std::string& configHome, std::initializer_list
         return 0;
     };
     std::fputs("[Fish Number]\r\n", ini);
-    for (int k = 0; k < 25; ++k)
+    for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         std::fprintf(ini, "Fish%d=%d\r\n", k, countOf(fish, k));
     std::fputs("[Plants Number]\r\n", ini);
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < PLANT_KIND_COUNT; ++k)
         std::fprintf(ini, "Plants%d=%d\r\n", k, countOf(plants, k));
     return std::fclose(ini) == 0;
 }
