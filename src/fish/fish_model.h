@@ -75,6 +75,8 @@ public:
     void ComputeRamp(const WaveGen& gen, float* out, int n);  // plain or reverse
     // The ramp, then the block's counter counts the call and flips the stroke flag.
     void ComputeRampToggle(const WaveGen& gen, float* out, int n);
+    // The bend toward the heading: the fish's turn, beside the swim box's
+    // walls in fish_swim.cpp.
     void ComputeBendToHeading(float* out, int n, float target);
 
     // ---- drawing ----
