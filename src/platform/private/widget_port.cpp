@@ -1,5 +1,14 @@
 // Widget-backed windows: event routing, mouse tracking, creation and the
 // window operations of dialogs and controls.
+//
+// Sections, in order (each opens with its "// ---- name ----" line):
+//   routing keys, mouse and wheel      control factories, RouteKey, RouteMouse, RouteWheel, NotifyParent
+//   capture, pointer and coordinates   SetCapture, ReleaseCapture, GetCursorPos, ScreenToClient
+//   class names and the beep           GetClassNameA, MessageBeep
+//   the ports' events                  PreparePortWidget, SendRoutedMessage, RouteEventBefore/After
+//   mouse tracking                     _TrackMouseEvent (WM_MOUSELEAVE)
+//   creation                           RegisterControlClass, AttachWindow, creating a control's widget
+//   operations                         the own frame, WidgetDefWindowProc, show, move, centre, paint
 #include "widget_port.h"
 
 #include <QAbstractScrollArea>
@@ -25,6 +34,8 @@
 #include <string>
 
 void RegisterStandardControls();
+
+// ---- routing keys, mouse and wheel ----
 
 namespace {
 
@@ -170,6 +181,8 @@ void NotifyParent(HWND hwnd, UINT code)
                                        reinterpret_cast<LPARAM>(hwnd));
 }
 
+// ---- capture, pointer and coordinates ----
+
 HWND SetCapture(HWND hwnd)
 {
     HWND old = GetCapture();
@@ -229,6 +242,8 @@ BOOL MapPoint(HWND hwnd, POINT* point, bool toScreen)
 
 BOOL ScreenToClient(HWND hwnd, POINT* point) { return MapPoint(hwnd, point, false); }
 
+// ---- class names and the beep ----
+
 int GetClassNameA(HWND hwnd, char* name, int maxCount)
 {
     if (!IsLiveWindow(hwnd) || !name || maxCount <= 0)
@@ -244,6 +259,8 @@ BOOL MessageBeep(UINT)
     QApplication::beep();
     return TRUE;
 }
+
+// ---- the ports' events ----
 
 void PreparePortWidget(QWidget* widget)
 {
@@ -337,6 +354,8 @@ void RouteEventAfter(QWidget* widget, HWND hwnd, QEvent* e)
     default: break;
     }
 }
+
+// ---- mouse tracking ----
 
 BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT track)
 {
