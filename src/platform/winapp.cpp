@@ -252,6 +252,7 @@ bool AfxInitToolkit(int argc, char** argv)
         s_argv = argv;
     }
     g_toolkit = StartToolkit(s_argc, s_argv);
+    InstallKeyOwnerFilter();
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
     return true;

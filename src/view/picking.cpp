@@ -13,14 +13,18 @@ constexpr double BAR_PICK_SIZE = 15.0;
 constexpr float SWEEP_STEP = 0.1f;
 
 // The target a fish offers to picking: a 2 x 2 quad just behind its position.
+// Drawn from an array, not between glBegin and glEnd: Mesa's software GL
+// keeps about 7 KB for good after each selection drawn that way, which a
+// player touching fish turns into megabytes a minute.
 void DrawFishPickQuad()
 {
-    glBegin(GL_QUADS);
-    glVertex3f(-1.0f, -1.0f, -1.0f);
-    glVertex3f(1.0f, -1.0f, -1.0f);
-    glVertex3f(1.0f, 1.0f, -1.0f);
-    glVertex3f(-1.0f, 1.0f, -1.0f);
-    glEnd();
+    static const GLfloat kCorners[] = {-1.0f, -1.0f, -1.0f, 1.0f, -1.0f, -1.0f,
+                                       1.0f,  1.0f,  -1.0f, -1.0f, 1.0f, -1.0f};
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, kCorners);
+    glDrawArrays(GL_QUADS, 0, 4);
+    glPopClientAttrib();
 }
 
 // Draws one object at (x, y, z) in selection mode through a pick box of

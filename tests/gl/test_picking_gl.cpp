@@ -14,6 +14,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <malloc.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -137,6 +138,34 @@ TEST_F(PickingTest, TouchInTheFrameMakesTheFishSwimAtFullSpeed)
     RunFrames(1);
     EXPECT_EQ(View().m_bLButtonDown, 0);
     EXPECT_FLOAT_EQ(f.m_fSpeed, 0.05f);
+}
+
+// A player touching fish for minutes: every click is a selection per fish,
+// with frames drawn between. The GL's heap stays where it was (it grew by
+// about 7 KB a selection while the fish's pick target was drawn between
+// glBegin and glEnd).
+TEST_F(PickingTest, TouchingFishAgainAndAgainKeepsNoMemory)
+{
+    View().m_nMode = ID_TOOL_TOUCH;
+    const auto touchFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            for (int k = 0; k < 10; ++k) {
+                CameraView();
+                Click(Project(Fish(0).m_fPos[0], Fish(0).m_fPos[1], Fish(0).m_fPos[2]));
+                View().PickFish();
+            }
+            RunFrames(1);
+        }
+    };
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    touchFor(10);  // what the GL sets up once
+    const long long before = heapInUse();
+    touchFor(60);  // 1200 selections
+    const long long grew = heapInUse() - before;
+    EXPECT_LT(grew, 1 << 20) << "the heap grew by " << grew << " bytes over 1200 selections";
 }
 
 TEST_F(PickingTest, PickPointIsTheBarUnderTheMouseOrElseTheLastOneFound)

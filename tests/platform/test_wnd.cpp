@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -97,6 +99,68 @@ TEST_F(WndTest, KeyStateFollowsMessagesAndIgnoresAutoRepeatReleases)
     SendKey(QEvent::KeyRelease, Qt::Key_Space);
     EXPECT_EQ(GetKeyState(VK_SPACE), 0);
     SendKey(QEvent::KeyRelease, Qt::Key_Right);
+}
+
+// A key held on after its press closed a dialog or a message box: the
+// display's repeats then come to the window beneath (the game's frame, where
+// Esc ends the game). They reach only the window that took the press.
+TEST_F(WndTest, RepeatsOfAHeldKeyReachOnlyTheWindowThatTookItsPress)
+{
+    MakeParentAndChild();
+    child.SetFocus();
+    LoggingWnd dialog{"dialog"};
+    ASSERT_TRUE(dialog.Create(nullptr, "dialog", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 2));
+    QWindow* const tank = parent.m_hWnd->window;
+    QWindow* const box = dialog.m_hWnd->window;
+    QWindow* gone = nullptr;  // a message box's window, deleted once it took the press
+
+    enum Kind { Press, Release, Repeat };  // Repeat: flagged by the toolkit
+    struct Step {
+        QWindow* const* to;
+        Kind kind;
+        quint64 time;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;  // the last one goes to the tank
+        bool tankTakesIt;
+    };
+    QWindow* const* const T = &tank;
+    QWindow* const* const B = &box;
+    QWindow* const* const G = &gone;
+    const Case cases[] = {
+        {"the display's repeat after a dialog took the press", {{B, Press, 100}, {T, Repeat, 700}}, false},
+        {"a repeat the toolkit missed: release and press of one time",
+         {{B, Press, 100}, {T, Release, 700}, {T, Press, 700}},
+         false},
+        {"a repeat after the window that took the press is gone", {{G, Press, 100}, {T, Repeat, 700}}, false},
+        {"a new press after the release", {{B, Press, 100}, {B, Release, 200}, {T, Press, 900}}, true},
+        {"the tank's own repeat", {{T, Press, 100}, {T, Repeat, 700}}, true},
+        {"the tank's own repeat the toolkit missed", {{T, Press, 100}, {T, Release, 700}, {T, Press, 700}}, true},
+    };
+    quint64 base = 0;
+    for (const Case& c : cases) {
+        base += 10000;  // each case in a time of its own
+        gone = new QWindow;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            const QEvent::Type type = s.kind == Release ? QEvent::KeyRelease : QEvent::KeyPress;
+            QKeyEvent e(type, Qt::Key_Escape, Qt::NoModifier, QString(), s.kind == Repeat);
+            e.setTimestamp(base + s.time);
+            g_log.clear();
+            QCoreApplication::sendEvent(*s.to, &e);
+            if (s.to == G) {
+                delete gone;
+                gone = nullptr;
+            }
+        }
+        const bool taken = std::find(g_log.begin(), g_log.end(), "parent:pre") != g_log.end();
+        EXPECT_EQ(taken, c.tankTakesIt) << c.what;
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        up.setTimestamp(base + 5000);
+        QCoreApplication::sendEvent(tank, &up);
+        delete gone;
+    }
 }
 
 TEST_F(WndTest, ChildFillsParentAndFollowsItsSize)

@@ -5,7 +5,10 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -15,7 +18,71 @@ constexpr BYTE KEY_DOWN = 0x80;
 constexpr BYTE KEY_TOGGLED = 0x01;
 constexpr quint32 X11_LOCK_MASK = 0x02;
 
+// A held key belongs to the top-level window its press went to: the
+// repeats of a key held on past the close of a dialog or a message box
+// must not reach the window under it (an Esc that closed a dialog would
+// end the game).
+struct HeldKey {
+    QPointer<QWindow> owner;
+    // The window system's time of the key's last release: a press at the
+    // very same time is the display's repeat (on X11 each repeat is a
+    // release and a press of one time stamp), also when the toolkit, which
+    // looks for the press only among the events already read, misses it.
+    quint64 releasedAt = 0;
+};
+std::map<int, HeldKey> g_heldKeys;
+
+QWindow* TopLevelOf(QWindow* window)
+{
+    while (window && window->parent())
+        window = window->parent();
+    return window;
+}
+
+// Whether a key event handed to `window` goes on.
+bool TakeKeyEvent(QWindow* window, const QKeyEvent& event)
+{
+    HeldKey& held = g_heldKeys[event.key()];
+    const quint64 time = event.timestamp();
+    if (event.type() == QEvent::KeyRelease) {
+        if (!event.isAutoRepeat())
+            held.releasedAt = time;
+        return true;
+    }
+    QWindow* top = TopLevelOf(window);
+    const bool repeat = event.isAutoRepeat() || (time != 0 && time == held.releasedAt);
+    if (!repeat) {
+        held.owner = top;
+        held.releasedAt = 0;
+        return true;
+    }
+    return held.owner && held.owner == top;
+}
+
+// Sees every key event as the toolkit hands it to a window, before any
+// widget or window handler.
+class KeyOwnerFilter : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver->isWindowType())
+            return false;
+        return !TakeKeyEvent(static_cast<QWindow*>(receiver), *static_cast<QKeyEvent*>(e));
+    }
+};
+
 }  // namespace
+
+void InstallKeyOwnerFilter()
+{
+    static QPointer<KeyOwnerFilter> filter;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new KeyOwnerFilter;
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
 
 UINT VirtualKeyFromQt(int key)
 {

@@ -106,6 +106,10 @@ UINT MouseMessageOf(QEvent::Type type, Qt::MouseButton button, bool doubleClicks
 void UpdateKeyState(const MSG& msg);
 // Takes the Caps Lock state from the window system's key event.
 void SyncLockKeyState(const QKeyEvent& event);
+// From now on a repeat of a held key reaches only the top-level window its
+// press went to, never the one under a dialog or message box that the press
+// closed; the toolkit's start installs it.
+void InstallKeyOwnerFilter();
 
 // The window with the keyboard focus (receives key messages).
 HWND GetFocusHwnd();

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# An Esc that closes a message box, a settings dialog (modeless or modal) or
+# the command bar closes only that: tapped, or held on past the close so
+# that the display repeats it into the tank beneath, it never also ends the
+# game. An Esc to the tank still does.
+set -u
+source "$(dirname "$0")/lib.sh" "$1"
+
+# A stored picture that is gone: the game says so in a message box at start.
+write_counts 23=1
+printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
+
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
+
+# press_escape HOW WINDOW WHAT: Esc to WINDOW (it has the keyboard), which
+# closes. "tap": pressed and let go at once. "hold": held for 1.5 s after the
+# window is gone, past the display's repeat delay (0.66 s), as a player who
+# keeps the key down does; the repeats land on the tank.
+press_escape() {
+  wait_focus "$2"
+  if [ "$1" = tap ]; then
+    xdotool key Escape
+    wait_until hidden "$2" || fail "$3 did not close on Esc"
+  else
+    xdotool keydown Escape
+    wait_until hidden "$2" || { xdotool keyup Escape; fail "$3 did not close on Esc"; }
+    sleep 1.5
+    xdotool keyup Escape
+  fi
+}
+
+# still_running WHAT: the game goes on and the tank takes keys: F4 opens the
+# Background dialog, which Esc closes again.
+still_running() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$1 also ended the game"
+  wait_tank_keys
+  xdotool key F4
+  wait_window "3D Parvolune - Background Settings"
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_until hidden "$WINDOW_ID" || fail "the Background dialog did not close"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$1 also ended the game"
+}
+
+start_game
+wait_window Parvolune
+# The message box: a window of the game's title smaller than the screen (the
+# frame fills it).
+box_shown() {
+  local w WIDTH HEIGHT SCREEN X Y WINDOW
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${WIDTH:-$sw}" -lt "$sw" ] && [ "${HEIGHT:-$sh}" -lt "$sh" ] && { box=$w; return 0; }
+  done
+  return 1
+}
+wait_until box_shown || fail "no message about the picture that is gone"
+press_escape hold "$box" "the message box"
+still_running "an Esc held on the message box"
+
+for how in tap hold; do
+  for dialog in "F4:3D Parvolune - Background Settings" "F5:3D Parvolune - Music Settings" \
+                "F3:3D Parvolune - Plants Settings"; do
+    key=${dialog%%:*}
+    name=${dialog#*:}
+    wait_tank_keys
+    xdotool key "$key"
+    wait_window "$name"
+    press_escape "$how" "$WINDOW_ID" "$name"
+    still_running "an Esc ($how) on '$name'"
+  done
+
+  # The command bar opens at the pointer on a right click.
+  wait_tank_keys
+  open_bar 400 300
+  bar=""
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${X:-}" = 400 ] && [ "${Y:-}" = 300 ] && bar=$w
+  done
+  [ -n "$bar" ] || fail "the command bar is not among the game's windows"
+  press_escape "$how" "$bar" "the command bar"
+  still_running "an Esc ($how) on the command bar"
+done
+
+quit_game "Esc to the tank"
+echo "PASS"
