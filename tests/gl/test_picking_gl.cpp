@@ -46,6 +46,9 @@ protected:
         SetMessageBoxHook(nullptr);
     }
     CTankView& View() { return frame->m_wndView; }
+    // The tool as the command bar chooses it: a tick keeps it, also one that
+    // draws no frame.
+    void UseTool(int tool) { View().m_nMode = View().m_wndCommandBar.m_nCommand = tool; }
     CFishModel& Fish(int j) { return View().FishArray(23)->GetAt(j); }
     void RunFrames(long count)
     {
@@ -101,7 +104,7 @@ TEST_F(PickingTest, ClickActsOnTheFishUnderTheMouseByTool)
         Place(Fish(1), -30.0f, -10.0f, -77.0f);
         f.m_fSpeed = 0.025f;
         f.m_nSize = 5;
-        View().m_nMode = c.tool;
+        UseTool(c.tool);
         Click(c.onFish ? Project(10.0f, 5.0f, -77.0f) : Project(30.0f, 20.0f, -77.0f));
         CameraView();
         View().PickFish();
@@ -119,7 +122,7 @@ TEST_F(PickingTest, OfTwoFishUnderTheMouseTheLowerIndexWinsEvenIfFarther)
     Place(Fish(1), 10.0f, 5.0f, -76.0f);
     Fish(0).m_nSize = 5;
     Fish(1).m_nSize = 5;
-    View().m_nMode = ID_TOOL_GROW;
+    UseTool(ID_TOOL_GROW);
     Click(Project(10.0f, 5.0f, -77.5f));
     CameraView();
     View().PickFish();
@@ -133,7 +136,7 @@ TEST_F(PickingTest, TouchInTheFrameMakesTheFishSwimAtFullSpeed)
     Place(f, 10.0f, 5.0f, -77.0f);
     Place(Fish(1), -30.0f, -10.0f, -77.0f);
     f.m_fSpeed = 0.025f;
-    View().m_nMode = ID_TOOL_TOUCH;
+    UseTool(ID_TOOL_TOUCH);
     Click(Project(10.0f, 5.0f, -77.0f));
     RunFrames(1);
     EXPECT_EQ(View().m_bLButtonDown, 0);
@@ -146,7 +149,7 @@ TEST_F(PickingTest, TouchInTheFrameMakesTheFishSwimAtFullSpeed)
 // glBegin and glEnd).
 TEST_F(PickingTest, TouchingFishAgainAndAgainKeepsNoMemory)
 {
-    View().m_nMode = ID_TOOL_TOUCH;
+    UseTool(ID_TOOL_TOUCH);
     const auto touchFor = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             for (int k = 0; k < 10; ++k) {
@@ -195,7 +198,7 @@ TEST_F(PickingTest, PickPointIsTheBarUnderTheMouseOrElseTheLastOneFound)
 
 TEST_F(PickingTest, FeedClickDropsFoodFromTheClickedPoint)
 {
-    View().m_nMode = ID_TOOL_FEED;
+    UseTool(ID_TOOL_FEED);
     const ScreenPoint s = Project(15.0f, 5.0f, -77.5f);
     View().m_nMouseX = s.x;
     View().m_nMouseY = s.y;
@@ -216,7 +219,7 @@ TEST_F(PickingTest, FeedClickDropsFoodFromTheClickedPoint)
 
 TEST_F(PickingTest, MoveCannonToolAimsAtTheMouse)
 {
-    View().m_nMode = ID_TOOL_MOVE_CANNON;
+    UseTool(ID_TOOL_MOVE_CANNON);
     const ScreenPoint s = Project(-20.0f, 10.0f, -77.5f);
     View().m_nMouseX = s.x;
     View().m_nMouseY = s.y;
