@@ -31,6 +31,7 @@ struct WriteBatch {
     bool dirty = false;
     bool wrote = false;           // a write was asked for since the last rewrite
     std::vector<Change> changes;  // what the writes changed since the last rewrite
+    size_t changesKept = 0;       // how many were left when replaced ones were last dropped
     uint64_t size = 0;            // what doc takes in its file, or a little more
 };
 WriteBatch g_batch;
@@ -79,6 +80,7 @@ void FlushBatch(bool readsBackAsItIs = true)
     g_batch.dirty = false;
     g_batch.wrote = false;
     g_batch.changes.clear();
+    g_batch.changesKept = 0;
 }
 
 std::string Arg(const char* text) { return text ? std::string(text) : std::string(); }
@@ -260,7 +262,13 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
         g_batch.size = static_cast<uint64_t>(static_cast<int64_t>(g_batch.size) + growth);
         ini::Apply(*g_batch.doc, edit);
         g_batch.dirty = true;
-        ini::AddChange(g_batch.changes, std::move(change));
+        // Replaced writes are dropped each time the list has doubled: a batch of
+        // many keys stays linear.
+        g_batch.changes.push_back(std::move(change));
+        if (g_batch.changes.size() >= 2 * std::max<size_t>(g_batch.changesKept, 32)) {
+            ini::DropReplaced(g_batch.changes);
+            g_batch.changesKept = g_batch.changes.size();
+        }
         // Where only parsing the written file tells what it reads back as,
         // write it now.
         if (!ini::ReadBack(*g_batch.doc, edit))

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace ini {
 namespace {
@@ -35,6 +37,27 @@ void AddChange(std::vector<Change>& changes, Change change)
     changes.push_back(std::move(change));
 }
 
+void DropReplaced(std::vector<Change>& changes)
+{
+    // A set of a key survives only when no later set of the same key follows.
+    std::set<std::pair<std::string, std::string>> setLater;
+    std::vector<bool> keep(changes.size(), true);
+    for (size_t i = changes.size(); i-- > 0;) {
+        const Change& change = changes[i];
+        if (change.key && change.value && !setLater.emplace(change.section, *change.key).second)
+            keep[i] = false;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        if (!keep[i])
+            continue;
+        if (kept != i)
+            changes[kept] = std::move(changes[i]);
+        ++kept;
+    }
+    changes.resize(kept);
+}
+
 std::vector<Change> UnsavedChanges(const std::string& path)
 {
     Files& files = TheFiles();
@@ -60,8 +83,8 @@ void KeepUnsaved(const std::string& path, const std::vector<Change>& changes, co
         Unsaved& unsaved = files.byPath[path];
         tell = unsaved.problem != problem;
         unsaved.problem = problem;
-        for (const Change& change : changes)
-            AddChange(unsaved.changes, change);
+        unsaved.changes.insert(unsaved.changes.end(), changes.begin(), changes.end());
+        DropReplaced(unsaved.changes);
         unsaved.base.reset();
         unsaved.merged.reset();
     }

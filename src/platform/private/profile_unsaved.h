@@ -35,4 +35,8 @@ std::shared_ptr<const Document> WithUnsaved(const std::string& path, std::shared
 // Adds change at the end of changes, dropping an earlier one it replaces.
 void AddChange(std::vector<Change>& changes, Change change);
 
+// Drops every change that a later one replaces, in one pass: what AddChange
+// of each in turn would leave, for a long list.
+void DropReplaced(std::vector<Change>& changes);
+
 }  // namespace ini
