@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -85,8 +86,20 @@ int CWinApp::HandleCommandLine(const std::vector<std::string>&, const std::strin
 BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 
+namespace {
+// How often the memory the game has freed goes back to the system.
+constexpr int kTrimIntervalMs = 15000;
+}  // namespace
+
 int CWinApp::Run()
 {
+    // The high trim threshold (AfxInitToolkit) keeps the freed heap for the
+    // frames, so the resident size would stay at the most the heap ever held
+    // (a dialog's pictures made while others decode, say) and creep up over a
+    // long session; now and then the freed pages go back.
+    QTimer trim;
+    QObject::connect(&trim, &QTimer::timeout, [] { malloc_trim(0); });
+    trim.start(kTrimIntervalMs);
     const int code = QApplication::exec();
     return code;
 }

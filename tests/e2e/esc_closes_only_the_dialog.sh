@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An Esc that closes a message box, a settings dialog (modeless or modal) or
-# the command bar closes only that: tapped, or held on past the close so
-# that the display repeats it into the tank beneath, it never also ends the
-# game. An Esc to the tank still does.
+# the command bar closes only that: pressed the moment the window shows, or
+# held on past the close so that the display repeats it into the tank
+# beneath, it never also ends the game. An Esc to the tank still does.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -13,13 +13,18 @@ printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
 
-# press_escape HOW WINDOW WHAT: Esc to WINDOW (it has the keyboard), which
-# closes. "tap": pressed and let go at once. "hold": held for 1.5 s after the
-# window is gone, past the display's repeat delay (0.66 s), as a player who
-# keeps the key down does; the repeats land on the tank.
+# press_escape HOW WINDOW WHAT: Esc to WINDOW, which closes.
+# "fast": the moment the window shows, before the window system may have
+# given it the keyboard, pressed and let go at once, as a player who sees it
+# and presses Esc at once (a modeless dialog only: a modal one blocks the
+# tank, and the toolkit drops a key that comes to the tank then).
+# "hold": once the window has the keyboard, held for 1.5 s after it is gone,
+# past the display's repeat delay (0.66 s), as a player who keeps the key
+# down; the repeats land on the tank.
+# "fast-hold": pressed the moment the window shows and held as above.
 press_escape() {
-  wait_focus "$2"
-  if [ "$1" = tap ]; then
+  [ "$1" = hold ] && wait_focus "$2"
+  if [ "$1" = fast ]; then
     xdotool key Escape
     wait_until hidden "$2" || fail "$3 did not close on Esc"
   else
@@ -58,14 +63,14 @@ box_shown() {
   return 1
 }
 wait_until box_shown || fail "no message about the picture that is gone"
-press_escape hold "$box" "the message box"
+press_escape fast-hold "$box" "the message box"
 still_running "an Esc held on the message box"
 
-for how in tap hold; do
-  for dialog in "F4:3D Parvolune - Background Settings" "F5:3D Parvolune - Music Settings" \
-                "F3:3D Parvolune - Plants Settings"; do
-    key=${dialog%%:*}
-    name=${dialog#*:}
+for how in fast fast-hold hold; do
+  for dialog in "F4:modeless:3D Parvolune - Background Settings" "F5:modeless:3D Parvolune - Music Settings" \
+                "F3:modal:3D Parvolune - Plants Settings"; do
+    IFS=: read -r key kind name <<<"$dialog"
+    [ "$how" = fast ] && [ "$kind" = modal ] && continue
     wait_tank_keys
     xdotool key "$key"
     wait_window "$name"
@@ -73,7 +78,8 @@ for how in tap hold; do
     still_running "an Esc ($how) on '$name'"
   done
 
-  # The command bar opens at the pointer on a right click.
+  # The command bar (modal) opens at the pointer on a right click.
+  [ "$how" = fast ] && continue
   wait_tank_keys
   open_bar 400 300
   bar=""

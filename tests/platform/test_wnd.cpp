@@ -137,6 +137,10 @@ TEST_F(WndTest, RepeatsOfAHeldKeyReachOnlyTheWindowThatTookItsPress)
         {"a new press after the release", {{B, Press, 100}, {B, Release, 200}, {T, Press, 900}}, true},
         {"the tank's own repeat", {{T, Press, 100}, {T, Repeat, 700}}, true},
         {"the tank's own repeat the toolkit missed", {{T, Press, 100}, {T, Release, 700}, {T, Press, 700}}, true},
+        // A press the toolkit dropped (a modal dialog blocked the window it
+        // came to): the first window its repeats reach takes the key.
+        {"the first repeat of a press no window took", {{B, Repeat, 700}, {T, Repeat, 740}}, false},
+        {"a repeat of a press no window took", {{T, Repeat, 700}}, true},
     };
     quint64 base = 0;
     for (const Case& c : cases) {
@@ -161,6 +165,37 @@ TEST_F(WndTest, RepeatsOfAHeldKeyReachOnlyTheWindowThatTookItsPress)
         QCoreApplication::sendEvent(tank, &up);
         delete gone;
     }
+}
+
+// A dialog shown but not yet given the keyboard by the window system: a key
+// the player types at once is the dialog's, not the window beneath.
+TEST_F(WndTest, KeysTypedBeforeAShownDialogHasTheKeyboardAreTheDialogs)
+{
+    MakeParentAndChild();
+    child.SetFocus();
+    struct Box : QWidget {
+        Box() : QWidget(nullptr, Qt::Dialog) {}
+        void keyPressEvent(QKeyEvent* e) override { g_log.push_back("box:key" + std::to_string(e->key())); }
+    } box;
+    box.resize(50, 50);
+    const auto escToTank = [&] {
+        g_log.clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(parent.m_hWnd->window, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(parent.m_hWnd->window, &release);
+        return g_log.empty() ? std::string() : g_log.front();
+    };
+    const std::string boxTook = "box:key" + std::to_string(Qt::Key_Escape);
+    box.show();  // shown; the window system has not yet moved the keyboard
+    EXPECT_EQ(escToTank(), boxTook);
+    QFocusEvent focus(QEvent::FocusIn);  // it moves the keyboard (anywhere)
+    QCoreApplication::sendEvent(parent.m_hWnd->window, &focus);
+    EXPECT_EQ(escToTank(), "child:pre") << "the window system's word on the keyboard counts";
+    box.hide();
+    box.show();
+    box.hide();  // gone before it had the keyboard
+    EXPECT_EQ(escToTank(), "child:pre");
 }
 
 TEST_F(WndTest, ChildFillsParentAndFollowsItsSize)

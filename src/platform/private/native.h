@@ -108,7 +108,8 @@ void UpdateKeyState(const MSG& msg);
 void SyncLockKeyState(const QKeyEvent& event);
 // From now on a repeat of a held key reaches only the top-level window its
 // press went to, never the one under a dialog or message box that the press
-// closed; the toolkit's start installs it.
+// closed, and keys typed while a dialog just shown waits for the keyboard
+// are the dialog's; the toolkit's start installs it.
 void InstallKeyOwnerFilter();
 
 // The window with the keyboard focus (receives key messages).
