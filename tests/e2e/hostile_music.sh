@@ -85,12 +85,19 @@ until [ -n "$box" ]; do
   [ "${#wins[@]}" -ge 2 ] && box=yes || sleep 0.1
 done
 echo "message after $(ms_since "$t0") ms"
-xdotool key Return
 one_window() {
   mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
   [ "${#wins[@]}" -le 1 ]
 }
-wait_until one_window || fail "the message did not close"
+# Return again while the box stays: on a busy machine the first press can
+# come before the window system has given the box the keyboard.
+presses=0
+box_closed() {
+  one_window && return 0
+  [ $(( presses++ % 20 )) -eq 0 ] && xdotool key Return
+  return 1
+}
+wait_until box_closed || fail "the message did not close"
 
 # The good track plays: its row is the playlist's grey one.
 grey_row() {
