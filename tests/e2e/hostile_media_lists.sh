@@ -100,15 +100,7 @@ done
 [ -n "$box" ] || fail "no message about the files that cannot be used"
 echo "message after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_message.png"
-# Return again while the box stays: on a busy machine the first press can
-# come before the window system has given the box the keyboard.
-for i in $(seq 0 299); do
-  [ $(( i % 20 )) -eq 0 ] && xdotool key Return
-  mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
-  [ "${#wins[@]}" -le 1 ] && break
-  sleep 0.1
-done
-[ "${#wins[@]}" -le 1 ] || fail "the message did not close"
+close_message_box || fail "the message did not close"
 sleep 3
 mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
 [ "${#wins[@]}" -le 1 ] || fail "a second message came"

@@ -89,15 +89,7 @@ one_window() {
   mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
   [ "${#wins[@]}" -le 1 ]
 }
-# Return again while the box stays: on a busy machine the first press can
-# come before the window system has given the box the keyboard.
-presses=0
-box_closed() {
-  one_window && return 0
-  [ $(( presses++ % 20 )) -eq 0 ] && xdotool key Return
-  return 1
-}
-wait_until box_closed || fail "the message did not close"
+close_message_box || fail "the message did not close"
 
 # The good track plays: its row is the playlist's grey one.
 grey_row() {

@@ -118,6 +118,18 @@ wait_until() {
   done
 }
 
+# close_message_box: presses Return until the game shows one window of its
+# title again (a message box is a second one); on a busy machine the first
+# press can come before the window system has given the box the keyboard.
+close_message_box() {
+  local presses=0
+  until [ "$(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null | wc -l)" -le 1 ]; do
+    [ $(( presses++ % 20 )) -eq 0 ] && xdotool key Return
+    [ "$presses" -lt $(( HANG_LIMIT * 10 )) ] || return 1
+    sleep 0.1
+  done
+}
+
 # game_window NAME: the first mapped window of that name of this test's game
 # (or of the game a wrapper such as strace started), not one of a game
 # another test is still ending.

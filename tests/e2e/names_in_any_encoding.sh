@@ -43,7 +43,7 @@ done
 grep -q "This file of your lists cannot be used now" "$WORK/game.log" || fail "the message does not speak of one file"
 wait_until bash -c '[ "$(xdotool search --onlyvisible --name "^Parvolune$" 2>/dev/null | wc -l)" -ge 2 ]' ||
   fail "the message box did not show"
-xdotool key Return
+close_message_box || fail "the message box did not close"
 
 # Both pictures reach the back wall.
 seen=""
