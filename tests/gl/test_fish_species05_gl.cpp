@@ -176,7 +176,12 @@ protected:
 TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEye)
 {
     // From the side, the head and the front half of the flank filling the view.
-    const auto [image, places, eye, body] = LookAt(1.0f, 9, 22.0f);
+    // Named references, not a structured binding: the lambdas below use them.
+    const Look look = LookAt(1.0f, 9, 22.0f);
+    const QImage& image = look.image;
+    const QImage& places = look.places;
+    const EyeInPicture& eye = look.eye;
+    const PictureRect& body = look.body;
 
     std::vector<Place> place(size_t(kCloseUpWidth) * kCloseUpHeight);
     double eyeX = 0, eyeY = 0;
@@ -285,7 +290,11 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
 // dark flank spot, the black bar going on above and below it.
 TEST_F(RamCloseUpTest, AtTheTanksDistanceTheRedEyeReadsAndOutshinesTheFlankSpot)
 {
-    const auto [image, places, eye, body] = LookAt(0.0f, 27, 40.0f);
+    const Look look = LookAt(0.0f, 27, 40.0f);
+    const QImage& image = look.image;
+    const QImage& places = look.places;
+    const EyeInPicture& eye = look.eye;
+    const PictureRect& body = look.body;
 
     auto at = [&](int x, int y) { return PlaceOf(places.pixel(x, y)); };
     auto colour = [&](int x, int y) { return Of(image.pixel(x, y)); };
