@@ -98,9 +98,7 @@ public:
     void DrawFish(int j, const FishDrawArgs& args) override
     {
         switch (m_mode) {
-        case kLive:
-            m_fish->DrawFish(j, args);
-            break;
+        case kLive: m_fish->DrawFish(j, args); break;
         case kRecord:
             if (j < m_count) {
                 glNewList(m_lists + static_cast<GLuint>(j), GL_COMPILE_AND_EXECUTE);
@@ -112,8 +110,7 @@ public:
             if (j < m_count)
                 glCallList(m_lists + static_cast<GLuint>(j));
             break;
-        case kHidden:
-            break;
+        case kHidden: break;
         }
     }
     void SetMode(Mode mode)
@@ -307,8 +304,8 @@ int main(int argc, char** argv)
     std::printf("tool             %d%s\n", tool, clickEveryFrame ? " (a click before every frame)" : "");
     std::printf("frame median     %.2f ms\n", median);
     std::printf("frame p95        %.2f ms\n", Percentile(times, 0.95));
-    std::printf("processor        %.2f ms a frame (every thread), %.2f ms of it on the drawing thread\n",
-                cpu / frames, own / frames);
+    std::printf("processor        %.2f ms a frame (every thread), %.2f ms of it on the drawing thread\n", cpu / frames,
+                own / frames);
     std::printf("first frame      %.0f ms after start (%ld drawn before the run)\n", firstFrame, framesBefore);
     std::printf("peak resident    %.1f MB\n", usage.ru_maxrss / 1024.0);
 
@@ -327,9 +324,10 @@ int main(int argc, char** argv)
         if (!intervals.empty()) {
             const double span = Ms(frame->m_starts.back() - frame->m_starts[kSettle]);
             const double mean = span / static_cast<double>(intervals.size());
-            std::printf("real interval    %.2f ms median, %.2f ms mean, %.1f frames a second (%zu frames on "
-                        "the game's 40 ms timer)\n",
-                        Percentile(intervals, 0.5), mean, 1000.0 / mean, intervals.size());
+            std::printf(
+                "real interval    %.2f ms median, %.2f ms mean, %.1f frames a second (%zu frames on "
+                "the game's 40 ms timer)\n",
+                Percentile(intervals, 0.5), mean, 1000.0 / mean, intervals.size());
         }
     }
 
@@ -346,8 +344,9 @@ int main(int argc, char** argv)
         std::vector<double> hiddenTimes, frozenTimes, liveTimes;
         double cpuOf[3] = {};
         for (int round = 0; round < kRounds; ++round) {
-            const std::pair<FrozenFish::Mode, std::vector<double>*> modes[] = {
-                {FrozenFish::kHidden, &hiddenTimes}, {FrozenFish::kReplay, &frozenTimes}, {FrozenFish::kLive, &liveTimes}};
+            const std::pair<FrozenFish::Mode, std::vector<double>*> modes[] = {{FrozenFish::kHidden, &hiddenTimes},
+                                                                               {FrozenFish::kReplay, &frozenTimes},
+                                                                               {FrozenFish::kLive, &liveTimes}};
             for (int m = 0; m < 3; ++m) {
                 setMode(modes[m].first);
                 const std::vector<double> t = TimeFrames(view, run, beforeFrame, &cpuOf[m]);

@@ -134,9 +134,9 @@ struct Branch {
     std::function<Vec(double u)> spine;
     std::function<double(double u)> radius;
     std::function<double(double u, double a)> relief = [](double, double) { return 1.0; };
-    Vec seam{0, 0, 1};      // roughly where the first column lies
-    int sides = 12;         // columns around
-    int rings = 10;         // rings along, ends included
+    Vec seam{0, 0, 1};       // roughly where the first column lies
+    int sides = 12;          // columns around
+    int rings = 10;          // rings along, ends included
     bool closeRoot = false;  // a worn point before the first ring
     bool closeTip = true;    // and after the last
     double texLength = 1;    // spine length per repeat of the picture along t

@@ -8,8 +8,7 @@ namespace fishkit {
 
 // The body grid, with column 0's row at theta standing at u = ringU(theta).
 template <class RingU>
-Grid BodyWithHeadRing(const BodyShape& body, const Segments& segments, GridSize size, const Region& skin,
-                      RingU ringU)
+Grid BodyWithHeadRing(const BodyShape& body, const Segments& segments, GridSize size, const Region& skin, RingU ringU)
 {
     Grid g = BodyGrid(body, segments, size, skin);
     for (int r = 0; r < size.rows; ++r) {

@@ -473,9 +473,11 @@ template <typename LinePoint, size_t N>
 std::vector<Pin> BackLinePins(const LinePoint (&line)[N])
 {
     std::vector<Pin> pins;
+    // clang-format off
     for (size_t j = 0; j < N; ++j)
         pins.push_back({.row = 0, .column = static_cast<int>(j), .x = line[j].x, .y = 0.0f, .z = line[j].z,
                         .s = line[j].s, .t = line[j].t});
+    // clang-format on
     return pins;
 }
 

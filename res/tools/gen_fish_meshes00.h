@@ -221,6 +221,7 @@ inline Grid Tail(GridSize size)
 
 inline std::vector<MeshTable> Tables()
 {
+    // clang-format off
     return {
         // The body, the jaws and the dorsal fin keep their +y half; the paired
         // parts, the eyes and the tail are stored on the y <= 0 half.
@@ -239,6 +240,7 @@ inline std::vector<MeshTable> Tables()
         Table<decltype(g_Fish00Anal)>("g_Fish00Anal", Anal, {.box = kAnalBox, .pins = {kAnalRoot, kAnalTip}}),
         Table<decltype(g_Fish00Tail)>("g_Fish00Tail", Tail, {.box = kTailBox}),
     };
+    // clang-format on
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species00_meshes.h", Tables);
 

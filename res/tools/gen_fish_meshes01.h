@@ -143,8 +143,12 @@ inline Grid PectoralSpine(GridSize size)
     const float angle = kPectoralFrom - 0.04f;
     const V3 dir = Normalize(kPectoralBack * std::cos(angle) + PectoralSide() * std::sin(angle));
     auto path = [root, dir](float a) { return root + dir * (0.185f * a) + V3{0, 0, 0.006f * std::sin(kPi * a)}; };
-    return Ribbon(size, path, [](float a) { return V3{0.6f * a, 0.0f, 0.8f}; },
-                  [](float a) { return 0.013f * (1.0f - 0.7f * a); }, {0, 0.2f, 1}, OnRegion(kSpine));
+    return Ribbon(
+        size, path,
+        [](float a) {
+            return V3{0.6f * a, 0.0f, 0.8f};
+        },
+        [](float a) { return 0.013f * (1.0f - 0.7f * a); }, {0, 0.2f, 1}, OnRegion(kSpine));
 }
 
 inline std::vector<MeshTable> Tables()

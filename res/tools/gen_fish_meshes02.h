@@ -25,7 +25,10 @@ inline std::vector<Pin> BodyEnds()
     std::vector<Pin> pins;
     const V3 ends[4] = {kFront0, kFront1, kEnd0, kEnd1};
     for (int k = 0; k < 4; ++k)
-        pins.push_back({.row = k % 2, .column = k < 2 ? 0 : kBodySize.columns - 1, .x = ends[k].x, .y = ends[k].y,
+        pins.push_back({.row = k % 2,
+                        .column = k < 2 ? 0 : kBodySize.columns - 1,
+                        .x = ends[k].x,
+                        .y = ends[k].y,
                         .z = ends[k].z});
     return pins;
 }
@@ -103,8 +106,8 @@ inline Grid Pectoral(GridSize size)
     for (int c = 0; c < size.columns; ++c)
         roots.push_back(Lerp(upper, lower, Along(c, size.columns)));
     static const Profile length{{0.0f, 0.070f}, {0.35f, 0.090f}, {0.6f, 0.088f}, {1.0f, 0.066f}};
-    return FanFin(size, roots, Splay(Lerp(upper, lower, 0.5f), {1.0f, 0.75f, 0.0f}, 0.70f, -0.75f, length),
-                  {0, 1, 0}, OnRegion(kPectoralFin));
+    return FanFin(size, roots, Splay(Lerp(upper, lower, 0.5f), {1.0f, 0.75f, 0.0f}, 0.70f, -0.75f, length), {0, 1, 0},
+                  OnRegion(kPectoralFin));
 }
 
 // A narrow pointed fin hanging from the belly under segment 16, down and back.

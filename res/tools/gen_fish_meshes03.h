@@ -110,8 +110,8 @@ inline Grid Pectoral(GridSize size)
     for (int c = 0; c < size.columns; ++c)
         roots.push_back(Lerp(upper, lower, Along(c, size.columns)));
     static const Profile length{{0.0f, 0.070f}, {0.33f, 0.098f}, {0.5f, 0.100f}, {0.67f, 0.096f}, {1.0f, 0.068f}};
-    return FanFin(size, roots, Splay(Lerp(upper, lower, 0.5f), {1.0f, 0.38f, -0.05f}, 0.65f, -0.65f, length),
-                  {0, 1, 0}, OnRegion(kPectoralFin));
+    return FanFin(size, roots, Splay(Lerp(upper, lower, 0.5f), {1.0f, 0.38f, -0.05f}, 0.65f, -0.65f, length), {0, 1, 0},
+                  OnRegion(kPectoralFin));
 }
 
 // The long ventral filament (bend 4): a ribbon from the chest, its narrow

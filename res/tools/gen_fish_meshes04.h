@@ -123,13 +123,12 @@ inline Grid Pectoral(GridSize size)
     std::vector<V3> roots;
     for (int k = 0; k < 7; ++k) {
         const float a = Along(k, 7);
-        roots.push_back({kPectoralRootX, Mix(kPectoralRootY[0], kPectoralRootY[1], a),
-                         Mix(kPectoralTop, kPectoralBottom, a)});
+        roots.push_back(
+            {kPectoralRootX, Mix(kPectoralRootY[0], kPectoralRootY[1], a), Mix(kPectoralTop, kPectoralBottom, a)});
     }
     const V3 centre = Lerp(roots.front(), roots.back(), 0.5f);
-    const Fan fan = Splay(centre, {0.62f, 1.0f, 0.0f}, 1.45f, -1.20f, [](float a) {
-        return 0.092f + 0.105f * std::sin(kPi * std::pow(a, 0.85f));
-    });
+    const Fan fan = Splay(centre, {0.62f, 1.0f, 0.0f}, 1.45f, -1.20f,
+                          [](float a) { return 0.092f + 0.105f * std::sin(kPi * std::pow(a, 0.85f)); });
     std::vector<V3> edge = FanEdge(fan, size.columns);
     // Out to its reach, and from its leading ray back to its trailing one.
     const float reach = -kPectoralBox.y.lo;

@@ -190,8 +190,7 @@ inline Grid Tail(GridSize size)
 inline Grid Pectoral(GridSize size)
 {
     const int n = size.columns;
-    static const Profile width{{0.0f, 0.020f}, {0.2f, 0.050f}, {0.45f, kPectoralWidth}, {0.8f, 0.042f},
-                               {1.0f, 0.024f}};
+    static const Profile width{{0.0f, 0.020f}, {0.2f, 0.050f}, {0.45f, kPectoralWidth}, {0.8f, 0.042f}, {1.0f, 0.024f}};
     const V3 along = Normalize(kPectoralRoot - kPectoralTip);
     const V3 up = Normalize(V3{0, 0, 1} - along * Dot(V3{0, 0, 1}, along));
     std::vector<V3> upper(n), lower(n);

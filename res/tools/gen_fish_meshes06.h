@@ -75,9 +75,9 @@ inline Grid Pectoral(GridSize size)
 {
     const float x = kBody.XOf(kSegments.U(kPectoralSegment));
     const V3 upper = kBody.OnFlank(x, -0.010f, -0.002f), lower = kBody.OnFlank(x, -0.036f, -0.002f);
-    return Paddle(size, upper, lower, {1.0f, 0.55f, -0.22f}, 0.092f,
-                  [](float a) { return 0.013f + 0.014f * std::sin(kPi * std::pow(a, 0.75f)) - 0.010f * a * a; },
-                  kPectoralFin);
+    return Paddle(
+        size, upper, lower, {1.0f, 0.55f, -0.22f}, 0.092f,
+        [](float a) { return 0.013f + 0.014f * std::sin(kPi * std::pow(a, 0.75f)) - 0.010f * a * a; }, kPectoralFin);
 }
 
 // The pelvic fin (bend 3): a small pointed fin under the belly at segment
@@ -88,8 +88,9 @@ inline Grid Pelvic(GridSize size)
     const V3 n = kBody.Normal(u, theta);
     const V3 front = kBody.Surface(u, theta) - n * 0.002f - V3{0.006f, 0, 0};
     const V3 back = front + V3{0.012f, 0, 0};
-    return Paddle(size, front, back, {0.70f, 0.30f, -0.65f}, 0.062f,
-                  [](float a) { return 0.006f + 0.004f * std::sin(kPi * a) - 0.004f * a; }, kPelvicFin);
+    return Paddle(
+        size, front, back, {0.70f, 0.30f, -0.65f}, 0.062f,
+        [](float a) { return 0.006f + 0.004f * std::sin(kPi * a) - 0.004f * a; }, kPelvicFin);
 }
 
 // The gill cover's rim (bend 0), just ahead of body column 0: a thin flap

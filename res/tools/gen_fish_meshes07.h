@@ -53,8 +53,10 @@ inline std::vector<Pin> OnBodyColumn0(int jawColumn, std::vector<int> bodyRows)
     std::vector<Pin> pins;
     for (size_t r = 0; r < bodyRows.size(); ++r) {
         const Point& q = body[bodyRows[r]][0];
+        // clang-format off
         pins.push_back({.row = static_cast<int>(r), .column = jawColumn, .x = q.p.x, .y = q.p.y, .z = q.p.z,
                         .nx = q.n.x, .ny = q.n.y, .nz = q.n.z});
+        // clang-format on
     }
     return pins;
 }
@@ -99,8 +101,8 @@ inline std::vector<V3> RidgeRoots(const std::vector<float>& xs, float sign, floa
 // A midline fin from its roots to its edge, textured by its place in its
 // side view; stored edge first. Its root stands `rootY` off the midline,
 // its edge `edgeY` (the sheet leans a hair, as its box has it).
-inline Grid MidlineSheet(GridSize size, std::vector<V3> root, std::vector<V3> edge, const SideView& view,
-                         float rootY, float edgeY)
+inline Grid MidlineSheet(GridSize size, std::vector<V3> root, std::vector<V3> edge, const SideView& view, float rootY,
+                         float edgeY)
 {
     for (V3& p : root)
         p.y = rootY;
@@ -156,8 +158,8 @@ inline Grid PairedFin(GridSize size, V3 frontRoot, V3 frontTip, V3 rearRoot, V3 
 // gill cover, as far forward as its box goes; held out, spreading back.
 inline Grid Pectoral(GridSize size)
 {
-    return PairedFin(size, {-0.3373f, 0.0296f, -0.0120f}, {-0.2840f, 0.1294f, 0.0230f},
-                     {-0.3360f, 0.0296f, -0.0300f}, {-0.2349f, 0.1130f, -0.0380f}, 0.006f, 0.3f, kPectoralFin);
+    return PairedFin(size, {-0.3373f, 0.0296f, -0.0120f}, {-0.2840f, 0.1294f, 0.0230f}, {-0.3360f, 0.0296f, -0.0300f},
+                     {-0.2349f, 0.1130f, -0.0380f}, 0.006f, 0.3f, kPectoralFin);
 }
 // The pelvic fin (the mean of bends 5 and 6): from under the belly, back,
 // down and out.
@@ -173,9 +175,10 @@ inline Grid BarbelGrid(GridSize size, const Barbel& barbel, const Region& region
 {
     return Ribbon(
         size,
-        [&](float a) { return Lerp(barbel.root, barbel.tip, a) + V3{0, 0, -0.002f * std::sin(kPi * a)}; },
-        [&](float) { return barbel.across; }, [&](float a) { return barbel.width * (1.0f - 0.5f * a); },
-        {0, 1, 0},
+        [&](float a) {
+            return Lerp(barbel.root, barbel.tip, a) + V3{0, 0, -0.002f * std::sin(kPi * a)};
+        },
+        [&](float) { return barbel.across; }, [&](float a) { return barbel.width * (1.0f - 0.5f * a); }, {0, 1, 0},
         [&region, alongT](float a, float b, V3) { return alongT ? region.At(b, a) : region.At(a, b); });
 }
 

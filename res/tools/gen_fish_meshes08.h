@@ -55,8 +55,10 @@ inline std::vector<Pin> BodyPins()
     std::vector<Pin> pins = BackLinePins(kRidge);
     for (int r = 1; r < kBodySize.rows; ++r) {
         const StoredPoint& v = kHeadColumn[r];
+        // clang-format off
         pins.push_back({.row = r, .column = 0, .x = v.x, .y = v.y, .z = v.z, .nx = v.nx, .ny = v.ny, .nz = v.nz,
                         .s = v.s, .t = v.t});
+        // clang-format on
     }
     return pins;
 }
@@ -100,16 +102,13 @@ constexpr V3 kLips{kUpperLipX, 0.0070f, kMouthZ};
 inline Grid UpperJaw(GridSize size)
 {
     return JawGrid(size, {{0, {kUpperLipX, 0.0f, -0.0040f}, 0.0f},
-                            {1, {kUpperLipX, 0.0050f, -0.0090f}, 0.20f},
-                            {2, {kUpperLipX, 0.0075f, -0.0150f}, 0.38f},
-                            {3, kLips, 0.55f}});
+                          {1, {kUpperLipX, 0.0050f, -0.0090f}, 0.20f},
+                          {2, {kUpperLipX, 0.0075f, -0.0150f}, 0.38f},
+                          {3, kLips, 0.55f}});
 }
 // The lower jaw: the mouth line, then the throat's midline to the chin, a
 // little ahead of the upper lip.
-inline Grid LowerJaw(GridSize size)
-{
-    return JawGrid(size, {{3, kLips, 0.55f}, {4, {kChinX, 0.0f, -0.0300f}, 1.0f}});
-}
+inline Grid LowerJaw(GridSize size) { return JawGrid(size, {{3, kLips, 0.55f}, {4, {kChinX, 0.0f, -0.0300f}, 1.0f}}); }
 
 // The eye, its lower half turned out a little: below its centre the head's
 // rows stand further out than the smooth surface.

@@ -79,8 +79,7 @@ inline std::vector<V3> Roots(const float* segments, int n, Ridge ridge, float in
         p.y = y;
     return root;
 }
-inline std::vector<V3> Raised(const std::vector<V3>& root, const float* height, const float* lean, float sign,
-                              float y)
+inline std::vector<V3> Raised(const std::vector<V3>& root, const float* height, const float* lean, float sign, float y)
 {
     std::vector<V3> edge = RaisedEdge(root, std::vector<float>(height, height + root.size()), sign, 0.0f);
     for (size_t c = 0; c < root.size(); ++c) {
@@ -94,8 +93,8 @@ inline std::vector<V3> Raised(const std::vector<V3>& root, const float* height, 
 inline Grid Dorsal(GridSize size)
 {
     const std::vector<V3> root = Roots(kDorsalSegments, size.columns, Ridge::Back, 0.005f, 0.0003f);
-    Grid g = FinSheet(size, root, Raised(root, kDorsalHeight, kDorsalLean, 1.0f, 0.003f), {0, 1, 0},
-                      OnRegion(kDorsalFin));
+    Grid g =
+        FinSheet(size, root, Raised(root, kDorsalHeight, kDorsalLean, 1.0f, 0.003f), {0, 1, 0}, OnRegion(kDorsalFin));
     std::swap(g[0], g[1]);
     return g;
 }
@@ -138,8 +137,8 @@ inline Grid Pelvic(GridSize size)
 {
     std::vector<V3> root(size.columns), edge(size.columns);
     const V3 tips[] = {{-0.030f, 0.040f, -0.2687f}, {-0.012f, 0.048f, -0.268f}, {0.005f, 0.055f, -0.264f},
-                       {0.018f, 0.061f, -0.257f},   {0.030f, 0.066f, -0.248f}, {0.038f, 0.0677f, -0.238f},
-                       {0.0409f, 0.065f, -0.228f},  {0.035f, 0.055f, -0.218f}, {0.015f, 0.040f, -0.211f}};
+                       {0.018f, 0.061f, -0.257f},   {0.030f, 0.066f, -0.248f},  {0.038f, 0.0677f, -0.238f},
+                       {0.0409f, 0.065f, -0.228f},  {0.035f, 0.055f, -0.218f},  {0.015f, 0.040f, -0.211f}};
     for (int c = 0; c < size.columns; ++c) {
         const float a = Along(c, size.columns);
         root[c] = {Mix(-0.0724f, -0.054f, a), 0.0181f, -0.2058f};
@@ -165,11 +164,11 @@ inline Grid Anal(GridSize size)
 inline Grid Tail(GridSize size)
 {
     const float x10 = kBody.XOf(kSegments.U(10)) + 0.010f, x11 = kRidge[11].x;
-    const V3 edge[] = {{0.318f, 0.003f, 0.040f},    {0.400f, 0.003f, 0.110f},    {0.4999f, 0.003f, 0.1593f},
-                       {0.470f, 0.003f, 0.120f},    {0.440f, 0.003f, 0.075f},    {0.415f, 0.003f, 0.030f},
-                       {0.398f, 0.003f, -0.012f},   {0.398f, 0.003f, -0.048f},   {0.415f, 0.003f, -0.090f},
-                       {0.440f, 0.003f, -0.135f},   {0.470f, 0.003f, -0.180f},   {0.4999f, 0.003f, -0.2221f},
-                       {0.400f, 0.003f, -0.160f},   {0.318f, 0.003f, -0.078f}};
+    const V3 edge[] = {{0.318f, 0.003f, 0.040f},  {0.400f, 0.003f, 0.110f},  {0.4999f, 0.003f, 0.1593f},
+                       {0.470f, 0.003f, 0.120f},  {0.440f, 0.003f, 0.075f},  {0.415f, 0.003f, 0.030f},
+                       {0.398f, 0.003f, -0.012f}, {0.398f, 0.003f, -0.048f}, {0.415f, 0.003f, -0.090f},
+                       {0.440f, 0.003f, -0.135f}, {0.470f, 0.003f, -0.180f}, {0.4999f, 0.003f, -0.2221f},
+                       {0.400f, 0.003f, -0.160f}, {0.318f, 0.003f, -0.078f}};
     std::vector<V3> root(size.columns), tip(size.columns);
     for (int c = 0; c < size.columns; ++c) {
         tip[c] = edge[c];

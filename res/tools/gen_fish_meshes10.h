@@ -9,10 +9,7 @@
 namespace fish10 {
 
 // A point kept as the class stores it (y <= 0), as the builders model it (+y).
-inline Point Stored(const float (&v)[8])
-{
-    return {{v[0], -v[1], v[2]}, {v[3], -v[4], v[5]}, v[6], v[7]};
-}
+inline Point Stored(const float (&v)[8]) { return {{v[0], -v[1], v[2]}, {v[3], -v[4], v[5]}, v[6], v[7]}; }
 
 inline void Texture(Point& q, const SideView& view)
 {
@@ -95,7 +92,9 @@ inline Grid Jaw(GridSize size, int first, const std::vector<V3>& tip, const Side
 inline Grid UpperJaw(GridSize size)
 {
     return Jaw(size, 0,
-               {{-0.4900f, 0.0f, -0.0340f}, {-0.4965f, 0.0110f, -0.0450f}, {-0.5000f, 0.0140f, -0.0580f},
+               {{-0.4900f, 0.0f, -0.0340f},
+                {-0.4965f, 0.0110f, -0.0450f},
+                {-0.5000f, 0.0140f, -0.0580f},
                 {-0.4985f, 0.0100f, -0.0688f}},
                kUpperJawSkin);
 }
@@ -115,11 +114,13 @@ inline V3 BellyBottom(float column) { return Body().Surface(column / kLastColumn
 // shorter.
 inline Grid Dorsal(GridSize size)
 {
+    // clang-format off
     static const std::vector<V3> edge = {
         {-0.118f, 0, 0.172f}, {-0.100f, 0, 0.200f}, {-0.075f, 0, 0.2110f}, {-0.045f, 0, 0.2105f},
         {-0.015f, 0, 0.2070f}, {0.015f, 0, 0.2010f}, {0.045f, 0, 0.1930f},  {0.075f, 0, 0.1830f},
         {0.105f, 0, 0.1710f},  {0.135f, 0, 0.1570f}, {0.162f, 0, 0.1420f},  {0.188f, 0, 0.1270f},
         {0.212f, 0, 0.1080f},  {0.2310f, 0, 0.0850f}};
+    // clang-format on
     std::vector<V3> root(size.columns), rim(size.columns);
     for (int c = 0; c < size.columns; ++c) {
         const float segment = DorsalSegment(c) + (c % 2 ? 0.04f : 0.0f);
@@ -198,17 +199,19 @@ inline std::vector<V3> FlankRoots(float segment, float z0, float z1, int count, 
 // gill cover, held out, back and down.
 inline Grid Pectoral(GridSize size)
 {
-    return PairedFin(size, FlankRoots(kPectoralSegment, -0.060f, -0.072f, 4, 0.0580f), {0.50f, 0.78f, -0.38f},
-                     0.19f, -0.42f, 1.0f, [](float a) { return 0.62f + 0.38f * std::sin(kPi * a); },
-                     {-0.2804f, 0.0578f, -0.1422f}, {-0.1689f, 0.2108f, -0.0583f}, kPectoralFin);
+    return PairedFin(
+        size, FlankRoots(kPectoralSegment, -0.060f, -0.072f, 4, 0.0580f), {0.50f, 0.78f, -0.38f}, 0.19f, -0.42f, 1.0f,
+        [](float a) { return 0.62f + 0.38f * std::sin(kPi * a); }, {-0.2804f, 0.0578f, -0.1422f},
+        {-0.1689f, 0.2108f, -0.0583f}, kPectoralFin);
 }
 
 // The pelvic fin (bend 10): small and pointed, under the belly, down and back.
 inline Grid Pelvic(GridSize size)
 {
-    return PairedFin(size, FlankRoots(kPelvicSegment, -0.111f, -0.117f, 3, 0.0509f), {0.42f, 0.48f, -0.78f}, 0.12f,
-                     -0.35f, 0.9f, [](float a) { return 0.55f + 0.45f * std::pow(std::max(0.0f, std::sin(kPi * a)), 0.7f) + 0.2f * a; },
-                     {-0.1014f, 0.0509f, -0.2107f}, {0.0065f, 0.1265f, -0.1073f}, kPelvicFin);
+    return PairedFin(
+        size, FlankRoots(kPelvicSegment, -0.111f, -0.117f, 3, 0.0509f), {0.42f, 0.48f, -0.78f}, 0.12f, -0.35f, 0.9f,
+        [](float a) { return 0.55f + 0.45f * std::pow(std::max(0.0f, std::sin(kPi * a)), 0.7f) + 0.2f * a; },
+        {-0.1014f, 0.0509f, -0.2107f}, {0.0065f, 0.1265f, -0.1073f}, kPelvicFin);
 }
 
 // The gonopodium (bend 13 + c / 3): a tapering rod from inside the belly at
@@ -239,7 +242,8 @@ inline Grid Tail(GridSize size)
 {
     std::vector<V3> root(size.columns), edge(size.columns);
     for (int c = 0; c < size.columns; ++c) {
-        const float f = c <= kSwordFrom ? 0.84f * c / kSwordFrom : Mix(0.84f, 1.0f, Along(c - kSwordFrom, size.columns - kSwordFrom));
+        const float f = c <= kSwordFrom ? 0.84f * c / kSwordFrom
+                                        : Mix(0.84f, 1.0f, Along(c - kSwordFrom, size.columns - kSwordFrom));
         root[c] = Lerp(kStalkTop, kStalkBelly, f) + V3{-0.003f, 0.0015f, 0.0f};
         edge[c] = kTailEdge[c] + V3{0.0f, 0.0005f, 0.0f};
     }
@@ -298,8 +302,10 @@ inline std::vector<Pin> BodyPins()
     std::vector<Pin> pins;
     for (int r = 0; r < kBodySize.rows; ++r) {
         const float* v = kNose[r];
+        // clang-format off
         pins.push_back({.row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2], .nx = v[3], .ny = v[4], .nz = v[5],
                         .s = v[6], .t = v[7]});
+        // clang-format on
     }
     const int belly = kBodySize.rows - 1;
     pins.push_back({.row = 0, .column = 8, .x = kDeepTop.x, .y = 0.0f, .z = kDeepTop.z});
@@ -316,8 +322,10 @@ inline std::vector<Pin> JawPins(int first, int rows)
     std::vector<Pin> pins;
     for (int r = 0; r < rows; ++r) {
         const float* v = kNose[first + r];
+        // clang-format off
         pins.push_back({.row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2], .nx = v[3], .ny = v[4], .nz = v[5],
                         .s = v[6], .t = v[7]});
+        // clang-format on
     }
     return pins;
 }

@@ -38,8 +38,9 @@ inline Grid LowerJaw(GridSize size)
 inline Grid Dorsal(GridSize size)
 {
     const std::vector<V3> root = AnchorRow(kBody, kSegments, 4.85f, 5.15f, size.columns, Ridge::Back, 0.006f);
-    const Fan fan{Lerp(root.front(), root.back(), 0.5f), {1, 0, 0}, {0, 0, 1}, 1.22f, 0.20f,
-                  [](float a) { return 0.170f - 0.075f * std::pow(a, 0.8f); }};
+    const Fan fan{Lerp(root.front(), root.back(), 0.5f), {1, 0, 0}, {0, 0, 1}, 1.22f, 0.20f, [](float a) {
+                      return 0.170f - 0.075f * std::pow(a, 0.8f);
+                  }};
     return FinSheet(size, root, FanEdge(fan, size.columns), {0, 1, 0}, OnRegion(kDarkFins));
 }
 
@@ -79,7 +80,7 @@ inline Grid Pelvic(GridSize size)
 inline Grid Adipose(GridSize size)
 {
     std::vector<float> over(size.columns), height(size.columns);
-    static const Profile h{{7.0f, 0.0f}, {8.0f, 0.022f}, {9.0f, 0.040f}, {12.0f, 0.054f},
+    static const Profile h{{7.0f, 0.0f},    {8.0f, 0.022f},  {9.0f, 0.040f}, {12.0f, 0.054f},
                            {13.6f, 0.042f}, {14.6f, 0.012f}, {15.2f, 0.0f}};
     for (int c = 0; c < size.columns; ++c) {
         over[c] = 7.0f + c / 2;
@@ -118,12 +119,17 @@ inline Grid Barbel(GridSize size, std::vector<V3> points, float width)
         const int i = std::min(static_cast<int>(k), static_cast<int>(points.size()) - 2);
         return Lerp(points[i], points[i + 1], k - i);
     };
-    return Ribbon(size, path, [](float) { return V3{0, 0.8f, 1}; },
-                  [width](float a) { return width * (1.0f - 0.6f * a); }, {0, 1, 0}, OnRegion(kBarbels));
+    return Ribbon(
+        size, path,
+        [](float) {
+            return V3{0, 0.8f, 1};
+        },
+        [width](float a) { return width * (1.0f - 0.6f * a); }, {0, 1, 0}, OnRegion(kBarbels));
 }
 
 inline std::vector<MeshTable> Tables()
 {
+    // clang-format off
     return {
         Table<decltype(g_Fish11Body)>("g_Fish11Body", Body),
         Table<decltype(g_Fish11UpperJaw)>("g_Fish11UpperJaw", UpperJaw),
@@ -151,6 +157,7 @@ inline std::vector<MeshTable> Tables()
                                                               0.012f);
                                             }),
     };
+    // clang-format on
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species11_meshes.h", Tables, Half::PlusY);
 

@@ -101,8 +101,8 @@ inline Grid Tail(GridSize size)
 // mid-flank over segment 4, held out sideways and back; stored edge first.
 inline Grid Pectoral(GridSize size)
 {
-    return EdgeFirst(FinSheet(size, SharedRoots(kPectoralRoots, size.columns), AlongPolyline(kPectoralEdge, size.columns),
-                              {0.2f, 1, 0.3f}, OnRegion(kPectoralFin)));
+    return EdgeFirst(FinSheet(size, SharedRoots(kPectoralRoots, size.columns),
+                              AlongPolyline(kPectoralEdge, size.columns), {0.2f, 1, 0.3f}, OnRegion(kPectoralFin)));
 }
 
 // The pelvic fin (bend 4): pointed, hanging down and out from the belly near

@@ -108,8 +108,7 @@ inline Grid Pectoral(GridSize size)
     for (int c = 0; c < size.columns; ++c)
         edge[c] = Curve({-0.300f, 0.150f, -0.098f}, {-0.150f, 0.300f, -0.128f}, {-0.205f, 0.070f, -0.150f},
                         Along(c, size.columns));
-    return FinSheet(size, SharedRoots({top, middle, bottom}, size.columns), edge, {0, 0.3f, 1},
-                    OnRegion(kPectoralFin));
+    return FinSheet(size, SharedRoots({top, middle, bottom}, size.columns), edge, {0, 0.3f, 1}, OnRegion(kPectoralFin));
 }
 
 // A pelvic fin from the belly (its class turns it with segment 4, far

@@ -17,8 +17,8 @@ inline V3 AlongOutline(const std::vector<std::pair<float, float>>& outline, floa
 {
     std::vector<float> length(outline.size(), 0.0f);
     for (size_t i = 1; i < outline.size(); ++i)
-        length[i] = length[i - 1] + std::hypot(outline[i].first - outline[i - 1].first,
-                                               outline[i].second - outline[i - 1].second);
+        length[i] = length[i - 1] +
+                    std::hypot(outline[i].first - outline[i - 1].first, outline[i].second - outline[i - 1].second);
     const float at = a * length.back();
     size_t i = 1;
     while (i + 1 < outline.size() && length[i] < at)
@@ -108,7 +108,8 @@ inline Grid Pectoral(GridSize size)
 {
     std::vector<V3> roots;
     for (int k = 0; k < 4; ++k)
-        roots.push_back(kBody.OnFlank(kPectoralX + 0.002f * (1.5f - k), Mix(kPectoralTop, kPectoralBottom, k / 3.0f), -0.002f));
+        roots.push_back(
+            kBody.OnFlank(kPectoralX + 0.002f * (1.5f - k), Mix(kPectoralTop, kPectoralBottom, k / 3.0f), -0.002f));
     const int n = size.columns;
     std::vector<V3> edge(n);
     const V3 centre = kBody.OnFlank(kPectoralX, 0.5f * (kPectoralTop + kPectoralBottom), 0.0f);
@@ -128,7 +129,8 @@ inline Grid Pectoral(GridSize size)
 inline Grid Pelvic(GridSize size)
 {
     const auto path = [](float a) {
-        return V3{kPelvicX - 0.003f - 0.075f * std::sin(kPi * a) + 0.092f * a * a, 0.008f + 0.036f * a, 0.003f - 0.325f * a};
+        return V3{kPelvicX - 0.003f - 0.075f * std::sin(kPi * a) + 0.092f * a * a, 0.008f + 0.036f * a,
+                  0.003f - 0.325f * a};
     };
     const auto across = [](float) { return V3{1.0f, 0.0f, 0.10f}; };
     // Narrow where it leaves the body, its root astride the segment whose

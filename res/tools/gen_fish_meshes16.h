@@ -85,7 +85,8 @@ inline Grid StalkFin(GridSize size)
     return EdgeFirstSheet(size, kStalkFinRegion, [](float a) {
         const float x = Mix(kStalkFinFromX, kStalkFinToX, a);
         const float out = 0.020f + 0.020f * std::sin(kPi * std::min(1.0f, 0.6f + 0.4f * a));
-        return RootAndEdge{{x, 0.010f, 0.030f - 0.030f * a}, {x + 0.025f * a, 0.010f + out + 0.010f * a, 0.010f - 0.040f * a}};
+        return RootAndEdge{{x, 0.010f, 0.030f - 0.030f * a},
+                           {x + 0.025f * a, 0.010f + out + 0.010f * a, 0.010f - 0.040f * a}};
     });
 }
 
@@ -115,8 +116,7 @@ inline Grid Tail(GridSize size)
         const float angle = Mix(1.05f, -1.05f, a);
         const float reach = kTailReach * (0.80f + 0.20f * std::sin(kPi * a));
         const float z = kTailCentreZ + std::sin(angle) * reach * 0.75f;
-        edge[c] = {kTailRootX + std::cos(angle) * reach, 0.0f,
-                   std::clamp(z, kTailBottom, kTailTop)};
+        edge[c] = {kTailRootX + std::cos(angle) * reach, 0.0f, std::clamp(z, kTailBottom, kTailTop)};
         const float behind = (edge[c].x - kTailRootX) / kTailReach;
         edge[c].y = kTailOpen * behind * behind * std::sin(kPi * a);
     }

@@ -81,7 +81,8 @@ inline Grid Dorsal(GridSize size)
     for (int c = 0; c < size.columns; ++c) {
         const float x = rootX[static_cast<size_t>(c)];
         root.push_back({x, 0.00025f, kBody.Back(kBody.UOf(x)) - 0.001f});
-        edge.push_back({kDorsalEdge[static_cast<size_t>(c)].first, 0.00025f, kDorsalEdge[static_cast<size_t>(c)].second});
+        edge.push_back(
+            {kDorsalEdge[static_cast<size_t>(c)].first, 0.00025f, kDorsalEdge[static_cast<size_t>(c)].second});
     }
     Grid g = FinSheet(size, root, edge, {0, 1, 0}, OnSide(kDorsalView));
     for (int r = 0; r < 2; ++r) {
@@ -100,7 +101,8 @@ inline Grid Anal(GridSize size)
     root[0] = {kAnalFrontX, 0.0f, kBody.Belly(kBody.UOf(kAnalFrontX)) + 0.002f};
     for (int c = 0; c < size.columns; ++c) {
         root[static_cast<size_t>(c)].y = -kAnalRootY;
-        edge.push_back({kAnalEdge[static_cast<size_t>(c)].first, -kAnalEdgeY, kAnalEdge[static_cast<size_t>(c)].second});
+        edge.push_back(
+            {kAnalEdge[static_cast<size_t>(c)].first, -kAnalEdgeY, kAnalEdge[static_cast<size_t>(c)].second});
     }
     return FinSheet(size, root, edge, {0, 1, 0}, OnSide(kAnalView));
 }
@@ -111,9 +113,11 @@ inline Grid Anal(GridSize size)
 inline Grid Tail(GridSize size)
 {
     const int n = size.columns;
+    // clang-format off
     const std::vector<V3> roots = {
         {kTailRootX, kTailRootY, 0.028f}, {kTailRootX, kTailRootY, 0.009f}, {kTailRootX, kTailRootY, -0.012f},
         {kTailRootX, kTailRootY, -0.030f}};
+    // clang-format on
     const V3 top{kTailTipX, kTailEdgeY, kTailTop}, notch{kTailNotchX, kTailEdgeY, kTailNotchZ},
         bottom{kTailTipX, kTailEdgeY, kTailBottom};
     const int lobe = n / 2 - 1;  // columns 1 .. lobe run from a tip to the fork

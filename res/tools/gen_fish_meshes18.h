@@ -53,8 +53,7 @@ inline Grid LowerJaw(GridSize size)
 
 // A midline fin (its columns over their segments), its roots sunk into the
 // back (or the belly), its edge raised (or lowered) and leaning back.
-inline Grid MidlineSheet(GridSize size, const std::vector<V3>& root, const std::vector<V3>& edge,
-                         const Region& region)
+inline Grid MidlineSheet(GridSize size, const std::vector<V3>& root, const std::vector<V3>& edge, const Region& region)
 {
     return FinSheet(size, root, edge, {0, 1, 0}, OnRegion(region));
 }
@@ -65,8 +64,8 @@ inline Grid Dorsal(GridSize size)
     const std::vector<V3> root = AnchorRow(kBody, kSegments, kDorsalFin.segments, Ridge::Back, 0.004f);
     std::vector<V3> edge(root.size());
     for (size_t c = 0; c < root.size(); ++c)
-        edge[c] = root[c] + V3{kDorsalFin.lean[c] * kDorsalFin.height[c], c % 2 ? kPleat : -kPleat,
-                               kDorsalFin.height[c]};
+        edge[c] =
+            root[c] + V3{kDorsalFin.lean[c] * kDorsalFin.height[c], c % 2 ? kPleat : -kPleat, kDorsalFin.height[c]};
     return MidlineSheet(size, root, edge, kDorsalRegion);
 }
 // The anal fin: column c over its segment 7.5 to 12.

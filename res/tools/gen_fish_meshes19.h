@@ -91,6 +91,7 @@ inline Grid Eyes(GridSize size) { return MiddleRowFirst(Eye(kBody, kEyeDisc, siz
 
 inline std::vector<MeshTable> Tables()
 {
+    // clang-format off
     return {
         Table<decltype(g_Fish19Body)>("g_Fish19Body", Body, {.box = kBodyBox}),
         Table<decltype(g_Fish19UpperJaw)>(
@@ -107,6 +108,7 @@ inline std::vector<MeshTable> Tables()
         Table<decltype(g_Fish19Eye)>("g_Fish19Eye", Eyes, {.box = kEyeBox}),
         Table<decltype(g_Fish19Pectoral)>("g_Fish19Pectoral", Pectoral, {.box = kPectoralBox}),
     };
+    // clang-format on
 }
 inline const bool kMeshesRegistered = RegisterMeshes("fish/fish_species19_meshes.h", Tables);
 

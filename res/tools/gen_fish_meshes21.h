@@ -77,8 +77,8 @@ inline Grid Dorsal(GridSize size)
     std::vector<V3> root = AtY(AnchorRow(kBody, kSegments, over, Ridge::Back, 0.004f), 0.0004f);
     for (V3& p : root)
         p.z = std::max(p.z, 0.098f);
-    static const Profile height{{0.0f, 0.004f}, {0.35f, 0.009f}, {0.6f, 0.036f}, {0.82f, 0.084f}, {0.93f, 0.070f},
-                                {1.0f, 0.008f}};
+    static const Profile height{{0.0f, 0.004f},  {0.35f, 0.009f}, {0.6f, 0.036f},
+                                {0.82f, 0.084f}, {0.93f, 0.070f}, {1.0f, 0.008f}};
     Grid g = EdgeFirst(MidlineFin(size, root, Sample(height, n), 1.0f, 0.2f, OnRegion(kDorsalFin)));
     for (int c = 0; c < n; ++c)  // the edge stands a little off the midline, most at the tip
         g[0][c].p.y = 0.0004f + 0.0036f * std::sin(kPi * std::min(1.0f, 1.1f * Along(c, n)));

@@ -50,8 +50,10 @@ inline std::vector<Pin> BodyPins()
     for (int r = 0; r < rows; ++r)
         pins.push_back({.row = r, .column = 0, .x = kHeadSectionX[r]});
     auto tell = [&](const HeadPoint& h, V3 n, ST st) {
+        // clang-format off
         pins.push_back({.row = h.row, .column = 0, .x = h.x, .y = h.y, .z = h.z, .nx = n.x, .ny = n.y, .nz = n.z,
                         .s = st.s, .t = st.t});
+        // clang-format on
     };
     tell(kForehead, kForeheadNormal, kForeheadST);
     tell(kBrow, kBrowNormal, kBrowST);
@@ -86,10 +88,13 @@ struct JawTip {
 };
 inline Grid Jaw(GridSize size, bool upper)
 {
-    static const JawTip kUpperTip[] = {{-0.4890f, 0.046f}, {-0.4968f, 0.034f}, {kUpperJawBox.x.lo, 0.020f},
-                                       {-0.4994f, 0.004f}, {kLowerJawBox.x.lo, kUpperJawBox.z.lo}};
-    static const JawTip kLowerTip[] = {{kLowerJawBox.x.lo, kUpperJawBox.z.lo}, {-0.4975f, -0.0170f},
-                                       {-0.4950f, -0.0195f}, {-0.4905f, -0.0212f}};
+    static const JawTip kUpperTip[] = {{-0.4890f, 0.046f},
+                                       {-0.4968f, 0.034f},
+                                       {kUpperJawBox.x.lo, 0.020f},
+                                       {-0.4994f, 0.004f},
+                                       {kLowerJawBox.x.lo, kUpperJawBox.z.lo}};
+    static const JawTip kLowerTip[] = {
+        {kLowerJawBox.x.lo, kUpperJawBox.z.lo}, {-0.4975f, -0.0170f}, {-0.4950f, -0.0195f}, {-0.4905f, -0.0212f}};
     const Grid& body = FittedBody();
     Grid g = MakeGrid(size);
     for (int r = 0; r < size.rows; ++r) {
@@ -144,9 +149,9 @@ inline Grid SoftDorsal(GridSize size)
 // reaches the tail root; rows 1 to 4 wave, the edge leaning to the +y side.
 inline Grid Anal(GridSize size)
 {
-    const std::vector<V3> root = AnchorRow(
-        kBody, kSegments, {7.5f, 8.0f, 8.5f, 9.0f, 9.0f, 10.0f, 11.0f, 11.5f, 11.5f, 12.0f, 12.77f}, Ridge::Belly,
-        0.004f);
+    const std::vector<V3> root = AnchorRow(kBody, kSegments,
+                                           {7.5f, 8.0f, 8.5f, 9.0f, 9.0f, 10.0f, 11.0f, 11.5f, 11.5f, 12.0f, 12.77f},
+                                           Ridge::Belly, 0.004f);
     const float depth[] = {0.022f, 0.036f, 0.047f, 0.056f, 0.062f, 0.071f, 0.078f, 0.081f, 0.081f, 0.070f, 0.022f};
     const float lean[] = {0.9f, 0.85f, 0.8f, 0.8f, 0.95f, 0.9f, 0.8f, 0.6f, 0.75f, 0.6f, 0.0f};
     std::vector<V3> top(root.size()), edge(root.size());

@@ -52,9 +52,11 @@ inline Grid Anal(GridSize size)
     const int n = size.columns;
     const std::vector<V3> root = AnchorRow(kBody, kSegments, 9.0f, 9.0f + (n - 1) / float(n), n, Ridge::Belly, 0.006f);
     const V3 centre = Lerp(root.front(), root.back(), 0.5f);
+    // clang-format off
     const Fan fan{centre, {1, 0, 0}, {0, 0, -1}, 1.35f, 0.10f, [](float a) {
                       return 0.070f + 0.060f * std::sin(kPi * std::pow(a, 0.8f)) + 0.02f * a;
                   }};
+    // clang-format on
     return FinSheet(size, root, FanEdge(fan, n), {0, 1, 0}, OnRegion(kEdgedFins));
 }
 
@@ -64,8 +66,8 @@ inline Grid Pectoral(GridSize size)
 {
     const float x = kBody.XOf(kSegments.U(2));
     const V3 upper = kBody.OnFlank(x + 0.004f, -0.020f, 0.004f), lower = kBody.OnFlank(x - 0.006f, -0.064f, 0.004f);
-    static const Profile length{{0.0f, 0.100f}, {0.2f, 0.122f}, {0.4f, 0.130f}, {0.6f, 0.126f}, {0.8f, 0.114f},
-                                {1.0f, 0.092f}};
+    static const Profile length{{0.0f, 0.100f}, {0.2f, 0.122f}, {0.4f, 0.130f},
+                                {0.6f, 0.126f}, {0.8f, 0.114f}, {1.0f, 0.092f}};
     return FanFin(size, {upper, lower}, Splay(Lerp(upper, lower, 0.5f), {1.0f, 0.42f, -0.12f}, 0.62f, -0.88f, length),
                   {0, 1, 0}, OnRegion(kPlainFins));
 }
@@ -91,7 +93,9 @@ inline Grid Tail(GridSize size)
 {
     const float uf = kSegments.U(12), mid = kBody.MidLine(1.0f);
     const float xf = kBody.XOf(uf), xr = kBody.XOf(kSegments.U(13)) - 0.005f;
-    const std::vector<V3> roots = {{xf, 0, kBody.Back(uf) - 0.008f}, {xr, 0, mid + 0.018f}, {xr, 0, mid - 0.018f},
+    const std::vector<V3> roots = {{xf, 0, kBody.Back(uf) - 0.008f},
+                                   {xr, 0, mid + 0.018f},
+                                   {xr, 0, mid - 0.018f},
                                    {xf, 0, kBody.Belly(uf) + 0.008f}};
     const float spread = 58.0f * kPi / 180.0f;
     const Fan fan{{0.34f, 0.0f, mid}, {1, 0, 0}, {0, 0, 1.05f}, spread, -spread, [](float a) {

@@ -101,7 +101,8 @@ inline Grid Tail(GridSize size)
         const float a = Along(c, n), f = 1.0f - 2.0f * a;  // 1 at the upper tip, -1 at the lower
         if (c < 2 || c >= n - 2) {
             const bool upper = c < 2;
-            const float z = upper ? kBody.Back(u10) - 0.006f - 0.012f * c : kBody.Belly(u10) + 0.006f + 0.012f * (n - 1 - c);
+            const float z = upper ? kBody.Back(u10) - 0.006f - 0.012f * c
+                                  : kBody.Belly(u10) + 0.006f + 0.012f * (n - 1 - c);
             root[c] = {x10, 0, z};
         } else {
             root[c] = {xEnd, 0, Mix(top, bottom, Along(c - 2, n - 4))};

@@ -328,8 +328,7 @@ inline float RoundFromRidge(const fishkit::BodyShape& body, float u, float theta
 // How much of a round spot lies at (x, w) of a pattern of cells of size
 // `cell`: each cell's spot `radius` times low + span times a random unit,
 // its rim soft over plus or minus `soft`.
-inline float CellSpotCover(float x, float w, float cell, float radius, uint32_t seed, float low, float span,
-                           float soft)
+inline float CellSpotCover(float x, float w, float cell, float radius, uint32_t seed, float low, float span, float soft)
 {
     const int cells = static_cast<int>(std::lround(1.0f / cell));
     const kit::Cellular c = kit::Voronoi(x + 0.5f, w + 0.5f, cells, seed);

@@ -74,11 +74,13 @@ struct BodyShape {
     SurfaceSpot Spot(float x, float z, float radius) const
     {
         const float u = UOf(x), theta = ThetaAt(u, z), e = 1e-3f;
+        // clang-format off
         return {u,
                 theta,
                 Length(Surface(u + e, theta) - Surface(u - e, theta)) / (2 * e),
                 Length(Surface(u, theta + e) - Surface(u, theta - e)) / (2 * e),
                 radius};
+        // clang-format on
     }
 };
 

@@ -20,33 +20,62 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish00Body)>();
 // The body and the jaws keep their +y half and are drawn for both sides:
 // their boxes are the +y half of their extents. The dorsal fin keeps its
 // +y side too; the paired parts and the tail are stored on the y <= 0 half.
-inline constexpr Box kBodyBox{.x = {-0.4865f, 0.2133f}, .y = {0.0f, 0.1483f}, .z = {-0.2566f, 0.1980f},
-                              .s = {0.0331f, 0.7526f}, .t = {1.0059f, 1.5576f}};
-inline constexpr Box kLowerJawBox{.x = {-0.4954f, -0.4593f}, .y = {0.0f, 0.0442f}, .z = {-0.1223f, -0.0684f},
-                                  .s = {0.0107f, 0.0645f}, .t = {1.1689f, 1.2346f}};
-inline constexpr Box kUpperJawBox{.x = {-0.5000f, -0.4528f}, .y = {0.0f, 0.0680f}, .z = {-0.1022f, -0.0009f},
-                                  .s = {0.0059f, 0.0967f}, .t = {1.2085f, 1.3163f}};
-inline constexpr Box kEyeBox{.x = {-0.4654f, -0.3141f}, .y = {-0.2121f, -0.0674f}, .z = {-0.1089f, 0.0378f},
-                             .s = {0.7673f, 0.9941f}, .t = {1.0059f, 1.2327f}};
-inline constexpr Box kDorsalBox{.x = {-0.1678f, 0.1628f}, .y = {-0.0059f, 0.0002f}, .z = {0.0609f, 0.3575f},
-                                .s = {0.2324f, 0.6409f}, .t = {1.5684f, 1.9349f}};
-inline constexpr Box kPectoralBox{.x = {-0.2595f, -0.1413f}, .y = {-0.2614f, -0.0867f}, .z = {-0.2481f, -0.1418f},
-                                  .s = {0.7637f, 0.9846f}, .t = {1.2480f, 1.3848f}};
-inline constexpr Box kPelvicBox{.x = {-0.0923f, 0.0663f}, .y = {-0.1440f, -0.0107f}, .z = {-0.3623f, -0.1754f},
-                                .s = {0.0059f, 0.2169f}, .t = {1.5709f, 1.8062f}};
-inline constexpr Box kAnalBox{.x = {0.0702f, 0.2283f}, .y = {-0.0464f, -0.0007f}, .z = {-0.1499f, -0.0334f},
-                              .s = {0.0059f, 0.2181f}, .t = {1.8184f, 1.9689f}};
-inline constexpr Box kTailBox{.x = {0.0971f, 0.4998f}, .y = {-0.3479f, 0.0f}, .z = {-0.1850f, 0.2179f},
-                              .s = {0.6543f, 0.9928f}, .t = {1.5666f, 1.9941f}};
+inline constexpr Box kBodyBox{.x = {-0.4865f, 0.2133f},
+                              .y = {0.0f, 0.1483f},
+                              .z = {-0.2566f, 0.1980f},
+                              .s = {0.0331f, 0.7526f},
+                              .t = {1.0059f, 1.5576f}};
+inline constexpr Box kLowerJawBox{.x = {-0.4954f, -0.4593f},
+                                  .y = {0.0f, 0.0442f},
+                                  .z = {-0.1223f, -0.0684f},
+                                  .s = {0.0107f, 0.0645f},
+                                  .t = {1.1689f, 1.2346f}};
+inline constexpr Box kUpperJawBox{.x = {-0.5000f, -0.4528f},
+                                  .y = {0.0f, 0.0680f},
+                                  .z = {-0.1022f, -0.0009f},
+                                  .s = {0.0059f, 0.0967f},
+                                  .t = {1.2085f, 1.3163f}};
+inline constexpr Box kEyeBox{.x = {-0.4654f, -0.3141f},
+                             .y = {-0.2121f, -0.0674f},
+                             .z = {-0.1089f, 0.0378f},
+                             .s = {0.7673f, 0.9941f},
+                             .t = {1.0059f, 1.2327f}};
+inline constexpr Box kDorsalBox{.x = {-0.1678f, 0.1628f},
+                                .y = {-0.0059f, 0.0002f},
+                                .z = {0.0609f, 0.3575f},
+                                .s = {0.2324f, 0.6409f},
+                                .t = {1.5684f, 1.9349f}};
+inline constexpr Box kPectoralBox{.x = {-0.2595f, -0.1413f},
+                                  .y = {-0.2614f, -0.0867f},
+                                  .z = {-0.2481f, -0.1418f},
+                                  .s = {0.7637f, 0.9846f},
+                                  .t = {1.2480f, 1.3848f}};
+inline constexpr Box kPelvicBox{.x = {-0.0923f, 0.0663f},
+                                .y = {-0.1440f, -0.0107f},
+                                .z = {-0.3623f, -0.1754f},
+                                .s = {0.0059f, 0.2169f},
+                                .t = {1.5709f, 1.8062f}};
+inline constexpr Box kAnalBox{.x = {0.0702f, 0.2283f},
+                              .y = {-0.0464f, -0.0007f},
+                              .z = {-0.1499f, -0.0334f},
+                              .s = {0.0059f, 0.2181f},
+                              .t = {1.8184f, 1.9689f}};
+inline constexpr Box kTailBox{.x = {0.0971f, 0.4998f},
+                              .y = {-0.3479f, 0.0f},
+                              .z = {-0.1850f, 0.2179f},
+                              .s = {0.6543f, 0.9928f},
+                              .t = {1.5666f, 1.9941f}};
 
 // The telling vertices: the belly line of the body (its first row) from
 // column 0 to column 16; the anal fin's first column, inner and outer; the
 // pupil's texture coordinate.
 constexpr float kBellyFirstX = -0.459f, kBellyLastX = 0.132f;
+// clang-format off
 inline const Pin kAnalRoot{.row = 0, .column = 0, .x = 0.0702142f, .y = -0.0020798f, .z = -0.126812f,
                            .nx = 0.252889f, .ny = 0.965543f, .nz = -0.0614263f, .s = 0.0058594f, .t = 1.84822f};
 inline const Pin kAnalTip{.row = 1, .column = 0, .x = 0.143787f, .y = -0.0227141f, .z = -0.149914f,
                           .nx = 0.272881f, .ny = 0.961805f, .nz = -0.0216261f, .s = 0.104635f, .t = 1.81836f};
+// clang-format on
 constexpr float kPupilS = 0.894798f, kPupilT = 1.12031f;
 
 // ---- the shape -----------------------------------------------------------------
@@ -54,6 +83,7 @@ constexpr float kPupilS = 0.894798f, kPupilT = 1.12031f;
 // A small mouth low on a blunt head, the forehead rising steeply to a high
 // back, a deep round belly that rises to a short narrow tail stalk; sections
 // fuller toward the belly.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.50f,
     .tailX = kBodyBox.x.hi,
@@ -74,6 +104,7 @@ inline const BodyShape kBody{
 constexpr float kColumnX[] = {-0.4865f, -0.431f,  -0.376f,  -0.321f,  -0.266f, -0.211f,
                               -0.1678f, -0.125f,  -0.0825f, -0.040f,  0.0f,    0.060f,
                               0.0857f,  0.1114f,  0.1371f,  0.1628f,  0.2133f};
+// clang-format on
 static_assert(std::size(kColumnX) == static_cast<size_t>(kBodySize.columns));
 inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
 
@@ -95,7 +126,7 @@ struct EyeStalk {
     V3 axis = Normalize({-0.16f, 1.0f, 0.12f});
     float ring[4] = {0.050f, 0.080f, 0.063f, 0.029f};  // radii
     float out[4] = {-0.012f, 0.060f, 0.106f, 0.121f};  // along the axis from the head's surface
-    float pupilOut = 0.112f;                            // the pupil square, circumradius ring[3] x 1.52
+    float pupilOut = 0.112f;                           // the pupil square, circumradius ring[3] x 1.52
 };
 inline const EyeStalk kEyeStalk{};
 
@@ -105,8 +136,8 @@ inline const PictureSize kPicture{512, 512};
 // The body over u (snout to tail root) and theta / pi (ridge to belly): its
 // columns from the first to the tail root fill the box's s, the ridge to the
 // belly its t.
-inline const Region kSkin = RegionThrough(kBody.UOf(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f,
-                                          kBodyBox.t.hi, kBodyBox.t.lo);
+inline const Region kSkin =
+    RegionThrough(kBody.UOf(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f, kBodyBox.t.hi, kBodyBox.t.lo);
 // The jaws: a from the body (column 0) to the tip, b from their first row
 // to the last (the lower jaw's belly to the mouth, the upper's mouth to the
 // ridge); the two meet at the mouth where their regions overlap.
@@ -125,8 +156,8 @@ inline const SideView kAnalSide{RegionOf(kAnalBox), kAnalBox.x.lo, kAnalBox.x.hi
 // the other side: the disc fills the box's s so.
 constexpr float kEyeRadius = (kEyeBox.s.hi - kEyeBox.s.lo) / (1.0f + 0.90096887f);
 inline const EyeDisc kEyeDisc{kEyeBox.s.hi - kEyeRadius, 0.5f * (kEyeBox.t.lo + kEyeBox.t.hi),
-                              kEyeRadius * kPicture.width, kPicture};
+                              kEyeRadius* kPicture.width, kPicture};
 constexpr float kEyeRho[4] = {1.0f, 0.86f, 0.66f, 0.30f};  // of the rings
-constexpr float kIrisRho = 0.68f;                           // the eye proper; stalk skin beyond
+constexpr float kIrisRho = 0.68f;                          // the eye proper; stalk skin beyond
 
 }  // namespace fish00

@@ -13,6 +13,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish01Body)>();
 // A flattened armoured catfish: a broad, shovel-shaped head low over a flat
 // belly, the back rising to the tall dorsal fin and falling to a slim tail
 // stalk; sections wider toward the belly.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.44f,
     .tailX = 0.36f,
@@ -26,6 +27,7 @@ inline const BodyShape kBody{
                   {0.72f, 0.042f}, {0.86f, 0.026f}, {1.0f, 0.014f}},
     .egg = -0.40f,
 };
+// clang-format on
 
 // Column 0 stands behind the snout (which turns with bend 0, as do its two
 // caps), the eye at segment 1.5, the pectoral fin's root at 3.5, the dorsal
@@ -52,7 +54,11 @@ inline const EyeDisc kEyeDisc{0.88f, 0.25f, 26.0f, kPicture};
 
 // Small eyes set high on the sides of the head, bulging a little (they roll
 // by up to 0.008 with the drift).
-inline const EyeDome kEye{.x = -0.302f, .z = 0.002f, .radius = 0.025f, .rings = {0.0f, 0.62f, 1.0f},
-                          .lifts = {0.014f, 0.012f, 0.006f}, .phase = 0.3f};
+inline const EyeDome kEye{.x = -0.302f,
+                          .z = 0.002f,
+                          .radius = 0.025f,
+                          .rings = {0.0f, 0.62f, 1.0f},
+                          .lifts = {0.014f, 0.012f, 0.006f},
+                          .phase = 0.3f};
 
 }  // namespace fish01

@@ -15,25 +15,49 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish02Body)>();
 
 // ---- the box every table fills at size 1 (its stored half, y <= 0) ----
 
-inline constexpr Box kBodyBox{.x = {-0.4853f, 0.11177f}, .y = {-0.05353f, 0.0f}, .z = {-0.08901f, 0.10062f},
-                              .s = {0.02305f, 0.72106f}, .t = {1.67773f, 1.99374f}};
-inline constexpr Box kDorsalBox{.x = {-0.14108f, 0.24011f}, .y = {-0.0093f, 0.00119f}, .z = {0.06828f, 0.28096f},
-                                .s = {0.00586f, 0.48215f}, .t = {1.012f, 1.27762f}};
+inline constexpr Box kBodyBox{.x = {-0.4853f, 0.11177f},
+                              .y = {-0.05353f, 0.0f},
+                              .z = {-0.08901f, 0.10062f},
+                              .s = {0.02305f, 0.72106f},
+                              .t = {1.67773f, 1.99374f}};
+inline constexpr Box kDorsalBox{.x = {-0.14108f, 0.24011f},
+                                .y = {-0.0093f, 0.00119f},
+                                .z = {0.06828f, 0.28096f},
+                                .s = {0.00586f, 0.48215f},
+                                .t = {1.012f, 1.27762f}};
 // The dorsal's columns 1 to 8, which a second routine draws: their least x
 // and s and their most y.
 constexpr float kDorsalRearX = -0.08827f, kDorsalRearS = 0.07191f, kDorsalRearY = -0.00193f;
-inline constexpr Box kJawBox{.x = {-0.5f, -0.43828f}, .y = {-0.0356f, 0.0f}, .z = {-0.01751f, 0.05639f},
-                             .s = {0.00586f, 0.07802f}, .t = {1.7969f, 1.92004f}};
-inline constexpr Box kBrowBox{.x = {-0.4805f, -0.43759f}, .y = {-0.03388f, 0.0f}, .z = {0.06083f, 0.07372f},
-                              .s = {0.02866f, 0.07882f}, .t = {1.90539f, 1.94892f}};
-inline constexpr Box kPectoralBox{.x = {-0.34967f, -0.25816f}, .y = {-0.11809f, -0.04724f},
-                                  .z = {-0.05952f, 0.05625f}, .s = {0.1964f, 0.47938f}, .t = {1.29236f, 1.55936f}};
-inline constexpr Box kPelvicBox{.x = {-0.23396f, -0.13766f}, .y = {-0.03877f, -0.00952f},
-                                .z = {-0.15219f, -0.07453f}, .s = {0.73242f, 0.98698f}, .t = {1.68977f, 1.88848f}};
-inline constexpr Box kTailBox{.x = {0.03744f, 0.49021f}, .y = {-0.00678f, -0.00025f}, .z = {-0.25152f, 0.25829f},
-                              .s = {0.49414f, 0.98356f}, .t = {1.06413f, 1.61521f}};
-inline constexpr Box kEyeBox{.x = {-0.45036f, -0.40056f}, .y = {-0.04651f, -0.02553f}, .z = {-0.00024f, 0.0499f},
-                             .s = {0.00586f, 0.18164f}, .t = {1.29102f, 1.4668f}};
+inline constexpr Box kJawBox{.x = {-0.5f, -0.43828f},
+                             .y = {-0.0356f, 0.0f},
+                             .z = {-0.01751f, 0.05639f},
+                             .s = {0.00586f, 0.07802f},
+                             .t = {1.7969f, 1.92004f}};
+inline constexpr Box kBrowBox{.x = {-0.4805f, -0.43759f},
+                              .y = {-0.03388f, 0.0f},
+                              .z = {0.06083f, 0.07372f},
+                              .s = {0.02866f, 0.07882f},
+                              .t = {1.90539f, 1.94892f}};
+inline constexpr Box kPectoralBox{.x = {-0.34967f, -0.25816f},
+                                  .y = {-0.11809f, -0.04724f},
+                                  .z = {-0.05952f, 0.05625f},
+                                  .s = {0.1964f, 0.47938f},
+                                  .t = {1.29236f, 1.55936f}};
+inline constexpr Box kPelvicBox{.x = {-0.23396f, -0.13766f},
+                                .y = {-0.03877f, -0.00952f},
+                                .z = {-0.15219f, -0.07453f},
+                                .s = {0.73242f, 0.98698f},
+                                .t = {1.68977f, 1.88848f}};
+inline constexpr Box kTailBox{.x = {0.03744f, 0.49021f},
+                              .y = {-0.00678f, -0.00025f},
+                              .z = {-0.25152f, 0.25829f},
+                              .s = {0.49414f, 0.98356f},
+                              .t = {1.06413f, 1.61521f}};
+inline constexpr Box kEyeBox{.x = {-0.45036f, -0.40056f},
+                             .y = {-0.04651f, -0.02553f},
+                             .z = {-0.00024f, 0.0499f},
+                             .s = {0.00586f, 0.18164f},
+                             .t = {1.29102f, 1.4668f}};
 
 // The body's first stored strip where it starts and where it ends: rows 0
 // and 1 of columns 0 and 22.
@@ -80,6 +104,7 @@ inline V3 TailEdge(int c, int n)
 // (The spine starts a little behind the snout's box, so that the skin's
 // region, carried on to u = 0, stays inside the picture; the snout is
 // fitted onto its box.)
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = kJawBox.x.lo + 0.0035f,
     .tailX = kEnd0.x,
@@ -94,14 +119,15 @@ inline const BodyShape kBody{
                   {1.0f, 0.002f}},
     .egg = 0.12f,
 };
+// clang-format on
 
 // Where the body's columns stand (x, head to tail): 0 at the brow, 3 at the
 // eye, 12 at the pectoral fin, 16 at the pelvic fin, 17 and 18 at the
 // dorsal fin's first two roots, 21 at the tail's root, 22 at the stalk's end.
-constexpr float kColumnX[] = {kFront0.x, -0.4604f, -0.4429f, -0.42546f, -0.41704f, -0.40862f,
-                              -0.40020f, -0.39178f, -0.38336f, -0.37494f, -0.36652f, -0.35810f,
-                              kPectoralBox.x.lo, -0.3190f, -0.2880f, -0.2570f, kPelvicBox.x.lo, kDorsalBox.x.lo,
-                              kDorsalRearX, -0.0440f, -0.0020f, 0.0400f, kEnd0.x};
+constexpr float kColumnX[] = {kFront0.x,         -0.4604f,  -0.4429f,  -0.42546f, -0.41704f,       -0.40862f,
+                              -0.40020f,         -0.39178f, -0.38336f, -0.37494f, -0.36652f,       -0.35810f,
+                              kPectoralBox.x.lo, -0.3190f,  -0.2880f,  -0.2570f,  kPelvicBox.x.lo, kDorsalBox.x.lo,
+                              kDorsalRearX,      -0.0440f,  -0.0020f,  0.0400f,   kEnd0.x};
 static_assert(std::size(kColumnX) == static_cast<size_t>(kBodySize.columns));
 inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
 
@@ -124,19 +150,21 @@ constexpr float kDorsalRootX[] = {kDorsalBox.x.lo, kDorsalRearX, -0.055f, -0.030
 constexpr float kDorsalRootInset = 0.004f;
 // Its edge, column by column: it rises steeply, runs back high and long,
 // and its last columns hang back over the tail.
+// clang-format off
 inline const std::vector<V3> kDorsalEdge = {
     {-0.128f, 0.0f, 0.150f}, {-0.080f, 0.0f, 0.205f}, {-0.022f, 0.0f, 0.245f}, {0.045f, 0.0f, 0.272f},
     {0.112f, 0.0f, kDorsalBox.z.hi}, {0.172f, 0.0f, 0.262f}, {0.214f, 0.0f, 0.224f}, {kDorsalBox.x.hi, 0.0f, 0.172f},
     {0.236f, 0.0f, 0.118f},
 };
+// clang-format on
 
 // ---- the texture: 512 x 512, stored at t 1 to 2 ----
 
 inline const PictureSize kPicture{512, 512};
 // The body over u and theta / pi (back ridge to belly): the columns from the
 // first to the last fill the box's s, the ridge to the belly its t.
-inline const Region kSkin = RegionThrough(kBody.UOf(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f,
-                                          kBodyBox.t.hi, kBodyBox.t.lo);
+inline const Region kSkin =
+    RegionThrough(kBody.UOf(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f, kBodyBox.t.hi, kBodyBox.t.lo);
 // The dorsal fin and the tail, each as seen from the side on its own box.
 inline const SideView kDorsalPlane{RegionOf(kDorsalBox), kDorsalBox.x.lo, kDorsalBox.x.hi, kDorsalBox.z.lo,
                                    kDorsalBox.z.hi};
@@ -146,9 +174,11 @@ inline const Region kPectoralFin = RegionOf(kPectoralBox);
 inline const Region kPelvicFin = RegionOf(kPelvicBox);
 inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, kPicture);
 
+// clang-format off
 inline const EyeDome kEye{.x = kColumnX[kEyeSegment], .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi), .radius = 0.0249f,
                           .rings = {0.22f, 0.52f, 0.82f, 1.0f}, .lifts = {0.0075f, 0.0065f, 0.0042f, 0.0012f},
                           .phase = 0.0f};
+// clang-format on
 constexpr float kIrisRho = 0.80f;  // the eye proper, in rim radii; skin beyond
 
 }  // namespace fish02

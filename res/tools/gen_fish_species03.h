@@ -21,6 +21,7 @@ constexpr GridSize kBladeSize{kDorsalTableSize.rows - kDorsalSize.rows, kDorsalT
 
 // A pointed snout, a steep forehead up to the high back, a deep belly, a
 // short tail stalk; narrow oval sections.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.305f,
     .tailX = 0.235f,
@@ -34,6 +35,7 @@ inline const BodyShape kBody{
                   {0.42f, 0.037f}, {0.60f, 0.030f}, {0.80f, 0.020f}, {0.93f, 0.013f}, {1.0f, 0.004f}},
     .egg = 0.08f,
 };
+// clang-format on
 
 // Body column 0 just behind the mouth, column 15 at the tail root.
 inline const Segments kSegments = Segments::Even(0.045f, 1.0f, kBodySize.columns);
@@ -66,10 +68,12 @@ inline const std::vector<V3> kDorsalEdge = {
 
 // The anal fin, on segments 7 to 14: its edge, the long point at column 4.
 constexpr int kAnalFirstSegment = 7;
+// clang-format off
 inline const std::vector<V3> kAnalEdge = {{},  // the leading edge rises just off its root
                                           {-0.020f, 0, -0.300f}, {0.020f, 0, -0.392f}, {0.080f, 0, -0.440f},
                                           {0.370f, 0, -0.360f},  {0.232f, 0, -0.232f}, {0.206f, 0, -0.130f},
                                           {0.208f, 0, -0.068f}};
+// clang-format on
 
 // The tail: a fan with long upper and lower tips and a hollow edge between.
 inline V3 TailEdge(float a)
@@ -96,8 +100,12 @@ inline const Region kPectoralFin{0.63f, 0.28f, 0.79f, 0.48f};
 inline const Region kVentralFin{0.63f, 0.03f, 0.99f, 0.11f};
 inline const EyeDisc kEyeDisc{0.895f, 0.36f, 46.0f, kPicture};
 
-inline const EyeDome kEye{.x = -0.228f, .z = 0.040f, .radius = 0.048f, .rings = {0.0f, 0.55f, 1.0f},
-                          .lifts = {0.011f, 0.008f, 0.0015f}, .phase = kPi / 4};
+inline const EyeDome kEye{.x = -0.228f,
+                          .z = 0.040f,
+                          .radius = 0.048f,
+                          .rings = {0.0f, 0.55f, 1.0f},
+                          .lifts = {0.011f, 0.008f, 0.0015f},
+                          .phase = kPi / 4};
 constexpr float kIrisRho = 0.64f;  // the eye proper, in rim radii; skin beyond
 
 }  // namespace fish03

@@ -17,8 +17,11 @@ constexpr float kSnoutX = -0.5f, kTailRootX = 0.2997f;
 constexpr float U(float x) { return (x - kSnoutX) / (kTailRootX - kSnoutX); }
 
 // The box each stored table fills at size 1 (y on the stored -y half).
-inline constexpr Box kBodyBox{.x = {-0.4495f, 0.2997f}, .y = {-0.0848f, 0.0f}, .z = {-0.1292f, 0.2313f},
-                              .s = {0.068f, 0.994f}, .t = {1.006f, 1.580f}};
+inline constexpr Box kBodyBox{.x = {-0.4495f, 0.2997f},
+                              .y = {-0.0848f, 0.0f},
+                              .z = {-0.1292f, 0.2313f},
+                              .s = {0.068f, 0.994f},
+                              .t = {1.006f, 1.580f}};
 inline constexpr Box kLowerJawBox{.x = {-0.500f, -0.409f}, .y = {-0.060f, 0.0f}, .z = {-0.096f, -0.015f}};
 inline constexpr Box kUpperJawBox{.x = {-0.497f, -0.420f}, .y = {-0.060f, 0.0f}, .z = {-0.031f, 0.071f}};
 inline constexpr Box kDorsalBox{.x = {-0.228f, 0.391f}, .z = {0.108f, 0.297f}};
@@ -61,6 +64,7 @@ inline const Segments kSegments = ColumnSegments();
 // The side outline and the half thickness, over x: a steep forehead rising
 // from thick lips, the deepest point just behind the pectoral fin, a short
 // deep tail stalk.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = kSnoutX,
     .tailX = kTailRootX,
@@ -78,6 +82,7 @@ inline const BodyShape kBody{
                   {1.0f, 0.016f}},
     .egg = -0.14f,
 };
+// clang-format on
 
 // ---- the head, at size 1 (the +y half) ----
 
@@ -87,9 +92,9 @@ inline const BodyShape kBody{
 // -0.409) down to the throat at column 0. The lips overlap: the upper hangs
 // down to z -0.031 over the lower's top at -0.015.
 struct JawLine {
-    float cornerX, tipX;    // the mouth line's rear corner and its front
-    float cornerZ, tipZ;    // its height at the corner and at the front
-    float farTipX;          // the front of the row at column 0's far end (ridge or throat)
+    float cornerX, tipX;  // the mouth line's rear corner and its front
+    float cornerZ, tipZ;  // its height at the corner and at the front
+    float farTipX;        // the front of the row at column 0's far end (ridge or throat)
 };
 inline const JawLine kUpperLip{-0.420f, -0.497f, -0.026f, -0.031f, -0.486f};
 inline const JawLine kLowerLip{-0.409f, -0.500f, -0.015f, -0.019f, -0.493f};
@@ -139,8 +144,8 @@ inline const Region kPelvicFin{0.72f, 1.77f, 0.85f, 1.99f};
 inline const EyeDisc kEyeDisc{0.925f, 1.885f, 30.0f, kPicture};
 
 // The eye stands over segment 3, whose bend it takes, high on the head.
-inline const EyeDome kEye{.x = kEyeX, .z = 0.057f, .radius = 0.024f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.010f, 0.010f, 0.0f}};
+inline const EyeDome kEye{
+    .x = kEyeX, .z = 0.057f, .radius = 0.024f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.010f, 0.010f, 0.0f}};
 
 // The eyespot at the tail's base, on the side view.
 constexpr float kOcellusX = 0.330f, kOcellusZ = 0.056f, kOcellusRadius = 0.028f;

@@ -17,8 +17,8 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish05Body)>();
 
 // ---- the boxes the tables fill at size 1 (the y <= 0 half, as stored) ----
 
-inline constexpr Box kBodyBox{.x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f}, .z = {-0.204f, 0.172f},
-                              .s = {0.07f, 0.98f}, .t = {1.03f, 1.31f}};
+inline constexpr Box kBodyBox{
+    .x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f}, .z = {-0.204f, 0.172f}, .s = {0.07f, 0.98f}, .t = {1.03f, 1.31f}};
 inline constexpr Box kLowerHeadBox{.x = {-0.493f, -0.407f}, .z = {-0.142f, -0.057f}};
 inline constexpr Box kUpperHeadBox{.x = {-0.5f, -0.414f}, .z = {-0.084f, 0.065f}};
 inline constexpr Box kDorsalBox{.x = {-0.31f, 0.303f}, .y = {0.0f, 0.0f}, .z = {0.023f, 0.257f}};
@@ -50,12 +50,14 @@ constexpr float U(float x) { return (x - kSnoutX) / (kTailRootX - kSnoutX); }
 // A profile through the snout value, one value a column and the tail root's.
 inline Profile ColumnProfile(float snout, const float (&v)[14], float tail)
 {
+    // clang-format off
     return Profile{{0.0f, snout},        {U(-0.472f), 0.5f * (snout + v[0])}, {U(kColumnX[0]), v[0]},
                    {U(kColumnX[1]), v[1]},   {U(kColumnX[2]), v[2]},   {U(kColumnX[3]), v[3]},
                    {U(kColumnX[4]), v[4]},   {U(kColumnX[5]), v[5]},   {U(kColumnX[6]), v[6]},
                    {U(kColumnX[7]), v[7]},   {U(kColumnX[8]), v[8]},   {U(kColumnX[9]), v[9]},
                    {U(kColumnX[10]), v[10]}, {U(kColumnX[11]), v[11]}, {U(kColumnX[12]), v[12]},
                    {1.0f, tail}};
+    // clang-format on
 }
 
 // The half thickness the oval section needs for ring 4's half width at its
@@ -76,6 +78,7 @@ inline float Thick(int j) { return kSectionThickness[j]; }
 // A steep forehead over a small mouth at mid-height: back and belly close
 // to the mouth in front of column 0.
 constexpr float kMouthZ = -0.070f;
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = kSnoutX,
     .tailX = kTailRootX,
@@ -88,6 +91,7 @@ inline const BodyShape kBody{
                   {U(kColumnX[11]), Thick(11)}, {U(kColumnX[12]), Thick(12)}, {1.0f, Thick(13)}},
     .egg = 0.0f,
 };
+// clang-format on
 
 inline Segments ColumnSegments()
 {
@@ -156,8 +160,8 @@ constexpr float kPelvicSplay = 0.022f;  // off the midline, so the pair stands a
 inline const PictureSize kPicture{512, 512};
 // The body over u and theta / pi: its columns from the first (s lo) to the
 // tail root (s hi), the ridge at the top (t hi) and the belly at the bottom.
-inline const Region kSkin = RegionThrough(U(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f,
-                                          kBodyBox.t.hi, kBodyBox.t.lo);
+inline const Region kSkin =
+    RegionThrough(U(kColumnX[0]), 1.0f, kBodyBox.s.lo, kBodyBox.s.hi, 0.0f, 1.0f, kBodyBox.t.hi, kBodyBox.t.lo);
 // The head pieces in front of the body's first column have a rectangle of
 // their own, the same skin over u from the snout tip to kHeadU (a) and
 // theta / pi (b): the body's region has no room before its first column,
@@ -174,7 +178,10 @@ inline const Region kPectoralFin{0.72f, 1.34f, 0.99f, 1.50f};
 inline const Region kPelvicFin{0.72f, 1.53f, 0.99f, 1.70f};
 inline const EyeDisc kEyeDisc{0.855f, 1.845f, 44.0f, kPicture};
 
-inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi), .radius = 0.023f, .rings = {0.0f, 0.6f, 1.0f},
+inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi),
+                          .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),
+                          .radius = 0.023f,
+                          .rings = {0.0f, 0.6f, 1.0f},
                           .lifts = {0.008f, 0.006f, 0.0015f}};
 
 }  // namespace fish05

@@ -17,6 +17,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish06Body)>();
 
 // A pointed head, flat on top; the body deepest at its middle and nearly as
 // wide as deep in front, flatter toward the long tail stalk.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.44f,
     .tailX = 0.28f,
@@ -28,6 +29,7 @@ inline const BodyShape kBody{
                   {0.50f, 0.050f}, {0.70f, 0.036f}, {0.86f, 0.025f}, {1.0f, 0.013f}},
     .egg = 0.12f,
 };
+// clang-format on
 
 // Body column 0 just behind the gill cover (the eyes, the jaws and the gill
 // covers turn with the first bend angle and lie in front of it), column 8 at
@@ -37,7 +39,7 @@ inline const Segments kSegments = Segments::Even(0.2f, 1.0f, kBodySize.columns);
 // The jaws: the mouth line rises toward the tip (the mouth opens upward).
 // Their columns stand at these u, the tip first; only the front three move
 // when the mouth opens, and the eye lies behind them.
-constexpr float kJawU[] = {0.0f, 0.025f, 0.05f, 0.09f};  // the last column is the body's column 0
+constexpr float kJawU[] = {0.0f, 0.025f, 0.05f, 0.09f};       // the last column is the body's column 0
 constexpr float kMouthTheta[] = {0.30f, 0.36f, 0.42f, 0.5f};  // in pi, at the columns above
 
 // ---- the fins: segments (the class's map, in segments) and outlines ----
@@ -64,8 +66,8 @@ inline const std::vector<V3> kAnalEdge = {{0.012f, 0, -0.018f}, {0.058f, 0, -0.0
 // from the tail root in a turn) only edge the stalk and the lobes' bases.
 inline const std::vector<float> kTailSegments = {7.0f, 7.5f, 8.0f, 8.0f, 8.0f, 8.0f, 8.0f, 7.5f, 7.0f};
 // Edge points: x, and z about the stalk's middle.
-inline const std::vector<V3> kTailEdge = {{0.236f, 0, 0.064f}, {0.300f, 0, 0.076f}, {0.625f, 0, 0.150f},
-                                          {0.445f, 0, 0.050f}, {0.412f, 0, 0.000f}, {0.445f, 0, -0.050f},
+inline const std::vector<V3> kTailEdge = {{0.236f, 0, 0.064f},  {0.300f, 0, 0.076f},  {0.625f, 0, 0.150f},
+                                          {0.445f, 0, 0.050f},  {0.412f, 0, 0.000f},  {0.445f, 0, -0.050f},
                                           {0.625f, 0, -0.150f}, {0.300f, 0, -0.076f}, {0.236f, 0, -0.064f}};
 constexpr int kUpperStreamer = 2, kLowerStreamer = 6;  // their columns
 
@@ -118,7 +120,7 @@ inline const Region kPectoralFin{0.64f, 0.05f, 0.80f, 0.22f};
 inline const Region kPelvicFin{0.64f, 0.28f, 0.80f, 0.45f};
 inline const EyeDisc kEyeDisc{0.90f, 0.25f, 26.0f, kPicture};
 
-inline const EyeDome kEye{.x = -0.350f, .z = 0.018f, .radius = 0.026f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.010f, 0.007f, 0.0015f}};
+inline const EyeDome kEye{
+    .x = -0.350f, .z = 0.018f, .radius = 0.026f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.010f, 0.007f, 0.0015f}};
 
 }  // namespace fish06

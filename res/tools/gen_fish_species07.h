@@ -18,32 +18,67 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish07Body)>();
 
 // ---- the boxes the stored tables fill (y as stored) ----
 
-inline constexpr Box kBodyBox{.x = {-0.4280f, 0.3794f}, .y = {-0.0497f, 0.0f}, .z = {-0.0544f, 0.0530f},
-                              .s = {0.0750f, 0.9933f}, .t = {1.4922f, 1.7031f}};
-inline constexpr Box kUpperJawBox{.x = {-0.4733f, -0.4136f}, .y = {-0.0237f, 0.0f}, .z = {-0.0277f, 0.0337f},
-                                  .s = {0.0059f, 0.0839f}, .t = {1.5530f, 1.6651f}};
-inline constexpr Box kLowerJawBox{.x = {-0.4653f, -0.4136f}, .y = {-0.0198f, 0.0f}, .z = {-0.0365f, -0.0249f},
-                                  .s = {0.0151f, 0.0839f}, .t = {1.5272f, 1.5552f}};
-inline constexpr Box kDorsalBox{.x = {0.0219f, 0.1469f}, .y = {-0.0013f, -0.0003f}, .z = {0.0391f, 0.1190f},
-                                .s = {0.0059f, 0.3732f}, .t = {1.0059f, 1.2406f}};
-inline constexpr Box kPectoralBox{.x = {-0.3373f, -0.2349f}, .y = {-0.1294f, -0.0296f}, .z = {-0.0421f, 0.0273f},
-                                  .s = {0.0059f, 0.3708f}, .t = {1.2561f, 1.4775f}};
-inline constexpr Box kPelvicBox{.x = {0.0271f, 0.1074f}, .y = {-0.0587f, -0.0134f}, .z = {-0.0862f, -0.0449f},
-                                .s = {0.0059f, 0.3311f}, .t = {1.7549f, 1.9941f}};
+inline constexpr Box kBodyBox{.x = {-0.4280f, 0.3794f},
+                              .y = {-0.0497f, 0.0f},
+                              .z = {-0.0544f, 0.0530f},
+                              .s = {0.0750f, 0.9933f},
+                              .t = {1.4922f, 1.7031f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4733f, -0.4136f},
+                                  .y = {-0.0237f, 0.0f},
+                                  .z = {-0.0277f, 0.0337f},
+                                  .s = {0.0059f, 0.0839f},
+                                  .t = {1.5530f, 1.6651f}};
+inline constexpr Box kLowerJawBox{.x = {-0.4653f, -0.4136f},
+                                  .y = {-0.0198f, 0.0f},
+                                  .z = {-0.0365f, -0.0249f},
+                                  .s = {0.0151f, 0.0839f},
+                                  .t = {1.5272f, 1.5552f}};
+inline constexpr Box kDorsalBox{.x = {0.0219f, 0.1469f},
+                                .y = {-0.0013f, -0.0003f},
+                                .z = {0.0391f, 0.1190f},
+                                .s = {0.0059f, 0.3732f},
+                                .t = {1.0059f, 1.2406f}};
+inline constexpr Box kPectoralBox{.x = {-0.3373f, -0.2349f},
+                                  .y = {-0.1294f, -0.0296f},
+                                  .z = {-0.0421f, 0.0273f},
+                                  .s = {0.0059f, 0.3708f},
+                                  .t = {1.2561f, 1.4775f}};
+inline constexpr Box kPelvicBox{.x = {0.0271f, 0.1074f},
+                                .y = {-0.0587f, -0.0134f},
+                                .z = {-0.0862f, -0.0449f},
+                                .s = {0.0059f, 0.3311f},
+                                .t = {1.7549f, 1.9941f}};
 // The anal fin stores its +y side.
-inline constexpr Box kAnalBox{.x = {0.1704f, 0.2879f}, .y = {0.0003f, 0.0015f}, .z = {-0.1194f, -0.0299f},
-                              .s = {0.3457f, 0.7098f}, .t = {1.7168f, 1.9941f}};
-inline constexpr Box kTailBox{.x = {0.3255f, 0.4998f}, .y = {-0.0024f, -0.0003f}, .z = {-0.0414f, 0.0785f},
-                              .s = {0.3887f, 0.8747f}, .t = {1.0238f, 1.3583f}};
-inline constexpr Box kEyeBox{.x = {-0.4209f, -0.4052f}, .y = {-0.0253f, -0.0164f}, .z = {0.0130f, 0.0282f},
-                             .s = {0.7251f, 0.9447f}, .t = {1.7172f, 1.9301f}};
-inline constexpr Box kRostralBarbelBox{.x = {-0.5000f, -0.4606f}, .y = {-0.0162f, -0.0020f},
-                                       .z = {-0.0142f, -0.0089f}, .s = {0.6504f, 0.9006f}, .t = {1.4435f, 1.4759f}};
-inline constexpr Box kMaxillaryBarbelBox{.x = {-0.4855f, -0.4607f}, .y = {-0.0302f, -0.0095f},
-                                         .z = {-0.0419f, -0.0150f}, .s = {0.3887f, 0.5201f}, .t = {1.3693f, 1.4788f}};
+inline constexpr Box kAnalBox{.x = {0.1704f, 0.2879f},
+                              .y = {0.0003f, 0.0015f},
+                              .z = {-0.1194f, -0.0299f},
+                              .s = {0.3457f, 0.7098f},
+                              .t = {1.7168f, 1.9941f}};
+inline constexpr Box kTailBox{.x = {0.3255f, 0.4998f},
+                              .y = {-0.0024f, -0.0003f},
+                              .z = {-0.0414f, 0.0785f},
+                              .s = {0.3887f, 0.8747f},
+                              .t = {1.0238f, 1.3583f}};
+inline constexpr Box kEyeBox{.x = {-0.4209f, -0.4052f},
+                             .y = {-0.0253f, -0.0164f},
+                             .z = {0.0130f, 0.0282f},
+                             .s = {0.7251f, 0.9447f},
+                             .t = {1.7172f, 1.9301f}};
+inline constexpr Box kRostralBarbelBox{.x = {-0.5000f, -0.4606f},
+                                       .y = {-0.0162f, -0.0020f},
+                                       .z = {-0.0142f, -0.0089f},
+                                       .s = {0.6504f, 0.9006f},
+                                       .t = {1.4435f, 1.4759f}};
+inline constexpr Box kMaxillaryBarbelBox{.x = {-0.4855f, -0.4607f},
+                                         .y = {-0.0302f, -0.0095f},
+                                         .z = {-0.0419f, -0.0150f},
+                                         .s = {0.3887f, 0.5201f},
+                                         .t = {1.3693f, 1.4788f}};
+// clang-format off
 inline constexpr Box kMaxillaryBarbelTipBox{.x = {-0.4563f, -0.4398f}, .y = {-0.0580f, -0.0112f},
                                             .z = {-0.0690f, -0.0198f}, .s = {0.5348f, 0.5643f},
                                             .t = {1.3691f, 1.4766f}};
+// clang-format on
 
 // The back line, row 0 of the body on the midline, column by column: x, z
 // and its texture coordinates.
@@ -166,16 +201,22 @@ inline const std::vector<V3> kAnalEdge = {{0.2879f, 0, -0.0400f}, {0.2760f, 0, -
 // The tail (segment 11): its root down the tail root, its edge from the
 // upper rays lying along the top of the stalk, round the upper lobe, the
 // fork and the lower lobe back to the stalk's underside.
+// clang-format off
 inline const std::vector<V3> kTailEdge = {
     {0.3255f, 0, 0.0510f}, {0.4050f, 0, 0.0690f}, {0.4998f, 0, 0.0785f}, {0.4780f, 0, 0.0600f},
     {0.4590f, 0, 0.0450f}, {0.4430f, 0, 0.0310f}, {0.4330f, 0, 0.0186f}, {0.4430f, 0, 0.0060f},
     {0.4590f, 0, -0.0080f}, {0.4780f, 0, -0.0230f}, {0.4960f, 0, -0.0414f}, {0.4100f, 0, -0.0290f},
     {0.3760f, 0, -0.0120f}};
+// clang-format on
 constexpr int kUpperTip = 2, kNotch = 6, kLowerTip = 10;  // their columns
 
 // ---- the eye: on the head over body column 0 ----
-inline const EyeDome kEye{.x = -0.41305f, .z = 0.0206f, .radius = 0.0078f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.0060f, 0.0040f, 0.0005f}, .phase = 0.25f * kPi};
+inline const EyeDome kEye{.x = -0.41305f,
+                          .z = 0.0206f,
+                          .radius = 0.0078f,
+                          .rings = {0.0f, 0.6f, 1.0f},
+                          .lifts = {0.0060f, 0.0040f, 0.0005f},
+                          .phase = 0.25f * kPi};
 // The eye proper in radii of the eye's disc: more than the whole disc, so
 // that the pupil fills half of the small eye and it shows.
 constexpr float kEyeProper = 1.25f;
@@ -201,8 +242,8 @@ inline const SideView kSkin = [] {
     const RidgePoint a = kRidge[0], b = kRidge[5];
     const float ds = (kRidge[11].s - a.s) / (kRidge[11].x - a.x), dt = (b.t - a.t) / (b.z - a.z);
     const float x0 = kSnoutX, x1 = kBodyBox.x.hi, z0 = kBodyBox.z.lo, z1 = b.z;
-    return SideView{{a.s + ds * (x0 - a.x), a.t + dt * (z0 - a.z), a.s + ds * (x1 - a.x), a.t + dt * (z1 - a.z)},
-                    x0, x1, z0, z1};
+    return SideView{
+        {a.s + ds * (x0 - a.x), a.t + dt * (z0 - a.z), a.s + ds * (x1 - a.x), a.t + dt * (z1 - a.z)}, x0, x1, z0, z1};
 }();
 // The midline fins, each seen from the side on its box.
 inline const SideView kDorsalFin = SideOf(kDorsalBox);

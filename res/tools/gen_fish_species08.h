@@ -79,26 +79,56 @@ inline float HeadZ(float t)
 
 // ---- the box every table fills at size 1 (its stored half) ----
 
-inline constexpr Box kBodyBox{.x = {-0.3895f, 0.3002f}, .y = {-0.0661f, 0.0f}, .z = {-0.1441f, 0.1959f},
-                              .s = {0.1414f, 0.9875f}, .t = {1.0530f, 1.3265f}};
-inline constexpr Box kUpperJawBox{.x = {-0.4985f, -0.3875f}, .y = {-0.0560f, 0.0f}, .z = {-0.0605f, 0.0721f},
-                                  .s = {0.0076f, 0.1439f}, .t = {1.1409f, 1.2269f}};
-inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.3883f}, .y = {-0.0521f, 0.0f}, .z = {-0.0827f, -0.0218f},
-                                  .s = {0.0059f, 0.1429f}, .t = {1.1023f, 1.1541f}};
-inline constexpr Box kSpinyDorsalBox{.x = {-0.2272f, 0.0437f}, .y = {-0.0019f, -0.0003f}, .z = {0.1253f, 0.2563f},
-                                     .s = {0.2988f, 0.9466f}, .t = {1.3463f, 1.4971f}};
-inline constexpr Box kSoftDorsalBox{.x = {0.0120f, 0.2455f}, .y = {-0.0027f, -0.0003f}, .z = {0.0246f, 0.1721f},
-                                    .s = {0.0460f, 0.7078f}, .t = {1.7881f, 1.9971f}};
-inline constexpr Box kPectoralBox{.x = {-0.2493f, 0.0033f}, .y = {-0.1437f, -0.0582f}, .z = {-0.0791f, 0.0407f},
-                                  .s = {0.0059f, 0.5079f}, .t = {1.6223f, 1.7419f}};
-inline constexpr Box kPelvicBox{.x = {-0.2328f, -0.1065f}, .y = {-0.0559f, -0.0205f}, .z = {-0.2557f, -0.1340f},
-                                .s = {0.0059f, 0.2845f}, .t = {1.3576f, 1.4971f}};
-inline constexpr Box kAnalBox{.x = {-0.0004f, 0.2285f}, .y = {-0.0003f, 0.0016f}, .z = {-0.1878f, -0.0851f},
-                              .s = {0.0059f, 0.5091f}, .t = {1.5029f, 1.6158f}};
-inline constexpr Box kTailBox{.x = {0.2470f, 0.4994f}, .y = {-0.0054f, 0.0003f}, .z = {-0.1734f, 0.1249f},
-                              .s = {0.5224f, 0.9931f}, .t = {1.5042f, 1.7822f}};
-inline constexpr Box kEyeBox{.x = {-0.3955f, -0.3384f}, .y = {-0.0580f, -0.0359f}, .z = {0.0054f, 0.0631f},
-                             .s = {0.7207f, 0.9915f}, .t = {1.8604f, 1.9971f}};
+inline constexpr Box kBodyBox{.x = {-0.3895f, 0.3002f},
+                              .y = {-0.0661f, 0.0f},
+                              .z = {-0.1441f, 0.1959f},
+                              .s = {0.1414f, 0.9875f},
+                              .t = {1.0530f, 1.3265f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4985f, -0.3875f},
+                                  .y = {-0.0560f, 0.0f},
+                                  .z = {-0.0605f, 0.0721f},
+                                  .s = {0.0076f, 0.1439f},
+                                  .t = {1.1409f, 1.2269f}};
+inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.3883f},
+                                  .y = {-0.0521f, 0.0f},
+                                  .z = {-0.0827f, -0.0218f},
+                                  .s = {0.0059f, 0.1429f},
+                                  .t = {1.1023f, 1.1541f}};
+inline constexpr Box kSpinyDorsalBox{.x = {-0.2272f, 0.0437f},
+                                     .y = {-0.0019f, -0.0003f},
+                                     .z = {0.1253f, 0.2563f},
+                                     .s = {0.2988f, 0.9466f},
+                                     .t = {1.3463f, 1.4971f}};
+inline constexpr Box kSoftDorsalBox{.x = {0.0120f, 0.2455f},
+                                    .y = {-0.0027f, -0.0003f},
+                                    .z = {0.0246f, 0.1721f},
+                                    .s = {0.0460f, 0.7078f},
+                                    .t = {1.7881f, 1.9971f}};
+inline constexpr Box kPectoralBox{.x = {-0.2493f, 0.0033f},
+                                  .y = {-0.1437f, -0.0582f},
+                                  .z = {-0.0791f, 0.0407f},
+                                  .s = {0.0059f, 0.5079f},
+                                  .t = {1.6223f, 1.7419f}};
+inline constexpr Box kPelvicBox{.x = {-0.2328f, -0.1065f},
+                                .y = {-0.0559f, -0.0205f},
+                                .z = {-0.2557f, -0.1340f},
+                                .s = {0.0059f, 0.2845f},
+                                .t = {1.3576f, 1.4971f}};
+inline constexpr Box kAnalBox{.x = {-0.0004f, 0.2285f},
+                              .y = {-0.0003f, 0.0016f},
+                              .z = {-0.1878f, -0.0851f},
+                              .s = {0.0059f, 0.5091f},
+                              .t = {1.5029f, 1.6158f}};
+inline constexpr Box kTailBox{.x = {0.2470f, 0.4994f},
+                              .y = {-0.0054f, 0.0003f},
+                              .z = {-0.1734f, 0.1249f},
+                              .s = {0.5224f, 0.9931f},
+                              .t = {1.5042f, 1.7822f}};
+inline constexpr Box kEyeBox{.x = {-0.3955f, -0.3384f},
+                             .y = {-0.0580f, -0.0359f},
+                             .z = {0.0054f, 0.0631f},
+                             .s = {0.7207f, 0.9915f},
+                             .t = {1.8604f, 1.9971f}};
 
 // ---- the body ----
 
@@ -197,6 +227,7 @@ constexpr float kSoftEdge[][2] = {{0.0437f, 0.1721f}, {0.0760f, 0.1690f}, {0.110
                                   {0.2290f, 0.1050f}, {0.2455f, 0.0800f}, {0.2440f, 0.0520f}};
 // The anal fin's edge (x, z): deep in front, its rays lying back to a point
 // under the stalk.
+// clang-format off
 constexpr float kAnalEdge[][2] = {{0.0150f, -0.1580f}, {0.0420f, -0.1750f}, {0.0680f, -0.1840f},
                                   {0.0960f, -0.1878f}, {0.1260f, -0.1850f}, {0.1560f, -0.1760f},
                                   {0.1840f, -0.1620f}, {0.2080f, -0.1430f}, {0.2285f, -0.1200f},
@@ -209,6 +240,7 @@ constexpr float kTailEdge[][2] = {
     {0.4950f, 0.0550f},  {0.4980f, 0.0250f},  {0.4994f, -0.0050f}, {0.4994f, -0.0350f}, {0.4994f, -0.0650f},
     {0.4980f, -0.0950f}, {0.4950f, -0.1200f}, {0.4900f, -0.1450f}, {0.4800f, -0.1640f}, {0.4500f, -0.1734f},
     {0.4100f, -0.1600f}, {0.3700f, -0.1350f}, {0.3400f, -0.1100f}, {0.3150f, -0.0900f}};
+// clang-format on
 
 // The pectoral fin: a long, rounded paddle from a short base in the flank
 // behind the gill cover, held out sideways and back along the body, its
@@ -243,8 +275,11 @@ inline const Region kTailFin = RegionOf(kTailBox);
 inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, PictureSize{256, 512});
 
 // The eye: high on the head behind the snout, its centre at its box's.
-inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi), .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),
-                          .radius = 0.0290f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.012f, 0.009f, 0.0f}};
+inline const EyeDome kEye{.x = 0.5f * (kEyeBox.x.lo + kEyeBox.x.hi),
+                          .z = 0.5f * (kEyeBox.z.lo + kEyeBox.z.hi),
+                          .radius = 0.0290f,
+                          .rings = {0.0f, 0.6f, 1.0f},
+                          .lifts = {0.012f, 0.009f, 0.0f}};
 
 // The marks of the flank (x, z of the side view): the blotch mid-flank and
 // the pale-edged spot low on the gill cover.

@@ -36,9 +36,9 @@ constexpr float ColumnU(int j) { return U(kRidge[j].x); }
 
 // Belly heights and half thickness at the columns, head to tail root.
 constexpr float kBellyZ[] = {-0.1024f, -0.128f, -0.160f, -0.190f, -0.214f, -0.2239f,
-                             -0.206f, -0.156f, -0.084f, -0.068f, -0.060f, -0.058f};
+                             -0.206f,  -0.156f, -0.084f, -0.068f, -0.060f, -0.058f};
 constexpr float kHalfWidth[] = {0.044f, 0.060f, 0.071f, 0.0793f, 0.078f, 0.072f,
-                                0.061f, 0.047f, 0.033f, 0.025f, 0.018f, 0.014f};
+                                0.061f, 0.047f, 0.033f, 0.025f,  0.018f, 0.014f};
 
 inline Profile ColumnProfile(float snout, const float* values, float tail)
 {
@@ -69,26 +69,56 @@ inline const Segments kSegments = ColumnSegments();
 // ---- the box every table fills at size 1 (its stored half) ----
 
 // y as stored: the y <= 0 half (the anal fin: its +y half).
-inline constexpr Box kBodyBox{.x = {-0.4451f, 0.3473f}, .y = {-0.0793f, 0.0f}, .z = {-0.2239f, 0.1758f},
-                              .s = {0.0699f, 0.9938f}, .t = {1.0089f, 1.6008f}};
-inline constexpr Box kUpperJawBox{.x = {-0.4905f, -0.4280f}, .y = {-0.0540f, 0.0f}, .z = {-0.0844f, 0.0224f},
-                                  .s = {0.0169f, 0.1451f}, .t = {1.2337f, 1.3736f}};
-inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.4280f}, .y = {-0.0441f, 0.0f}, .z = {-0.1024f, -0.0222f},
-                                  .s = {0.0059f, 0.1411f}, .t = {1.1887f, 1.3076f}};
-inline constexpr Box kDorsalBox{.x = {-0.0650f, 0.1420f}, .y = {-0.0030f, -0.0003f}, .z = {0.0879f, 0.2698f},
-                                .s = {0.2168f, 0.4847f}, .t = {1.7717f, 1.9941f}};
-inline constexpr Box kKeelBox{.x = {0.1870f, 0.2725f}, .y = {-0.0007f, -0.0003f}, .z = {0.0331f, 0.0813f},
-                              .s = {0.0059f, 0.1579f}, .t = {1.7441f, 1.8297f}};
-inline constexpr Box kPectoralBox{.x = {-0.2909f, -0.1389f}, .y = {-0.1543f, -0.0364f}, .z = {-0.1653f, -0.0967f},
-                                  .s = {0.1699f, 0.4881f}, .t = {1.6113f, 1.7595f}};
-inline constexpr Box kPelvicBox{.x = {-0.0724f, 0.0409f}, .y = {-0.0677f, -0.0181f}, .z = {-0.2687f, -0.2058f},
-                                .s = {0.0059f, 0.2033f}, .t = {1.8427f, 1.9941f}};
-inline constexpr Box kAnalBox{.x = {0.1095f, 0.2634f}, .y = {0.0003f, 0.0029f}, .z = {-0.2533f, -0.0718f},
-                              .s = {0.5020f, 0.7871f}, .t = {1.6121f, 1.9485f}};
-inline constexpr Box kTailBox{.x = {0.3027f, 0.4999f}, .y = {-0.0030f, -0.0003f}, .z = {-0.2221f, 0.1593f},
-                              .s = {0.7974f, 0.9941f}, .t = {1.6137f, 1.9941f}};
-inline constexpr Box kEyeBox{.x = {-0.4504f, -0.4198f}, .y = {-0.0609f, -0.0422f}, .z = {-0.0564f, -0.0249f},
-                             .s = {0.0059f, 0.1280f}, .t = {1.6113f, 1.7334f}};
+inline constexpr Box kBodyBox{.x = {-0.4451f, 0.3473f},
+                              .y = {-0.0793f, 0.0f},
+                              .z = {-0.2239f, 0.1758f},
+                              .s = {0.0699f, 0.9938f},
+                              .t = {1.0089f, 1.6008f}};
+inline constexpr Box kUpperJawBox{.x = {-0.4905f, -0.4280f},
+                                  .y = {-0.0540f, 0.0f},
+                                  .z = {-0.0844f, 0.0224f},
+                                  .s = {0.0169f, 0.1451f},
+                                  .t = {1.2337f, 1.3736f}};
+inline constexpr Box kLowerJawBox{.x = {-0.5000f, -0.4280f},
+                                  .y = {-0.0441f, 0.0f},
+                                  .z = {-0.1024f, -0.0222f},
+                                  .s = {0.0059f, 0.1411f},
+                                  .t = {1.1887f, 1.3076f}};
+inline constexpr Box kDorsalBox{.x = {-0.0650f, 0.1420f},
+                                .y = {-0.0030f, -0.0003f},
+                                .z = {0.0879f, 0.2698f},
+                                .s = {0.2168f, 0.4847f},
+                                .t = {1.7717f, 1.9941f}};
+inline constexpr Box kKeelBox{.x = {0.1870f, 0.2725f},
+                              .y = {-0.0007f, -0.0003f},
+                              .z = {0.0331f, 0.0813f},
+                              .s = {0.0059f, 0.1579f},
+                              .t = {1.7441f, 1.8297f}};
+inline constexpr Box kPectoralBox{.x = {-0.2909f, -0.1389f},
+                                  .y = {-0.1543f, -0.0364f},
+                                  .z = {-0.1653f, -0.0967f},
+                                  .s = {0.1699f, 0.4881f},
+                                  .t = {1.6113f, 1.7595f}};
+inline constexpr Box kPelvicBox{.x = {-0.0724f, 0.0409f},
+                                .y = {-0.0677f, -0.0181f},
+                                .z = {-0.2687f, -0.2058f},
+                                .s = {0.0059f, 0.2033f},
+                                .t = {1.8427f, 1.9941f}};
+inline constexpr Box kAnalBox{.x = {0.1095f, 0.2634f},
+                              .y = {0.0003f, 0.0029f},
+                              .z = {-0.2533f, -0.0718f},
+                              .s = {0.5020f, 0.7871f},
+                              .t = {1.6121f, 1.9485f}};
+inline constexpr Box kTailBox{.x = {0.3027f, 0.4999f},
+                              .y = {-0.0030f, -0.0003f},
+                              .z = {-0.2221f, 0.1593f},
+                              .s = {0.7974f, 0.9941f},
+                              .t = {1.6137f, 1.9941f}};
+inline constexpr Box kEyeBox{.x = {-0.4504f, -0.4198f},
+                             .y = {-0.0609f, -0.0422f},
+                             .z = {-0.0564f, -0.0249f},
+                             .s = {0.0059f, 0.1280f},
+                             .t = {1.6113f, 1.7334f}};
 
 // ---- the texture: 512 x 256, laid at t 1..2 ----
 
@@ -122,8 +152,8 @@ constexpr float AnalEdgeT(float a)
 // ---- the fins, at size 1 (built on the +y side) ----
 
 // The eye: on the head at mid-height, a domed disc.
-inline const EyeDome kEye{.x = -0.4351f, .z = -0.04065f, .radius = 0.0155f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.017f, 0.012f, 0.0f}};
+inline const EyeDome kEye{
+    .x = -0.4351f, .z = -0.04065f, .radius = 0.0155f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.017f, 0.012f, 0.0f}};
 
 // Dorsal: the bend of its columns, in segments (5, the mean of 5 and 6, ...).
 constexpr float kDorsalSegments[] = {5.0f, 5.5f, 5.5f, 6.0f, 6.5f, 6.5f, 7.0f, 7.0f};

@@ -76,7 +76,7 @@ inline constexpr float kEgg = 0.15f;
 // A smooth curve through one value per body column (Catmull-Rom), over
 // u = column / 17.
 struct ColumnCurve {
-    float ColumnShape::* field;
+    float ColumnShape::*field;
     float operator()(float u) const
     {
         const float j = std::clamp(u, 0.0f, 1.0f) * kLastColumn;
@@ -92,8 +92,8 @@ struct ColumnCurve {
 // The body between its columns: u = column / 17, theta from the back ridge
 // (0) to the belly line (pi).
 struct SwordtailBody {
-    ColumnCurve x{&ColumnShape::x}, top{&ColumnShape::top}, belly{&ColumnShape::belly},
-        width{&ColumnShape::width}, lean{&ColumnShape::lean};
+    ColumnCurve x{&ColumnShape::x}, top{&ColumnShape::top}, belly{&ColumnShape::belly}, width{&ColumnShape::width},
+        lean{&ColumnShape::lean};
 
     float Mid(float u) const { return 0.5f * (top(u) + belly(u)); }
     V3 Surface(float u, float theta) const
@@ -162,8 +162,12 @@ inline const SwordtailBody& Body()
 
 // ---- the tables' boxes (x, y as stored on the y <= 0 half, z, s, t) -----------
 
-inline constexpr Box kBodyBox{.x = {-0.464683f, 0.345231f}, .y = {-0.0863688f, 0.0f}, .z = {-0.128643f, 0.13026f},
-                              .s = {0.047137f, 0.993748f}, .t = {1.09668f, 1.31309f}};
+inline constexpr Box kBodyBox{.x = {-0.464683f, 0.345231f},
+                              .y = {-0.0863688f, 0.0f},
+                              .z = {-0.128643f, 0.13026f},
+                              .s = {0.047137f, 0.993748f},
+                              .t = {1.09668f, 1.31309f}};
+// clang-format off
 inline constexpr Box kUpperJawBox{.x = {-0.5f, -0.450723f}, .y = {-0.0453241f, 0.0f},
                                   .z = {-0.0688345f, -0.00209942f}, .s = {0.00585938f, 0.100829f},
                                   .t = {1.1553f, 1.2028f}};
@@ -182,10 +186,17 @@ inline constexpr Box kPelvicBox{.x = {-0.101428f, 0.00656646f}, .y = {-0.126534f
 inline constexpr Box kGonopodiumBox{.x = {0.107465f, 0.239545f}, .y = {-0.00207572f, -0.00024997f},
                                     .z = {-0.181064f, -0.0653952f}, .s = {0.451172f, 0.993015f},
                                     .t = {1.50529f, 1.72972f}};
-inline constexpr Box kTailBox{.x = {0.275658f, 0.499489f}, .y = {-0.00348866f, -0.00024997f},
-                              .z = {-0.13731f, 0.128873f}, .s = {0.00585935f, 0.437511f}, .t = {1.50293f, 1.75959f}};
-inline constexpr Box kEyeBox{.x = {-0.433381f, -0.385966f}, .y = {-0.0715898f, -0.0455963f},
-                             .z = {-0.0314467f, 0.0156149f}, .s = {0.00585936f, 0.18913f}, .t = {1.00293f, 1.08792f}};
+// clang-format on
+inline constexpr Box kTailBox{.x = {0.275658f, 0.499489f},
+                              .y = {-0.00348866f, -0.00024997f},
+                              .z = {-0.13731f, 0.128873f},
+                              .s = {0.00585935f, 0.437511f},
+                              .t = {1.50293f, 1.75959f}};
+inline constexpr Box kEyeBox{.x = {-0.433381f, -0.385966f},
+                             .y = {-0.0715898f, -0.0455963f},
+                             .z = {-0.0314467f, 0.0156149f},
+                             .s = {0.00585936f, 0.18913f},
+                             .t = {1.00293f, 1.08792f}};
 
 // ---- the texture: 512 x 512; every part maps into t 1 .. 2 ---------------------
 
@@ -193,17 +204,17 @@ inline const PictureSize kPicture{512, 512};
 // The body and the jaws as seen from the side.
 inline const SideView kSkin{{0.047137f, 1.09668f, 0.993748f, 1.31309f}, -0.464683f, 0.345231f, -0.128643f, 0.13026f};
 // The jaws' own stretch of the side view in front of the body.
-inline const SideView kUpperJawSkin{{0.00585938f, 1.1553f, 0.100829f, 1.2028f}, -0.5f, -0.450723f, -0.0688345f,
-                                    -0.00209942f};
-inline const SideView kLowerJawSkin{{0.0128275f, 1.12933f, 0.0994707f, 1.15942f}, -0.494038f, -0.443262f,
-                                    -0.0895843f, -0.063675f};
+inline const SideView kUpperJawSkin{
+    {0.00585938f, 1.1553f, 0.100829f, 1.2028f}, -0.5f, -0.450723f, -0.0688345f, -0.00209942f};
+inline const SideView kLowerJawSkin{
+    {0.0128275f, 1.12933f, 0.0994707f, 1.15942f}, -0.494038f, -0.443262f, -0.0895843f, -0.063675f};
 // The midline fins, each seen from the side over its own rectangle.
-inline const SideView kDorsalSide{{0.00585938f, 1.76631f, 0.990605f, 1.99707f}, -0.127977f, 0.231678f, 0.0427489f,
-                                  0.211308f};
-inline const SideView kGonopodiumSide{{0.451172f, 1.50529f, 0.993015f, 1.72972f}, 0.107465f, 0.239545f, -0.181064f,
-                                      -0.0653952f};
-inline const SideView kTailSide{{0.00585935f, 1.50293f, 0.437511f, 1.75959f}, 0.275658f, 0.499489f, -0.13731f,
-                                0.128873f};
+inline const SideView kDorsalSide{
+    {0.00585938f, 1.76631f, 0.990605f, 1.99707f}, -0.127977f, 0.231678f, 0.0427489f, 0.211308f};
+inline const SideView kGonopodiumSide{
+    {0.451172f, 1.50529f, 0.993015f, 1.72972f}, 0.107465f, 0.239545f, -0.181064f, -0.0653952f};
+inline const SideView kTailSide{
+    {0.00585935f, 1.50293f, 0.437511f, 1.75959f}, 0.275658f, 0.499489f, -0.13731f, 0.128873f};
 // The paired fins over a (along the edge) and b (root 0 to edge 1).
 inline const Region kPectoralFin{0.00585935f, 1.32024f, 0.515667f, 1.49707f};
 inline const Region kPelvicFin{0.654135f, 1.31934f, 0.994141f, 1.49565f};
@@ -251,14 +262,14 @@ inline V3 SwordLower(float a) { return SwordAxis(a) - SwordUp() * SwordHalfWidth
 // back over the fan's truncate edge down to its lower corner, out along the
 // sword's upper margin to its tip and back along its lower margin, to the
 // first, shortest of its rays under the stalk.
-constexpr int kSwordFrom = 12;  // the fan's lower corner: the sword's columns follow
+constexpr int kSwordFrom = 12;          // the fan's lower corner: the sword's columns follow
 constexpr float kSwordFreeFrom = 0.5f;  // where the sword leaves the fan's lower corner
-constexpr int kSwordTip = 17;   // the column at the sword's tip
+constexpr int kSwordTip = 17;           // the column at the sword's tip
 inline const std::vector<V3> kTailEdge = [] {
     std::vector<V3> edge = {
-        {0.352f, 0, 0.046f}, {0.364f, 0, 0.080f}, {0.378f, 0, 0.106f}, {0.392f, 0, 0.123f},
-        {0.403f, 0, kTailBox.z.hi}, {0.409f, 0, 0.108f}, {0.412f, 0, 0.082f}, {0.413f, 0, 0.056f},
-        {0.413f, 0, 0.030f}, {0.411f, 0, 0.004f}, {0.408f, 0, -0.022f}, {0.404f, 0, -0.048f},
+        {0.352f, 0, 0.046f},        {0.364f, 0, 0.080f}, {0.378f, 0, 0.106f},  {0.392f, 0, 0.123f},
+        {0.403f, 0, kTailBox.z.hi}, {0.409f, 0, 0.108f}, {0.412f, 0, 0.082f},  {0.413f, 0, 0.056f},
+        {0.413f, 0, 0.030f},        {0.411f, 0, 0.004f}, {0.408f, 0, -0.022f}, {0.404f, 0, -0.048f},
         {0.400f, 0, -0.070f},
     };
     for (float a : {kSwordFreeFrom, kSwordPointFrom, 0.83f, 0.92f})

@@ -13,6 +13,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish11Body)>();
 // A broad, blunt head under a bony shield that climbs to the tall dorsal fin,
 // a flat belly, and a body that narrows to a slim, flattened tail stalk;
 // sections wider toward the belly.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.44f,
     .tailX = 0.33f,
@@ -25,6 +26,7 @@ inline const BodyShape kBody{
                   {0.50f, 0.070f}, {0.66f, 0.050f}, {0.80f, 0.032f}, {0.92f, 0.016f}, {1.0f, 0.004f}},
     .egg = -0.15f,
 };
+// clang-format on
 
 // Body column 0 stands at the eye (the eye, jaws and barbels turn with the
 // first bend angle); the last at the tail root, where the tail turns.
@@ -47,8 +49,12 @@ inline const Region kBarbels{0.68f, 0.05f, 0.80f, 0.20f};
 inline const EyeDisc kEyeDisc{0.91f, 0.25f, 26.0f, kPicture};
 
 // Large eyes set high on the head.
-inline const EyeDome kEye{.x = kFirstColumnX, .z = 0.026f, .radius = 0.030f, .rings = {0.0f, 0.62f, 1.0f},
-                          .lifts = {0.011f, 0.008f, 0.001f}, .phase = 0.3f};
+inline const EyeDome kEye{.x = kFirstColumnX,
+                          .z = 0.026f,
+                          .radius = 0.030f,
+                          .rings = {0.0f, 0.62f, 1.0f},
+                          .lifts = {0.011f, 0.008f, 0.001f},
+                          .phase = 0.3f};
 
 // The tail: deeply forked, its pointed lobes this far behind and above (and
 // below) the root, the fork this far behind it.

@@ -20,30 +20,58 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish12Body)>();
 
 // ---- the box every table fills at size 1 (its stored y <= 0 half) ----------------
 
-inline constexpr Box kBodyBox{.x = {-0.4593f, 0.3333f}, .y = {-0.0705f, 0.0f}, .z = {-0.0772f, 0.1234f},
-                              .s = {0.0541f, 0.9929f}, .t = {1.3418f, 1.7012f}};
-inline constexpr Box kUpperJawBox{.x = {-0.5f, -0.4482f}, .y = {-0.0333f, 0.0f}, .z = {-0.0060f, 0.0639f},
-                                  .s = {0.0059f, 0.0672f}, .t = {1.4794f, 1.5947f}};
-inline constexpr Box kLowerJawBox{.x = {-0.4952f, -0.4576f}, .y = {-0.0333f, 0.0f}, .z = {-0.0211f, 0.0089f},
-                                  .s = {0.0116f, 0.0561f}, .t = {1.4423f, 1.4968f}};
-inline constexpr Box kDorsalBox{.x = {-0.1193f, 0.0687f}, .y = {-0.0018f, -0.0003f}, .z = {0.0977f, 0.2619f},
-                                .s = {0.0059f, 0.3245f}, .t = {1.7144f, 1.9926f}};
-inline constexpr Box kPectoralBox{.x = {-0.3156f, -0.1600f}, .y = {-0.1747f, -0.0421f}, .z = {-0.0666f, 0.0267f},
-                                  .s = {0.3418f, 0.7247f}, .t = {1.7129f, 1.9914f}};
-inline constexpr Box kPelvicBox{.x = {-0.0992f, 0.0320f}, .y = {-0.1068f, -0.0228f}, .z = {-0.1612f, -0.0593f},
-                                .s = {0.7363f, 0.9932f}, .t = {1.7129f, 1.9554f}};
-inline constexpr Box kAnalBox{.x = {0.0253f, 0.3194f}, .y = {-0.0026f, -0.0003f}, .z = {-0.2610f, -0.0095f},
-                              .s = {0.6198f, 0.9941f}, .t = {1.0080f, 1.3283f}};
-inline constexpr Box kTailBox{.x = {0.2693f, 0.5f}, .y = {-0.0035f, -0.0003f}, .z = {-0.0805f, 0.1733f},
-                              .s = {0.3145f, 0.6078f}, .t = {1.0068f, 1.3295f}};
-inline constexpr Box kEyeBox{.x = {-0.4429f, -0.3967f}, .y = {-0.0498f, -0.0276f}, .z = {0.0140f, 0.0588f},
-                             .s = {0.0091f, 0.3004f}, .t = {1.0075f, 1.2882f}};
+inline constexpr Box kBodyBox{.x = {-0.4593f, 0.3333f},
+                              .y = {-0.0705f, 0.0f},
+                              .z = {-0.0772f, 0.1234f},
+                              .s = {0.0541f, 0.9929f},
+                              .t = {1.3418f, 1.7012f}};
+inline constexpr Box kUpperJawBox{.x = {-0.5f, -0.4482f},
+                                  .y = {-0.0333f, 0.0f},
+                                  .z = {-0.0060f, 0.0639f},
+                                  .s = {0.0059f, 0.0672f},
+                                  .t = {1.4794f, 1.5947f}};
+inline constexpr Box kLowerJawBox{.x = {-0.4952f, -0.4576f},
+                                  .y = {-0.0333f, 0.0f},
+                                  .z = {-0.0211f, 0.0089f},
+                                  .s = {0.0116f, 0.0561f},
+                                  .t = {1.4423f, 1.4968f}};
+inline constexpr Box kDorsalBox{.x = {-0.1193f, 0.0687f},
+                                .y = {-0.0018f, -0.0003f},
+                                .z = {0.0977f, 0.2619f},
+                                .s = {0.0059f, 0.3245f},
+                                .t = {1.7144f, 1.9926f}};
+inline constexpr Box kPectoralBox{.x = {-0.3156f, -0.1600f},
+                                  .y = {-0.1747f, -0.0421f},
+                                  .z = {-0.0666f, 0.0267f},
+                                  .s = {0.3418f, 0.7247f},
+                                  .t = {1.7129f, 1.9914f}};
+inline constexpr Box kPelvicBox{.x = {-0.0992f, 0.0320f},
+                                .y = {-0.1068f, -0.0228f},
+                                .z = {-0.1612f, -0.0593f},
+                                .s = {0.7363f, 0.9932f},
+                                .t = {1.7129f, 1.9554f}};
+inline constexpr Box kAnalBox{.x = {0.0253f, 0.3194f},
+                              .y = {-0.0026f, -0.0003f},
+                              .z = {-0.2610f, -0.0095f},
+                              .s = {0.6198f, 0.9941f},
+                              .t = {1.0080f, 1.3283f}};
+inline constexpr Box kTailBox{.x = {0.2693f, 0.5f},
+                              .y = {-0.0035f, -0.0003f},
+                              .z = {-0.0805f, 0.1733f},
+                              .s = {0.3145f, 0.6078f},
+                              .t = {1.0068f, 1.3295f}};
+inline constexpr Box kEyeBox{.x = {-0.4429f, -0.3967f},
+                             .y = {-0.0498f, -0.0276f},
+                             .z = {0.0140f, 0.0588f},
+                             .s = {0.0091f, 0.3004f},
+                             .t = {1.0075f, 1.2882f}};
 
 // ---- the body -----------------------------------------------------------------------
 
 // u runs from the snout tip (-0.5) to the tail root's end (0.3333). The mouth
 // sits at the front a little above the middle; the back climbs to its hump
 // at x -0.2, the belly is deepest under the dorsal fins.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.5f,
     .tailX = 0.3333f,
@@ -58,14 +86,15 @@ inline const BodyShape kBody{
                   {0.86f, 0.021f}, {1.0f, 0.015f}},
     .egg = 0.04f,
 };
+// clang-format on
 
 // Body column j stands at x = kColumnX[j] and turns with bend angle j: column
 // 0 at the head's front (the jaws and the eye turn with it), 4 where the
 // pectoral fins root, 8 to 12 under the dorsal fins, 11 to 14 over the anal
 // fin's roots, 16 where the tail roots, 17 at the stalk's end.
-inline const std::vector<float> kColumnX = {-0.4593f, -0.385f, -0.357f, -0.329f, -0.300f, -0.2545f,
+inline const std::vector<float> kColumnX = {-0.4593f, -0.385f,  -0.357f,  -0.329f, -0.300f, -0.2545f,
                                             -0.209f,  -0.1635f, -0.1193f, -0.071f, -0.023f, 0.0253f,
-                                            0.070f,   0.118f,  0.166f,  0.218f,  0.2693f, 0.3333f};
+                                            0.070f,   0.118f,   0.166f,   0.218f,  0.2693f, 0.3333f};
 inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
 
 // The jaws: the upper one from the ridge to the mouth line, the lower one
@@ -85,7 +114,7 @@ constexpr int kLowerJawSpan = 4;  // the lower jaw's columns to the tip; the res
 // turning axis, where any angle leaves them still.
 constexpr int kDorsalFinColumns = 5;
 inline const std::vector<V3> kDorsalEdge = {
-    {-0.100f, 0.0f, 0.190f}, {-0.060f, 0.0f, 0.126f}, {-0.012f, 0.0f, 0.212f},
+    {-0.100f, 0.0f, 0.190f}, {-0.060f, 0.0f, 0.126f},  {-0.012f, 0.0f, 0.212f},
     {0.032f, 0.0f, 0.244f},  {0.0687f, 0.0f, 0.2619f},
 };
 constexpr float kDorsalInset = 0.011f;
@@ -96,7 +125,7 @@ inline const V3 kDorsalFold{0.0f, 0.0f, 0.0977f};  // inside the back, on the tu
 // and 12, the front twelve over 11, one root on the belly each.
 inline const std::vector<V3> kAnalEdge = {
     {0.3194f, 0.0f, -0.0095f}, {0.304f, 0.0f, -0.090f}, {0.272f, 0.0f, -0.2610f}, {0.205f, 0.0f, -0.226f},
-    {0.135f, 0.0f, -0.188f},   {0.075f, 0.0f, -0.152f}, {0.038f, 0.0f, -0.120f}, {0.0253f, 0.0f, -0.083f},
+    {0.135f, 0.0f, -0.188f},   {0.075f, 0.0f, -0.152f}, {0.038f, 0.0f, -0.120f},  {0.0253f, 0.0f, -0.083f},
 };
 inline int AnalSegment(int c) { return c < 33 ? 14 - c / 11 : 11; }
 constexpr float kAnalInset = 0.010f;
@@ -104,10 +133,12 @@ constexpr float kAnalInset = 0.010f;
 // The tail: the root an upright line inside the stalk over segment 16; the
 // edge from the upper lobe's tip into the fork and out to the lower lobe's.
 constexpr int kTailSegment = 16;
+// clang-format off
 inline const std::vector<V3> kTailEdge = {
     {0.500f, 0, 0.1733f}, {0.470f, 0, 0.128f}, {0.445f, 0, 0.084f}, {0.428f, 0, 0.046f}, {0.438f, 0, 0.012f},
     {0.458f, 0, -0.030f}, {0.485f, 0, -0.0805f},
 };
+// clang-format on
 constexpr float kTailRootTop = 0.058f, kTailRootBottom = -0.004f;
 
 // The pectoral fins root over segment 4 at mid-flank behind the gill cover,
@@ -117,7 +148,7 @@ constexpr int kPairedSegment = 4;
 inline const std::vector<V3> kPectoralRoots = {
     {-0.300f, 0.0421f, 0.020f}, {-0.300f, 0.0430f, 0.010f}, {-0.300f, 0.0440f, 0.000f}, {-0.300f, 0.0450f, -0.010f}};
 inline const std::vector<V3> kPectoralEdge = {
-    {-0.3156f, 0.100f, 0.0267f}, {-0.275f, 0.158f, 0.012f}, {-0.225f, 0.1747f, -0.018f},
+    {-0.3156f, 0.100f, 0.0267f}, {-0.275f, 0.158f, 0.012f},  {-0.225f, 0.1747f, -0.018f},
     {-0.160f, 0.138f, -0.0666f}, {-0.205f, 0.080f, -0.052f}, {-0.250f, 0.058f, -0.030f},
 };
 
@@ -145,7 +176,8 @@ inline std::vector<V3> AlongPolyline(const std::vector<V3>& line, int count)
         size_t i = 1;
         while (i + 1 < line.size() && at[i] < d)
             ++i;
-        out[c] = Lerp(line[i - 1], line[i], std::clamp((d - at[i - 1]) / std::max(at[i] - at[i - 1], 1e-6f), 0.0f, 1.0f));
+        out[c] =
+            Lerp(line[i - 1], line[i], std::clamp((d - at[i - 1]) / std::max(at[i] - at[i - 1], 1e-6f), 0.0f, 1.0f));
     }
     return out;
 }
@@ -178,8 +210,8 @@ inline std::vector<V3> TailEdge(int columns) { return AlongPolyline(kTailEdge, c
 
 inline const PictureSize kPicture{512, 512};
 // The body and the jaws: the fish's side view, x -0.5 .. 0.3333 on s, z on t.
-inline const SideView kSide{{0.0059f, kBodyBox.t.lo, kBodyBox.s.hi, kBodyBox.t.hi}, -0.5f, 0.3333f,
-                            kBodyBox.z.lo, kBodyBox.z.hi};
+inline const SideView kSide{
+    {0.0059f, kBodyBox.t.lo, kBodyBox.s.hi, kBodyBox.t.hi}, -0.5f, 0.3333f, kBodyBox.z.lo, kBodyBox.z.hi};
 // The midline fins, each a side view of its box.
 inline const SideView kDorsalSide = SideOf(kDorsalBox);
 inline const SideView kAnalSide = SideOf(kAnalBox);
@@ -190,7 +222,7 @@ inline const Region kPelvicFin = RegionOf(kPelvicBox);
 // The eye: a disc round in the picture, across its box.
 inline const EyeDisc kEyeDisc = EyeDiscOf(kEyeBox, kPicture);
 
-inline const EyeDome kEye{.x = -0.4198f, .z = 0.0364f, .radius = 0.0231f, .rings = {0.0f, 0.62f, 1.0f},
-                          .lifts = {0.010f, 0.008f, 0.001f}};
+inline const EyeDome kEye{
+    .x = -0.4198f, .z = 0.0364f, .radius = 0.0231f, .rings = {0.0f, 0.62f, 1.0f}, .lifts = {0.010f, 0.008f, 0.001f}};
 
 }  // namespace fish12

@@ -16,6 +16,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish13Body)>();
 
 // About three and a half times as long as deep, the back arched; the snout tip below the
 // body's middle, so the head slopes down to the mouth.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.499f,
     .tailX = 0.359f,
@@ -29,6 +30,7 @@ inline const BodyShape kBody{
                   {0.60f, 0.050f}, {0.75f, 0.038f}, {0.90f, 0.026f}, {1.0f, 0.020f}},
     .egg = 0.08f,
 };
+// clang-format on
 
 // Body column 0 at the eye, column 4 behind the gill cover where the
 // pectoral fins stand (they turn with the fifth bend angle), the rest evenly
@@ -36,9 +38,9 @@ inline const BodyShape kBody{
 constexpr float kEyeX = -0.414f, kFinX = -0.305f;
 // Columns 8 to 11 under the dorsal fin, 10 to 15 over the anal fin, close
 // round the turning axis; then evenly to the tail root.
-inline const float kColumnX[] = {kEyeX,   -0.3818f, -0.3545f, -0.3273f, kFinX,  -0.2500f, -0.1950f,
-                                 -0.1400f, -0.085f, -0.045f,  0.002f,   0.035f, 0.0755f, 0.116f,
-                                 0.1565f, 0.197f,  0.2375f,  0.278f,   0.3185f, 0.359f};
+inline const float kColumnX[] = {kEyeX,    -0.3818f, -0.3545f, -0.3273f, kFinX,   -0.2500f, -0.1950f,
+                                 -0.1400f, -0.085f,  -0.045f,  0.002f,   0.035f,  0.0755f,  0.116f,
+                                 0.1565f,  0.197f,   0.2375f,  0.278f,   0.3185f, 0.359f};
 inline Segments MakeSegments()
 {
     Segments s;
@@ -74,8 +76,8 @@ inline const Region kKeelSkin{0.83f, 0.28f, 0.86f, 0.48f};
 inline const EyeDisc kEyeDisc{0.925f, 0.26f, 18.0f, kPicture};
 
 // A small eye high on the head, in the first black band.
-inline const EyeDome kEye{.x = kEyeX, .z = -0.012f, .radius = 0.021f, .rings = {1.0f, 0.62f, 0.0f},
-                          .lifts = {0.001f, 0.006f, 0.008f}};
+inline const EyeDome kEye{
+    .x = kEyeX, .z = -0.012f, .radius = 0.021f, .rings = {1.0f, 0.62f, 0.0f}, .lifts = {0.001f, 0.006f, 0.008f}};
 
 // The three bands in the side view: the centre line's x at the back (top)
 // and at the belly (bottom), and the half width at each.

@@ -30,6 +30,7 @@ inline constexpr Box kTailBox{.x = {0.312f, 0.500f}, .y = {-0.179f, 0.182f}, .z 
 // ninth as deep as long, the snout sloping down to a low tip, the stalk
 // thinning to the tail. The section is round, a little wider than deep over
 // the fore body where the pelvic fans are rooted.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.490f,
     .tailX = 0.423f,
@@ -41,6 +42,7 @@ inline const BodyShape kBody{
                   {0.45f, 0.0775f}, {0.58f, 0.068f}, {0.72f, 0.051f}, {0.87f, 0.033f}, {1.0f, 0.017f}},
     .egg = 0.0f,
 };
+// clang-format on
 
 // Body columns by x: column 0 behind the head (the head turns with the
 // first bend angle), 5 over the pelvic fans' roots (they turn with the
@@ -91,8 +93,8 @@ struct Barbel {
     V3 direction;
     float length;
 };
-inline const std::array<Barbel, 2> kBarbels = {{{1, Normalize({-0.55f, 0.55f, -0.60f}), 0.034f},
-                                                {3, Normalize({-0.25f, 0.60f, -0.75f}), 0.036f}}};
+inline const std::array<Barbel, 2> kBarbels = {
+    {{1, Normalize({-0.55f, 0.55f, -0.60f}), 0.034f}, {3, Normalize({-0.25f, 0.60f, -0.75f}), 0.036f}}};
 
 // The pelvic fans: rooted in a short line at mid-flank over segment 5,
 // spread from out and forward to down and back.

@@ -17,6 +17,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish15Body)>();
 // A slender body, deepest a little behind the head, with a straight back,
 // a deep tail stalk and a short head whose snout tip stands high (the mouth
 // opens upward).
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.50f,
     .tailX = 0.08f,
@@ -29,6 +30,7 @@ inline const BodyShape kBody{
                   {0.52f, 0.048f}, {0.68f, 0.042f}, {0.84f, 0.032f}, {1.0f, 0.022f}},
     .egg = 0.20f,
 };
+// clang-format on
 
 // Where the body's columns stand along x. The paired fins and the anal
 // fin's first column take bend 3, its last bend 12; the dorsal takes bend
@@ -64,10 +66,12 @@ inline const std::vector<std::pair<float, float>> kAnalEdge = {
 // the upper tip round the back to the lower, drooping part.
 inline const std::vector<V3> kTailRoots = {
     {0.074f, 0, 0.098f}, {0.077f, 0, 0.083f}, {0.078f, 0, 0.068f}, {0.077f, 0, 0.053f}, {0.074f, 0, 0.038f}};
+// clang-format off
 inline const std::vector<std::pair<float, float>> kTailEdge = {
     {0.040f, 0.172f}, {0.100f, 0.196f}, {0.180f, 0.208f}, {0.280f, 0.200f}, {0.370f, 0.164f}, {0.440f, 0.106f}, {0.486f, 0.036f},
     {0.496f, -0.030f}, {0.462f, -0.082f}, {0.386f, -0.118f}, {0.286f, -0.128f}, {0.186f, -0.108f},
     {0.112f, -0.058f}};
+// clang-format on
 
 // The pectoral fin's base low on the flank behind the gill cover, at bend 3.
 constexpr float kPectoralX = -0.280f, kPectoralTop = 0.058f, kPectoralBottom = 0.024f;
@@ -100,8 +104,8 @@ inline const EyeDisc kEyeDisc{0.90f, 0.76f, 26.0f, kPicture};
 
 // A large eye high on the short head, rings from the rim (B) through the
 // iris ring (A) to the centre (C).
-inline const EyeDome kEye{.x = -0.440f, .z = 0.070f, .radius = 0.020f, .rings = {1.0f, 0.62f, 0.0f},
-                          .lifts = {0.002f, 0.010f, 0.014f}};
+inline const EyeDome kEye{
+    .x = -0.440f, .z = 0.070f, .radius = 0.020f, .rings = {1.0f, 0.62f, 0.0f}, .lifts = {0.002f, 0.010f, 0.014f}};
 
 // The lips: the head's last row and the lower jaw's first, rising from the
 // body's first column to the snout tip (the mouth turned up).

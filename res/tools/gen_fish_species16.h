@@ -17,6 +17,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish16Body)>();
 // Deepest a little ahead of the middle, a steep rounded forehead over a
 // small snout, a rounder belly, nearly as wide as deep; the last three
 // columns are the tail stalk. The head is narrower than the body behind it.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.50f,
     .tailX = 0.29f,
@@ -32,6 +33,7 @@ inline const BodyShape kBody{
                   {1.0f, 0.030f}},
     .egg = 0.0f,
 };
+// clang-format on
 
 // The body's columns from just behind the snout to the tail root; the head
 // and the mouth close it in front, reaching back over its first columns.
@@ -46,8 +48,8 @@ constexpr float kLipsTheta = 0.45f * kPi;
 
 // The big eye, high on the narrow head: rings from the rim through the iris
 // to the centre, domed out of the head.
-inline const EyeDome kEye{.x = -0.370f, .z = 0.085f, .radius = 0.032f, .rings = {1.0f, 0.60f, 0.0f},
-                          .lifts = {0.002f, 0.013f, 0.022f}};
+inline const EyeDome kEye{
+    .x = -0.370f, .z = 0.085f, .radius = 0.032f, .rings = {1.0f, 0.60f, 0.0f}, .lifts = {0.002f, 0.013f, 0.022f}};
 
 // The pectoral fin: its roots sunk in the lower flank behind the gill slit,
 // the fan held out from the body, a little back and down.

@@ -18,6 +18,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish17Body)>();
 // is (x + 0.5) / 0.8627. Deepest under the pelvic fins, the back highest
 // where the back fin starts, a slender tail stalk pinched flat at the tail
 // root; rounder in section than deep bodied fish.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.5f,
     .tailX = 0.3627f,
@@ -43,6 +44,7 @@ inline const BodyShape kBody{
 inline const std::vector<float> kColumnX = {-0.4537f, -0.4465f, -0.4255f, -0.31f,  -0.188f, -0.145f,
                                             -0.115f,  -0.085f,  -0.036f,  0.013f,  0.065f,  0.119f,
                                             0.173f,   0.227f,   0.262f,   0.3627f};
+// clang-format on
 inline const Segments kSegments = SegmentsAtX(kBody, kColumnX);
 
 // The head's first section as the game keeps it (ridge to belly; position,
@@ -69,9 +71,11 @@ inline const Point kDorsalEnds[2][2] = {
     {{{0.0249023f, 0.00025f, 0.0765506f}, {0.0f, 1.0f, 0.0f}, 0.601427f, 1.74067f},
      {{0.0136718f, 0.00025f, 0.112927f}, {0.0095858f, 0.999944f, 0.00438773f}, 0.574185f, 1.82891f}},
 };
+// clang-format off
 inline const std::vector<std::pair<float, float>> kDorsalEdge = {
     {-0.0722657f, 0.133435f}, {-0.054f, 0.163f}, {-0.036f, 0.181f},
     {-0.018f, 0.163f},        {-0.001f, 0.137f}, {0.0136718f, 0.112927f}};
+// clang-format on
 
 // The belly fin behind the vent: long-based, its front rays the longest,
 // its rear end closing along the belly toward the tail stalk; its edge leans
@@ -88,14 +92,13 @@ inline const std::vector<std::pair<float, float>> kAnalEdge = {
 // from the body. The pelvic fins hang from the belly just behind segment 4,
 // down and back. Each edge runs through three points (front ray's tip, the
 // outermost bulge, rear ray's tip).
-inline const V3 kPectoralRoots[3] = {{-0.199f, 0.0633f, 0.030f}, {-0.194f, 0.0633f, 0.008f},
-                                     {-0.189f, 0.0633f, -0.014f}};
-inline const V3 kPectoralEdge[3] = {{-0.2756f, 0.090f, 0.081f}, {-0.212f, 0.124f, 0.072f},
-                                    {-0.1342f, 0.1117f, -0.0261f}};
-inline const V3 kPelvicRoots[3] = {{-0.1829f, 0.0206f, -0.097f}, {-0.1800f, 0.0265f, -0.093f},
-                                   {-0.1770f, 0.0330f, -0.089f}};
-inline const V3 kPelvicEdge[3] = {{-0.170f, 0.052f, -0.181f}, {-0.112f, 0.088f, -0.186f},
-                                  {-0.0765f, 0.0835f, -0.126f}};
+inline const V3 kPectoralRoots[3] = {
+    {-0.199f, 0.0633f, 0.030f}, {-0.194f, 0.0633f, 0.008f}, {-0.189f, 0.0633f, -0.014f}};
+inline const V3 kPectoralEdge[3] = {
+    {-0.2756f, 0.090f, 0.081f}, {-0.212f, 0.124f, 0.072f}, {-0.1342f, 0.1117f, -0.0261f}};
+inline const V3 kPelvicRoots[3] = {
+    {-0.1829f, 0.0206f, -0.097f}, {-0.1800f, 0.0265f, -0.093f}, {-0.1770f, 0.0330f, -0.089f}};
+inline const V3 kPelvicEdge[3] = {{-0.170f, 0.052f, -0.181f}, {-0.112f, 0.088f, -0.186f}, {-0.0765f, 0.0835f, -0.126f}};
 
 // The tail: a forked fan from four roots up the tail root; its edge from
 // the upper leading rays over the stalk out to the upper tip, in to the
@@ -112,8 +115,8 @@ inline const PictureSize kPicture{512, 512};
 inline const SideView kSide{{0.005859f, 1.401f, 0.9941f, 1.727f}, -0.5f, 0.3627f, -0.1001f, 0.08374f};
 // The back fin in its own side view above the body; the belly fin beside it
 // (upside down: its root at the bottom of the picture's top band).
-inline const SideView kDorsalView{{0.337891f, 1.74067f, 0.601427f, 1.99412f}, -0.0837403f, 0.0249023f, 0.0765506f,
-                                  0.181f};
+inline const SideView kDorsalView{
+    {0.337891f, 1.74067f, 0.601427f, 1.99412f}, -0.0837403f, 0.0249023f, 0.0765506f, 0.181f};
 inline const SideView kAnalView{{0.6113f, 1.994f, 0.9019f, 1.742f}, kAnalFrontX, 0.2267f, -0.1689f, -0.05016f};
 // The paired fins and the tail over a (across) and b (root to edge). The
 // pectoral's first root reaches up beside the snout (it lies inside the
@@ -129,29 +132,56 @@ inline const EyeDisc kEyeDisc{0.5482f, 1.296f, 45.5f, kPicture};
 // The eye: large, on the head's middle line, its centre over segment 1.5.
 // Its rim sinks into the head, its centre stands well out of it: a bulging
 // eye (the fit spreads it across).
-inline const EyeDome kEye{.x = -0.4350f, .z = -0.012f, .radius = 0.0260f, .rings = {1.0f, 0.55f, 0.0f},
-                          .lifts = {0.0f, 0.002f, 0.003f}};
+inline const EyeDome kEye{
+    .x = -0.4350f, .z = -0.012f, .radius = 0.0260f, .rings = {1.0f, 0.55f, 0.0f}, .lifts = {0.0f, 0.002f, 0.003f}};
 
 // The extents of each stored table at size 1: the paired parts on the -y
 // half, the back fin and the tail on the -y side of the midline, the belly
 // fin on the +y side.
-inline constexpr Box kBodyBox{.x = {-0.4573f, 0.3627f}, .y = {-0.07491f, 0.0f}, .z = {-0.1001f, 0.08374f},
-                              .s = {0.05793f, 0.9941f}, .t = {1.401f, 1.727f}};
-inline constexpr Box kUpperSnoutBox{.x = {-0.4981f, -0.4486f}, .y = {-0.04785f, 0.0f}, .z = {-0.05702f, 0.02525f},
-                                    .s = {0.008079f, 0.09504f}, .t = {1.495f, 1.623f}};
-inline constexpr Box kLowerSnoutBox{.x = {-0.5f, -0.4486f}, .y = {-0.03687f, 0.0f}, .z = {-0.06156f, -0.01716f},
-                                    .s = {0.005859f, 0.09357f}, .t = {1.469f, 1.548f}};
-inline constexpr Box kDorsalBox{.x = {-0.08374f, 0.0249f}, .y = {-0.00025f, -0.00025f}, .z = {0.07655f, 0.181f},
-                                .s = {0.3379f, 0.6014f}, .t = {1.741f, 1.994f}};
-inline constexpr Box kPectoralBox{.x = {-0.2756f, -0.1342f}, .y = {-0.1117f, -0.0633f}, .z = {-0.0261f, 0.08095f},
-                                  .s = {0.005859f, 0.4526f}, .t = {1.008f, 1.614f}};
-inline constexpr Box kPelvicBox{.x = {-0.1829f, -0.07652f}, .y = {-0.08354f, -0.02064f}, .z = {-0.181f, -0.08911f},
-                                .s = {0.4668f, 0.6469f}, .t = {1.006f, 1.195f}};
-inline constexpr Box kAnalBox{.x = {0.08984f, 0.2267f}, .y = {0.00025f, 0.001792f}, .z = {-0.1689f, -0.05016f},
-                              .s = {0.6113f, 0.9019f}, .t = {1.742f, 1.994f}};
-inline constexpr Box kTailBox{.x = {0.3042f, 0.4995f}, .y = {-0.002781f, -0.00025f}, .z = {-0.1179f, 0.1073f},
-                              .s = {0.6621f, 0.9933f}, .t = {1.006f, 1.388f}};
-inline constexpr Box kEyeBox{.x = {-0.4554f, -0.4128f}, .y = {-0.06587f, -0.04084f}, .z = {-0.03655f, 0.01259f},
-                             .s = {0.4763f, 0.635f}, .t = {1.21f, 1.382f}};
+inline constexpr Box kBodyBox{.x = {-0.4573f, 0.3627f},
+                              .y = {-0.07491f, 0.0f},
+                              .z = {-0.1001f, 0.08374f},
+                              .s = {0.05793f, 0.9941f},
+                              .t = {1.401f, 1.727f}};
+inline constexpr Box kUpperSnoutBox{.x = {-0.4981f, -0.4486f},
+                                    .y = {-0.04785f, 0.0f},
+                                    .z = {-0.05702f, 0.02525f},
+                                    .s = {0.008079f, 0.09504f},
+                                    .t = {1.495f, 1.623f}};
+inline constexpr Box kLowerSnoutBox{.x = {-0.5f, -0.4486f},
+                                    .y = {-0.03687f, 0.0f},
+                                    .z = {-0.06156f, -0.01716f},
+                                    .s = {0.005859f, 0.09357f},
+                                    .t = {1.469f, 1.548f}};
+inline constexpr Box kDorsalBox{.x = {-0.08374f, 0.0249f},
+                                .y = {-0.00025f, -0.00025f},
+                                .z = {0.07655f, 0.181f},
+                                .s = {0.3379f, 0.6014f},
+                                .t = {1.741f, 1.994f}};
+inline constexpr Box kPectoralBox{.x = {-0.2756f, -0.1342f},
+                                  .y = {-0.1117f, -0.0633f},
+                                  .z = {-0.0261f, 0.08095f},
+                                  .s = {0.005859f, 0.4526f},
+                                  .t = {1.008f, 1.614f}};
+inline constexpr Box kPelvicBox{.x = {-0.1829f, -0.07652f},
+                                .y = {-0.08354f, -0.02064f},
+                                .z = {-0.181f, -0.08911f},
+                                .s = {0.4668f, 0.6469f},
+                                .t = {1.006f, 1.195f}};
+inline constexpr Box kAnalBox{.x = {0.08984f, 0.2267f},
+                              .y = {0.00025f, 0.001792f},
+                              .z = {-0.1689f, -0.05016f},
+                              .s = {0.6113f, 0.9019f},
+                              .t = {1.742f, 1.994f}};
+inline constexpr Box kTailBox{.x = {0.3042f, 0.4995f},
+                              .y = {-0.002781f, -0.00025f},
+                              .z = {-0.1179f, 0.1073f},
+                              .s = {0.6621f, 0.9933f},
+                              .t = {1.006f, 1.388f}};
+inline constexpr Box kEyeBox{.x = {-0.4554f, -0.4128f},
+                             .y = {-0.06587f, -0.04084f},
+                             .z = {-0.03655f, 0.01259f},
+                             .s = {0.4763f, 0.635f},
+                             .t = {1.21f, 1.382f}};
 
 }  // namespace fish17

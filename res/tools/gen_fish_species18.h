@@ -16,6 +16,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish18Body)>();
 // Deepest a little ahead of the middle, the back nearly straight; a small
 // pointed head with the snout tip and the mouth well above the centre line;
 // the tail stalk about a quarter of the deepest.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.50f,
     .tailX = 0.33f,
@@ -30,6 +31,7 @@ inline const BodyShape kBody{
                   {0.50f, 0.060f}, {0.62f, 0.054f}, {0.75f, 0.042f}, {0.88f, 0.026f}, {1.0f, 0.010f}},
     .egg = 0.05f,
 };
+// clang-format on
 
 // Where the body's columns stand, x from the head back: column 0 closing
 // the head behind the jaws (they turn with the first bend angle), 0.5 at the
@@ -52,8 +54,8 @@ constexpr float kLipsTheta = 0.5f * kPi;
 constexpr float kUpperJawTipU = 0.012f;
 
 // The eye over segment 0.5, on the centre of the head, large for the head.
-inline const EyeDome kEye{.x = SegmentX(0.5f), .z = 0.015f, .radius = 0.035f, .rings = {1.0f, 0.6f, 0.0f},
-                          .lifts = {0.001f, 0.005f, 0.009f}};
+inline const EyeDome kEye{
+    .x = SegmentX(0.5f), .z = 0.015f, .radius = 0.035f, .rings = {1.0f, 0.6f, 0.0f}, .lifts = {0.001f, 0.005f, 0.009f}};
 
 // The midline fins: the segment each root column stands on (those sharing
 // a segment a little apart along it), and each column's edge as a rise and
@@ -70,8 +72,8 @@ inline const MidlineOutline kDorsalFin{{10.0f, 10.1f, 10.2f, 10.9f, 11.0f, 11.1f
                                        {0.25f, 0.35f, 0.45f, 0.55f, 0.62f, 0.68f, 0.46f, 0.45f}};
 // The anal fin: its edge a nearly straight line from the front ray's tip,
 // just below the belly, rising to the tail stalk.
-inline const std::vector<float> kAnalSegments{7.5f, 7.9f, 8.1f, 8.4f, 8.6f, 8.9f, 9.1f,
-                                             9.9f, 10.1f, 10.95f, 11.05f, 11.95f, 12.0f, 12.1f};
+inline const std::vector<float> kAnalSegments{7.5f, 7.9f,  8.1f,   8.4f,   8.6f,   8.9f,  9.1f,
+                                              9.9f, 10.1f, 10.95f, 11.05f, 11.95f, 12.0f, 12.1f};
 constexpr float kPleat = 0.004f;
 constexpr float kAnalEdgeFront = -0.130f, kAnalEdgeRear = -0.040f, kAnalLean = 0.0115f;
 

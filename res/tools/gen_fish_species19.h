@@ -17,6 +17,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish19Body)>();
 // (carrying the tall fins' bases) and falling steeply to a short tail stalk;
 // a steep forehead over a small mouth on the centre line; narrow sections of
 // a thin, flat fish.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.32f,
     .tailX = 0.26f,
@@ -31,16 +32,14 @@ inline const BodyShape kBody{
                   {0.45f, 0.090f}, {0.6f, 0.085f}, {0.75f, 0.070f}, {0.9f, 0.045f}, {1.0f, 0.025f}},
     .egg = 0.0f,
 };
+// clang-format on
 
 // The body's columns from the head ring to the tail root; the jaws close the
 // head in front of the first. The head ring bows forward at its middle, from
 // kFirstColumnX at the ridge and the belly to kHeadRingMiddleX at the mouth.
 constexpr float kFirstColumnX = -0.26f, kHeadRingMiddleX = -0.27f;
 inline const Segments kSegments = Segments::Even(kBody.UOf(kFirstColumnX), 1.0f, kBodySize.columns);
-inline float HeadRingU(float theta)
-{
-    return kBody.UOf(Mix(kFirstColumnX, kHeadRingMiddleX, std::sin(theta)));
-}
+inline float HeadRingU(float theta) { return kBody.UOf(Mix(kFirstColumnX, kHeadRingMiddleX, std::sin(theta))); }
 
 // The midline fins: their roots along the back (the belly) from `fromX` to
 // `toX`, sunk into the body, and the outline of their edge (x, z) from the
@@ -118,8 +117,8 @@ inline const Region kPectoralFin{0.73f, 0.05f, 0.97f, 0.40f};
 inline const EyeDisc kEyeDisc{0.82f, 0.72f, 26.0f, kPicture};
 
 // Rings from the rim (B) through the iris ring (A) to the centre (C).
-inline const EyeDome kEye{.x = -0.21f, .z = 0.06f, .radius = 0.02f, .rings = {1.0f, 0.62f, 0.0f},
-                          .lifts = {0.002f, 0.009f, 0.012f}};
+inline const EyeDome kEye{
+    .x = -0.21f, .z = 0.06f, .radius = 0.02f, .rings = {1.0f, 0.62f, 0.0f}, .lifts = {0.002f, 0.009f, 0.012f}};
 
 // The row of the jaws' lips (the upper jaw's last row, the lower jaw's first).
 constexpr float kLipsTheta = 0.5f * kPi;

@@ -18,6 +18,7 @@ constexpr GridSize kTailSize = SizeOf<decltype(g_Fish20Tail)>();
 // third of the way back, drawn in to a line at the tail root; a domed back
 // over a flatter belly, meeting in a thin rim. u runs over x from the front
 // edge (u = 0) to the rear (u = 1).
+// clang-format off
 inline const BodyShape kDisc{
     .snoutX = -0.439f,
     .tailX = 0.011f,
@@ -29,6 +30,7 @@ inline const BodyShape kDisc{
                   {0.7f, 0.186f}, {0.82f, 0.146f}, {0.9f, 0.098f}, {0.96f, 0.046f}, {1.0f, 0.012f}},
     .egg = 0.0f,
 };
+// clang-format on
 inline const Segments kColumns = Segments::Even(0.0f, 1.0f, kBodySize.columns);
 
 inline float SmoothStep01(float t) { return t * t * (3 - 2 * t); }
@@ -36,7 +38,7 @@ inline float SmoothStep01(float t) { return t * t * (3 - 2 * t); }
 // The rows round the half section: the back's midline (0) out to the rim (4,
 // 5, which the class ripples) and in under the belly (7). The flat outer band
 // from rows 3 and 6 to the rim is what rises and falls.
-inline const float kRowTheta[8] = {0.0f, 0.09f * kPi, 0.15f * kPi, 0.22f * kPi,
+inline const float kRowTheta[8] = {0.0f,        0.09f * kPi, 0.15f * kPi, 0.22f * kPi,
                                    0.48f * kPi, 0.52f * kPi, 0.75f * kPi, kPi};
 constexpr int kRimRow = 4;
 

@@ -17,6 +17,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish21Body)>();
 // The jaws close at a blunt tip; a dip over the eye, then the hump, its crest
 // a third of the way back; the belly deepest under the hump and the body
 // narrowing to a thin edge at the tail; sections wider toward the back.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.5f,
     .tailX = 0.421f,
@@ -33,6 +34,7 @@ inline const BodyShape kBody{
                   {0.86f, 0.021f}, {0.94f, 0.012f}, {1.0f, 0.0f}},
     .egg = 0.2f,
 };
+// clang-format on
 
 // Where the body's columns stand (x of segments 0 to 14). Column 0 at the eye
 // and the jaws' root (they turn with bend 0), 3 and 4 at the pectoral fins,
@@ -79,30 +81,63 @@ inline const EyeDisc kEyeDisc{0.2985f, 1.4955f, 28.9f, kPicture};
 
 // ---- the tables' boxes (x, y as stored, z, s, t) ----
 
-inline constexpr Box kBodyBox{.x = {-0.437f, 0.423f}, .y = {-0.093f, 0.0f}, .z = {-0.143f, 0.108f},
-                              .s = {0.009f, 0.994f}, .t = {1.006f, 1.276f}};
-inline constexpr Box kUpperJawBox{.x = {-0.498f, -0.425f}, .y = {-0.044f, 0.0f}, .z = {-0.050f, 0.034f},
-                                  .s = {0.008f, 0.100f}, .t = {1.061f, 1.196f}};
-inline constexpr Box kLowerJawBox{.x = {-0.500f, -0.429f}, .y = {-0.039f, 0.0f}, .z = {-0.084f, -0.027f},
-                                  .s = {0.006f, 0.082f}, .t = {1.070f, 1.131f}};
-inline constexpr Box kDorsalBox{.x = {-0.230f, -0.032f}, .y = {-0.004f, -0.0003f}, .z = {0.097f, 0.205f},
-                                .s = {0.006f, 0.407f}, .t = {1.775f, 1.994f}};
-inline constexpr Box kDorsalFoldBox{.x = {-0.013f, 0.179f}, .y = {-0.0003f, -0.0003f}, .z = {0.083f, 0.140f},
-                                    .s = {0.236f, 0.686f}, .t = {1.287f, 1.421f}};
-inline constexpr Box kBackFoldBox{.x = {0.066f, 0.369f}, .y = {-0.006f, -0.0003f}, .z = {-0.028f, 0.078f},
-                                  .s = {0.420f, 0.623f}, .t = {1.432f, 1.503f}};
-inline constexpr Box kPectoralBox{.x = {-0.291f, -0.222f}, .y = {-0.335f, -0.063f}, .z = {-0.043f, 0.043f},
-                                  .s = {0.420f, 0.707f}, .t = {1.513f, 1.994f}};
-inline constexpr Box kPelvicBox{.x = {-0.256f, -0.190f}, .y = {-0.055f, -0.017f}, .z = {-0.205f, -0.131f},
-                                .s = {0.006f, 0.224f}, .t = {1.287f, 1.562f}};
-inline constexpr Box kAnalFrontBox{.x = {0.051f, 0.217f}, .y = {0.0003f, 0.0003f}, .z = {-0.182f, -0.103f},
-                                   .s = {0.006f, 0.408f}, .t = {1.572f, 1.764f}};
-inline constexpr Box kAnalBox{.x = {0.104f, 0.372f}, .y = {0.0003f, 0.005f}, .z = {-0.102f, -0.001f},
-                              .s = {0.070f, 0.994f}, .t = {1.190f, 1.375f}};
-inline constexpr Box kTailBox{.x = {0.375f, 0.500f}, .y = {-0.006f, -0.0003f}, .z = {-0.182f, 0.121f},
-                              .s = {0.070f, 0.994f}, .t = {1.190f, 1.991f}};
-inline constexpr Box kEyeBox{.x = {-0.451f, -0.417f}, .y = {-0.048f, -0.028f}, .z = {-0.018f, 0.019f},
-                             .s = {0.243f, 0.354f}, .t = {1.438f, 1.553f}};
+inline constexpr Box kBodyBox{
+    .x = {-0.437f, 0.423f}, .y = {-0.093f, 0.0f}, .z = {-0.143f, 0.108f}, .s = {0.009f, 0.994f}, .t = {1.006f, 1.276f}};
+inline constexpr Box kUpperJawBox{.x = {-0.498f, -0.425f},
+                                  .y = {-0.044f, 0.0f},
+                                  .z = {-0.050f, 0.034f},
+                                  .s = {0.008f, 0.100f},
+                                  .t = {1.061f, 1.196f}};
+inline constexpr Box kLowerJawBox{.x = {-0.500f, -0.429f},
+                                  .y = {-0.039f, 0.0f},
+                                  .z = {-0.084f, -0.027f},
+                                  .s = {0.006f, 0.082f},
+                                  .t = {1.070f, 1.131f}};
+inline constexpr Box kDorsalBox{.x = {-0.230f, -0.032f},
+                                .y = {-0.004f, -0.0003f},
+                                .z = {0.097f, 0.205f},
+                                .s = {0.006f, 0.407f},
+                                .t = {1.775f, 1.994f}};
+inline constexpr Box kDorsalFoldBox{.x = {-0.013f, 0.179f},
+                                    .y = {-0.0003f, -0.0003f},
+                                    .z = {0.083f, 0.140f},
+                                    .s = {0.236f, 0.686f},
+                                    .t = {1.287f, 1.421f}};
+inline constexpr Box kBackFoldBox{.x = {0.066f, 0.369f},
+                                  .y = {-0.006f, -0.0003f},
+                                  .z = {-0.028f, 0.078f},
+                                  .s = {0.420f, 0.623f},
+                                  .t = {1.432f, 1.503f}};
+inline constexpr Box kPectoralBox{.x = {-0.291f, -0.222f},
+                                  .y = {-0.335f, -0.063f},
+                                  .z = {-0.043f, 0.043f},
+                                  .s = {0.420f, 0.707f},
+                                  .t = {1.513f, 1.994f}};
+inline constexpr Box kPelvicBox{.x = {-0.256f, -0.190f},
+                                .y = {-0.055f, -0.017f},
+                                .z = {-0.205f, -0.131f},
+                                .s = {0.006f, 0.224f},
+                                .t = {1.287f, 1.562f}};
+inline constexpr Box kAnalFrontBox{.x = {0.051f, 0.217f},
+                                   .y = {0.0003f, 0.0003f},
+                                   .z = {-0.182f, -0.103f},
+                                   .s = {0.006f, 0.408f},
+                                   .t = {1.572f, 1.764f}};
+inline constexpr Box kAnalBox{.x = {0.104f, 0.372f},
+                              .y = {0.0003f, 0.005f},
+                              .z = {-0.102f, -0.001f},
+                              .s = {0.070f, 0.994f},
+                              .t = {1.190f, 1.375f}};
+inline constexpr Box kTailBox{.x = {0.375f, 0.500f},
+                              .y = {-0.006f, -0.0003f},
+                              .z = {-0.182f, 0.121f},
+                              .s = {0.070f, 0.994f},
+                              .t = {1.190f, 1.991f}};
+inline constexpr Box kEyeBox{.x = {-0.451f, -0.417f},
+                             .y = {-0.048f, -0.028f},
+                             .z = {-0.018f, 0.019f},
+                             .s = {0.243f, 0.354f},
+                             .t = {1.438f, 1.553f}};
 
 // The body's telling points: column 0 a full section from the ridge
 // through the flank's widest row to the belly, column 14 a thin edge in the
@@ -114,8 +149,8 @@ constexpr float kRidgeS0 = 0.080f, kRidgeS1 = 0.990f;
 // The tail edge's lowest and highest points.
 inline constexpr V3 kTailLow{0.489f, -0.0003f, -0.163f}, kTailHigh{0.493f, -0.0003f, 0.121f};
 
-inline const EyeDome kEye{.x = kSegmentX[0], .z = 0.0f, .radius = 0.0175f, .rings = {0.0f, 0.6f, 1.0f},
-                          .lifts = {0.007f, 0.0055f, 0.001f}};
+inline const EyeDome kEye{
+    .x = kSegmentX[0], .z = 0.0f, .radius = 0.0175f, .rings = {0.0f, 0.6f, 1.0f}, .lifts = {0.007f, 0.0055f, 0.001f}};
 
 // The tail's edge: from the anal fin's end round the pointed tip to the
 // back; column 3 its lowest point and column 23 its highest.

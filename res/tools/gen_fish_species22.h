@@ -15,8 +15,12 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish22Body)>();
 
 // ---- the tables' boxes (x, y as stored, z, s, t) ----
 
-inline constexpr Box kBodyBox{.x = {-0.452262f, 0.289548f}, .y = {-0.100075f, 0.0f}, .z = {-0.0547598f, 0.119561f},
-                              .s = {0.063634f, 0.931871f}, .t = {1.42584f, 1.7447f}};
+inline constexpr Box kBodyBox{.x = {-0.452262f, 0.289548f},
+                              .y = {-0.100075f, 0.0f},
+                              .z = {-0.0547598f, 0.119561f},
+                              .s = {0.063634f, 0.931871f},
+                              .t = {1.42584f, 1.7447f}};
+// clang-format off
 inline constexpr Box kUpperJawBox{.x = {-0.499795f, -0.441948f}, .y = {-0.0558487f, 0.0f},
                                   .z = {-0.0137135f, 0.0874396f}, .s = {0.073758f, 0.0965087f},
                                   .t = {1.52138f, 1.68594f}};
@@ -38,18 +42,26 @@ inline constexpr Box kFeelerBox{.x = {-0.300389f, -0.164375f}, .y = {-0.0279987f
 inline constexpr Box kAnalBox{.x = {-0.0471567f, 0.274601f}, .y = {-0.0002496f, 0.005879f},
                               .z = {-0.132241f, -0.0154388f}, .s = {0.0058594f, 0.600397f},
                               .t = {1.00586f, 1.22168f}};
+// clang-format on
 // The tail's root and fin together (the root mirrored: its y on the stored half).
-inline constexpr Box kTailBox{.x = {0.287929f, 0.5f}, .y = {-0.0151879f, 0.0f}, .z = {-0.067488f, 0.131267f},
-                              .s = {0.611738f, 0.994141f}, .t = {1.01167f, 1.70038f}};
+inline constexpr Box kTailBox{.x = {0.287929f, 0.5f},
+                              .y = {-0.0151879f, 0.0f},
+                              .z = {-0.067488f, 0.131267f},
+                              .s = {0.611738f, 0.994141f},
+                              .t = {1.01167f, 1.70038f}};
 // The eye: the pupil's disc and the ring round it.
-inline constexpr Box kEyeBox{.x = {-0.444602f, -0.396405f}, .y = {-0.0501825f, -0.0132471f},
-                             .z = {0.041846f, 0.0921692f}, .s = {0.43806f, 0.600289f}, .t = {1.23242f, 1.4113f}};
+inline constexpr Box kEyeBox{.x = {-0.444602f, -0.396405f},
+                             .y = {-0.0501825f, -0.0132471f},
+                             .z = {0.041846f, 0.0921692f},
+                             .s = {0.43806f, 0.600289f},
+                             .t = {1.23242f, 1.4113f}};
 
 // ---- the body ----
 
 // The body: a rounded head rising steeply to a high, flat back over the
 // dorsal fin's front, the belly deepest under the middle, a deep tail root.
 // The snout tip is where the jaws end.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.4998f,
     .tailX = 0.289548f,
@@ -64,6 +76,7 @@ inline const BodyShape kBody{
                   {0.823f, 0.052f}, {0.912f, 0.035f}, {1.0f, 0.0152f}},
     .egg = 0.0f,
 };
+// clang-format on
 
 // The upper flank is narrower than the shape's: on the head down to below
 // the middle, where the eye sits on a narrow forehead above the wide jaws;
@@ -83,8 +96,8 @@ inline float UpperNarrowing(float u, float theta)
 // pectoral fins' root, 5 at the feelers' root and 4.5 to 7.5 under the
 // spiny dorsal fin, 7.5 to 13 along the soft dorsal and the anal fins, 13
 // at the tail root.
-constexpr float kSegmentX[] = {-0.452262f, -0.4205f, -0.389f,  -0.357f, -0.325f, -0.1846f, -0.136f,
-                               -0.087f,    -0.0202f, 0.042f,   0.104f,  0.166f,  0.228f,   0.289548f};
+constexpr float kSegmentX[] = {-0.452262f, -0.4205f, -0.389f, -0.357f, -0.325f, -0.1846f, -0.136f,
+                               -0.087f,    -0.0202f, 0.042f,  0.104f,  0.166f,  0.228f,   0.289548f};
 inline const Segments kSegments = SegmentsAtX(kBody, kSegmentX);
 
 // The body rows the jaws carry on: the upper jaw from the ridge to the mouth
@@ -106,12 +119,12 @@ inline constexpr HeadPoint kBrow{1, -0.443976f, -0.0182324f, 0.0828089f};
 inline constexpr V3 kForeheadNormal{-0.564373f, 0.0f, 0.82552f}, kBrowNormal{-0.476361f, -0.538488f, 0.695062f};
 inline constexpr ST kForeheadST{0.073758f, 1.68594f}, kBrowST{0.0825043f, 1.67005f};
 // x of the first section's rows 0 to 8.
-constexpr float kHeadSectionX[] = {-0.441948f, -0.443976f, -0.4462f, -0.4481f, -0.449351f,
+constexpr float kHeadSectionX[] = {-0.441948f, -0.443976f, -0.4462f, -0.4481f,  -0.449351f,
                                    -0.4505f,   -0.4513f,   -0.4519f, -0.452262f};
 // s of the section's rows 0 to 8 (from the forehead's, highest a little
 // below it, down to the body's least at the chin), and the half width of
 // rows 2 and 3, the narrow forehead above the mouth.
-constexpr float kHeadSectionS[] = {0.073758f, 0.0825043f, 0.0850f, 0.0838f, 0.0800f,
+constexpr float kHeadSectionS[] = {0.073758f, 0.0825043f, 0.0850f, 0.0838f,  0.0800f,
                                    0.0760f,   0.0720f,    0.0680f, 0.063634f};
 constexpr float kHeadSectionY[] = {0.024f, 0.038f};
 // The mouth row's corner and the chin: where the lower jaw is highest and lowest.
@@ -140,11 +153,13 @@ inline const Region kFeelerSkin = RegionOf(kFeelerBox);
 inline const Region kAnalFin{kAnalBox.s.lo, kAnalBox.t.hi, kAnalBox.s.hi, kAnalBox.t.lo};
 // The tail fin as seen from the side, from its root to its edge.
 constexpr float kTailRootX = 0.295929f;
+// clang-format off
 inline const SideView kTailView{{kTailBox.s.lo, kTailBox.t.lo, kTailBox.s.hi, 1.41f},
                                 kTailRootX,
                                 kTailBox.x.hi,
                                 kTailBox.z.lo,
                                 kTailBox.z.hi};
+// clang-format on
 // The tail root's texture: the body's picture behind the body, up to the box's top.
 constexpr float kStalkS0 = 0.936f, kStalkS1 = 0.952f, kStalkT0 = 1.50f;
 inline const EyeDisc kEyeDisc{0.5191745f, 1.3218746f, 41.53f, kPicture};
@@ -165,15 +180,19 @@ inline constexpr V3 kPectoralUpperRoot{kSegmentX[4] + 0.007f, 0.045f, 0.022f};
 inline constexpr V3 kPectoralLowerRoot{kSegmentX[4] + 0.011f, 0.045f, -0.012f};
 inline Fan PectoralFan()
 {
-    static const Profile length{{0.0f, 0.092f}, {0.2f, 0.15f}, {0.45f, 0.245f}, {0.6f, 0.262f},
-                                {0.8f, 0.19f},  {1.0f, 0.100f}};
+    static const Profile length{{0.0f, 0.092f}, {0.2f, 0.15f}, {0.45f, 0.245f},
+                                {0.6f, 0.262f}, {0.8f, 0.19f}, {1.0f, 0.100f}};
     // The fan's plane leans in toward the flank above: its upper rays lie
     // against the body, so that head-on it shows as a blade out from the
     // flank below the middle.
     const V3 back = Normalize(V3{0.828f, 0.561f, 0.0f});
     const V3 up = Normalize(V3{0.0f, -0.15f, 1.0f} - back * Dot(V3{0.0f, -0.15f, 1.0f}, back));
-    return {Lerp(kPectoralUpperRoot, kPectoralLowerRoot, 0.5f), back, up, 72.0f * kPi / 180.0f,
-            -70.0f * kPi / 180.0f, [](float a) { return length(a); }};
+    return {Lerp(kPectoralUpperRoot, kPectoralLowerRoot, 0.5f),
+            back,
+            up,
+            72.0f * kPi / 180.0f,
+            -70.0f * kPi / 180.0f,
+            [](float a) { return length(a); }};
 }
 // The fin's point at a (across the fan, 0 .. 1) and b (root 0 to edge 1),
 // as designed.

@@ -13,6 +13,7 @@ constexpr GridSize kBodySize = SizeOf<decltype(g_Fish23Body)>();
 
 // A blunt rounded head, the deepest point a third of the way back, a deep
 // tail stalk pinched where the tail fin takes over; egg-shaped sections.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.47f,
     .tailX = 0.37f,
@@ -25,6 +26,7 @@ inline const BodyShape kBody{
                   {0.5f, 0.072f}, {0.7f, 0.052f}, {0.85f, 0.036f}, {0.95f, 0.026f}, {1.0f, 0.006f}},
     .egg = 0.1f,
 };
+// clang-format on
 
 // Body column 0 stands at the eye (the eye turns with the first bend angle);
 // the jaws close the head in front of it.
@@ -43,7 +45,7 @@ inline const Region kEdgedFins{0.01f, 0.05f, 0.45f, 0.45f};
 inline const Region kPlainFins{0.49f, 0.05f, 0.71f, 0.45f};
 inline const EyeDisc kEyeDisc{0.86f, 0.25f, 26.0f, kPicture};
 
-inline const EyeDome kEye{.x = kFirstColumnX, .z = 0.048f, .radius = 0.036f, .rings = {0.0f, 0.62f, 1.0f},
-                          .lifts = {0.012f, 0.009f, 0.002f}};
+inline const EyeDome kEye{
+    .x = kFirstColumnX, .z = 0.048f, .radius = 0.036f, .rings = {0.0f, 0.62f, 1.0f}, .lifts = {0.012f, 0.009f, 0.002f}};
 
 }  // namespace fish23

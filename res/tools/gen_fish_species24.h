@@ -21,6 +21,7 @@ inline constexpr Box kBox{.x = {-0.42f, 0.42f}, .y = {0.0f, 0.07f}, .z = {-0.15f
 // A long head with a wide gape ending in a point, the back rising gently to
 // its highest ahead of the middle, a deep belly, a stout tail stalk; the
 // sections are thick, a little wider toward the back.
+// clang-format off
 inline const BodyShape kBody{
     .snoutX = -0.5f,
     .tailX = kBox.x.hi,
@@ -33,6 +34,7 @@ inline const BodyShape kBody{
                   {0.50f, 0.067f}, {0.68f, 0.051f}, {0.84f, 0.035f}, {1.0f, 0.016f}},
     .egg = 0.12f,
 };
+// clang-format on
 
 // Where the body's columns stand (x of segments 0 to 11). Column 0 at the eye
 // and the jaws' root (they turn with bend 0), 4 at the pectoral fin, 5 at the
@@ -60,8 +62,12 @@ inline const Region kPectoralFin{0.65f, 0.27f, 0.81f, 0.49f};
 inline const Region kPelvicFin{0.84f, 0.27f, 0.99f, 0.49f};
 inline const EyeDisc kEyeDisc{0.80f, 0.12f, 34.0f, kPicture};
 
-inline const EyeDome kEye{.x = kSegmentX[0], .z = 0.030f, .radius = 0.027f, .rings = {0.0f, 0.62f, 1.0f},
-                          .lifts = {0.010f, 0.0075f, 0.0015f}, .phase = kPi / 4};
+inline const EyeDome kEye{.x = kSegmentX[0],
+                          .z = 0.030f,
+                          .radius = 0.027f,
+                          .rings = {0.0f, 0.62f, 1.0f},
+                          .lifts = {0.010f, 0.0075f, 0.0015f},
+                          .phase = kPi / 4};
 
 // The tail's eye-spot, in the side view: a black disc in a golden ring.
 constexpr float kOcellusX = 0.470f, kOcellusZ = 0.0f, kOcellusRadius = 0.046f;

@@ -64,8 +64,9 @@ inline Rgb BodyColour(float u, float v)
     const float papillae = 0.88f + 0.12f * std::sin(p.x * 900.0f) * std::sin(p.y * 900.0f);
     c = Mix(c, kArmourDark * 0.7f, ring);
     c = Mix(c, kLip * papillae, disc);
-    c = Mix(c, kit::FromBytes(40, 28, 26), disc * (1.0f - SmoothStep(0.005f, 0.010f, std::fabs(p.x - mouthX + 0.006f))) *
-                                              (1.0f - SmoothStep(0.024f, 0.032f, std::fabs(p.y))));
+    c = Mix(c, kit::FromBytes(40, 28, 26),
+            disc * (1.0f - SmoothStep(0.005f, 0.010f, std::fabs(p.x - mouthX + 0.006f))) *
+                (1.0f - SmoothStep(0.024f, 0.032f, std::fabs(p.y))));
     return Mix(Shade(c, kBody.Normal(u, theta), 0.18f), c * 0.9f, 0.5f * under);
 }
 
@@ -115,12 +116,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(214, 190, 120), kit::FromBytes(96, 
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.03f, BodyColour), RegionLayer(kDorsalFin, 0.02f, DorsalColour),
                              RegionLayer(kTailFin, 0.02f, TailColour), RegionLayer(kSmallFins, 0.02f, SmallFinColour),
                              RegionLayer(kSpine, 0.015f, SpineColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kArmour);
 }
 

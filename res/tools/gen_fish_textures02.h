@@ -51,8 +51,8 @@ inline Rgb BodyColour(float u, float v)
     c = c * (1.0f - 0.22f * (1.0f - SmoothStep(0.0f, 0.004f, std::fabs(p.x - gillX))) *
                         (1.0f - SmoothStep(0.05f, 0.08f, std::fabs(p.z - 0.005f))));
     const float mouthV = kBody.ThetaAt(std::max(u, 0.01f), kBody.Back(0.0f)) / kPi;
-    c = Mix(c, kit::FromBytes(60, 40, 34), (1.0f - SmoothStep(0.02f, 0.06f, u)) *
-                                                (1.0f - SmoothStep(0.01f, 0.04f, std::fabs(v - mouthV))));
+    c = Mix(c, kit::FromBytes(60, 40, 34),
+            (1.0f - SmoothStep(0.02f, 0.06f, u)) * (1.0f - SmoothStep(0.01f, 0.04f, std::fabs(v - mouthV))));
     return Shade(c, kBody.Normal(u, theta), 0.35f);
 }
 
@@ -124,8 +124,8 @@ inline Rgb PectoralColour(float a, float b)
 // Orange with a white leading edge (column 0 leads).
 inline Rgb PelvicColour(float a, float b)
 {
-    static const FinLook look{kit::FromBytes(226, 108, 40), kit::FromBytes(244, 150, 60),
-                              kit::FromBytes(250, 220, 190), 0.88f, 2.0f, 7};
+    static const FinLook look{
+        kit::FromBytes(226, 108, 40), kit::FromBytes(244, 150, 60), kit::FromBytes(250, 220, 190), 0.88f, 2.0f, 7};
     return Mix(FinColour(look, a, b, 47u), kit::FromBytes(246, 246, 240), 1.0f - SmoothStep(0.08f, 0.22f, a));
 }
 

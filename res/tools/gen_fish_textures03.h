@@ -125,8 +125,8 @@ inline Rgb VentralColour(float a, float b)
 
 inline Rgb PectoralColour(float a, float b)
 {
-    static const FinLook look{kit::FromBytes(168, 172, 170), kit::FromBytes(150, 164, 180),
-                              kit::FromBytes(176, 188, 200), 0.9f, 2.0f, 10};
+    static const FinLook look{
+        kit::FromBytes(168, 172, 170), kit::FromBytes(150, 164, 180), kit::FromBytes(176, 188, 200), 0.9f, 2.0f, 10};
     return FinColour(look, a, b, 33u);
 }
 

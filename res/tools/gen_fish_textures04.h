@@ -34,7 +34,8 @@ inline Marbling MarblingAt(float x, float z, float v)
     const float n = kit::Fbm(NoiseS(x), NoiseT(z), 7, 4, 404u);
     const float lower = SmoothStep(0.30f, 0.75f, v), rear = SmoothStep(-0.25f, 0.15f, x);
     const float head = 1.0f - SmoothStep(-0.40f, -0.26f, x);
-    const float bias = -0.16f + 0.22f * lower + 0.10f * rear - 0.12f * head - 0.10f * (1.0f - SmoothStep(0.0f, 0.2f, v));
+    const float bias =
+        -0.16f + 0.22f * lower + 0.10f * rear - 0.12f * head - 0.10f * (1.0f - SmoothStep(0.0f, 0.2f, v));
     const float m = n + bias;
     return {SmoothStep(0.02f, 0.08f, m), SmoothStep(-0.06f, 0.0f, m) * (1.0f - SmoothStep(0.02f, 0.06f, m))};
 }
@@ -64,7 +65,7 @@ inline Rgb SkinColour(float x, float z, float v)
     // The gill cover's edge, a faint dark fold.
     const float gill = std::fabs(x - (-0.262f - 0.9f * z * z));
     c = c * (1.0f - 0.25f * (1.0f - SmoothStep(0.0f, 0.005f, gill)) * SmoothStep(-0.11f, -0.06f, z) *
-                 (1.0f - SmoothStep(0.10f, 0.14f, z)));
+                        (1.0f - SmoothStep(0.10f, 0.14f, z)));
     return Ocellus(x, z, c);
 }
 
@@ -103,7 +104,8 @@ inline Rgb FinColour(float x, float z)
     c = c * (1.0f + 0.08f * kit::Fbm(NoiseS(x), NoiseT(z), 10, 3, 88u));
     const kit::Cellular fleck = kit::Voronoi(NoiseS(x), NoiseT(z), 24, 31u);
     const float some = kit::Unit(fleck.id) < 0.35f ? 1.0f : 0.0f;
-    c = Mix(c, kOrange, 0.6f * some * (1.0f - SmoothStep(0.25f, 0.5f, off)) * (1.0f - SmoothStep(0.004f, 0.007f, fleck.f1)));
+    c = Mix(c, kOrange,
+            0.6f * some * (1.0f - SmoothStep(0.25f, 0.5f, off)) * (1.0f - SmoothStep(0.004f, 0.007f, fleck.f1)));
     // A paler margin on the outer rim.
     c = Mix(c, kit::FromBytes(92, 84, 60), 0.5f * SmoothStep(0.85f, 1.0f, off));
     return Ocellus(x, z, c);
@@ -112,8 +114,7 @@ inline Rgb FinColour(float x, float z)
 // Pectoral: clear and smoky, the dark flank showing through, rays fanning out.
 inline Rgb PectoralColour(float a, float b)
 {
-    static const RayFinLook look{LitFlank(kBody, kPectoralX, -0.015f, kVelvet), kit::FromBytes(62, 56, 40), 12,
-                                 0.70f};
+    static const RayFinLook look{LitFlank(kBody, kPectoralX, -0.015f, kVelvet), kit::FromBytes(62, 56, 40), 12, 0.70f};
     return RayFinColour(look, a, b, 41u);
 }
 
@@ -133,12 +134,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(255, 132, 40), kit::FromBytes(228, 
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.01f, BodyColour), SideLayer(kFinView, 0.01f, FinColour),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kVelvet);
 }
 

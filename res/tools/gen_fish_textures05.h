@@ -175,6 +175,7 @@ inline const EyeLook kEyeLook{kit::FromBytes(246, 92, 40), kIrisRed, kIrisRed, 1
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.02f, BodyColour),
                              RegionLayer(kHeadSkin, 0.01f, [](float a, float b) { return BodyColour(a * kHeadU, b); }),
@@ -184,6 +185,7 @@ inline kit::Image Paint()
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kGold * 0.8f);
 }
 

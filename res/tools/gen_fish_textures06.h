@@ -42,8 +42,8 @@ inline Rgb BodyColour(float u, float v)
     c = c * (1.0f + 0.05f * kit::Fbm(u, v, 6, 3, 6u));
     // Carmine spots in rows along the flank, fewer on the belly; red streaks
     // across the gill cover and the cheek.
-    const float spots = Spots(p.x, p.z * 1.4f, 0.013f, 61u) * (1.0f - SmoothStep(0.72f, 0.86f, v)) *
-                        SmoothStep(0.16f, 0.24f, u);
+    const float spots =
+        Spots(p.x, p.z * 1.4f, 0.013f, 61u) * (1.0f - SmoothStep(0.72f, 0.86f, v)) * SmoothStep(0.16f, 0.24f, u);
     const float streak = std::fabs(std::sin((p.z * 1.2f + 0.6f * p.x) * 150.0f));
     const float cheek = (1.0f - SmoothStep(0.04f, 0.08f, std::fabs(u - 0.17f))) * SmoothStep(0.3f, 0.45f, v) *
                         (1.0f - SmoothStep(0.75f, 0.85f, v));
@@ -111,12 +111,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(214, 196, 96), kit::FromBytes(70, 9
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.03f, BodyColour), SideLayer(kFinPlane, 0.01f, MidlineFinColour),
                              RegionLayer(kPectoralFin, 0.02f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.02f, PelvicColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kChestnut * 0.8f);
 }
 

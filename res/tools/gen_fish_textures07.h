@@ -109,8 +109,9 @@ inline Rgb AnalColour(float x, float z)
 {
     const float u = std::clamp(U(x), 0.0f, 1.0f);
     const float d = (kBody.Belly(u) - z) / (kBody.Belly(u) - kAnalBox.z.lo);
-    Rgb c = Mix(kGold, kStripe, 0.9f * (SmoothStep(0.16f, 0.20f, d) * (1.0f - SmoothStep(0.36f, 0.40f, d)) +
-                                       SmoothStep(0.54f, 0.58f, d) * (1.0f - SmoothStep(0.76f, 0.80f, d))));
+    Rgb c = Mix(kGold, kStripe,
+                0.9f * (SmoothStep(0.16f, 0.20f, d) * (1.0f - SmoothStep(0.36f, 0.40f, d)) +
+                        SmoothStep(0.54f, 0.58f, d) * (1.0f - SmoothStep(0.76f, 0.80f, d))));
     c = Mix(c, kClear * 1.05f, SmoothStep(0.86f, 0.95f, d));
     return c * (1.0f + 0.04f * kit::Fbm(x + 0.5f, z + 0.5f, 16, 2, 68u));
 }

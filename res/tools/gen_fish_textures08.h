@@ -65,8 +65,8 @@ inline Rgb SkinColour(float x, float z)
     c = c * Scales(x, z, 0.016f, 0.013f, 0.10f);
     c = c * (1.0f + 0.05f * kit::Fbm(x * 5.0f + 3.0f, z * 5.0f + 3.0f, 6, 3, 8u));
     // Spangles over the flank and the gill cover, fewer on the back.
-    c = Mix(c, kSpangle, 0.62f * Spangles(x, z, 0.0075f, 81u) * SmoothStep(0.10f, 0.28f, v) *
-                             SmoothStep(-0.36f, -0.30f, x));
+    c = Mix(c, kSpangle,
+            0.62f * Spangles(x, z, 0.0075f, 81u) * SmoothStep(0.10f, 0.28f, v) * SmoothStep(-0.36f, -0.30f, x));
     c = Mix(c, kBar, 0.40f * Bars(x) * SmoothStep(0.05f, 0.20f, v) * (1.0f - SmoothStep(0.55f, 0.75f, v)));
     // The fire: the chin and throat, the lower gill cover, the chest and the
     // belly back to the anal fin, reaching highest behind the head.
@@ -84,8 +84,8 @@ inline Rgb SkinColour(float x, float z)
     c = Mix(c, Mix(kSpangle, kGold, 0.4f), 0.85f * Disc(x, z, kGillSpotX, kGillSpotZ, kGillSpotRadius + 0.004f));
     c = Mix(c, kBlack, Disc(x, z, kGillSpotX, kGillSpotZ, kGillSpotRadius));
     // The lips: a dark line where the jaws meet, toward the tip.
-    const float lips = (1.0f - SmoothStep(0.003f, 0.007f, std::fabs(z - MouthZ(x)))) *
-                       (1.0f - SmoothStep(-0.47f, -0.43f, x));
+    const float lips =
+        (1.0f - SmoothStep(0.003f, 0.007f, std::fabs(z - MouthZ(x)))) * (1.0f - SmoothStep(-0.47f, -0.43f, x));
     return Mix(c, kit::FromBytes(90, 30, 24), 0.8f * lips);
 }
 
@@ -126,12 +126,12 @@ inline Layer BodyLayer()
 inline Rgb MidlineFinColour(float a, float b, float x, float z, int rays, float margin, uint32_t seed)
 {
     Rgb c = Mix(kit::FromBytes(66, 82, 112), kFinGrey, SmoothStep(0.0f, 0.4f, b));
-    c = Mix(c, kSpangle, 0.70f * Spangles(x, z, 0.0105f, seed) * SmoothStep(0.05f, 0.2f, b) *
-                             (1.0f - SmoothStep(0.70f, 0.85f, b)));
+    c = Mix(c, kSpangle,
+            0.70f * Spangles(x, z, 0.0105f, seed) * SmoothStep(0.05f, 0.2f, b) * (1.0f - SmoothStep(0.70f, 0.85f, b)));
     const float ray = std::fabs(std::sin(a * rays * kPi));
     c = c * (0.86f + 0.14f * SmoothStep(0.0f, 0.5f, ray));
-    c = Mix(c, Mix(kFireOrange, kFire, 0.4f), 0.9f * SmoothStep(1.0f - margin, 1.0f - 0.5f * margin, b) *
-                                                  (1.0f - SmoothStep(0.97f, 1.0f, b) * 0.3f));
+    c = Mix(c, Mix(kFireOrange, kFire, 0.4f),
+            0.9f * SmoothStep(1.0f - margin, 1.0f - 0.5f * margin, b) * (1.0f - SmoothStep(0.97f, 1.0f, b) * 0.3f));
     return c * (1.0f + 0.04f * kit::Fbm(x * 4.0f + 2.0f, z * 4.0f + 2.0f, 16, 2, seed + 7u));
 }
 inline Rgb SpinyDorsalColour(float a, float b)
@@ -202,6 +202,7 @@ inline Layer EyeDiscLayer()
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSpinyDorsalFin, 0.008f, SpinyDorsalColour),
                              RegionLayer(kSoftDorsalFin, 0.008f, SoftDorsalColour),
@@ -210,6 +211,7 @@ inline kit::Image Paint()
                              RegionLayer(kPelvicFin, 0.008f, PelvicColour),
                              EyeDiscLayer(),
                              BodyLayer()},
+                            // clang-format on
                             kFlank * 0.8f);
 }
 

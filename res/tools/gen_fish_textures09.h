@@ -90,8 +90,8 @@ inline Rgb PectoralColour(float a, float b)
 // Pelvics: bright red, a paler tip.
 inline Rgb PelvicColour(float a, float b)
 {
-    static const FinLook look{kit::FromBytes(196, 30, 22), kit::FromBytes(236, 44, 30),
-                              kit::FromBytes(240, 70, 48), 0.92f, 2.0f, 9};
+    static const FinLook look{
+        kit::FromBytes(196, 30, 22), kit::FromBytes(236, 44, 30), kit::FromBytes(240, 70, 48), 0.92f, 2.0f, 9};
     return FinColour(look, a, b, 25u);
 }
 

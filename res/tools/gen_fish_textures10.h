@@ -69,8 +69,8 @@ inline Rgb SkinColour(float x, float z)
                 (1.0f - SmoothStep(0.2f, 0.3f, x)));
     // The mouth: a dark line along the lips.
     const float mouth = std::fabs(z + 0.0675f);
-    c = Mix(c, kit::FromBytes(40, 40, 28), 0.8f * (1.0f - SmoothStep(-0.475f, -0.455f, x)) *
-                                               (1.0f - SmoothStep(0.002f, 0.005f, mouth)));
+    c = Mix(c, kit::FromBytes(40, 40, 28),
+            0.8f * (1.0f - SmoothStep(-0.475f, -0.455f, x)) * (1.0f - SmoothStep(0.002f, 0.005f, mouth)));
     // Lit as the body turns from the light: from the section's roundness at this height.
     const float mid = 0.5f * (back + belly), half = std::max(0.5f * (back - belly), 1e-3f);
     const float cz = std::clamp((z - mid) / half, -1.0f, 1.0f);
@@ -157,6 +157,7 @@ inline Layer EyeBoxLayer()
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {EyeBoxLayer(),
                              RegionLayer(kMouthCornerPatch, 0.01f,
@@ -166,7 +167,8 @@ inline kit::Image Paint()
                              SideLayer(kGonopodiumSide, 0.006f, GonopodiumColour),
                              RegionLayer(kPectoralFin, 0.006f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.006f, PelvicColour)},
-                            kFinOlive * 0.8f);
+        // clang-format on
+        kFinOlive * 0.8f);
 }
 
 inline const bool kPictureRegistered = RegisterPicture(10, Paint);

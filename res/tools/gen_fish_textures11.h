@@ -109,12 +109,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(214, 168, 84), kit::FromBytes(120, 
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.03f, BodyColour), RegionLayer(kDarkFins, 0.02f, DarkFinColour),
                              RegionLayer(kTailFin, 0.02f, TailColour), RegionLayer(kAdiposeFin, 0.015f, AdiposeColour),
                              RegionLayer(kBarbels, 0.015f, BarbelColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kCream * 0.8f);
 }
 

@@ -114,8 +114,7 @@ inline Rgb PectoralColour(float a, float b)
 // The pelvic fins: the blue-grey of the belly, an orange blush toward the tips.
 inline Rgb PelvicColour(float a, float b)
 {
-    static const RayFinLook look{LitFlank(kBody, -0.03f, -0.06f, kSteelBlue), kit::FromBytes(120, 140, 186), 8,
-                                 0.6f};
+    static const RayFinLook look{LitFlank(kBody, -0.03f, -0.06f, kSteelBlue), kit::FromBytes(120, 140, 186), 8, 0.6f};
     return Mix(RayFinColour(look, a, b, 73u), kDeepOrange, 0.35f * SmoothStep(0.4f, 0.9f, b));
 }
 
@@ -129,12 +128,14 @@ inline Rgb EyeDiscColour(float rho, float dx, float dy)
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {SideLayer(kSide, 0.01f, SideColour), DiscLayer(kEyeDisc, 1.05f, EyeDiscColour),
                              SideLayer(kDorsalSide, 0.01f, DorsalColour), SideLayer(kAnalSide, 0.01f, AnalColour),
                              SideLayer(kTailSide, 0.01f, TailColour),
                              RegionLayer(kPectoralFin, 0.008f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.008f, PelvicColour)},
+                            // clang-format on
                             kSteelBlue * 0.8f);
 }
 

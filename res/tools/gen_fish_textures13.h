@@ -65,7 +65,8 @@ inline Rgb DorsalColour(float a, float b)
 inline Rgb AnalColour(float a, float b)
 {
     static const FinLook red{kRed, kit::FromBytes(240, 70, 30), kDeepRed, 0.92f, 0.97f, 10};
-    return Mix(FinColour(red, a, b, 67u), kBlack, (1.0f - SmoothStep(0.25f, 0.45f, b)) * (1.0f - SmoothStep(0.55f, 0.75f, a)));
+    return Mix(FinColour(red, a, b, 67u), kBlack,
+               (1.0f - SmoothStep(0.25f, 0.45f, b)) * (1.0f - SmoothStep(0.55f, 0.75f, a)));
 }
 
 // The tail: red rays from an orange root, deeper red toward the lobes' tips.
@@ -76,9 +77,11 @@ inline Rgb TailColour(float a, float b)
 }
 
 // The pectoral fins: vermilion membranes, the flank showing a little through.
+// clang-format off
 inline const RayFinLook kPectoralLook{LitFlank(kBody, kFinX, -0.08f, Mix(kOrange, kRed, 0.5f)),
                                       kit::FromBytes(240, 46, 20), SizeOf<decltype(g_Fish13Pectoral)>().columns,
                                       0.15f};
+// clang-format on
 inline Rgb PectoralColour(float a, float b) { return RayFinColour(kPectoralLook, a, b, 73u); }
 
 // The pelvic fins: bright red.

@@ -74,12 +74,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(206, 120, 56), kit::FromBytes(52, 1
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(
         kPicture,
         {RegionLayer(kSkin, 0.03f, BodyColour), RegionLayer(kDorsalRegion, 0.015f, DorsalColour),
          RegionLayer(kAnalRegion, 0.015f, AnalColour), RegionLayer(kTailRegion, 0.015f, TailColour),
          RegionLayer(kPectoralRegion, 0.02f, PectoralColour), RegionLayer(kPelvicRegion, 0.02f, PelvicColour),
          EyeLayer(kEyeDisc, 1.3f, kEyeLook, kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+        // clang-format on
         kCrimson * 0.8f);
 }
 

@@ -21,10 +21,7 @@ inline const Rgb kWhite = kit::FromBytes(254, 252, 244);
 struct Flank {
     float x, down;
 };
-inline float HalfRound(float u)
-{
-    return 0.5f * (0.5f * (kBody.Back(u) - kBody.Belly(u)) + kBody.Thickness(u));
-}
+inline float HalfRound(float u) { return 0.5f * (0.5f * (kBody.Back(u) - kBody.Belly(u)) + kBody.Thickness(u)); }
 inline Flank FlankAt(float u, float v) { return {kBody.XOf(u), v * kPi * HalfRound(u)}; }
 inline Flank FlankAtX(float x, float v) { return FlankAt(kBody.UOf(x), v); }
 
@@ -87,12 +84,12 @@ inline Rgb BodyColour(float u, float v)
 }
 
 // Clear yellowish fins, darker toward the root.
-inline const FinLook kSmallFin{kit::FromBytes(120, 108, 46), kit::FromBytes(214, 198, 120),
-                               kit::FromBytes(226, 216, 170), 0.92f, 2.0f, 9};
+inline const FinLook kSmallFin{
+    kit::FromBytes(120, 108, 46), kit::FromBytes(214, 198, 120), kit::FromBytes(226, 216, 170), 0.92f, 2.0f, 9};
 inline Rgb PelvicColour(float a, float b) { return FinColour(kSmallFin, a, b, 1606u); }
 inline Rgb StalkFinColour(float a, float b) { return FinColour(kSmallFin, a, b, 1607u); }
-inline const FinLook kTailLook{kit::FromBytes(104, 92, 40), kit::FromBytes(214, 196, 112),
-                               kit::FromBytes(232, 222, 176), 0.92f, 2.0f, 14};
+inline const FinLook kTailLook{
+    kit::FromBytes(104, 92, 40), kit::FromBytes(214, 196, 112), kit::FromBytes(232, 222, 176), 0.92f, 2.0f, 14};
 inline Rgb TailColour(float a, float b) { return FinColour(kTailLook, a, b, 1608u); }
 
 // The pectoral fins: clear, the dark flank showing through a yellow tint, a

@@ -31,13 +31,13 @@ inline float StripeMiddle(float x)
 }
 inline float StripeHalf(float x)
 {
-    static const Profile half{{-0.46f, 0.0095f}, {-0.38f, 0.0145f}, {-0.2f, 0.0185f}, {0.0f, 0.0180f},
-                              {0.15f, 0.0138f}, {0.26f, 0.0098f}};
+    static const Profile half{{-0.46f, 0.0095f}, {-0.38f, 0.0145f}, {-0.2f, 0.0185f},
+                              {0.0f, 0.0180f},   {0.15f, 0.0138f},  {0.26f, 0.0098f}};
     return half(x);
 }
-constexpr float kStripeEnd = 0.262f;   // the adipose place
-constexpr float kRedFrom = -0.075f;    // the red starts under the back fin's front
-constexpr float kRedBellyFrom = 0.03f; // from here back the red runs down over the belly
+constexpr float kStripeEnd = 0.262f;    // the adipose place
+constexpr float kRedFrom = -0.075f;     // the red starts under the back fin's front
+constexpr float kRedBellyFrom = 0.03f;  // from here back the red runs down over the belly
 
 // How red the flank is at (x, z): the lower rear half up to the line, over
 // the belly behind the vent; 0 .. 1.
@@ -135,25 +135,28 @@ inline Rgb PelvicColour(float a, float b) { return ClearFin(a, b, 23u); }
 
 // A large eye: a wide black pupil in a silver ring, the blue line's glint
 // on its top, a grey iris fading into the head.
-inline const EyeLook kEyeLook{kit::FromBytes(226, 232, 238), kit::FromBytes(120, 132, 150), kit::FromBytes(150, 158, 170),
-                              1.0f, 0.9f};
+inline const EyeLook kEyeLook{kit::FromBytes(226, 232, 238), kit::FromBytes(120, 132, 150),
+                              kit::FromBytes(150, 158, 170), 1.0f, 0.9f};
 constexpr float kPupilScale = 0.84f;  // the look's radii over the disc's: a pupil of half the radius
 inline Rgb EyeColourAt(float rho, float dx, float dy)
 {
     const fishkit::SurfaceSpot spot = kBody.Spot(kEye.x, kEye.z, kEye.radius);
     Rgb c = EyeColour(kEyeLook, kPupilScale * std::min(rho, 1.0f), dx, dy, SkinUnderEye(spot, rho, dx, dy, SkinAt));
-    const float top = SmoothStep(0.7f, 0.95f, dy) * SmoothStep(0.52f, 0.60f, rho) * (1.0f - SmoothStep(0.80f, 0.90f, rho));
+    const float top =
+        SmoothStep(0.7f, 0.95f, dy) * SmoothStep(0.52f, 0.60f, rho) * (1.0f - SmoothStep(0.80f, 0.90f, rho));
     return Mix(c, kNeonBlue, 0.8f * top);
 }
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {SideLayer(kSide, 0.006f, BodyColour), SideLayer(kDorsalView, 0.006f, DorsalColour),
                              SideLayer(kAnalView, 0.006f, AnalColour), RegionLayer(kTailFin, 0.01f, TailColour),
                              DiscLayer(kEyeDisc, 1.12f, EyeColourAt),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour)},
+                            // clang-format on
                             kClear);
 }
 

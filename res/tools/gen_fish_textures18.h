@@ -50,10 +50,12 @@ inline Rgb BodyColour(float u, float v)
     // The golden line along the wedge's upper edge, then the wedge.
     const float inside = WedgeInside(p.x, p.z);
     const float along = SmoothStep(kWedgeFrontX, kWedgeFrontX + 0.05f, p.x);
-    const float topEdge = std::fabs(p.z - Mix(kWedgeTopFront, kWedgeTopTip,
-                                              std::clamp((p.x - kWedgeFrontX) / (kWedgeTipX - kWedgeFrontX), 0.0f, 1.0f)) -
-                                    0.008f);
-    c = Mix(c, kGold, 0.7f * along * (1.0f - SmoothStep(0.002f, 0.006f, topEdge)) * SmoothStep(-0.01f, 0.0f, p.x - kWedgeFrontX));
+    const float topEdge = std::fabs(
+        p.z -
+        Mix(kWedgeTopFront, kWedgeTopTip, std::clamp((p.x - kWedgeFrontX) / (kWedgeTipX - kWedgeFrontX), 0.0f, 1.0f)) -
+        0.008f);
+    c = Mix(c, kGold,
+            0.7f * along * (1.0f - SmoothStep(0.002f, 0.006f, topEdge)) * SmoothStep(-0.01f, 0.0f, p.x - kWedgeFrontX));
     c = Mix(c, kWedgeBlack, SmoothStep(-0.002f, 0.003f, inside));
     // The gill cover: a faint fold behind the eye; the mouth's line at the snout.
     const float gill = std::fabs(p.x - (-0.300f - 0.8f * p.z * p.z));
@@ -117,7 +119,8 @@ inline Rgb EyeDiscColour(float rho, float dx, float dy)
     static const SurfaceSpot spot = kBody.Spot(kEye.x, kEye.z, kEye.radius);
     Rgb c = EyeColour(eye, std::min(rho, 1.0f), dx, dy, SkinUnderEye(spot, rho, dx, dy, BodyColour));
     // The iris reddish above the pupil.
-    const float upper = SmoothStep(0.2f, 0.8f, dy) * SmoothStep(0.5f, 0.62f, rho) * (1.0f - SmoothStep(0.84f, 0.9f, rho));
+    const float upper =
+        SmoothStep(0.2f, 0.8f, dy) * SmoothStep(0.5f, 0.62f, rho) * (1.0f - SmoothStep(0.84f, 0.9f, rho));
     return Mix(c, kit::FromBytes(214, 96, 60), 0.6f * upper);
 }
 

@@ -19,10 +19,7 @@ inline float RimAt(float distance, float width)
 {
     return 1.0f - SmoothStep(width - 0.004f, width + 0.002f, std::max(distance, 0.0f));
 }
-inline Rgb RimColour(float distance, float width)
-{
-    return Mix(kRim, kRimDeep, SmoothStep(0.0f, width, distance));
-}
+inline Rgb RimColour(float distance, float width) { return Mix(kRim, kRimDeep, SmoothStep(0.0f, width, distance)); }
 
 // The body: velvet black, matte and lit evenly as the flat disc it is; the
 // head's outline rimmed where no fin stands on it (the rim runs on under

@@ -81,7 +81,8 @@ inline Rgb TailColour(float a, float b)
 {
     const float underside = 1.0f - SmoothStep(0.12f, 0.3f, std::fabs(b - 0.5f));
     Rgb c = Mix(kBrown, kDarkBrown, SmoothStep(0.3f, 1.0f, a));
-    const float spot = std::fabs(std::sin(a * 46.0f)) * (1.0f - SmoothStep(0.0f, 0.22f, std::fabs(std::fabs(b - 0.5f) - 0.25f)));
+    const float spot =
+        std::fabs(std::sin(a * 46.0f)) * (1.0f - SmoothStep(0.0f, 0.22f, std::fabs(std::fabs(b - 0.5f) - 0.25f)));
     c = Mix(c, kOcellus * 0.9f, 0.6f * SmoothStep(0.75f, 0.95f, spot) * (1.0f - a));
     c = Mix(c, kCream * 0.85f, 0.6f * underside);
     return c * (0.92f + 0.08f * std::cos(2 * kPi * b));

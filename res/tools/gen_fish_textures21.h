@@ -98,6 +98,7 @@ inline const EyeLook kEyeLook{kit::FromBytes(196, 190, 160), kit::FromBytes(120,
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(RegionOf(kBodyBox), 0.004f,
                                          [](float a, float b) {
@@ -109,7 +110,8 @@ inline kit::Image Paint()
                              RegionLayer(kBackFoldFin, 0.006f, LongFin), RegionLayer(kPectoralFin, 0.006f, PectoralFin),
                              RegionLayer(kPelvicFin, 0.006f, SheetFin), RegionLayer(kAnalFrontFin, 0.006f, SheetFin),
                              RegionLayer(kAnalFin, 0.006f, LongFin), SideLayer(kTailView, 0.006f, TailColour)},
-                            kFinGrey);
+        // clang-format on
+        kFinGrey);
 }
 
 inline const bool kPictureRegistered = RegisterPicture(21, Paint);

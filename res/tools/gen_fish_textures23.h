@@ -28,7 +28,7 @@ inline Bar Bars(float x, float z)
         return Bar{1.0f - SmoothStep(-soft, soft, d), 1.0f - SmoothStep(edge - soft, edge + soft, d)};
     };
     const float bulge = 0.5f + 0.5f * std::cos(kPi * std::min(1.0f, std::fabs(z + 0.005f) / 0.085f));
-    const Bar bars[3] = {band(-0.272f - 1.2f * z * z, 0.021f),   // behind the eye, curved back
+    const Bar bars[3] = {band(-0.272f - 1.2f * z * z, 0.021f),  // behind the eye, curved back
                          band(0.022f - 0.05f * bulge, 0.025f),  // mid-body, its middle bulging forward
                          band(0.338f, 0.014f)};                 // on the tail stalk
     Bar out{0, 0};
@@ -77,11 +77,13 @@ inline const EyeLook kEyeLook{kit::FromBytes(240, 150, 40), kit::FromBytes(60, 2
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.03f, BodyColour), RegionLayer(kEdgedFins, 0.02f, EdgedFinColour),
                              RegionLayer(kPlainFins, 0.02f, PlainFinColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kOrange * 0.8f);
 }
 

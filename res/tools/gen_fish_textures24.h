@@ -87,12 +87,14 @@ inline const EyeLook kEyeLook{kit::FromBytes(240, 120, 40), kit::FromBytes(190, 
 
 inline kit::Image Paint()
 {
+    // clang-format off
     return fishpaint::Paint(kPicture,
                             {RegionLayer(kSkin, 0.02f, BodyColour), SideLayer(kFinPlane, 0.01f, MidlineFinColour),
                              RegionLayer(kPectoralFin, 0.01f, PectoralColour),
                              RegionLayer(kPelvicFin, 0.01f, PelvicColour),
                              EyeLayer(kEyeDisc, 1.3f, kEyeLook,
                                       kBody.Spot(kEye.x, kEye.z, kEye.radius), BodyColour)},
+                            // clang-format on
                             kGold * 0.8f);
 }
 

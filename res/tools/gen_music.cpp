@@ -21,7 +21,7 @@ struct Buses {
     LoopBuffer echo{kLoopFrames};
 
     // Adds one instrument's stem to the dry bus and, scaled, to the sends.
-    void Send(const LoopBuffer &stem, float reverbSend, float echoSend)
+    void Send(const LoopBuffer& stem, float reverbSend, float echoSend)
     {
         dry.Mix(stem, 1.0f);
         reverb.Mix(stem, reverbSend);
@@ -32,10 +32,10 @@ struct Buses {
 // Renders one mono voice of `frames` samples from `sample(i)` into a stem,
 // wrapping past the loop end.
 template <typename Sample>
-void AddVoice(LoopBuffer &stem, std::size_t start, std::size_t frames, Gains pan, Sample &&sample)
+void AddVoice(LoopBuffer& stem, std::size_t start, std::size_t frames, Gains pan, Sample&& sample)
 {
-    float *left = stem.left.data();
-    float *right = stem.right.data();
+    float* left = stem.left.data();
+    float* right = stem.right.data();
     const std::size_t size = stem.Frames();
     std::size_t pos = start % size;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -78,7 +78,7 @@ float LoopLfo(std::size_t frame, int cycles, double phase)
 
 // Warm pad: two detuned additive saw-like voices per chord tone whose upper
 // partials open and close slowly.
-void AddPad(Buses &buses, Rng &rng)
+void AddPad(Buses& buses, Rng& rng)
 {
     LoopBuffer stem(kLoopFrames);
     constexpr int kPartials = 5;
@@ -87,7 +87,7 @@ void AddPad(Buses &buses, Rng &rng)
     constexpr int kBlock = 32;
     static const double kDetune[] = {-0.06, 0.06};
     static const double kPans[] = {-0.6, 0.6};
-    const SineTable &sine = Sine();
+    const SineTable& sine = Sine();
 
     for (int bar = 0; bar < kBars; ++bar) {
         const std::size_t start = LoopFrame(bar * kBeatsPerBar - 0.25);
@@ -101,8 +101,8 @@ void AddPad(Buses &buses, Rng &rng)
                 float amp[kPartials] = {};
                 AddVoice(stem, start, frames, Pan(kPans[d]), [&](std::size_t i) {
                     if (i % kBlock == 0) {
-                        const float bright = 0.42f + 0.12f * LoopLfo(start + i, 3, 0.1 * d) +
-                                             0.1f * (1.0f - FadeIn(Seconds(i), 2.5f));
+                        const float bright =
+                            0.42f + 0.12f * LoopLfo(start + i, 3, 0.1 * d) + 0.1f * (1.0f - FadeIn(Seconds(i), 2.5f));
                         float a = 1.0f;
                         for (int n = 0; n < kPartials; ++n) {
                             amp[n] = a / static_cast<float>(n + 1);
@@ -128,20 +128,20 @@ void AddPad(Buses &buses, Rng &rng)
 struct Partial {
     double ratio;
     float amp;
-    float decay; // seconds
+    float decay;  // seconds
 };
 
 constexpr std::size_t kMaxPartials = 4;
-using Timbre = std::vector<Partial>; // at most kMaxPartials entries are played
+using Timbre = std::vector<Partial>;  // at most kMaxPartials entries are played
 
 // A pluck rings freely while held, then is damped with time constant `damp`.
-void AddPluck(LoopBuffer &stem, const Event &e, double detuneCents, Gains pan, const Timbre &timbre, float gain,
+void AddPluck(LoopBuffer& stem, const Event& e, double detuneCents, Gains pan, const Timbre& timbre, float gain,
               float damp)
 {
     constexpr float kAttack = 0.004f;
     constexpr float kTail = 0.2f;
     constexpr double kCeilingHz = 2500.0;
-    const SineTable &sine = Sine();
+    const SineTable& sine = Sine();
     const double hz = MidiHz(e.note + detuneCents / 100.0);
     const std::size_t held = BeatFrame(e.length);
     const std::size_t frames = held + static_cast<std::size_t>((5.0f * damp + kTail) * kRate);
@@ -180,7 +180,7 @@ void AddPluck(LoopBuffer &stem, const Event &e, double detuneCents, Gains pan, c
     });
 }
 
-void AddMelody(Buses &buses, Rng &rng)
+void AddMelody(Buses& buses, Rng& rng)
 {
     const Timbre bell = {{1.0, 1.0f, 1.6f}, {2.0, 0.3f, 0.7f}, {3.0, 0.1f, 0.35f}, {5.4, 0.04f, 0.12f}};
     LoopBuffer stem(kLoopFrames);
@@ -192,7 +192,7 @@ void AddMelody(Buses &buses, Rng &rng)
     buses.Send(stem, 0.5f, 0.35f);
 }
 
-void AddArpeggio(Buses &buses, Rng &rng)
+void AddArpeggio(Buses& buses, Rng& rng)
 {
     const Timbre marimba = {{1.0, 1.0f, 0.8f}, {4.0, 0.18f, 0.08f}};
     LoopBuffer stem(kLoopFrames);
@@ -205,13 +205,13 @@ void AddArpeggio(Buses &buses, Rng &rng)
     buses.Send(stem, 0.6f, 0.15f);
 }
 
-void AddBass(Buses &buses)
+void AddBass(Buses& buses)
 {
     constexpr float kAttack = 0.08f;
     constexpr float kRelease = 0.5f;
-    const SineTable &sine = Sine();
+    const SineTable& sine = Sine();
     LoopBuffer stem(kLoopFrames);
-    for (const Event &e : Bass()) {
+    for (const Event& e : Bass()) {
         const uint32_t step = SineTable::Step(MidiHz(e.note));
         const std::size_t held = BeatFrame(e.length);
         const std::size_t frames = held + static_cast<std::size_t>(kRelease * kRate);
@@ -235,7 +235,7 @@ void AddBass(Buses &buses)
 
 // Filtered noise like moving water: a low swell and a faint high shimmer,
 // their filters swept by slow loop-locked modulators.
-void AddWater(Buses &buses)
+void AddWater(Buses& buses)
 {
     LoopBuffer water(kLoopFrames);
     Rng noise(0x5eed1234u);
@@ -251,7 +251,7 @@ void AddWater(Buses &buses)
     float swellL = 0.0f;
     float swellR = 0.0f;
     float glint = 0.0f;
-    ProcessLooped(water, [&](float &l, float &r) {
+    ProcessLooped(water, [&](float& l, float& r) {
         const std::size_t f = frame++ % kLoopFrames;
         if (f % 32 == 0) {
             lowL.Set(420.0 + 160.0 * LoopLfo(f, 2, 0.0), 0.8);
@@ -272,10 +272,10 @@ void AddWater(Buses &buses)
 }
 
 // Small rising blips: bubbles drifting up past the microphone.
-void AddBubbles(Buses &buses, Rng &rng)
+void AddBubbles(Buses& buses, Rng& rng)
 {
     constexpr int kClusters = 11;
-    const SineTable &sine = Sine();
+    const SineTable& sine = Sine();
     LoopBuffer stem(kLoopFrames);
     for (int c = 0; c < kClusters; ++c) {
         double at = (c + rng.Range(0.1, 0.9)) * kLoopFrames / kClusters;
@@ -299,7 +299,7 @@ void AddBubbles(Buses &buses, Rng &rng)
 }
 
 // Ping-pong echo of three eighths, fed from the echo send.
-void ApplyEcho(Buses &buses)
+void ApplyEcho(Buses& buses)
 {
     LoopBuffer echo = buses.echo;
     Delay left(BeatFrame(1.5));
@@ -307,7 +307,7 @@ void ApplyEcho(Buses &buses)
     OnePoleLowpass toneL, toneR;
     toneL.SetCutoff(2500.0);
     toneR.SetCutoff(2500.0);
-    ProcessLooped(echo, [&](float &l, float &r) {
+    ProcessLooped(echo, [&](float& l, float& r) {
         const float outL = left.Read();
         const float outR = right.Read();
         left.Write(toneL.Run((l + r) * 0.5f + outR * 0.4f));
@@ -319,14 +319,14 @@ void ApplyEcho(Buses &buses)
     buses.reverb.Mix(echo, 0.3f);
 }
 
-void ApplyReverb(Buses &buses)
+void ApplyReverb(Buses& buses)
 {
     LoopBuffer wet = buses.reverb;
     Reverb reverb(0.88f, 0.35f);
     OnePoleLowpass toneL, toneR;
     toneL.SetCutoff(4000.0);
     toneR.SetCutoff(4000.0);
-    ProcessLooped(wet, [&](float &l, float &r) {
+    ProcessLooped(wet, [&](float& l, float& r) {
         float outL = 0.0f;
         float outR = 0.0f;
         reverb.Run(l, r, outL, outR);
@@ -342,16 +342,16 @@ std::vector<int16_t> Master(LoopBuffer mix)
     OnePoleLowpass toneL, toneR;
     toneL.SetCutoff(7000.0);
     toneR.SetCutoff(7000.0);
-    ProcessLooped(mix, [&](float &l, float &r) {
+    ProcessLooped(mix, [&](float& l, float& r) {
         l = toneL.Run(l);
         r = toneR.Run(r);
     });
-    for (std::vector<float> *channel : {&mix.left, &mix.right}) {
+    for (std::vector<float>* channel : {&mix.left, &mix.right}) {
         double sum = 0.0;
         for (float s : *channel)
             sum += s;
         const float mean = static_cast<float>(sum / static_cast<double>(channel->size()));
-        for (float &s : *channel)
+        for (float& s : *channel)
             s -= mean;
     }
     float peak = 1e-9f;
@@ -367,13 +367,13 @@ std::vector<int16_t> Master(LoopBuffer mix)
     return pcm;
 }
 
-void PutLe(std::vector<unsigned char> &out, uint32_t value, int bytes)
+void PutLe(std::vector<unsigned char>& out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xffu));
 }
 
-bool WriteWav(const char *path, const std::vector<int16_t> &pcm)
+bool WriteWav(const char* path, const std::vector<int16_t>& pcm)
 {
     constexpr uint32_t kChannels = 2;
     constexpr uint32_t kBits = 16;
@@ -384,7 +384,7 @@ bool WriteWav(const char *path, const std::vector<int16_t> &pcm)
     PutLe(out, 36 + dataBytes, 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     PutLe(out, 16, 4);
-    PutLe(out, 1, 2); // PCM
+    PutLe(out, 1, 2);  // PCM
     PutLe(out, kChannels, 2);
     PutLe(out, kRate, 4);
     PutLe(out, kRate * kChannels * kBits / 8, 4);
@@ -396,13 +396,13 @@ bool WriteWav(const char *path, const std::vector<int16_t> &pcm)
         PutLe(out, static_cast<uint16_t>(s), 2);
 
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char *>(out.data()), static_cast<std::streamsize>(out.size()));
+    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
     return static_cast<bool>(file);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: gen_music <output.wav>\n");

@@ -68,8 +68,7 @@ Image Light(const Surface& s, float ambient, int cavityRadius, float cavityStren
             const Vec3 n = NormalAt(s.height, x, y);
             const float diffuse = std::max(0.0f, Dot(n, kLight)) / kLight.z;
             const float lit = (ambient + (1 - ambient) * diffuse * shadow.at(x, y)) * ao.at(x, y);
-            const float spec = s.gloss.at(x, y) * std::pow(std::max(0.0f, Dot(n, half)), 48.0f) *
-                               shadow.at(x, y);
+            const float spec = s.gloss.at(x, y) * std::pow(std::max(0.0f, Dot(n, half)), 48.0f) * shadow.at(x, y);
             const Rgb c = s.albedo.at(x, y) * lit + Rgb{1.0f, 0.98f, 0.92f} * spec;
             out.at(x, y) = {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b)};
         }
@@ -102,8 +101,8 @@ std::vector<Stone> PackStones(Random& rng, const std::vector<std::pair<float, fl
     std::vector<Stone> stones;
     for (const auto& [lo, hi] : tiers) {
         for (int a = 0; a < attempts; ++a) {
-            Stone s{rng.Range(0, kGround), rng.Range(0, kGround), rng.Range(lo, hi), rng.Range(aspectLow, 1.0f),
-                    rng.Range(0, kPi), rng.Range(0.28f, 0.42f), rng.Bits()};
+            Stone s{rng.Range(0, kGround), rng.Range(0, kGround),   rng.Range(lo, hi), rng.Range(aspectLow, 1.0f),
+                    rng.Range(0, kPi),     rng.Range(0.28f, 0.42f), rng.Bits()};
             bool fits = true;
             for (const Stone& o : stones) {
                 const float dx = WrapDelta(s.x - o.x, kGround), dy = WrapDelta(s.y - o.y, kGround);
@@ -209,12 +208,14 @@ Image GoldenSand()
 
     // Scattered pebbles lying on the sand.
     const Rgb pebbleColours[] = {FromBytes(150, 146, 140), FromBytes(205, 190, 165), FromBytes(140, 90, 62),
-                                 FromBytes(236, 232, 222), FromBytes(84, 84, 90), FromBytes(176, 140, 100)};
+                                 FromBytes(236, 232, 222), FromBytes(84, 84, 90),    FromBytes(176, 140, 100)};
     Random rng(101);
     for (int i = 0; i < 46; ++i) {
         const float t = rng.Next();
+        // clang-format off
         Stone p{rng.Range(0, kGround), rng.Range(0, kGround), 3.0f + 11.0f * t * std::sqrt(t), rng.Range(0.6f, 1.0f),
                 rng.Range(0, kPi), 0.5f, rng.Bits()};
+        // clang-format on
         const Rgb& kind = pebbleColours[rng.Below(6)];
         const Rgb colour = kind * rng.Range(0.85f, 1.1f);
         ForAround(p.x, p.y, p.r * 1.2f + 2, [&](int x, int y, float dx, float dy) {
@@ -224,8 +225,8 @@ Image GoldenSand()
             const float cover = SmoothStep(1.05f, 0.9f, hit.q);
             const float dome = p.r * 0.55f * std::sqrt(std::max(0.0f, 1 - hit.q * hit.q));
             s.height.at(x, y) = Lerp(s.height.at(x, y), std::max(s.height.at(x, y), dome + 0.5f), cover);
-            const float mottle = 0.88f + 0.24f * (0.5f + 0.5f * Perlin(hit.u * 0.35f + p.seed % 97,
-                                                                          hit.v * 0.35f, 1 << 20, p.seed));
+            const float mottle =
+                0.88f + 0.24f * (0.5f + 0.5f * Perlin(hit.u * 0.35f + p.seed % 97, hit.v * 0.35f, 1 << 20, p.seed));
             s.albedo.at(x, y) = Mix(s.albedo.at(x, y), colour * mottle, cover);
             s.gloss.at(x, y) = 0.25f * cover;
         });
@@ -401,8 +402,8 @@ Sample ShellShard(float u, float v, float r, float span, Rgb a, uint32_t seed)
     const float c = std::min(SmoothStep(inner - 0.7f, inner + 0.3f, rho), SmoothStep(outer + 0.7f, outer - 0.3f, rho));
     out.cover = c * SmoothStep(span, span - 0.08f, std::abs(theta));
     const float across = (rho - inner) / std::max(0.5f, outer - inner);
-    out.colour = Mix(a, FromBytes(255, 250, 245), 0.5f * std::sin(across * kPi)) *
-                 (0.92f + 0.08f * std::sin(theta * 40));
+    out.colour =
+        Mix(a, FromBytes(255, 250, 245), 0.5f * std::sin(across * kPi)) * (0.92f + 0.08f * std::sin(theta * 40));
     out.height = 0.8f + 0.9f * std::sin(Clamp01(across) * kPi);
     return out;
 }
@@ -613,11 +614,13 @@ struct Picture {
     Image (*draw)();
     bool keepBlack;  // sprites sit on black; grounds never touch it
 };
+// clang-format off
 const Picture kPictures[] = {
     {"BackGround0", GoldenSand, false}, {"BackGround1", RiverGravel, false},
     {"BackGround2", CoralSand, false},  {"BackGround3", MossyRocks, false},
     {"Particle1", BubbleSprite, true},  {"Particle2", GlowSprite, true},
 };
+// clang-format on
 
 }  // namespace
 

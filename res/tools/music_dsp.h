@@ -24,7 +24,7 @@ public:
 
     float At(uint32_t phase) const
     {
-        const float *entry = table_ + (phase >> kFracBits);
+        const float* entry = table_ + (phase >> kFracBits);
         const float frac = static_cast<float>(phase & kFracMask) * (1.0f / (kFracMask + 1.0f));
         return entry[0] + (entry[1] - entry[0]) * frac;
     }
@@ -39,7 +39,7 @@ private:
     float table_[kSize + 1] = {};
 };
 
-inline const SineTable &Sine()
+inline const SineTable& Sine()
 {
     static const SineTable table;
     return table;
@@ -86,14 +86,14 @@ struct LoopBuffer {
 
     std::size_t Frames() const { return left.size(); }
 
-    void Mix(const LoopBuffer &other, float gain)
+    void Mix(const LoopBuffer& other, float gain)
     {
         if (gain == 0.0f)
             return;
-        float *l = left.data();
-        float *r = right.data();
-        const float *ol = other.left.data();
-        const float *or_ = other.right.data();
+        float* l = left.data();
+        float* r = right.data();
+        const float* ol = other.left.data();
+        const float* or_ = other.right.data();
         for (std::size_t i = 0, n = left.size(); i < n; ++i) {
             l[i] += ol[i] * gain;
             r[i] += or_[i] * gain;
@@ -107,11 +107,11 @@ struct LoopBuffer {
 // Runs a stateful per-frame process over the loop twice and keeps the second
 // pass, so every filter tail that leaves the end comes back in at the start.
 template <typename Process>
-void ProcessLooped(LoopBuffer &buffer, Process &&process)
+void ProcessLooped(LoopBuffer& buffer, Process&& process)
 {
     const std::size_t n = buffer.Frames();
-    float *left = buffer.left.data();
-    float *right = buffer.right.data();
+    float* left = buffer.left.data();
+    float* right = buffer.right.data();
     for (std::size_t i = 0; i < n; ++i) {
         float l = left[i];
         float r = right[i];
@@ -173,8 +173,8 @@ private:
 class Delay {
 public:
     explicit Delay(std::size_t length) : line_(length, 0.0f), data_(line_.data()), size_(length) {}
-    Delay(const Delay &other) : Delay(other.size_) {}
-    Delay &operator=(const Delay &) = delete;
+    Delay(const Delay& other) : Delay(other.size_) {}
+    Delay& operator=(const Delay&) = delete;
 
     float Read() const { return data_[pos_]; }
 
@@ -187,7 +187,7 @@ public:
 
 private:
     std::vector<float> line_;
-    float *data_;
+    float* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
 };
@@ -248,7 +248,7 @@ public:
         }
     }
 
-    void Run(float inL, float inR, float &outL, float &outR)
+    void Run(float inL, float inR, float& outL, float& outR)
     {
         const float in = (inL + inR) * 0.5f;
         float l = 0.0f;
@@ -272,4 +272,4 @@ private:
     std::vector<Allpass> allpassR_;
 };
 
-} // namespace music
+}  // namespace music

@@ -6,7 +6,8 @@
 
 namespace plant_textures {
 
-inline void PaintPart(Image& img, const leaf::TexRect& r, const std::function<Rgb(float u, float a, float px, float py)>& f)
+inline void PaintPart(Image& img, const leaf::TexRect& r,
+                      const std::function<Rgb(float u, float a, float px, float py)>& f)
 {
     PaintRect(img, r.s0, r.s1, r.t0, r.t1, [&](double s, double t, float px, float py) {
         const float u = Clamp01(static_cast<float>((t - r.t0) / (r.t1 - r.t0)));

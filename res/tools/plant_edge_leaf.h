@@ -28,11 +28,11 @@ struct EdgeLeafShape {
     int rows = 0;
     std::vector<EdgePin> pins;
     // Further knots (u from 0 at row 0 to 1 at the last row) between the pins.
-    std::vector<std::pair<double, Vec>> center;      // the midline
-    std::vector<std::pair<double, Vec>> across;      // towards the right edge (any length)
+    std::vector<std::pair<double, Vec>> center;        // the midline
+    std::vector<std::pair<double, Vec>> across;        // towards the right edge (any length)
     std::vector<std::pair<double, double>> halfWidth;  // from the midline to an edge
-    TexRect tex;  // s: left edge s0, right edge s1; t along the rows
-    Vec outside;  // the side the normals face
+    TexRect tex;                                       // s: left edge s0, right edge s1; t along the rows
+    Vec outside;                                       // the side the normals face
 };
 
 inline double RowU(int row, int rows) { return rows > 1 ? static_cast<double>(row) / (rows - 1) : 0.0; }

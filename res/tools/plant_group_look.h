@@ -57,9 +57,12 @@ inline Image PaintPlantGroup(const PlantGroupLook& look)
 
     // The leaf: rows from its root, points across.
     const std::vector<double> across = leaf::EvenColumns(pg::kLeafColumns);
-    PaintGrid(img, pg::Leaf(), [&](int row, int point) {
-        return PartCoord{static_cast<float>(row) / (pg::kLeafRows - 1), static_cast<float>(across[point])};
-    }, Leaf(look.leaf));
+    PaintGrid(
+        img, pg::Leaf(),
+        [&](int row, int point) {
+            return PartCoord{static_cast<float>(row) / (pg::kLeafRows - 1), static_cast<float>(across[point])};
+        },
+        Leaf(look.leaf));
 
     // The bud: around s, along t; its sepals share one part.
     PaintPart(img, pg::kBudRect, [&](float u, float a, float px, float py) { return BudColour(look, u, a, px, py); });

@@ -38,14 +38,10 @@ inline double FormWidth(LeafForm form, double u, int lobes = 8)
         {{0.0, 0.4}, {0.07, 0.78}, {0.3, 1.0}, {0.55, 0.95}, {0.8, 0.62}, {0.95, 0.22}, {1.0, 0.0}});
     static const Curve<double> grass({{0.0, 0.75}, {0.06, 1.0}, {0.7, 0.9}, {0.93, 0.45}, {1.0, 0.0}});
     switch (form) {
-    case LeafForm::Sword:
-        return sword(u);
-    case LeafForm::Lanceolate:
-        return lanceolate(u);
-    case LeafForm::Round:
-        return round(u);
-    case LeafForm::GrassBlade:
-        return grass(u);
+    case LeafForm::Sword: return sword(u);
+    case LeafForm::Lanceolate: return lanceolate(u);
+    case LeafForm::Round: return round(u);
+    case LeafForm::GrassBlade: return grass(u);
     case LeafForm::Fern: {
         // Deep rounded lobes, shallower towards the tip.
         const double lobe = std::pow(0.5 + 0.5 * std::cos(2 * leaf::kPi * lobes * u), 0.6);

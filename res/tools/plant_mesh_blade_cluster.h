@@ -51,17 +51,15 @@ inline Grid BladeStalk()
             Point& q = stalk[c][pair];
             q.p = {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0};
             // The root end is cut obliquely: its top corner is the pivot, its lowest the stalk's end.
-            const double z = pair < kStalkPairs - 1
-                                 ? kStalkZ[0] + (kStalkZ[1] - kStalkZ[0]) * k
-                                 : kPivot.z + (kStalkZ[1] - kPivot.z) * (1 - std::sin(a)) / 2;
+            const double z = pair < kStalkPairs - 1 ? kStalkZ[0] + (kStalkZ[1] - kStalkZ[0]) * k
+                                                    : kPivot.z + (kStalkZ[1] - kPivot.z) * (1 - std::sin(a)) / 2;
             q.p.z = pair == 0 ? z : z / kStalkZScale;
             q.n = {std::cos(a), std::sin(a), 0};
             q.s = kStalkTex.S(static_cast<double>(c) / kStalkSides);
             q.t = kStalkTex.T(k);
         }
     }
-    stalk[0][kStalkPairs - 1].p = stalk[kStalkSides][kStalkPairs - 1].p = {kPivot.x, kPivot.y,
-                                                                          kPivot.z / kStalkZScale};
+    stalk[0][kStalkPairs - 1].p = stalk[kStalkSides][kStalkPairs - 1].p = {kPivot.x, kPivot.y, kPivot.z / kStalkZScale};
     return stalk;
 }
 

@@ -69,6 +69,7 @@ struct BranchRow {
 };
 inline const std::vector<BranchRow>& BranchRows()
 {
+    // clang-format off
     static const std::vector<BranchRow> rows = {
         // The trunk, thick end at -x, broken off and worn round at both ends.
         {{{0.0, {-1.0, -0.08, -0.2}}, {0.3, {-0.4, 0.02, 0.1}}, {0.62, {0.25, 0.06, 0.16}}, {1.0, {0.98, 0.18, -0.26}}},
@@ -83,6 +84,7 @@ inline const std::vector<BranchRow>& BranchRows()
         {{{0.0, {-0.72, -0.05, -0.1}}, {0.5, {-0.78, -0.33, 0.06}}, {1.0, {-0.62, -0.55, 0.24}}},
          0.02, 0.04, 0.014, 0.6, 8, 20, false},
     };
+    // clang-format on
     return rows;
 }
 

@@ -18,7 +18,7 @@ using leaf::Vec;
 
 constexpr int kStalkColumns = 4, kStalkRows = 8;
 const TexRect kStalkTex = {0.436, 0.758, 1.209, 1.399};
-const Vec kStalkRoot = {0.00855551, -0.466179, -0.260047};  // column 0, row 0: the pivot
+const Vec kStalkRoot = {0.00855551, -0.466179, -0.260047};                   // column 0, row 0: the pivot
 const Vec kStalkPins[2] = {{0.009, -0.466, 0.025}, {0.007, -0.378, 0.368}};  // column 0, rows 3 and 7
 
 constexpr int kHeadRows = 13;
@@ -35,9 +35,11 @@ inline Grid FlowerStalk()
     const double radius = 0.023;
     const Vec seam = leaf::Normalized({0.966, 0.259, 0});
     auto centre = [&](Vec column0) { return column0 - seam * radius; };
+    // clang-format off
     const leaf::Curve<Vec> spine({{0.0, centre(kStalkRoot)},
                                   {3.0 / 7, centre(kStalkPins[0])},
                                   {1.0, centre(kStalkPins[1])}});
+    // clang-format on
     leaf::Tube tube;
     tube.spine = spine;
     tube.radius = [radius](double u) { return radius * (1.0 - 0.15 * u); };

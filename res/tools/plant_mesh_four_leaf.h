@@ -25,7 +25,7 @@ inline Grid FourLeafLeaf()
         {13, {0.3052, -0.2085, -0.4745}, {0.292, -0.2489, -0.4879}},
     };
     // Ovate: broad from a rounded base, widest just past the middle, then a long point.
-    shape.halfWidth = {{1.0 / 13, 0.07},  {2.0 / 13, 0.13}, {4.0 / 13, 0.2},
+    shape.halfWidth = {{1.0 / 13, 0.07},   {2.0 / 13, 0.13},  {4.0 / 13, 0.2},
                        {10.0 / 13, 0.165}, {11.0 / 13, 0.12}, {12.0 / 13, 0.075}};
     shape.center = {{3.0 / 13, {-0.14, 0.13, -0.09}}, {10.0 / 13, {0.17, -0.14, -0.45}}};
     shape.tex = kTex;

@@ -29,8 +29,7 @@ inline Grid Blade()
     b.across = [](double) { return Vec{1, 0, 0}; };
     // Cupped, with a gentle ripple along the edges.
     b.relief = [](double u, double v) { return 0.18 * v * v + 0.06 * v * v * std::sin(14 * u); };
-    return leaf::SampleBlade(b, leaf::EvenColumns(kBladeColumns), kBladeRows, {0.30, 0.95, kT[0], kT[1]},
-                             {0, 0, 1});
+    return leaf::SampleBlade(b, leaf::EvenColumns(kBladeColumns), kBladeRows, {0.30, 0.95, kT[0], kT[1]}, {0, 0, 1});
 }
 
 inline Grid Stalk()

@@ -149,8 +149,8 @@ inline Grid Stem(const StemSpec& s)
     const std::vector<double> u = StemRingU();
     const double r0 = s.width / (2 * std::sin(0.4 * leaf::kPi)), r6 = kStemTipWidth / (2 * std::sin(0.4 * leaf::kPi));
     const double u6 = u[kStemRings - 2];
-    leaf::Tube tube{spine, [=](double x) { return x >= 1.0 ? 0.0 : r0 + (r6 - r0) * std::min(1.0, x / u6); },
-                    {1, 0, 0}};
+    leaf::Tube tube{
+        spine, [=](double x) { return x >= 1.0 ? 0.0 : r0 + (r6 - r0) * std::min(1.0, x / u6); }, {1, 0, 0}};
     Grid rings = leaf::SampleTube(tube, u, kStemColumns - 1, leaf::TexRect{});
     // The tip ring is one point.
     for (Point& q : rings.back())
@@ -176,7 +176,8 @@ inline Grid Stem(const StemSpec& s)
 // A rounded leaf's width along it, as a part of its widest ring.
 inline double LeafWidthAt(double u)
 {
-    static const leaf::Curve<double> width({{0.0, 0.42}, {0.2, 0.86}, {0.42, 1.0}, {0.65, 0.93}, {0.85, 0.66}, {1.0, 0.28}});
+    static const leaf::Curve<double> width(
+        {{0.0, 0.42}, {0.2, 0.86}, {0.42, 1.0}, {0.65, 0.93}, {0.85, 0.66}, {1.0, 0.28}});
     return width(u);
 }
 

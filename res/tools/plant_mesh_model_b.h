@@ -128,6 +128,7 @@ inline Grid LongLeaf()
 
 inline Grid ShortLeaf()
 {
+    // clang-format off
     return LeafOf({kShortBase,
                    kShortTip,
                    kShortRings,
@@ -138,6 +139,7 @@ inline Grid ShortLeaf()
                    {{0.0, 0.25}, {0.35, 1.1}, {1.0, 1.1}},
                    kShortS,
                    kShortT});
+    // clang-format on
 }
 
 inline void WriteTables(std::FILE* out)

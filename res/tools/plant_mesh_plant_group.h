@@ -69,11 +69,12 @@ inline Grid Leaf()
 {
     const Vec along = leaf::Normalized({-1, 1, 0}), across = leaf::Normalized({1, 1, 0});
     const double length = 0.37;
-    const plant_leaves::Blade blade = plant_leaves::FormBlade(
-        plant_leaves::LeafForm::Lanceolate,
-        {{0.0, kLeafRoot}, {0.5, kLeafRoot + along * (length * 0.5) + Vec{0, 0, -0.028}},
-         {1.0, kLeafRoot + along * length + Vec{0, 0, -0.062}}},
-        0.074, across, 0.32);
+    const plant_leaves::Blade blade =
+        plant_leaves::FormBlade(plant_leaves::LeafForm::Lanceolate,
+                                {{0.0, kLeafRoot},
+                                 {0.5, kLeafRoot + along * (length * 0.5) + Vec{0, 0, -0.028}},
+                                 {1.0, kLeafRoot + along * length + Vec{0, 0, -0.062}}},
+                                0.074, across, 0.32);
     const std::vector<double> v = leaf::EvenColumns(kLeafColumns);
     Grid columns = leaf::SampleBlade(blade, v, kLeafRows, kLeafRect, {0, 0, 1});
     leaf::PinGrid(columns, kLeafColumns / 2, {{0, kLeafRoot}});
@@ -290,9 +291,8 @@ inline void WritePoints(std::FILE* out, const std::string& name, const Grid& gri
         std::fprintf(out, "    {\n");
         for (const Point& q : line)
             std::fprintf(out, "        {%.9g, %.9g, %.9g, %d, %d},\n", static_cast<double>(static_cast<float>(q.p.x)),
-                         static_cast<double>(static_cast<float>(q.p.y)),
-                         static_cast<double>(static_cast<float>(q.p.z)), shared.Normal(q.n),
-                         shared.TexCoord(q.s, q.t));
+                         static_cast<double>(static_cast<float>(q.p.y)), static_cast<double>(static_cast<float>(q.p.z)),
+                         shared.Normal(q.n), shared.TexCoord(q.s, q.t));
         std::fprintf(out, "    },\n");
     }
     std::fprintf(out, "};\n\n");

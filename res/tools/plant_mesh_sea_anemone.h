@@ -15,8 +15,8 @@ using leaf::Grid;
 using leaf::Vec;
 
 constexpr int kRings = 3, kSides = 3;
-constexpr double kS[2] = {0.318, 0.411};          // around
-constexpr double kT[3] = {1.935, 1.826, 1.717};   // tip, middle, base
+constexpr double kS[2] = {0.318, 0.411};                    // around
+constexpr double kT[3] = {1.935, 1.826, 1.717};             // tip, middle, base
 const Vec kBasePoint = {-0.0484923, -0.0177504, 0.352539};  // the base ring's first point: the stalk's pivot
 
 inline Grid AnemoneStalk()
@@ -27,8 +27,8 @@ inline Grid AnemoneStalk()
     // tentacle's widest in the middle and a broad, flattened tip.
     const double y[kRings] = {-0.056, -0.037, kBasePoint.y};
     const double xz[kRings][kSides][2] = {
-        {{0.016, 0.443}, {0.020, 0.500}, {-0.002, 0.472}},                         // tip
-        {{-0.010, 0.404}, {-0.014, 0.432}, {-0.028, 0.412}},                       // middle
+        {{0.016, 0.443}, {0.020, 0.500}, {-0.002, 0.472}},                   // tip
+        {{-0.010, 0.404}, {-0.014, 0.432}, {-0.028, 0.412}},                 // middle
         {{kBasePoint.x, kBasePoint.z}, {-0.035, 0.3528}, {-0.052, 0.3522}},  // base
     };
     Vec rings[kRings][kSides];

@@ -30,8 +30,12 @@ using leaf::Vec;
 // x, 16 about y, -93 about z), its list scale 0.5 and its position scale 200.
 inline deco::Frame ModelTurns()
 {
-    return deco::Frame{}.Then(-97, {0, 1, 0}).Then(-165, {0, 0, 1}).Then(-91, {1, 0, 0}).Then(16, {0, 1, 0}).Then(
-        -93, {0, 0, 1});
+    return deco::Frame{}
+        .Then(-97, {0, 1, 0})
+        .Then(-165, {0, 0, 1})
+        .Then(-91, {1, 0, 0})
+        .Then(16, {0, 1, 0})
+        .Then(-93, {0, 0, 1});
 }
 constexpr double kUnitsPerTableUnit = 0.5 * 200;
 // Where the model's origin lies in the tank: the scene's translation and the
@@ -114,9 +118,9 @@ struct Ring {
     double drop, inset, facing;
 };
 constexpr Ring kRings[kTerrainRings] = {
-    {7.5, -2.5, 35},   // ring 0 of a deep layer
-    {4.0, -1.2, 35},   {1.5, 0.2, 10},    {0.55, 0.4, -25}, {0.3, 0.18, -40},
-    {0.16, 0.04, 15},  {0.05, 0.2, 55},   {0, 0.45, 90},
+    {7.5, -2.5, 35},  // ring 0 of a deep layer
+    {4.0, -1.2, 35},  {1.5, 0.2, 10},  {0.55, 0.4, -25}, {0.3, 0.18, -40},
+    {0.16, 0.04, 15}, {0.05, 0.2, 55}, {0, 0.45, 90},
 };
 // Rings 0 and 1 of a shallow layer.
 constexpr Ring kShallowRings[2] = {{2.8, 0.6, 35}, {1.9, 0.45, 35}};
@@ -177,7 +181,7 @@ inline void WriteTables(std::FILE* out)
             const Vec n = turns.Unapply(leaf::Normalized(WallNormal(r, c)));
             normals[TerrainNormalIndex(r, c)] = {n.x, n.y, n.z};
             tex[TerrainNormalIndex(r, c)] = {static_cast<double>(c) / kTerrainColumns,
-                                              1.0 + static_cast<double>(r) / (kTerrainRings - 1), 0};
+                                             1.0 + static_cast<double>(r) / (kTerrainRings - 1), 0};
         }
     leaf::WriteFloats(out, "g_TerrainPositions", positions, 3);
     leaf::WriteFloats(out, "g_TerrainNormals", normals, 3);

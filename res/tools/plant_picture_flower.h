@@ -29,15 +29,16 @@ inline Rgb BloomAt(float u, float v, float side, float px, float py)
     for (int ring = 0; ring < 2; ++ring) {
         const float phase = a / (2 * kPi) * kPetals + 0.5f * ring;
         const float d = std::abs(phase - std::round(phase));  // 0 on a petal's middle, 0.5 between petals
-        const float reach = (ring == 0 ? 1.0f : 0.78f) * (0.92f + 0.08f * Unit(Hash(static_cast<int>(std::round(phase)),
-                                                                                     ring, 562)));
+        const float reach =
+            (ring == 0 ? 1.0f : 0.78f) * (0.92f + 0.08f * Unit(Hash(static_cast<int>(std::round(phase)), ring, 562)));
         const float inside = SmoothStep(reach, reach - 0.05f, r) * SmoothStep(0.45f, 0.3f, d);
         if (inside > petal) {
             petal = inside;
             along = Clamp01((r - 0.2f) / (reach - 0.2f)) * (1.0f - 0.6f * d);
         }
     }
-    const Rgb bract = Mix(FromBytes(46, 104, 40), FromBytes(92, 146, 60), 0.5f + 0.5f * Fbm(px / kSize, py / kSize, 8, 3, 563));
+    const Rgb bract =
+        Mix(FromBytes(46, 104, 40), FromBytes(92, 146, 60), 0.5f + 0.5f * Fbm(px / kSize, py / kSize, 8, 3, 563));
     Rgb c = Mix(FromBytes(236, 224, 214), FromBytes(250, 246, 240), along);
     c = Mix(c, FromBytes(236, 150, 184), 0.5f * SmoothStep(0.6f, 1.0f, along));
     c = c * (0.8f + 0.2f * SmoothStep(0.0f, 0.3f, along));

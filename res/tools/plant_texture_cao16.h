@@ -40,8 +40,8 @@ inline Image PennywortPicture()
     PaintRect(img, sLow, sHigh, kStemT[0], kStemTipT, [&](double s, double t, float px, float py) {
         const float u = Clamp01(static_cast<float>((t - kStemT[0]) / (kStemTipT - kStemT[0])));
         const float a = static_cast<float>((s - sLow) / (sHigh - sLow));
-        return StemAt(Mix(FromBytes(96, 140, 70), FromBytes(132, 176, 84), u), FromBytes(190, 222, 150), u, a, 0,
-                      px, py, 1604);
+        return StemAt(Mix(FromBytes(96, 140, 70), FromBytes(132, 176, 84), u), FromBytes(190, 222, 150), u, a, 0, px,
+                      py, 1604);
     });
     // One leaf picture over the leaves' rectangle: each leaf maps it from its
     // base ring to its tip ring.

@@ -49,10 +49,7 @@ struct Grid {
     std::vector<T> cells;
     Grid(int w, int h, T fill = T()) : width(w), height(h), cells(static_cast<size_t>(w) * h, fill) {}
     T& at(int x, int y) { return cells[static_cast<size_t>(Wrap(y, height)) * width + Wrap(x, width)]; }
-    const T& at(int x, int y) const
-    {
-        return cells[static_cast<size_t>(Wrap(y, height)) * width + Wrap(x, width)];
-    }
+    const T& at(int x, int y) const { return cells[static_cast<size_t>(Wrap(y, height)) * width + Wrap(x, width)]; }
 };
 using Image = Grid<Rgb>;
 using Field = Grid<float>;

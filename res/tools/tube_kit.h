@@ -47,7 +47,8 @@ inline Grid SampleRings(const std::vector<RingSpec>& rings, int sides, bool clos
         const Vec o = leaf::Cross(t, s) * (leftHanded ? -1.0 : 1.0);
         for (int p = 0; p < points; ++p) {
             const double a = 2 * leaf::kPi * (p % sides) / sides;
-            grid[k][p].p = rings[k].centre + (s * std::cos(a) + o * (std::sin(a) * rings[k].flatness)) * rings[k].radius;
+            grid[k][p].p =
+                rings[k].centre + (s * std::cos(a) + o * (std::sin(a) * rings[k].flatness)) * rings[k].radius;
         }
     }
     return grid;

@@ -77,18 +77,18 @@ struct WaveGen {
     int count = 0;    // entries it fills
     int cadence = 5;  // the phase advances when the counter's old value exceeds this (5: every 7th call)
     float gain = 1.0f;
-    int start = 0;  // BodyWave: first moving entry; Mirrored: first held entry
-    int end = 0;    // Mirrored: last held entry
+    int start = 0;           // BodyWave: first moving entry; Mirrored: first held entry
+    int end = 0;             // Mirrored: last held entry
     bool timesSize = false;  // the values are multiplied by the fish's size
     bool inDouble = false;   // sines and products (the size's too) in double precision, stored as float
     // Growing and BodyWave: each moving entry's factor (i x gain, (i - start) x
     // gain) is written into the block's amplitude as the values are made.
     bool writesAmplitude = false;
-    uint64_t pinned = 0;      // bit i: entry i forced to 0
-    float lastTimes = 1.0f;   // the last entry multiplied by this after the pins
-    int shift = 0;            // Ramp: (i + shift) x slope
-    int leaveLast = 0;        // ramps: the last entries are not ramped, they are 0
-    float slope = 0.0f;       // ramps: a constant slope, read instead of the block's amplitude (0: none)
+    uint64_t pinned = 0;     // bit i: entry i forced to 0
+    float lastTimes = 1.0f;  // the last entry multiplied by this after the pins
+    int shift = 0;           // Ramp: (i + shift) x slope
+    int leaveLast = 0;       // ramps: the last entries are not ramped, they are 0
+    float slope = 0.0f;      // ramps: a constant slope, read instead of the block's amplitude (0: none)
     // Ramps: after filling, the block's counter (or the class's shared counter)
     // counts the call and the stroke flag flips when its old value exceeds
     // toggleAfter (plus rand() % toggleJitter, drawn at every call when the
@@ -105,8 +105,8 @@ struct WaveGen {
 // How the heading and the segments follow a new target heading. The head
 // steps on every third call, 20 degrees unless the rule says otherwise.
 struct BendRule {
-    bool stepBySize = false;    // 10 for |target| >= 10, 3 for >= 5, else 1
-    float noWanderStep = 0.0f;  // the step while m_bNoWander is set (0: no change)
+    bool stepBySize = false;        // 10 for |target| >= 10, 3 for >= 5, else 1
+    float noWanderStep = 0.0f;      // the step while m_bNoWander is set (0: no change)
     bool wallStepIsTarget = false;  // at an x wall the step is the target itself
     float lag = 20.0f;              // degrees segment i trails the head, per segment
     float settleStep = 20.0f;       // degrees a segment catches up per call once reached
@@ -160,11 +160,11 @@ struct Track {
     enum Mode : uint8_t { kNone, kFixed, kColumn, kLerp, kMap, kConst, kTable, kHook };
     int array = 0;
     Mode mode = kNone;
-    int a = 0, a2 = 0;  // the first point: mean of entries a and a2
-    int b = 0, b2 = 0;  // kLerp: the second point
-    int steps = 1;      // kLerp: columns from the first point to the second
-    int every = 1;      // kLerp: columns that share one step of the line
-    int clampTo = -1;   // kColumn
+    int a = 0, a2 = 0;                  // the first point: mean of entries a and a2
+    int b = 0, b2 = 0;                  // kLerp: the second point
+    int steps = 1;                      // kLerp: columns from the first point to the second
+    int every = 1;                      // kLerp: columns that share one step of the line
+    int clampTo = -1;                   // kColumn
     const int8_t* halfSteps = nullptr;  // kMap, one per column
     const float* table = nullptr;       // kTable, one per column
     int tableSize = 0;                  // kMap and kTable
@@ -182,14 +182,14 @@ struct WaveTerm {
     bool scaled = true;        // added before the size multiplies the point (false: after)
     float mirrorSign = 1.0f;   // its sign in a y-negated pass (-1: negated with y)
     uint8_t fromColumn = 0, toColumn = kFishMaxArrayLength;  // the columns it moves
-    uint32_t variants = ~0u;   // the draw variants it applies in (bit v)
+    uint32_t variants = ~0u;                                 // the draw variants it applies in (bit v)
 };
 
 enum class Mirror : uint8_t {
     None,
-    Halves,  // each strip twice in a row: as stored, then with y negated
-    After,   // every strip as stored, then every strip again with y negated
-    Twin,    // only the y-negated pass (the twin of another part)
+    Halves,   // each strip twice in a row: as stored, then with y negated
+    After,    // every strip as stored, then every strip again with y negated
+    Twin,     // only the y-negated pass (the twin of another part)
     InStrip,  // each strip runs its columns, then the same columns with y negated
 };
 
@@ -248,7 +248,8 @@ struct GridPart {
     std::span<const VariantStretch> stretches = {};
     FishCap cap = {};
     // By hand: adds to the point's offset in size-1 units (multiplied by the size with the point).
-    void (*offsetHook)(const CFishModel& fish, const FishFrame& frame, const GridPoint& point, float offset[3]) = nullptr;
+    void (*offsetHook)(const CFishModel& fish, const FishFrame& frame, const GridPoint& point,
+                       float offset[3]) = nullptr;
     // By hand: runs before the part draws (a class's own step, such as a jitter).
     void (*before)(CFishModel& fish) = nullptr;
     bool emptyQuadsFirst = false;  // an empty GL_QUADS pair before the strips
@@ -307,7 +308,10 @@ constexpr Track ByColumnUpTo(int array, int first, int last)
 {
     return {.array = array, .mode = Track::kColumn, .a = first, .a2 = first, .clampTo = last};
 }
-constexpr Track Lerp(int array, int from, int to, int steps) { return {array, Track::kLerp, from, from, to, to, steps}; }
+constexpr Track Lerp(int array, int from, int to, int steps)
+{
+    return {array, Track::kLerp, from, from, to, to, steps};
+}
 constexpr Track LerpMeans(int array, int from, int from2, int to, int to2, int steps, int every = 1)
 {
     return {array, Track::kLerp, from, from2, to, to2, steps, every};
@@ -354,8 +358,8 @@ constexpr WaveGen Sine(int block, int array, int count, int cadence = 5, float g
 }
 constexpr WaveGen Growing(int block, int array, int count, float gain, int cadence = 5)
 {
-    return {.kind = WaveKind::Growing, .block = block, .array = array, .count = count, .cadence = cadence,
-            .gain = gain};
+    return {
+        .kind = WaveKind::Growing, .block = block, .array = array, .count = count, .cadence = cadence, .gain = gain};
 }
 constexpr WaveGen TimesSize(WaveGen gen, bool inDouble = false)
 {
@@ -366,11 +370,13 @@ constexpr WaveGen TimesSize(WaveGen gen, bool inDouble = false)
 // A reverse ramp times the size whose last `leaveLast` entries are 0; with
 // toggleAfter >= 0 it also toggles the stroke (after toggleAfter calls plus
 // rand() % toggleJitter).
-constexpr WaveGen SizedReverseRamp(int block, int array, int count, bool inDouble, int leaveLast,
-                                   int toggleAfter = -1, int toggleJitter = 0)
+constexpr WaveGen SizedReverseRamp(int block, int array, int count, bool inDouble, int leaveLast, int toggleAfter = -1,
+                                   int toggleJitter = 0)
 {
+    // clang-format off
     return {.kind = WaveKind::ReverseRamp, .block = block, .array = array, .count = count, .timesSize = true,
             .inDouble = inDouble, .leaveLast = leaveLast, .toggleAfter = toggleAfter, .toggleJitter = toggleJitter};
+    // clang-format on
 }
 
 // The y-negated twin of a part, with the same waves.
@@ -484,8 +490,8 @@ enum class AliveRule : uint8_t {
 
 // What the touch tool does to a picked fish.
 enum class TouchRule : uint8_t {
-    SpeedUp,         // turned in place when in the depth band, then sped up to the limit
-    ClampVertical,   // only a pitch of exactly 90 or -90 is clamped (TurnPitch mode 4)
+    SpeedUp,        // turned in place when in the depth band, then sped up to the limit
+    ClampVertical,  // only a pitch of exactly 90 or -90 is clamped (TurnPitch mode 4)
 };
 
 // What SetBodyDims writes beside the body dimensions where the class's rules
@@ -500,6 +506,7 @@ struct FishBoxStart {
     float subBox[6] = {};
 };
 // The template's, for the body 1.0, 0.34605, 0.2778.
+// clang-format off
 inline constexpr FishBoxStart kTemplateBoxStart = {
     {0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f}, -0.173025f,
     {0.5f, -0.00025f, -0.0117898f, -0.5f, 0.0f, -0.0176491f},
@@ -510,6 +517,7 @@ inline constexpr FishBoxStart kSlimBodyBoxStart = {
     {0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f}, -0.183375f,
     {0.5f, -0.0002503f, -0.0913785f, -0.5f, 0.0f, -0.0032454f},
     {-0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f}};
+// clang-format on
 
 struct FishClass {
     const char* name = "";
@@ -532,21 +540,21 @@ struct FishClass {
 
     // ---- policies: where the class leaves the template's way ----
     FishTilt tilt = FishTilt::EaseAndTilt;
-    float extraYaw = 0.0f;            // degrees about the model's z before the tilt
-    double degree = 0.017453292f;     // radians per degree of the tilt's heading (as a float unless in double)
-    bool degreeInDouble = false;      // the tilt's heading converted in double precision
-    bool wanders = true;              // Draw calls Wander
-    bool swimStyleDraws = true;       // SetSwimStyle draws and discards one rand()
-    bool approachesSpeed = true;      // false: ApproachSpeed leaves the speed
-    int headingDraws = 1;             // TurnHeading mode 0 draws this many; the last decides
-    bool wholeDegreePitch = false;    // TurnPitch keeps the target pitch in whole degrees
-    bool skipsWhenHit = false;        // Draw does nothing at all while m_bHit is set
+    float extraYaw = 0.0f;          // degrees about the model's z before the tilt
+    double degree = 0.017453292f;   // radians per degree of the tilt's heading (as a float unless in double)
+    bool degreeInDouble = false;    // the tilt's heading converted in double precision
+    bool wanders = true;            // Draw calls Wander
+    bool swimStyleDraws = true;     // SetSwimStyle draws and discards one rand()
+    bool approachesSpeed = true;    // false: ApproachSpeed leaves the speed
+    int headingDraws = 1;           // TurnHeading mode 0 draws this many; the last decides
+    bool wholeDegreePitch = false;  // TurnPitch keeps the target pitch in whole degrees
+    bool skipsWhenHit = false;      // Draw does nothing at all while m_bHit is set
     AliveRule alive = AliveRule::Ignored;
     TouchRule touch = TouchRule::SpeedUp;
     BendRule bend = {};
     void (*beforePlan)(CFishModel& fish) = nullptr;  // a step before the generators
-    uint32_t drawnVariants = ~0u;     // variants 0 to 31 that draw parts
-    bool otherVariantsDraw = true;    // variants below 0 or above 31 draw parts
+    uint32_t drawnVariants = ~0u;                    // variants 0 to 31 that draw parts
+    bool otherVariantsDraw = true;                   // variants below 0 or above 31 draw parts
 };
 
 // ---- the check -------------------------------------------------------------
@@ -558,20 +566,16 @@ constexpr int TrackEnd(const Track& t, int columns)
 {
     auto most = [](int p, int q) { return p > q ? p : q; };
     switch (t.mode) {
-    case Track::kFixed:
-        return most(t.a, t.a2) + 1;
-    case Track::kColumn:
-        return t.clampTo >= 0 ? most(t.a, t.clampTo) + 1 : t.a + columns;
-    case Track::kLerp:
-        return most(most(t.a, t.a2), most(t.b, t.b2)) + 1;
+    case Track::kFixed: return most(t.a, t.a2) + 1;
+    case Track::kColumn: return t.clampTo >= 0 ? most(t.a, t.clampTo) + 1 : t.a + columns;
+    case Track::kLerp: return most(most(t.a, t.a2), most(t.b, t.b2)) + 1;
     case Track::kMap: {
         int end = 0;
         for (int c = 0; c < t.tableSize; ++c)
             end = most(end, (t.halfSteps[c] + 1) / 2 + 1);
         return end;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

@@ -6,10 +6,12 @@
 
 namespace {
 using namespace fishkind;
+// clang-format off
 constexpr FishWave kWaves[] = {
     kBodyWave, kRampWave, kRampWave, Wave(16, 0.005f, 6), {}, Wave(16, 0.03f, 4),
     {}, Wave(16, 0.03f, 4), {}, Wave(16, 0.01f, 6), Wave(10, 0.02f, 4),
 };
+// clang-format on
 const FishKindRegistrar<CFishKindC> kRegistered("C", 1);
 }  // namespace
 

@@ -7,8 +7,8 @@
 namespace {
 using namespace fishkind;
 constexpr FishWave kWaves[] = {
-    kBodyWave, kRampWave, kRampWave, Wave(5, 0.005f, 8), Wave(5, 0.005f, 8), Wave(24, 0.04f, 8),
-    {}, Wave(20, 0.01f, 8), Wave(2, 0.02f, 6), Wave(4, 0.008f, 6), Wave(4, 0.05f, 24),
+    kBodyWave, kRampWave,          kRampWave,         Wave(5, 0.005f, 8), Wave(5, 0.005f, 8), Wave(24, 0.04f, 8),
+    {},        Wave(20, 0.01f, 8), Wave(2, 0.02f, 6), Wave(4, 0.008f, 6), Wave(4, 0.05f, 24),
 };
 const FishKindRegistrar<CFishKindD> kRegistered("D", 2);
 }  // namespace

@@ -7,8 +7,8 @@
 namespace {
 using namespace fishkind;
 constexpr FishWave kWaves[] = {
-    kBodyWave, kRampWave, kRampWave, Wave(5, 0.01f, 8), Wave(5, 0.01f, 8), Wave(24, 0.05f, 8),
-    Wave(16, 0.05f, 6), Wave(20, 0.02f, 8), {}, Wave(4, 0.01f, 6), Wave(2, 0.01f, 24), {},
+    kBodyWave,          kRampWave,          kRampWave, Wave(5, 0.01f, 8), Wave(5, 0.01f, 8),  Wave(24, 0.05f, 8),
+    Wave(16, 0.05f, 6), Wave(20, 0.02f, 8), {},        Wave(4, 0.01f, 6), Wave(2, 0.01f, 24), {},
 };
 const FishKindRegistrar<CFishKindE> kRegistered("E", 2);
 }  // namespace

@@ -6,11 +6,13 @@
 
 namespace {
 using namespace fishkind;
+// clang-format off
 constexpr FishWave kWaves[] = {
     kBodyWaveBelow, kRampWave, kRampWave, WaveBelow(4, 0.01f, 8), WaveBelow(5, 0.005f, 8), WaveBelow(24, 0.05f, 8),
     {}, WaveBelow(20, 0.001f, 8), WaveBelow(2, 0.02f, 6), WaveBelow(4, 0.03f, 6), WaveBelow(4, 0.05f, 24),
     WaveBelow(4, 0.02f, 24),
 };
+// clang-format on
 const FishKindRegistrar<CFishKindG> kRegistered("G", 4);
 }  // namespace
 

@@ -19,17 +19,10 @@ CFishModel::CFishModel(const FishClass& fishClass) : m_pClass(&fishClass)
     for (const RandDraw& d : fishClass.draws) {
         const int r = crt::rand() % d.modulus;
         switch (d.what) {
-        case RandDraw::kPitch:
-            m_fPitch = static_cast<float>(r);
-            break;
-        case RandDraw::kCounter:
-            m_Wave[d.block].counter = r;
-            break;
-        case RandDraw::kWanderTimer:
-            m_nWanderTimer = r;
-            break;
-        case RandDraw::kDiscard:
-            break;
+        case RandDraw::kPitch: m_fPitch = static_cast<float>(r); break;
+        case RandDraw::kCounter: m_Wave[d.block].counter = r; break;
+        case RandDraw::kWanderTimer: m_nWanderTimer = r; break;
+        case RandDraw::kDiscard: break;
         }
     }
 }
@@ -78,14 +71,9 @@ void CFishModel::TurnPitch(float step, bool up, int mode)
         m_fPitch += m_fPitch > 0.0f ? -r : r;
         break;
     }
-    case 3:
-        m_fPitch = -m_fPitch;
-        break;
-    case 5:
-        m_fPitch += up ? 1.0f : -1.0f;
-        break;
-    default:
-        break;
+    case 3: m_fPitch = -m_fPitch; break;
+    case 5: m_fPitch += up ? 1.0f : -1.0f; break;
+    default: break;
     }
     m_fPitch = std::clamp(m_fPitch, -45.0f, 45.0f);
 }
@@ -166,21 +154,11 @@ void CFishModel::DrawParts(const FishFrame& frame)
             continue;
         for (const DrawStep& step : program.steps) {
             switch (step.op) {
-            case DrawStep::kPart:
-                DrawGridPart(c.parts[step.part], frame);
-                break;
-            case DrawStep::kPush:
-                glPushMatrix();
-                break;
-            case DrawStep::kPop:
-                glPopMatrix();
-                break;
-            case DrawStep::kScale:
-                glScalef(step.x, step.y, step.z);
-                break;
-            case DrawStep::kRotate:
-                glRotatef(step.angle, step.x, step.y, step.z);
-                break;
+            case DrawStep::kPart: DrawGridPart(c.parts[step.part], frame); break;
+            case DrawStep::kPush: glPushMatrix(); break;
+            case DrawStep::kPop: glPopMatrix(); break;
+            case DrawStep::kScale: glScalef(step.x, step.y, step.z); break;
+            case DrawStep::kRotate: glRotatef(step.angle, step.x, step.y, step.z); break;
             }
         }
         return;

@@ -12,26 +12,19 @@ float CFishModel::Sample(const Track& track, const FishFrame& frame, const GridP
 {
     const int column = point.column;
     switch (track.mode) {
-    case Track::kNone:
-        return 0.0f;
-    case Track::kHook:
-        return track.hook(*this, frame, point);
-    case Track::kConst:
-        return track.value;
-    case Track::kTable:
-        return track.value * track.table[column];
-    default:
-        break;
+    case Track::kNone: return 0.0f;
+    case Track::kHook: return track.hook(*this, frame, point);
+    case Track::kConst: return track.value;
+    case Track::kTable: return track.value * track.table[column];
+    default: break;
     }
     if (track.array == kDriftArray)
         return m_fDrift;
     const float* v = frame[track.array];
     auto entry = [v](int i, int j) { return i == j ? v[i] : (v[i] + v[j]) * 0.5f; };
     switch (track.mode) {
-    case Track::kFixed:
-        return entry(track.a, track.a2);
-    case Track::kColumn:
-        return v[track.clampTo >= 0 ? std::min(track.a + column, track.clampTo) : track.a + column];
+    case Track::kFixed: return entry(track.a, track.a2);
+    case Track::kColumn: return v[track.clampTo >= 0 ? std::min(track.a + column, track.clampTo) : track.a + column];
     case Track::kLerp: {
         const float from = entry(track.a, track.a2);
         return from + column / track.every * (entry(track.b, track.b2) - from) / track.steps;
@@ -40,24 +33,25 @@ float CFishModel::Sample(const Track& track, const FishFrame& frame, const GridP
         const int h = track.halfSteps[column];
         return entry(h / 2, (h + 1) / 2);
     }
-    default:
-        return 0.0f;
+    default: return 0.0f;
     }
 }
 
 namespace {
 
 // The strip list of a part that names none: row r to row r + 1.
+// clang-format off
 constexpr RowPair kChain[kFishMaxRows] = {{0, 1},   {1, 2},   {2, 3},   {3, 4},   {4, 5},   {5, 6},
                                           {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12},
                                           {12, 13}, {13, 14}, {14, 15}, {15, 15}};
+// clang-format on
 
 // What a part draws in one draw variant.
 struct PartInVariant {
     std::span<const RowPair> strips;  // those drawn
     int columns = 0;
     GLenum primitive = GL_QUAD_STRIP;
-    float stretch[kFishMaxRows][3];        // of the stored coordinates, per row
+    float stretch[kFishMaxRows][3];            // of the stored coordinates, per row
     float capStretch[3] = {1.0f, 1.0f, 1.0f};  // of the cap: the stretches of every row
     const WaveTerm* terms[kFishMaxTerms];
     int termCount = 0;
@@ -165,7 +159,8 @@ void CFishModel::DrawGridPart(const GridPart& part, const FishFrame& frame)
                                         : ((term.rows >> at.row) & 1u) && c >= term.fromColumn && c < term.toColumn;
             if (!applies)
                 continue;
-            const float value = term.track.mode == Track::kHook || at.cap ? Sample(term.track, frame, at) : termOf[t][c];
+            const float value = term.track.mode == Track::kHook || at.cap ? Sample(term.track, frame, at)
+                                                                          : termOf[t][c];
             const float w = at.mirrored ? value * term.mirrorSign : value;
             float* into = term.scaled ? before : after;
             into[0] += w * term.x;

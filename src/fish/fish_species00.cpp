@@ -15,7 +15,6 @@ using Parts = CFishSpecies00::Parts;
 using Arrays = CFishSpecies00::Arrays;
 using Blocks = CFishSpecies00::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body  */ {0, 0, kPi16, 0.1f, kPi6},
     /* ramps */ {0, 0, 0, 0.01f, 0},
@@ -34,6 +33,7 @@ constexpr FishWave kWaves[] = {
 };
 static_assert(std::size(kWaves) == Blocks::kCount);
 
+// clang-format off
 constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kBodyWave, kPi16, 0.05f, true, kPi6, true},
     {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi4, true},
@@ -66,31 +66,39 @@ constexpr Named<WaveGen> kNamedPlan[] = {
      {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 3, .pinned = 1,
       .lastTimes = 1.3f, .shift = -1, .toggleAfter = 50}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The edge row of a two-row fin.
 constexpr uint16_t kEdge = RowBit(1);
 
 // Paired parts: the tables hold the left side, the twin draws the right.
+// clang-format off
 constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish00Eye), .turn = MeanOf(Arrays::kBend, 2, 3),
                            .terms = {Add(DriftValue(), 1, 0, 1)},
                            .cap = {GL_POLYGON, std::span<const FishVertex>(g_Fish00EyeCap[0])}};
 constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish00Pectoral),
                                 .turn = ByColumn(Arrays::kBend, 6),
                                 .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, kEdge)}};
+// clang-format on
 // The pelvic fins beat in and out together: the wave turns with the side.
 constexpr GridPart Pelvic(const char* name, Mirror mirror)
 {
+    // clang-format off
     return {.name = name, .mesh = MeshOf(g_Fish00Pelvic), .mirror = mirror, .turn = At(Arrays::kBend, 8),
             .terms = {{.track = ByColumn(Arrays::kPelvicWave), .y = 1, .rows = kEdge, .mirrorSign = -1,
                        .toColumn = 10}}};
+    // clang-format on
 }
 constexpr GridPart Anal(const char* name, Mirror mirror)
 {
+    // clang-format off
     return {.name = name, .mesh = MeshOf(g_Fish00Anal), .mirror = mirror, .turn = At(Arrays::kBend, 11),
             .terms = {AddY(At(Arrays::kBodyWave, 11)),
                       {.track = ByColumn(Arrays::kAnalWave), .y = 1, .rows = kEdge, .mirrorSign = -1}}};
+    // clang-format on
 }
+// clang-format off
 constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish00Tail), .turn = At(Arrays::kBend, 16),
                             .terms = {AddY(At(Arrays::kBodyWave, 15)),
                                       Add(ByColumn(Arrays::kTailWave), 1, 1, 0, kEdge)}};
@@ -121,16 +129,20 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kTail, kTail},
     {Parts::kTailTwin, TwinOf(kTail, "tail twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f}, -0.364323f,
     {0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f},
     {0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f}};
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 constexpr FishClass kFishSpecies00 = {
     .name = "telescope-eye goldfish",
     .segments = 17,
@@ -149,6 +161,7 @@ constexpr FishClass kFishSpecies00 = {
     .bend = {.stepBySize = true, .noWanderStep = 10.0f, .wallStepIsTarget = true, .lag = 0.0f, .settleStep = 2.0f,
              .noWanderSettleStep = 10.0f},
 };
+// clang-format on
 static_assert(CheckFishClass(kFishSpecies00));
 
 namespace {

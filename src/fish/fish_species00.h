@@ -19,31 +19,39 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kBend, kBodyWave, kGrowingWave2, kSineWave3, kGrowingWave, kSineWave2, kSineWave, kRamp, kRampToggle,
             kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kLowerJaw, kUpperJaw, kEye, kEyeTwin, kDorsal, kPectoral, kPectoralTwin, kPelvic, kPelvicTwin,
             kAnal, kAnalTwin, kTail, kTailTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 2, 5, 7, 9, 11, 12 and 13 drive nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kRamp, kToggleRamp,
             kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSpare2, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7, kAnalWave,
             kSpare9, kTailWave, kSpare11, kSpare12, kSpare13, kCount
         };
+        // clang-format on
     };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }

@@ -16,7 +16,6 @@ using Parts = CFishSpecies01::Parts;
 using Arrays = CFishSpecies01::Arrays;
 using Blocks = CFishSpecies01::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* W0  */ {0, 0, kPi16, 0.01f, kPi6},
     /* W1  */ {0, 0, 0, 0.005f, 0},
@@ -32,6 +31,7 @@ constexpr FishWave kWaves[] = {
 };
 static_assert(std::size(kWaves) == Blocks::kCount);
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     // Only its last entry moves, by a factor of 0: the body never waves.
@@ -53,17 +53,20 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave6, Sine(Blocks::kAdiposeWave, Arrays::kAdiposeWave, 5)},
     {Steps::kSineWave3, Sine(Blocks::kTailWave, Arrays::kTailWave, 20)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The pectoral fan: step c joins edge point c to root c / 2.
 constexpr RowPair kFanStrip[] = {{0, 1, 1, 2}};
 
+// clang-format off
 constexpr GridPart kPectoral = {
     .name = "pectoral", .mesh = MeshOf(g_Fish01Pectoral), .turn = MeanOf(Arrays::kBend, 3, 4),
     .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(0))}, .strips = kFanStrip};
 constexpr GridPart kEye = {
     .name = "eye", .mesh = MeshOf(g_Fish01Eye), .turn = MeanOf(Arrays::kBend, 1, 2),
     .terms = {Add(DriftValue(), 1, 0, 1)}};
+// clang-format on
 
 constexpr GridPart PectoralTwin()
 {
@@ -74,6 +77,7 @@ constexpr GridPart PectoralTwin()
     return twin;
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish01Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -115,14 +119,15 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // Mode 4 flattens the pectoral fins; modes 5 and 6 shrink the whole fish
 // (or only its height) and draw the body, snout, pectorals, tail and eyes.
 constexpr DrawStep kMode4[] = {
-    Part(Parts::kBody),          Part(Parts::kSnoutUnder),         Part(Parts::kSnoutTop), Push(),
-    Scale(1.0f, 0.5f, 0.5f),     Part(Parts::kPectoral),           Part(Parts::kPectoralTwin), Pop(),
-    Part(Parts::kPectoralSpine), Part(Parts::kPectoralSpineTwin),  Part(Parts::kTail),     Part(Parts::kEye),
+    Part(Parts::kBody),          Part(Parts::kSnoutUnder),        Part(Parts::kSnoutTop),     Push(),
+    Scale(1.0f, 0.5f, 0.5f),     Part(Parts::kPectoral),          Part(Parts::kPectoralTwin), Pop(),
+    Part(Parts::kPectoralSpine), Part(Parts::kPectoralSpineTwin), Part(Parts::kTail),         Part(Parts::kEye),
     Part(Parts::kEyeTwin),
 };
 // The program of modes 5 and 6 after their scale.
@@ -149,10 +154,12 @@ constexpr VariantProgram kPrograms[] = {
 };
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f}, 0.421837f,
     {0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f},
     {-0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f}};
+// clang-format on
 
 }  // namespace
 

@@ -17,31 +17,39 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kBend, kBodyWave, kReverseRamp, kReverseRampToggle, kSineWave4, kSineWave, kSineWave5, kGrowingWave,
             kSineWave2, kSineWave6, kSineWave3, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kSnoutUnder, kSnoutTop, kDorsal, kAnal, kPectoral, kPectoralTwin, kPectoralSpine,
             kPectoralSpineTwin, kPelvic, kAdipose, kTail, kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Block 6 is read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kBodyWave, kBend, kReverseRamp, kToggleRamp, kDorsalWave, kAnalWave, kPectoralWave, kPectoralSpineWave,
             kPelvicWave, kAdiposeWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kAnalWave, kPectoralWave, kSpare6,
             kPectoralSpineWave, kPelvicWave, kAdiposeWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }
@@ -57,8 +65,8 @@ public:
 
     // The mesh parts; Draw sends them in this order.
     void DrawBody(const FishFrame& f) { DrawPartAt(Parts::kBody, f); }
-    void DrawPart1(const FishFrame& f) { DrawPartAt(Parts::kSnoutUnder, f); }   // the sucker mouth's side
-    void DrawPart2(const FishFrame& f) { DrawPartAt(Parts::kSnoutTop, f); }     // the bristled snout
+    void DrawPart1(const FishFrame& f) { DrawPartAt(Parts::kSnoutUnder, f); }  // the sucker mouth's side
+    void DrawPart2(const FishFrame& f) { DrawPartAt(Parts::kSnoutTop, f); }    // the bristled snout
     void DrawPart3(const FishFrame& f) { DrawPartAt(Parts::kDorsal, f); }
     void DrawPart4(const FishFrame& f) { DrawPartAt(Parts::kAnal, f); }
     void DrawPart5(const FishFrame& f) { DrawPartAt(Parts::kPectoral, f); }

@@ -18,7 +18,6 @@ using Parts = CFishSpecies02::Parts;
 using Arrays = CFishSpecies02::Arrays;
 using Blocks = CFishSpecies02::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body wave */ {0, 0, kPi16, 0, kPi6},
     /* toggle    */ {0, 0, 0, 0.0f, 0},
@@ -47,6 +46,7 @@ void HoldRays(CFishModel&, float* out, int n)
 
 void ClampHeading(CFishModel& fish) { fish.m_fHeading = std::clamp(fish.m_fHeading, -360.0f, 360.0f); }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 26}},
     {Steps::kBodyWave,
@@ -68,6 +68,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
      {.kind = WaveKind::ReverseRamp, .block = Blocks::kToggleRamp, .array = Arrays::kToggleRamp, .count = 4,
       .leaveLast = 1, .toggleAfter = 50}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // A shift of some rows in some variants, times the size.
@@ -99,6 +100,7 @@ constexpr VariantStretch kTailVariant3[] = {{VariantMask({3}), kAllRows, 1.0f, 1
 constexpr VariantStretch kTwinVariant7[] = {{VariantMask({7}), kSecond, 1.0f, 1.0f, 0.5f}};
 constexpr VariantPrimitive kTailAsLines[] = {{VariantMask({4, 5}), GL_LINES}};
 
+// clang-format off
 constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish02Pectoral), .turn = At(Arrays::kBend, 12),
                                 .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, kSecond)},
                                 .hiddenInVariants = VariantMask({5})};
@@ -106,6 +108,7 @@ constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish02Pelvic), 
                               .terms = {AddY(At(Arrays::kBodyWave, 16)), AddY(ByColumn(Arrays::kPelvicWave), kSecond),
                                         Shift(-0.1f, 0.0f, kAllRows, {5}), Shift(0.0f, 0.04f, kFirst, {5}),
                                         Shift(0.0f, -0.2f, kSecond, {5})}};
+// clang-format on
 // The second pelvic fin sways against the first.
 constexpr GridPart PelvicTwin()
 {
@@ -114,6 +117,7 @@ constexpr GridPart PelvicTwin()
     twin.hiddenInVariants = VariantMask({5});
     return twin;
 }
+// clang-format off
 constexpr GridPart kTail = {.name = "tail", .mesh = MeshOf(g_Fish02Tail), .turn = At(Arrays::kBend, 21),
                             .terms = {AddY(At(Arrays::kBodyWave, 21)), AddY(ByColumn(Arrays::kTailWave), kSecond),
                                       {.track = ByTable(kEvenRays.v, 0.05f), .x = 1, .rows = kSecond,
@@ -161,10 +165,12 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // Variant 4: no dorsal fin; the tail as rays, and six copies of it fanned
 // round the body's axis at -30, 30, -60, 60, -90 and 90 degrees.
+// clang-format off
 constexpr DrawStep kFannedRays[] = {
     Part(Parts::kBody), Part(Parts::kJaw), Part(Parts::kBrow), Part(Parts::kPectoral), Part(Parts::kPectoralTwin),
     Part(Parts::kPelvic), Part(Parts::kPelvicTwin), Part(Parts::kTail),
@@ -192,6 +198,7 @@ constexpr DrawStep kSqueezed[] = {
     Part(Parts::kPectoral), Part(Parts::kPectoralTwin), Part(Parts::kPelvic), Part(Parts::kPelvicTwin),
     Part(Parts::kTailTwin), Part(Parts::kEye), Part(Parts::kEyeTwin),
 };
+// clang-format on
 constexpr VariantProgram kPrograms[] = {
     {VariantMask({4}), kFannedRays},
     {VariantMask({5}), kFannedPairs},
@@ -199,10 +206,12 @@ constexpr VariantProgram kPrograms[] = {
 };
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f}, -0.305421f,
     {0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f},
     {-0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f}};
+// clang-format on
 
 }  // namespace
 

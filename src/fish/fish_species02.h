@@ -22,18 +22,22 @@ public:
         enum { kBend, kBodyWave, kSineWave, kSineWave2, kGrowingWave, kSineWave3, kReverseRamp, kRampToggle, kCount };
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kDorsal, kRearDorsal, kJaw, kBrow, kPectoral, kPectoralTwin, kPelvic, kPelvicTwin, kTailTwin,
             kTail, kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing).
     struct Arrays {
+        // clang-format off
         enum {
             kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kTailWave, kReverseRamp, kToggleRamp, kCount
         };
+        // clang-format on
     };
     struct Blocks {
         enum { kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kPelvicWave, kTailWave, kCount };

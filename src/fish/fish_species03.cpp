@@ -18,7 +18,6 @@ using Blocks = CFishSpecies03::Blocks;
 // The three its description writes otherwise: two rounded decimals and the float nearest pi / 20.
 constexpr float kPi24 = rounded::kPi24, kPi6 = rounded::kPi6, kPi20 = Nearest(20);
 
-
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi16, 0, kPi6},
     /* T    */ {0, 0, 0, 0.003f, 0},
@@ -42,6 +41,7 @@ constexpr RandDraw kDraws[] = {
     {RandDraw::kWanderTimer, 200},
 };
 
+// clang-format off
 constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kBodyWave, kPi16, 0.01f, false, kPi6, true},
     {Blocks::kDorsalLobeWave, kPi5, 0.5f, true, kPi8, true},
@@ -51,10 +51,12 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpare7, kPi16, 0.01f, true, kPi8, true},
     {Blocks::kTailWave, kPi4, 0.05f, false, kPi6, true},
 };
+// clang-format on
 
 constexpr uint32_t kNotInVariant4 = VariantMask({4});
 
 // The order of the class's Draw (the header's generators name these steps).
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRamp,
      {.kind = WaveKind::ReverseRamp, .block = Blocks::kReverseRamp, .array = Arrays::kReverseRamp, .count = 5,
@@ -76,6 +78,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kGrowingWave3, Growing(Blocks::kAnalWave, Arrays::kAnalWave, 8, 0.002f, 1)},
     {Steps::kSineWave2, Sine(Blocks::kTailWave, Arrays::kTailWave, 15, 1, 0.1f)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 constexpr VariantScale kScales[] = {{3, 1.5f, 1, 1.2f}, {4, 1.2f, 1, 0.8f}};
@@ -155,13 +158,18 @@ constexpr VariantLimit kVentralColumns[] = {{VariantMask({3}), 0, 5}, {VariantMa
 // is negated with y in the second half. So is the ventral twin's.
 constexpr WaveTerm Swell(Track t) { return {.track = t, .y = 1, .mirrorSign = -1}; }
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish03Pectoral), .turn = At(Arrays::kBend, 4),
+constexpr GridPart kPectoral = {.name = "pectoral",
+                                .mesh = MeshOf(g_Fish03Pectoral),
+                                .turn = At(Arrays::kBend, 4),
                                 .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(1))}};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish03Eye), .turn = MeanOf(Arrays::kBend, 1, 2),
+constexpr GridPart kEye = {.name = "eye",
+                           .mesh = MeshOf(g_Fish03Eye),
+                           .turn = MeanOf(Arrays::kBend, 1, 2),
                            .terms = {Add(DriftValue(), 1, 0, 1)}};
 
 constexpr int kDorsalLobeRows = MeshOf(g_Fish03Dorsal).rows - kFish03DorsalFinRows;
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish03Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -201,6 +209,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -24,31 +24,39 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kReverseRamp, kReverseRampToggle, kBend, kBodyWave, kGrowingWave, kSineWave, kGrowingWave2,
             kGrowingWave3, kSineWave2, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kLowerJaw, kUpperJaw, kDorsal, kDorsalLobe, kPectoral, kPectoralTwin, kVentral, kVentralTwin,
             kAnal, kTail, kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 5 and 7 are set by the swim style and read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kBend, kBodyWave, kReverseRamp, kToggleRamp, kDorsalLobeWave, kPectoralWave, kVentralWave, kAnalWave,
             kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalLobeWave, kPectoralWave, kSpare5, kVentralWave, kSpare7,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRamp(float* out, int n) { ComputePlanStep(Steps::kReverseRamp, out, n); }

@@ -15,7 +15,7 @@ using Parts = CFishSpecies04::Parts;
 using Arrays = CFishSpecies04::Arrays;
 using Blocks = CFishSpecies04::Blocks;
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* body     */ {0, 0, kPi16, 0.01f, kPi6},
     /* toggle   */ {0, 0, 0, 0.01f, 0},
@@ -28,6 +28,7 @@ constexpr FishWave kWaves[] = {
     /* anal     */ {0, 0, kPi16, 0.03f, kPi6},
     /* tail     */ {0, 0, kPi8, 0.03f, kPi6},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 // The pitch, the toggle's counter and the wander timer.
@@ -38,6 +39,7 @@ constexpr RandDraw kDraws[] = {
 };
 
 // The body wave's phase step keeps its rate; every other rate takes the factor.
+// clang-format off
 constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kBodyWave, kPi16, 0.01f, true, kPi6, false},
     {Blocks::kDorsalWave, kPi16, 0.03f, true, kPi6, true},
@@ -71,6 +73,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 9)},
     {Steps::kSineWave2, Sine(Blocks::kTailWave, Arrays::kTailWave, 27)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 constexpr VariantScale kScales[] = {{4, 1.2f, 1, 1}};
@@ -87,10 +90,7 @@ float DorsalEdgeMode4(const CFishModel&, const FishFrame&, const GridPoint& p)
 // The tail edge's columns counted from the nearer end.
 int FromNearerEnd(int j) { return j < 13 ? j : 27 - j; }
 // Mode 3 draws the edge out toward its middle, mode 4 in, but for two points out.
-float TailEdgeMode3(const CFishModel&, const FishFrame&, const GridPoint& p)
-{
-    return FromNearerEnd(p.column) * 0.01f;
-}
+float TailEdgeMode3(const CFishModel&, const FishFrame&, const GridPoint& p) { return FromNearerEnd(p.column) * 0.01f; }
 float TailEdgeMode4(const CFishModel&, const FishFrame&, const GridPoint& p)
 {
     return p.column == 4 || p.column == 22 ? 0.08f : -0.008f * FromNearerEnd(p.column);
@@ -100,20 +100,28 @@ float TailEdgeMode4(const CFishModel&, const FishFrame&, const GridPoint& p)
 // pectoral's edge swings back and out (out on either side); the pelvic's
 // toward the midline on either side.
 constexpr RowPair kSharedRoots[] = {{.a = 0, .b = 1, .divA = 3}};
+// clang-format off
 constexpr GridPart kPectoral = {
     .name = "pectoral", .mesh = MeshOf(g_Fish04Pectoral), .turn = At(Arrays::kBend, 8),
     .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 0, 0, RowBit(1)),
               Add(ByColumn(Arrays::kPectoralWave), 0, -1, 0, RowBit(1), -1)},
     .strips = kSharedRoots};
+// clang-format on
 constexpr VariantLimit kShortInMode4[] = {{VariantMask({4}), 0, 6}};
+// clang-format off
 constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish04Pelvic), .turn = MeanOf(Arrays::kBend, 7, 8),
                               .terms = {Add(ByColumn(Arrays::kPelvicWave), 0, 1, 0, kAllRows, -1)},
                               .limits = kShortInMode4};
+// clang-format on
 // The eye's centre points each serve two columns; the eyes drift with the fish.
 constexpr RowPair kEyeStrips[] = {{.a = 0, .b = 1, .divA = 2}, {.a = 1, .b = 2}};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish04Eye), .turn = At(Arrays::kBend, 3),
-                           .terms = {Add(DriftValue(), 1, 0, 1)}, .strips = kEyeStrips};
+constexpr GridPart kEye = {.name = "eye",
+                           .mesh = MeshOf(g_Fish04Eye),
+                           .turn = At(Arrays::kBend, 3),
+                           .terms = {Add(DriftValue(), 1, 0, 1)},
+                           .strips = kEyeStrips};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish04Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -151,13 +159,16 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f}, -0.296635f,
     {0.5f, -0.0002507f, 0.0262413f, -0.5f, 0.0f, -0.0152966f},
     {-0.0856485f, 0.220586f, 0.0774834f, -0.0856485f, -0.220586f, 0.0774834f}};
+// clang-format on
 
 }  // namespace
 

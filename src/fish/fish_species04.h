@@ -20,31 +20,39 @@ public:
     // drawing order (the description's plan and parts carry these names).
     // kTemplateSineWave is the template's ComputeSineWave on block 3.
     struct Steps {
+        // clang-format off
         enum {
             kBend, kBodyWave, kReverseRamp, kRampToggle, kTemplateSineWave, kPinnedWave, kGrowingWave, kSineWave,
             kSineWave2, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kLowerJaw, kUpperJaw, kDorsal, kPectoral, kPectoralTwin, kPelvic, kPelvicTwin, kAnal, kTail, kEye,
             kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 5 and 7 stand empty.
     struct Arrays {
+        // clang-format off
         enum {
             kBodyWave, kBend, kReverseRamp, kToggleRamp, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
             kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }

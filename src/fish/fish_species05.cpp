@@ -21,7 +21,7 @@ using Arrays = CFishSpecies05::Arrays;
 using Blocks = CFishSpecies05::Blocks;
 constexpr float kPi6 = rounded::kPi6;  // as its description writes it
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* body    */ {0, 0, kPi16, 0.05f, kPi6},
     {},
@@ -34,6 +34,7 @@ constexpr FishWave kWaves[] = {
     {},
     {},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr RandDraw kDraws[] = {
@@ -54,6 +55,7 @@ float ReverseGrowing(const CFishModel&, const FishWave& w, int i, int n)
     return std::sin(i * w.waveNumber + w.phase) * static_cast<float>(n - i) * 0.0015f;
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 14}},
     {Steps::kBodyWave,
@@ -75,6 +77,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
      {.kind = WaveKind::Ramp, .array = Arrays::kToggleRamp, .count = 4, .shift = -1, .slope = 0.005f,
       .toggleAfter = 100, .sharedCounter = &CFishSpecies05::s_nToggleCalls}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The eye's twitch shifts the current matrix until Draw pops it: a twitch of
@@ -96,6 +99,7 @@ constexpr RowPair kTailStrip[] = {{.a = 0, .b = 1, .divA = 3, .divB = 1}};
 // The eye's centre points each serve two columns.
 constexpr RowPair kEyeStrips[] = {{.a = 0, .b = 1, .divA = 2, .divB = 1}, {.a = 1, .b = 2}};
 
+// clang-format off
 constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish05Pectoral), .turn = At(Arrays::kBend, 3),
                                 .terms = {{.track = ByColumn(Arrays::kPectoralWave), .x = 4, .y = 1, .z = 2,
                                            .toColumn = 7}}};
@@ -103,9 +107,14 @@ constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish05Pelvic), 
                               .terms = {AddY(At(Arrays::kBodyWave, 3)),
                                         AddY(ByMap(Arrays::kPelvicWave, kThirds), RowBit(0))},
                               .strips = kPelvicStrip};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish05Eye), .turn = At(Arrays::kBend, 1),
-                           .strips = kEyeStrips, .before = TwitchEye};
+// clang-format on
+constexpr GridPart kEye = {.name = "eye",
+                           .mesh = MeshOf(g_Fish05Eye),
+                           .turn = At(Arrays::kBend, 1),
+                           .strips = kEyeStrips,
+                           .before = TwitchEye};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish05Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -135,6 +144,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

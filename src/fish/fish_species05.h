@@ -29,10 +29,12 @@ public:
         enum { kBend, kBodyWave, kSineWave, kReverseGrowingWave, kGrowingWave, kRamp, kRampToggle, kCount };
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kLowerHead, kUpperHead, kDorsal, kPectoral, kPectoralTwin, kPelvic, kPelvicTwin, kAnal, kTail,
             kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
@@ -42,10 +44,12 @@ public:
         enum { kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kRamp, kToggleRamp, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kSpare1, kSpare2, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7, kSpare8,
             kSpare9, kCount
         };
+        // clang-format on
     };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }

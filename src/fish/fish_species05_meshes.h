@@ -7,9 +7,9 @@
 extern const FishVertex g_Fish05Body[9][14];
 extern const FishVertex g_Fish05LowerHead[4][4];  // column 0 on the body, column 3 at the mouth
 extern const FishVertex g_Fish05UpperHead[6][4];
-extern const FishVertex g_Fish05Dorsal[2][11];    // the fin's edge, then its root
-extern const FishVertex g_Fish05Pectoral[2][8];   // upper and lower edge, tip (column 0) to root
-extern const FishVertex g_Fish05Pelvic[2][15];    // the edge, then 5 root points each serving three columns
-extern const FishVertex g_Fish05Anal[2][6];       // root row, then the fin's edge
-extern const FishVertex g_Fish05Tail[2][6];       // 2 root points each serving three columns, then the edge
-extern const FishVertex g_Fish05Eye[3][9];        // centre (5 points, each two columns), iris ring, rim
+extern const FishVertex g_Fish05Dorsal[2][11];   // the fin's edge, then its root
+extern const FishVertex g_Fish05Pectoral[2][8];  // upper and lower edge, tip (column 0) to root
+extern const FishVertex g_Fish05Pelvic[2][15];   // the edge, then 5 root points each serving three columns
+extern const FishVertex g_Fish05Anal[2][6];      // root row, then the fin's edge
+extern const FishVertex g_Fish05Tail[2][6];      // 2 root points each serving three columns, then the edge
+extern const FishVertex g_Fish05Eye[3][9];       // centre (5 points, each two columns), iris ring, rim

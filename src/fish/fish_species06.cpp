@@ -18,7 +18,7 @@ using Blocks = CFishSpecies06::Blocks;
 // The four its description writes otherwise: three rounded decimals and the float nearest pi / 32.
 constexpr float kPi24 = rounded::kPi24, kPi12 = rounded::kPi12, kPi6 = rounded::kPi6, kPi32 = Nearest(32);
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0, kPi4},
     /* T    */ {0, 0, 0, 0.003f, 0},
@@ -32,6 +32,7 @@ constexpr FishWave kWaves[] = {
     /* S2   */ {0, 0, kPi4, 0.01f, kPi6},
     /*      */ {0, 0, kPi10, 0.02f, kPi4},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Blocks 0 and 4 keep an amplitude of 0 (their generators do not read it).
@@ -41,7 +42,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kPectoralWave, kPi32, 0.0f, false, kPi8, true},
 };
 
-
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 5, false, 2, 15, 10)},
     {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 5, false, 2)},
@@ -55,6 +56,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7))},
     {Steps::kSineWave2, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 9))},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The generators already multiply by the size: their offsets are added to
@@ -77,6 +79,7 @@ constexpr float kFromRoot[] = {6, 5, 4, 3, 2, 1};
 // Variant 3: the tail's edge taller and further back.
 constexpr VariantStretch kTallTail[] = {{kVariant3, RowBit(0), 1.0f, 1.0f, 1.5f}};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish06Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -123,6 +126,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "gill cover", .mesh = MeshOf(g_Fish06Gill), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0),
       .emptyQuadsFirst = true}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -19,10 +19,12 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kReverseRampToggle, kReverseRamp, kBend, kBodyWave, kSizedSineWave, kGrowingWave, kGrowingWave2,
             kSineWave, kSineWave2, kCount
         };
+        // clang-format on
     };
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kGillCover, kCount };
@@ -31,16 +33,20 @@ public:
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 5, 7 and 10 are kept and read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kToggleRamp, kReverseRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
             kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
             kAnalWave, kTailWave, kSpare10, kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

@@ -16,7 +16,7 @@ using Parts = CFishSpecies07::Parts;
 using Arrays = CFishSpecies07::Arrays;
 using Blocks = CFishSpecies07::Blocks;
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0.1f, kPi4},
     /* T    */ {0, 0, 0, 0.003f, 0},
@@ -31,6 +31,7 @@ constexpr FishWave kWaves[] = {
     /*      */ {0, 0, kPi4, 0.03f, kPi24},
     /*      */ {0, 0, kPi4, 0.02f, kPi24},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
@@ -45,6 +46,7 @@ constexpr WaveGen WritingAmplitude(WaveGen gen)
     return TimesSize(gen, true);
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 5, true, 1, 15, 10)},
     {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 5, true, 1)},
@@ -58,6 +60,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave2, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 7), true)},
     {Steps::kSineWave3, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 13), true)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Variants 3 and 4: shorter and slimmer, six parts drawn; the body narrows
@@ -76,11 +79,14 @@ constexpr int8_t kAnalAt[] = {16, 16, 16, 15, 15, 14, 14};
 // reverse ramp's first entry.
 constexpr GridPart Barbel(const char* name, MeshView mesh)
 {
+    // clang-format off
     return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
             .terms = {AfterScale(AddY(At(Arrays::kReverseRamp, 0)))}, .emptyQuadsFirst = true,
             .hiddenInVariants = kSlim};
+    // clang-format on
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish07Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -126,6 +132,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kMaxillaryBarbel, Barbel("maxillary barbel", MeshOf(g_Fish07MaxillaryBarbel))},
     {Parts::kMaxillaryBarbelTip, Barbel("maxillary barbel tip", MeshOf(g_Fish07MaxillaryBarbelTip))},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -20,32 +20,40 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kReverseRampToggle, kReverseRamp, kBend, kBodyWave, kSineWave, kGrowingWave, kGrowingWave2,
             kSineWave2, kSineWave3, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kRostralBarbel,
             kMaxillaryBarbel, kMaxillaryBarbelTip, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Block 5 is set by the swim style only; 7, 10 and 11 are kept
     // and read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kToggleRamp, kReverseRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
             kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kSpare5, kPelvicWave, kSpare7,
             kAnalWave, kTailWave, kSpare10, kSpare11, kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

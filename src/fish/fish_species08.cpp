@@ -17,7 +17,7 @@ using Arrays = CFishSpecies08::Arrays;
 using Blocks = CFishSpecies08::Blocks;
 constexpr float kPi100 = Below(100);
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* body   */ {0, 0, kPi12, 0.1f, kPi4},
     /* toggle */ {0, 0, 0, 0.003f, 0},
@@ -32,6 +32,7 @@ constexpr FishWave kWaves[] = {
     /* sine 3 */ {0, 0, kPi2, 0.009f, kPi24},
     {},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
@@ -51,6 +52,7 @@ constexpr WaveGen SizedGrowing(int block, int array, int count, float gain, uint
     return g;
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 7, true, 1, 15, 10)},
     {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 7, true, 1)},
@@ -65,6 +67,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave2, SizedSine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
     {Steps::kSineWave3, SizedSine(Blocks::kTailWave, Arrays::kTailWave, 19)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The segment each column of the midline fins stands on, in half segments
@@ -79,11 +82,14 @@ constexpr int8_t kTailAt[] = {24, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25, 25
 // A midline fin sways with the body under it, its free edge (row 0) by its own wave too.
 constexpr GridPart MidlineFin(const char* name, FishMesh mesh, Track turn, Track sway, int edgeWave)
 {
+    // clang-format off
     return {.name = name, .mesh = mesh, .turn = turn,
             .terms = {AfterScale(AddY(sway)), AfterScale(AddY(ByColumn(edgeWave), RowBit(0)))},
             .emptyQuadsFirst = true};
+    // clang-format on
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish08Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -120,6 +126,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "eye", .mesh = MeshOf(g_Fish08Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .emptyQuadsFirst = true}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -18,31 +18,39 @@ public:
     // The generators in the order Draw calls them (the sine wave runs twice
     // on one oscillator), and the mesh parts in drawing order.
     struct Steps {
+        // clang-format off
         enum {
             kReverseRampToggle, kReverseRamp, kBend, kBodyWave, kSineWave, kSineWaveAgain, kGrowingWave,
             kGrowingWave2, kSineWave2, kSineWave3, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). One block drives both dorsal waves; 4, 6, 8 and 11 are kept and
     // read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kBodyWave, kBend, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
             kToggleRamp, kReverseRamp, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kSpare4, kPectoralWave, kSpare6, kPelvicWave,
             kSpare8, kAnalWave, kTailWave, kSpare11, kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

@@ -14,7 +14,6 @@ using Parts = CFishSpecies09::Parts;
 using Arrays = CFishSpecies09::Arrays;
 using Blocks = CFishSpecies09::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body wave */ {0, 0, kPi12, 0.1f, kPi4},
     /* toggle    */ {0, 0, 0, 0.003f, 0},
@@ -43,6 +42,7 @@ constexpr WaveGen FinSine(int block, int array, int count, int cadence = 5)
     return TimesSize(Sine(block, array, count, cadence), true);
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kReverseRampToggle, SizedReverseRamp(Blocks::kToggleRamp, Arrays::kToggleRamp, 6, true, 1, 15, 10)},
     {Steps::kReverseRamp, SizedReverseRamp(Blocks::kReverseRamp, Arrays::kReverseRamp, 6, true, 1)},
@@ -59,6 +59,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave4, FinSine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
     {Steps::kSineWave5, FinSine(Blocks::kTailWave, Arrays::kTailWave, 14)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Every wave here already carries the size: added after the point is scaled.
@@ -76,11 +77,14 @@ constexpr int8_t kTailMap[] = {20, 20, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 2
 template <int N>
 constexpr GridPart MidlineFin(const char* name, FishMesh mesh, const int8_t (&map)[N], int wave, uint16_t row)
 {
+    // clang-format off
     return {.name = name, .mesh = mesh, .turn = ByMap(Arrays::kBend, map),
             .terms = {After(AddY(ByMap(Arrays::kBodyWave, map))), After(AddY(ByColumn(wave), row))},
             .emptyQuadsFirst = true};
+    // clang-format on
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish09Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -109,6 +113,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "eye", .mesh = MeshOf(g_Fish09Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .emptyQuadsFirst = true}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -18,10 +18,12 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kReverseRampToggle, kReverseRamp, kBend, kBodyWave, kSineWave, kSineWave2, kSineWave3, kPinnedWave,
             kSineWave4, kSineWave5, kCount
         };
+        // clang-format on
     };
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kKeel, kPectoral, kPelvic, kAnal, kTail, kEye, kCount };
@@ -30,16 +32,20 @@ public:
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 6, 8 and 11 drive nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kBodyWave, kBend, kToggleRamp, kReverseRamp, kDorsalWave, kKeelWave, kPectoralWave, kPelvicWave,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kKeelWave, kPectoralWave, kSpare6, kPelvicWave,
             kSpare8, kAnalWave, kTailWave, kSpare11, kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

@@ -16,7 +16,6 @@ using Parts = CFishSpecies10::Parts;
 using Arrays = CFishSpecies10::Arrays;
 using Blocks = CFishSpecies10::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi16, 0.01f, kPi4},
     /* ramp */ {0, 0, 0, 0.003f, 0},
@@ -43,6 +42,7 @@ constexpr WaveGen SineInDouble(int block, int array, int count)
     return gen;
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 5}},
     // The same ramp; then the stroke flag flips on every 52nd call.
@@ -57,6 +57,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave2, SineInDouble(Blocks::kPelvicWave, Arrays::kPelvicWave, 13)},
     {Steps::kSineWave4, SineInDouble(Blocks::kTailWave, Arrays::kTailWave, 23)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The segment each column of the dorsal fin (8 + c / 2) and of the
@@ -66,12 +67,13 @@ constexpr int8_t kGonopodiumAt[] = {26, 26, 26, 28, 28, 28, 30, 30, 30};
 
 // Variant 2: the dorsal fin's edge serrated, 0.005 c - 0.03 (c mod 2) up.
 constexpr float SerrationOf(int c) { return 0.005f * c - 0.03f * (c % 2); }
-constexpr float kSerration[] = {SerrationOf(0),  SerrationOf(1),  SerrationOf(2),  SerrationOf(3),  SerrationOf(4),
-                                SerrationOf(5),  SerrationOf(6),  SerrationOf(7),  SerrationOf(8),  SerrationOf(9),
+constexpr float kSerration[] = {SerrationOf(0),  SerrationOf(1),  SerrationOf(2),  SerrationOf(3), SerrationOf(4),
+                                SerrationOf(5),  SerrationOf(6),  SerrationOf(7),  SerrationOf(8), SerrationOf(9),
                                 SerrationOf(10), SerrationOf(11), SerrationOf(12), SerrationOf(13)};
 
 // Every part opens with an empty GL_QUADS pair; the mirrored ones draw all
 // their strips, then all again with y negated.
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish10Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -114,6 +116,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "mouth corner", .mesh = MeshOf(g_Fish10MouthCorner), .mirror = Mirror::After,
       .turn = At(Arrays::kBend, 0), .emptyQuadsFirst = true}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

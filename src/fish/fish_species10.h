@@ -21,9 +21,11 @@ public:
         enum { kRamp, kRampToggle, kBend, kBodyWave, kSineWave, kSineWave3, kSineWave2, kSineWave4, kCount };
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kGonopodium, kTail, kEye, kMouthCorner, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives

@@ -15,7 +15,6 @@ using Arrays = CFishSpecies11::Arrays;
 using Blocks = CFishSpecies11::Blocks;
 constexpr float kPi12 = rounded::kPi12, kPi6 = rounded::kPi6;  // as its description writes them
 
-
 constexpr FishWave kWaves[] = {
     /* W0  */ {0, 0, kPi12, 0.1f, kPi4},
     /* W1  */ {0, 0, 0, 0.003f, 0},
@@ -32,14 +31,16 @@ constexpr FishWave kWaves[] = {
 };
 static_assert(std::size(kWaves) == Blocks::kCount);
 
-constexpr WaveGen Ramp(int array,
-                       int count) { return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array,
-                                            .count = count}; }
+constexpr WaveGen Ramp(int array, int count)
+{
+    return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array, .count = count};
+}
 constexpr WaveGen RampToggle(int array, int count)
 {
     return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array, .count = count, .toggleAfter = 50};
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, Ramp(Arrays::kRamp, 6)},
     {Steps::kRampToggle, RampToggle(Arrays::kToggleRamp, 6)},
@@ -56,12 +57,14 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRampAgain, Ramp(Arrays::kRamp, 4)},
     {Steps::kRampToggleAgain, RampToggle(Arrays::kToggleRamp, 4)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The adipose fin's column c turns and sways with segment 7 + c / 2.
 constexpr int8_t kAdiposeSegments[] = {14, 14, 16, 16, 18, 18, 20, 20, 22, 22, 24, 24, 26, 26, 28, 28, 30, 30, 32};
 
 // The paired parts draw their +y half, then the same strips with y negated.
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish11Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -98,6 +101,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "chin barbel", .mesh = MeshOf(g_Fish11ChinBarbel), .mirror = Mirror::After,
       .turn = At(Arrays::kBend, 0)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

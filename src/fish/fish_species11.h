@@ -17,16 +17,20 @@ public:
     // and the mesh parts in drawing order (the description's plan and parts
     // carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kRamp, kRampToggle, kBend, kBodyWave, kSineWave, kSineWave2, kSineWave5, kSineWave3, kSineWave4,
             kRampAgain, kRampToggleAgain, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kDorsal, kPectoral, kPelvic, kAdipose, kTail, kEye, kBarbel, kChinBarbel,
             kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
@@ -34,16 +38,20 @@ public:
     // pectorals' and the adipose fin's) stay zero, so their generators write
     // zeros. Nothing fills the dorsal fin's array: it stays zero.
     struct Arrays {
+        // clang-format off
         enum {
             kBarbelWave, kRamp, kToggleRamp, kBodyWave, kBend, kPectoralWave, kDorsalWave, kPelvicWave,
             kAdiposeWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kSpare3, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAdiposeWave,
             kTailWave, kSpare10, kBarbelWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }
@@ -65,6 +73,6 @@ public:
     void DrawPart6(const FishFrame& f) { DrawPartAt(Parts::kAdipose, f); }
     void DrawPart7(const FishFrame& f) { DrawPartAt(Parts::kTail, f); }
     void DrawPart8(const FishFrame& f) { DrawPartAt(Parts::kEye, f); }
-    void DrawPart9(const FishFrame& f) { DrawPartAt(Parts::kBarbel, f); }        // upper-jaw barbels
+    void DrawPart9(const FishFrame& f) { DrawPartAt(Parts::kBarbel, f); }  // upper-jaw barbels
     void DrawPart10(const FishFrame& f) { DrawPartAt(Parts::kChinBarbel, f); }
 };

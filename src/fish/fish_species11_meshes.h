@@ -5,7 +5,7 @@
 #include "fish/fish_meshes.h"
 
 extern const FishVertex g_Fish11Body[6][17];
-extern const FishVertex g_Fish11UpperJaw[3][6];    // column 0 on the body, column 5 at the snout
+extern const FishVertex g_Fish11UpperJaw[3][6];  // column 0 on the body, column 5 at the snout
 extern const FishVertex g_Fish11LowerJaw[4][6];
 extern const FishVertex g_Fish11Dorsal[2][9];      // root row, then the fin's edge
 extern const FishVertex g_Fish11Pectoral[2][12];   // edge row, then the root

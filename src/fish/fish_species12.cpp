@@ -17,7 +17,6 @@ using Parts = CFishSpecies12::Parts;
 using Arrays = CFishSpecies12::Arrays;
 using Blocks = CFishSpecies12::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi4, 0.1f, kPi8},
     /* ramp */ {0, 0, 0, 0.003f, 0},
@@ -39,6 +38,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 6}},
     // The same ramp; then the stroke flag flips on every 52nd call.
@@ -55,11 +55,12 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSine8, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 45)},
     {Steps::kSine9, Sine(Blocks::kTailWave, Arrays::kTailWave, 31)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Variant 1 pushes the odd columns of a fin's edge by a constant times the size.
-constexpr float kOddColumns[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0,
-                                 1, 0};
+constexpr float kOddColumns[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1,
+                                 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
 constexpr WaveTerm Zigzag(float x, float z, uint16_t rows, float by)
 {
     return {.track = ByTable(kOddColumns, by), .x = x, .z = z, .rows = rows, .variants = VariantMask({1})};
@@ -68,6 +69,7 @@ constexpr WaveTerm Zigzag(float x, float z, uint16_t rows, float by)
 // The anal fin's columns, from its rear end forward, take segments 14, 13,
 // 12 and 11, eleven or twelve columns each (in half steps).
 constexpr int8_t AnalSegment(int c) { return static_cast<int8_t>(2 * (c < 33 ? 14 - c / 11 : 11)); }
+// clang-format off
 constexpr int8_t kAnalAt[] = {
     AnalSegment(0),  AnalSegment(1),  AnalSegment(2),  AnalSegment(3),  AnalSegment(4),  AnalSegment(5),
     AnalSegment(6),  AnalSegment(7),  AnalSegment(8),  AnalSegment(9),  AnalSegment(10), AnalSegment(11),
@@ -114,6 +116,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye,
      {.name = "eye", .mesh = MeshOf(g_Fish12Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -28,16 +28,20 @@ public:
     // nothing). The second ramp's counter, block 5 before the swim style
     // rewrites it, and blocks 6 and 10 are read by nothing.
     struct Arrays {
+        // clang-format off
         enum {
             kRamp, kToggleRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
             kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAnalWave,
             kTailWave, kSpare10, kCount
         };
+        // clang-format on
     };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }

@@ -14,7 +14,6 @@ using Parts = CFishSpecies13::Parts;
 using Arrays = CFishSpecies13::Arrays;
 using Blocks = CFishSpecies13::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi32, 0.01f, kPi8},
     /* 1  */ {0, 0, 0, 0.003f, 0},
@@ -36,6 +35,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 6}},
     {Steps::kRampToggle,
@@ -49,6 +49,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSine9, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 12)},
     {Steps::kSineWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 31)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The anal fin's columns turn and sway with segments 10 to 15, two columns each.
@@ -62,6 +63,7 @@ float TailPull(const CFishModel&, const FishFrame&, const GridPoint& p)
     return -0.004f * static_cast<float>(steps);
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish13Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -95,6 +97,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEyes,
      {.name = "eyes", .mesh = MeshOf(g_Fish13Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -32,10 +32,12 @@ public:
         enum { kRamp, kToggleRamp, kBend, kBodyWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kSpare3, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     // The mouth's ramps (block 1: slope and toggle counter), the body wave

@@ -12,5 +12,6 @@ extern const FishVertex g_Fish13Keel[2][10];      // a low ridge on the tail sta
 extern const FishVertex g_Fish13Pectoral[2][23];  // root row, then the edge
 extern const FishVertex g_Fish13Pelvic[2][9];     // the edge, then the root row
 extern const FishVertex g_Fish13Anal[2][12];      // root row (two columns a root), then the edge
-extern const FishVertex g_Fish13Tail[2][31];      // the edge from the upper tip through the fork to the lower, then the roots
-extern const FishVertex g_Fish13Eye[3][7];        // rim, iris ring, centre; six sectors round
+extern const FishVertex g_Fish13Tail[2]
+                                    [31];   // the edge from the upper tip through the fork to the lower, then the roots
+extern const FishVertex g_Fish13Eye[3][7];  // rim, iris ring, centre; six sectors round

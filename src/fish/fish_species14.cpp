@@ -38,6 +38,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 20}},
     {Steps::kBodyWave,
@@ -49,8 +50,10 @@ constexpr Named<WaveGen> kNamedPlan[] = {
       .end = 7}},
     {Steps::kSineWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 23)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     // The sway keeps its sign in the y-negated pass.
     {Parts::kBody,
@@ -71,6 +74,7 @@ constexpr Named<GridPart> kNamedParts[] = {
       .terms = {AddY(At(Arrays::kBodyWave, 19), RowBit(0)), AddZ(ByColumn(Arrays::kTailWave), RowBit(0)),
                 AddY(At(Arrays::kBodyWave, 18), RowBit(1))}}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -32,10 +32,12 @@ public:
         enum { kBend, kBodyWave, kPelvicWave, kTailWave, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kSpare1, kSpare2, kPelvicWave, kSpare4, kSpare5, kSpare6, kSpare7, kSpare8, kTailWave,
             kSpare10, kCount
         };
+        // clang-format on
     };
 
     // Block 0's body wave (still for the first five segments), block 3's

@@ -16,7 +16,6 @@ using Parts = CFishSpecies15::Parts;
 using Arrays = CFishSpecies15::Arrays;
 using Blocks = CFishSpecies15::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi16, 0.03f, kPi6},
     /* 1  */ {0, 0, 0, 0.003f, 0},
@@ -38,6 +37,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpareWave, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 15}},
     {Steps::kSpareWave, Sine(Blocks::kSpareWave, Arrays::kSpareWave, 7)},
@@ -50,6 +50,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kAnalWave, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 10)},
     {Steps::kTailWave, Sine(Blocks::kTailWave, Arrays::kTailWave, 25)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Rows of the two-row tables.
@@ -63,12 +64,14 @@ constexpr VariantLimit kSixteenColumns[] = {{kModes1And2, 0, 16}};
 constexpr VariantStretch kDorsalStretch[] = {{kModes1And2, kSecond, 1.5f, 1.0f, 1.0f}};
 constexpr VariantStretch kDorsalLinesStretch[] = {{kModes1And2, kSecond, 1.5f, 1.0f, 1.0f},
                                                   {VariantMask({2}), kAllRows, 1.0f, 1.0f, 1.2f}};
+// clang-format off
 constexpr GridPart kDorsal = {
     .name = "dorsal", .mesh = MeshOf(g_Fish15Dorsal), .turn = At(Arrays::kBend, 6),
     .terms = {AddY(At(Arrays::kBodyWave, 8)), AddY(ByColumn(Arrays::kDorsalWave), kFirst),
               {.track = Const(-0.05f), .x = 1, .rows = kFirst, .variants = kModes1And2},
               {.track = Const(-0.1f), .z = 1, .rows = kSecond, .variants = kModes1And2}},
     .limits = kSixteenColumns, .stretches = kDorsalStretch};
+// clang-format on
 constexpr GridPart DorsalLines()
 {
     GridPart lines = DrawnOnlyIn(kDorsal, {2});
@@ -82,10 +85,12 @@ constexpr GridPart DorsalLines()
 // 4 + k; rows 2 to 4 wave with its own sine, the root row is lifted into
 // the body. Mode 2 draws its strips again as lines, stretched in z.
 constexpr VariantStretch kAnalLinesStretch[] = {{VariantMask({2}), kAllRows, 1.0f, 1.0f, 1.2f}};
+// clang-format off
 constexpr GridPart kAnal = {
     .name = "anal", .mesh = MeshOf(g_Fish15Anal), .turn = ByColumn(Arrays::kBend, 3),
     .terms = {AddY(ByColumn(Arrays::kBodyWave, 4)),
               AddY(ByColumn(Arrays::kAnalWave), RowBit(2) | RowBit(3) | RowBit(4)), AddZ(Const(0.02f), RowBit(0))}};
+// clang-format on
 constexpr GridPart AnalLines()
 {
     GridPart lines = DrawnOnlyIn(kAnal, {2});
@@ -101,26 +106,33 @@ constexpr GridPart AnalLines()
 // of it shortened and flipped, then its outline.
 constexpr WaveTerm kTailRoot = AddY(At(Arrays::kBodyWave, 13), kSecond);
 constexpr WaveTerm kTailEdgeBody = AddY(At(Arrays::kBodyWave, 14), kFirst);
-constexpr GridPart kTail = DrawnOnlyIn(
-    {.name = "tail", .mesh = MeshOf(g_Fish15Tail), .turn = At(Arrays::kBend, 14),
-     .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave), kFirst), kTailRoot}},
-    {0});
+constexpr GridPart kTail = DrawnOnlyIn({.name = "tail",
+                                        .mesh = MeshOf(g_Fish15Tail),
+                                        .turn = At(Arrays::kBend, 14),
+                                        .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave), kFirst), kTailRoot}},
+                                       {0});
 constexpr VariantStretch kFlipZ[] = {{kModes1And2, kAllRows, 1.0f, 1.0f, -1.0f}};
 constexpr VariantStretch kFlipZShorter[] = {{VariantMask({2}), kAllRows, 0.9f, 1.0f, -1.0f}};
 constexpr GridPart kTailRaised = DrawnOnlyIn(
-    {.name = "tail raised", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(Arrays::kBend, 14),
+    {.name = "tail raised",
+     .mesh = ColumnsOf(g_Fish15Tail, 12, 13),
+     .turn = At(Arrays::kBend, 14),
      .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave, 12), kFirst), kTailRoot, AddZ(Const(0.065f), kFirst)}},
     {1});
+// clang-format off
 constexpr GridPart kTailLowered = DrawnOnlyIn(
     {.name = "tail lowered", .mesh = ColumnsOf(g_Fish15Tail, 12, 13), .turn = At(Arrays::kBend, 14),
      .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave, 12), kFirst), kTailRoot, AddZ(Const(0.065f))},
      .stretches = kFlipZ},
+    // clang-format on
     {1});
+// clang-format off
 constexpr GridPart kTailFlipped = DrawnOnlyIn(
     {.name = "tail flipped", .mesh = MeshOf(g_Fish15Tail), .turn = At(Arrays::kBend, 14),
      .terms = {kTailEdgeBody, AddY(ByColumn(Arrays::kTailWave), kFirst), kTailRoot, AddZ(Const(0.08f))},
      .stretches = kFlipZShorter},
-    {2});
+                 // clang-format on
+                 {2});
 constexpr GridPart TailOutline()
 {
     GridPart outline = kTailFlipped;
@@ -130,6 +142,7 @@ constexpr GridPart TailOutline()
     return outline;
 }
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish15Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -160,15 +173,18 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "eyes", .mesh = MeshOf(g_Fish15Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0),
       .strips = kBToAThenAToC}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // Mode 2 draws the tail's two shapes each inside a matrix push and pop.
+// clang-format off
 constexpr DrawStep kMode2[] = {
     Part(Parts::kBody),        Part(Parts::kLowerJaw),  Part(Parts::kHead),   Part(Parts::kDorsal),
     Part(Parts::kDorsalLines), Part(Parts::kPectorals), Part(Parts::kPelvics), Part(Parts::kAnal),
     Part(Parts::kAnalLines),   Push(),                  Part(Parts::kTailFlipped), Pop(),
     Push(),                    Part(Parts::kTailOutline), Pop(),              Part(Parts::kEyes),
 };
+// clang-format on
 constexpr VariantProgram kPrograms[] = {{VariantMask({2}), kMode2}};
 
 }  // namespace

@@ -21,30 +21,38 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kBend, kSpareWave, kBodyWave, kSineWave2, kPectoralWave, kSineWave, kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kLowerJaw, kHead, kDorsal, kDorsalLines, kPectorals, kPelvics, kAnal, kAnalLines, kTail,
             kTailRaised, kTailLowered, kTailFlipped, kTailOutline, kEyes, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing). Blocks 1, 2, 7 and 10 are never run; the spare wave runs
     // unread.
     struct Arrays {
+        // clang-format off
         enum {
             kBend, kBodyWave, kSpareWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpareWave, kPelvicWave, kSpare7, kAnalWave,
             kTailWave, kSpare10, kCount
         };
+        // clang-format on
     };
 
     // Block 5's wave (read by no part), block 0's body wave, block 3's (the

@@ -14,7 +14,6 @@ using Parts = CFishSpecies16::Parts;
 using Arrays = CFishSpecies16::Arrays;
 using Blocks = CFishSpecies16::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},
     /* 1  */ {0, 0, 0, 0.003f, 0},
@@ -38,6 +37,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
 
 constexpr int kSegments = 23;
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = kSegments}},
     {Steps::kBodyWave,
@@ -48,16 +48,20 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kStalkWave, Sine(Blocks::kStalkWave, Arrays::kStalkWave, 10)},
     {Steps::kSineWave2, Sine(Blocks::kTailWave, Arrays::kTailWave, 35)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // A fin's edge (row 0) moves sideways by its wave, negated with y in the
 // copy, so the two halves of a pair open and close together.
-constexpr WaveTerm EdgeWave(int array) { return {.track = ByColumn(array), .y = 1, .rows = RowBit(0),
-                                                 .mirrorSign = -1}; }
+constexpr WaveTerm EdgeWave(int array)
+{
+    return {.track = ByColumn(array), .y = 1, .rows = RowBit(0), .mirrorSign = -1};
+}
 
 // In mode 1 the tail's edge reaches 1.4 times as far back.
 constexpr VariantStretch kTailStretched[] = {{.variants = VariantMask({1}), .rows = RowBit(0), .x = 1.4f}};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     // The tail stalk sways with the body wave, both halves the same way.
     {Parts::kBody,
@@ -82,6 +86,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEyes,
      {.name = "eyes", .mesh = MeshOf(g_Fish16Eye), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

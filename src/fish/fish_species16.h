@@ -30,10 +30,12 @@ public:
         enum { kBend, kBodyWave, kPectoralWave, kPelvicWave, kStalkWave, kTailWave, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kPectoralWave, kSpare4, kSpare5, kPelvicWave, kSpare7, kStalkWave,
             kSpare9, kTailWave, kCount
         };
+        // clang-format on
     };
 
     // Block 0's body wave (the tail stalk), block 3's wave (the pectoral

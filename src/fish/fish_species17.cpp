@@ -14,7 +14,6 @@ using Parts = CFishSpecies17::Parts;
 using Arrays = CFishSpecies17::Arrays;
 using Blocks = CFishSpecies17::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0 body wave */ {0, 0, kPi16, 0.01f, kPi4},
     /* 1 ramp      */ {0, 0, 0, 0.003f, 0},
@@ -37,6 +36,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 7}},
     {Steps::kRampToggle,
@@ -48,6 +48,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave, Sine(Blocks::kPectoralWave, Arrays::kPectoralWave, 12)},
     {Steps::kSineWave2, Sine(Blocks::kPelvicWave, Arrays::kPelvicWave, 12)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The back fin's columns turn with segments 7, 7, 8, 8, 9, 9; the belly
@@ -60,15 +61,18 @@ constexpr int8_t kAnalSegments[] = {21, 22, 22, 23, 24, 24, 25, 25};
 // is negated with y in the copy, the rise is not.
 constexpr GridPart PairedFin(const char* name, FishMesh mesh, int wave)
 {
+    // clang-format off
     return {.name = name, .mesh = mesh, .mirror = Mirror::After, .turn = At(Arrays::kBend, 4),
             .terms = {{.track = ByColumn(wave), .y = 1, .rows = RowBit(0), .mirrorSign = -1},
                       {.track = ByColumn(wave), .z = 1, .rows = RowBit(0)}}};
+    // clang-format on
 }
 
 // The upper snout rises by the ramp on its outer rows 0 to 3 and columns 0
 // to 5; the lower snout drops on its columns 0 to 3.
 constexpr uint16_t kUpperSnoutRows = RowBit(0) | RowBit(1) | RowBit(2) | RowBit(3);
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish17Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -94,6 +98,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEyes,
      {.name = "eyes", .mesh = MeshOf(g_Fish17Eye), .mirror = Mirror::After, .turn = MeanOf(Arrays::kBend, 1, 2)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

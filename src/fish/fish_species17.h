@@ -21,8 +21,10 @@ public:
         enum { kRamp, kRampToggle, kBend, kBodyWave, kSineWave, kSineWave2, kCount };
     };
     struct Parts {
+        // clang-format off
         enum { kBody, kUpperSnout, kLowerSnout, kDorsal, kDorsalAgain, kPectoral, kPelvic, kAnal, kTail, kEyes,
               kCount };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
@@ -32,10 +34,12 @@ public:
         enum { kRamp, kToggleRamp, kBend, kBodyWave, kPectoralWave, kPelvicWave, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kSpare3, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8, kSpare9,
             kSpare10, kCount
         };
+        // clang-format on
     };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }

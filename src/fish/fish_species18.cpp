@@ -16,7 +16,6 @@ using Parts = CFishSpecies18::Parts;
 using Arrays = CFishSpecies18::Arrays;
 using Blocks = CFishSpecies18::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},
     /* 1  */ {0, 0, 0, 0.003f, 0},
@@ -38,6 +37,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRamp, {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kRamp, .count = 6}},
     // The same ramp; then the stroke flag flips on every 52nd call.
@@ -53,6 +53,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave2, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 14)},
     {Steps::kSineWave3, Sine(Blocks::kTailWave, Arrays::kTailWave, 15)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The segment each column of the dorsal fin (10 + c / 3) and of the anal fin
@@ -64,6 +65,7 @@ constexpr int8_t kAnalAt[] = {15, 16, 16, 17, 17, 18, 18, 20, 20, 22, 22, 24, 24
 // lips, chin) and the eyes (iris ring, rim, centre) are drawn B to A, then A
 // to C. The paired fins' edges move to the same side in both passes in x
 // and z, with the side in y.
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish18Body), .mirror = Mirror::After, .turn = ByColumn(Arrays::kBend),
@@ -97,6 +99,7 @@ constexpr Named<GridPart> kNamedParts[] = {
      {.name = "eyes", .mesh = MeshOf(g_Fish18Eye), .mirror = Mirror::After, .turn = MeanOf(Arrays::kBend, 0, 1),
       .strips = kBToAThenAToC}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -17,9 +17,11 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kRamp, kRampToggle, kBend, kBodyWave, kFinWave, kSineWave, kPelvicWave, kSineWave2, kSineWave3, kCount
         };
+        // clang-format on
     };
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kDorsal, kPectorals, kPelvics, kAnal, kTail, kEyes, kCount };
@@ -30,16 +32,20 @@ public:
     // zero: their fins still turn with the body; 2, 6 and 10 are read by
     // nothing, 5 is only set by the swim style.
     struct Arrays {
+        // clang-format off
         enum {
             kRamp, kToggleRamp, kBend, kBodyWave, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
             kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kDorsalWave, kPectoralWave, kSpare5, kSpare6, kPelvicWave, kAnalWave,
             kTailWave, kSpare10, kCount
         };
+        // clang-format on
     };
 
     void ComputeRamp(float* out, int n) { ComputePlanStep(Steps::kRamp, out, n); }

@@ -11,5 +11,6 @@ extern const FishVertex g_Fish18Dorsal[2][8];     // root row, then the fin's ed
 extern const FishVertex g_Fish18Pectoral[2][11];  // the fin's edge, then its root
 extern const FishVertex g_Fish18Pelvic[2][10];    // root row, then the fin's edge
 extern const FishVertex g_Fish18Anal[2][14];      // root row, then the fin's edge
-extern const FishVertex g_Fish18Tail[2][15];      // the edge (leading rays, upper tip, fork, lower tip, leading rays), then the root
-extern const FishVertex g_Fish18Eye[3][9];        // iris ring, rim, centre; eight sectors round
+extern const FishVertex
+    g_Fish18Tail[2][15];  // the edge (leading rays, upper tip, fork, lower tip, leading rays), then the root
+extern const FishVertex g_Fish18Eye[3][9];  // iris ring, rim, centre; eight sectors round

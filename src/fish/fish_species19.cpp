@@ -14,7 +14,6 @@ using Parts = CFishSpecies19::Parts;
 using Arrays = CFishSpecies19::Arrays;
 using Blocks = CFishSpecies19::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* 0  */ {0, 0, kPi12, 0.1f, kPi4},
     /* 1  */ {0, 0, 0, 0.003f, 0},
@@ -36,7 +35,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kSpare5, kPi16, 0.01f, true, kPi6, true},
 };
 
-
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 15}},
     {Steps::kFinWave, Sine(Blocks::kFinWave, Arrays::kFinWave, 7)},
@@ -47,6 +46,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
      {.kind = WaveKind::BodyWave, .block = Blocks::kBodyWave, .array = Arrays::kBodyWave, .count = 16, .cadence = 3,
       .gain = 0.01f, .start = 5, .writesAmplitude = true}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Midline fins (root B, middle A, edge C) and the eye (rim B, iris A, centre C)
@@ -57,6 +57,7 @@ constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 // in the copy, the lift is not.
 constexpr uint8_t kPectoralWaveColumns = 9;
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish19Body), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
@@ -81,6 +82,7 @@ constexpr Named<GridPart> kNamedParts[] = {
                 {.track = ByColumn(Arrays::kPectoralWave), .z = 1, .rows = RowBit(0),
                  .toColumn = kPectoralWaveColumns}}}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -30,10 +30,12 @@ public:
         enum { kBend, kBodyWave, kFinWave, kPectoralWave, kSpareWave, kTailWave, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kFinWave, kPectoralWave, kSpare5, kSpare6, kSpare7, kSpareWave,
             kTailWave, kSpare10, kCount
         };
+        // clang-format on
     };
 
     // Block 3's wave, then block 4's (all zero: the pectoral fins), block 8's,

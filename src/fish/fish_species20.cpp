@@ -18,7 +18,6 @@ using Parts = CFishSpecies20::Parts;
 using Arrays = CFishSpecies20::Arrays;
 using Blocks = CFishSpecies20::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* grow */ {0, 0, kPi4, 0.01f, kPi6},
     /* sine */ {0, 0, kPi10, 0.01f, kPi6},
@@ -48,14 +47,10 @@ float SineByVariant(const CFishModel& fish, const FishWave& w, int i, int)
     const float s = std::sin(i * w.waveNumber + w.phase) * w.amplitude;
     switch (fish.m_nDrawVariant) {
     case 0:
-    case 4:
-        return 3.0f * s;
-    case 3:
-        return 2.0f * s;
-    case 5:
-        return 4.0f * w.amplitude * std::sin(3.0f * i * w.waveNumber + w.phase);
-    default:
-        return 0.0f;
+    case 4: return 3.0f * s;
+    case 3: return 2.0f * s;
+    case 5: return 4.0f * w.amplitude * std::sin(3.0f * i * w.waveNumber + w.phase);
+    default: return 0.0f;
     }
 }
 
@@ -68,6 +63,7 @@ void StillRoot(CFishModel&, float* out, int n)
         out[1] *= 0.5f;
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kGrowingWave,
      {.kind = WaveKind::ByHand, .block = Blocks::kRimWave, .array = Arrays::kRimWave, .count = 4, .value = Growing}},
@@ -76,14 +72,19 @@ constexpr Named<WaveGen> kNamedPlan[] = {
       .value = SineByVariant, .post = StillRoot}},
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 10}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The rim (rows 4 and 5) of the disc's middle columns rises and falls, most
 // in column 6: column 3 + k and 9 - k take entry k of the growing wave.
 constexpr int8_t kRimEntry[] = {0, 0, 0, 0, 2, 4, 6, 4, 2, 0, 0, 0, 0};
 constexpr uint32_t kVariant3 = VariantMask({3});
-constexpr WaveTerm kRimWave = {.track = ByMap(Arrays::kRimWave, kRimEntry), .z = 1, .rows = RowBit(4) | RowBit(5),
-                               .fromColumn = 3, .toColumn = 10, .variants = ~kVariant3};
+constexpr WaveTerm kRimWave = {.track = ByMap(Arrays::kRimWave, kRimEntry),
+                               .z = 1,
+                               .rows = RowBit(4) | RowBit(5),
+                               .fromColumn = 3,
+                               .toColumn = 10,
+                               .variants = ~kVariant3};
 
 // Variant 3 pulls the first point of the disc's last strip forward.
 void PullInVariant3(const CFishModel& fish, const FishFrame&, const GridPoint& p, float offset[3])
@@ -97,9 +98,10 @@ constexpr VariantLimit kTailColumns[] = {{VariantMask({3}), 0, 4}, {VariantMask(
 constexpr uint32_t kVariant5 = VariantMask({5});
 
 constexpr GridPart kLobe = {.name = "lobe", .mesh = MeshOf(g_Fish20Lobe), .turn = At(Arrays::kBend, 0)};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish20Eye), .turn = At(Arrays::kBend, 0),
-                           .terms = {Add(DriftValue(), 1, 0, 1)}};
+constexpr GridPart kEye = {
+    .name = "eye", .mesh = MeshOf(g_Fish20Eye), .turn = At(Arrays::kBend, 0), .terms = {Add(DriftValue(), 1, 0, 1)}};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kCap, {.name = "cap", .mesh = MeshOf(g_Fish20Cap), .mirror = Mirror::After, .turn = At(Arrays::kBend, 0)}},
     {Parts::kBody,
@@ -118,6 +120,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // Variants 3 and 4 draw the disc without its patch and the tail; 4 inside a

@@ -15,7 +15,6 @@ using Parts = CFishSpecies21::Parts;
 using Arrays = CFishSpecies21::Arrays;
 using Blocks = CFishSpecies21::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body wave   */ {0, 0, kPi16, 0.1f, kPi6},
     /* ramp        */ {0, 0, 0, 0.005f, 0},
@@ -33,6 +32,7 @@ constexpr FishWave kWaves[] = {
 };
 static_assert(std::size(kWaves) == Blocks::kCount);
 
+// clang-format off
 constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kDorsalWave, kPi4, 0.02f, true, kPi6, true},
     {Blocks::kSpare4, kPi24, 0.02f, true, kPi8, true},
@@ -42,6 +42,7 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kPelvicWave, kPi10, 0.05f, true, kPi6, true},
     {Blocks::kSpare9, kPi4, 0.03f, true, kPi6, true},
 };
+// clang-format on
 
 // The tail's edge holds still at its lowest and highest points: entries 3
 // and n - 3, where they lie inside the array.
@@ -55,10 +56,13 @@ void PinTailEnds(CFishModel&, float* out, int n)
 
 constexpr WaveGen Growing(int block, int array, int count)
 {
+    // clang-format off
     return {.kind = WaveKind::Growing, .block = block, .array = array, .count = count, .gain = 0.01f,
             .writesAmplitude = true, .pinned = 1};
+    // clang-format on
 }
 
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kBend, {.kind = WaveKind::Bend, .array = Arrays::kBend, .count = 16}},
     {Steps::kBodyWave,
@@ -74,6 +78,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kRampToggle,
      {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 4, .toggleAfter = 20}},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // The back fold and the rear anal fin turn and sway by pairs of columns, on
@@ -85,9 +90,14 @@ constexpr Track kRearSway = LerpMeans(Arrays::kBodyWave, 8, 9, 12, 13, 10, 2);
 constexpr RowPair kHalfRoot[] = {{0, 1, 2, 1}};
 constexpr RowPair kEyeStrips[] = {{0, 1, 2, 1, 2}, {1, 2, 1, 1, 2}};
 
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish21Pectoral), .turn = At(Arrays::kBend, 3),
-                                .turnSecond = At(Arrays::kBend, 4), .terms = {AddZ(ByColumn(Arrays::kPectoralWave))}};
-constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish21Pelvic), .turn = At(Arrays::kBend, 4),
+constexpr GridPart kPectoral = {.name = "pectoral",
+                                .mesh = MeshOf(g_Fish21Pectoral),
+                                .turn = At(Arrays::kBend, 3),
+                                .turnSecond = At(Arrays::kBend, 4),
+                                .terms = {AddZ(ByColumn(Arrays::kPectoralWave))}};
+constexpr GridPart kPelvic = {.name = "pelvic",
+                              .mesh = MeshOf(g_Fish21Pelvic),
+                              .turn = At(Arrays::kBend, 4),
                               .terms = {AddY(ByColumn(Arrays::kPelvicWave), RowBit(0))}};
 // The second pelvic fin sways against the first.
 constexpr GridPart PelvicTwin()
@@ -96,9 +106,13 @@ constexpr GridPart PelvicTwin()
     twin.terms[0].mirrorSign = -1.0f;
     return twin;
 }
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish21Eye), .turn = At(Arrays::kBend, 0),
-                           .terms = {Add(DriftValue(), 1, 0, 1)}, .strips = kEyeStrips};
+constexpr GridPart kEye = {.name = "eye",
+                           .mesh = MeshOf(g_Fish21Eye),
+                           .turn = At(Arrays::kBend, 0),
+                           .terms = {Add(DriftValue(), 1, 0, 1)},
+                           .strips = kEyeStrips};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish21Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -133,13 +147,16 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f}, -0.205176f,
     {0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f},
     {-0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f}};
+// clang-format on
 
 }  // namespace
 

@@ -19,15 +19,19 @@ public:
     // The generators in the order Draw calls them, and the mesh parts in
     // drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kBend, kBodyWave, kPinnedWave, kSineWave, kGrowingWave, kGrowingWave2, kRamp, kRampToggle, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kDorsal, kDorsalFold, kBackFold, kPectoral, kPectoralTwin, kPelvic,
             kPelvicTwin, kAnalFront, kAnal, kTail, kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
@@ -36,10 +40,12 @@ public:
         enum { kBend, kBodyWave, kTailWave, kDorsalWave, kPectoralWave, kPelvicWave, kRamp, kToggleRamp, kCount };
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kDorsalWave, kSpare4, kSpare5, kPectoralWave, kSpare7, kPelvicWave,
             kSpare9, kSpare10, kSpare11, kTailWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeBendToHeading(float* out, int n, float target) { CFishModel::ComputeBendToHeading(out, n, target); }

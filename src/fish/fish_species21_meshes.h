@@ -8,7 +8,7 @@
 extern const FishVertex g_Fish21Body[9][15];
 extern const FishVertex g_Fish21UpperJaw[6][4];  // column 0 on the body, column 3 at the snout
 extern const FishVertex g_Fish21LowerJaw[4][4];
-extern const FishVertex g_Fish21Dorsal[2][10];   // the fin's edge, then its root
+extern const FishVertex g_Fish21Dorsal[2][10];     // the fin's edge, then its root
 extern const FishVertex g_Fish21DorsalFold[2][6];  // root, then edge
 extern const FishVertex g_Fish21BackFold[2][20];   // root, then edge
 extern const FishVertex g_Fish21Pectoral[2][7];    // front edge, rear edge; column 0 at the root

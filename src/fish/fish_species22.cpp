@@ -17,7 +17,6 @@ using Blocks = CFishSpecies22::Blocks;
 constexpr float kPi14 = 0.22439946f, kPi2 = 1.5707963f, kPi24 = 0.13089968f, kPi20 = 0.15707962f;
 constexpr float kPi4 = 0.78539813f, kPi6 = 0.5235987f, kPi8 = 0.39269906f;
 
-
 constexpr FishWave kWaves[] = {
     /* body   */ {0, 0, kPi14, 0.01f, kPi6},
     /* toggle */ {0, 0, 0, 0.003f, 0},
@@ -32,6 +31,7 @@ constexpr FishWave kWaves[] = {
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Every block but the ramps' gets its birth values back, times m.
+// clang-format off
 constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kBodyWave, kPi14, 0.01f, true, kPi6, true},
     {Blocks::kSpinyDorsalWave, kPi2, 0.01f, true, kPi6, true},
@@ -61,6 +61,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineWave3, Sine(Blocks::kAnalWave, Arrays::kAnalWave, 11)},
     {Steps::kSineWave4, Sine(Blocks::kTailWave, Arrays::kTailWave, 9)},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Half steps of the segments the columns of the midline fins take (2k:
@@ -77,14 +78,25 @@ constexpr RowPair kEachColumnTwice[] = {{0, 1, 2, 2, 1}};
 // Paired parts: the second of each is the first's y-negated twin. The
 // pectoral's edge swings out and back with the same sign on both sides; the
 // feelers' sway is negated with y.
-constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish22Pectoral), .turn = At(Arrays::kBend, 4),
+constexpr GridPart kPectoral = {.name = "pectoral",
+                                .mesh = MeshOf(g_Fish22Pectoral),
+                                .turn = At(Arrays::kBend, 4),
                                 .terms = {Add(ByColumn(Arrays::kPectoralWave), 1, 1, 0, RowBit(1))}};
-constexpr GridPart kFeeler = {.name = "feeler", .mesh = MeshOf(g_Fish22Feeler), .turn = At(Arrays::kBend, 5),
+constexpr GridPart kFeeler = {.name = "feeler",
+                              .mesh = MeshOf(g_Fish22Feeler),
+                              .turn = At(Arrays::kBend, 5),
                               .terms = {Add(ByColumn(Arrays::kFeelerWave), 0, 1, 0, kAllRows, -1)}};
-constexpr GridPart kPupil = {.name = "pupil", .mesh = MeshOf(g_Fish22Pupil), .turn = At(Arrays::kBend, 1),
-                             .terms = {Add(DriftValue(), 1, 0, 1)}, .strips = kEachColumnTwice, .columns = 10};
-constexpr GridPart kEyeRing = {.name = "eye ring", .mesh = MeshOf(g_Fish22EyeRing), .turn = At(Arrays::kBend, 1),
+constexpr GridPart kPupil = {.name = "pupil",
+                             .mesh = MeshOf(g_Fish22Pupil),
+                             .turn = At(Arrays::kBend, 1),
+                             .terms = {Add(DriftValue(), 1, 0, 1)},
+                             .strips = kEachColumnTwice,
+                             .columns = 10};
+constexpr GridPart kEyeRing = {.name = "eye ring",
+                               .mesh = MeshOf(g_Fish22EyeRing),
+                               .turn = At(Arrays::kBend, 1),
                                .terms = {Add(DriftValue(), 1, 0, 1)}};
+// clang-format off
 constexpr GridPart kAnal = {.name = "anal", .mesh = MeshOf(g_Fish22Anal), .turn = ByMap(Arrays::kBend, kAnalSegments),
                             .terms = {AddY(ByMap(Arrays::kBodyWave, kAnalSegments)),
                                       AddY(ByColumn(Arrays::kAnalWave), kAnalOuterRows)}};
@@ -123,13 +135,16 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEyeRingTwin, TwinOf(kEyeRing, "eye ring twin")},
     {Parts::kAnalAgain, kAnal},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 // What SetBodyDims writes beside the body dimensions.
+// clang-format off
 constexpr FishBoxStart kBoxStart = {
     {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f}, -0.175193995f,
     {0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f},
     {-0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f}};
+// clang-format on
 
 }  // namespace
 

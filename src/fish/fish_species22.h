@@ -17,31 +17,39 @@ public:
     // template's CFishModel::ComputeSineWave on the sine-5 block) and the mesh
     // parts in drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kBend, kBodyWave, kRamp, kRampToggle, kTemplateSineWave, kSineWave, kSineWave2, kGrowingWave,
             kSineWave3, kSineWave4, kCount
         };
+        // clang-format on
     };
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPectoralTwin, kFeeler, kFeelerTwin,
             kAnal, kTailStalk, kTail, kPupil, kEyeRing, kPupilTwin, kEyeRingTwin, kAnalAgain, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing).
     struct Arrays {
+        // clang-format off
         enum {
             kBend, kBodyWave, kRamp, kToggleRamp, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kFeelerWave,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kRamp, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave, kFeelerWave,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     void ComputeBodyWave(float* out, int n) { ComputePlanStep(Steps::kBodyWave, out, n); }

@@ -15,7 +15,7 @@ using Blocks = CFishSpecies23::Blocks;
 // The two its description writes as rounded decimals.
 constexpr float kPi12 = rounded::kPi12, kPi6 = rounded::kPi6;
 
-
+// clang-format off
 constexpr FishWave kWaves[] = {
     /* A  */ {0, 0, kPi12, 0.1f, kPi4},
     /* R1 */ {0, 0, 0, 0.003f, 0},
@@ -29,6 +29,7 @@ constexpr FishWave kWaves[] = {
     /* E  */ {0, 0, kPi16, 0.01f, kPi6},
     /* F  */ {0, 0, kPi10, 0.02f, kPi4},
 };
+// clang-format on
 static_assert(std::size(kWaves) == Blocks::kCount);
 
 constexpr SwimStyleRow kSwimStyle[] = {
@@ -37,9 +38,12 @@ constexpr SwimStyleRow kSwimStyle[] = {
     {Blocks::kPectoralWave, kPi16, 0.01f, true, kPi6, true},
 };
 
-constexpr WaveGen Ramp(int array) { return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array,
-                                            .count = 4}; }
+constexpr WaveGen Ramp(int array)
+{
+    return {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = array, .count = 4};
+}
 
+// clang-format off
 constexpr WaveGen kPlan[] = {
     Ramp(Arrays::kRamp),
     {.kind = WaveKind::Ramp, .block = Blocks::kRamp, .array = Arrays::kToggleRamp, .count = 4, .toggleAfter = 50},
@@ -55,6 +59,7 @@ constexpr WaveGen kPlan[] = {
     Ramp(Arrays::kRamp),
     Ramp(Arrays::kToggleRamp),
 };
+// clang-format on
 
 constexpr VariantScale kScales[] = {{5, 0.7f, 1, 1}, {6, 0.5f, 1, 0.7f}, {7, 0.4f, 0.8f, 0.4f}, {8, 0.8f, 0.8f, 0.9f}};
 
@@ -76,6 +81,7 @@ float TailSway(const CFishModel&, const FishFrame& f, const GridPoint& p)
 constexpr VariantLimit kFirstFiveColumns[] = {{VariantMask({7, 8}), 0, 5}};
 
 // Paired fins: the second of each pair is the first's y-negated twin.
+// clang-format off
 constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish23Pectoral), .turn = At(Arrays::kBend, 2),
                                 .terms = {AddY(At(Arrays::kBodyWave, 2)),
                                           Add(ByColumn(Arrays::kPectoralWave), 4, 1, 2, RowBit(1))},
@@ -83,9 +89,14 @@ constexpr GridPart kPectoral = {.name = "pectoral", .mesh = MeshOf(g_Fish23Pecto
 constexpr GridPart kPelvic = {.name = "pelvic", .mesh = MeshOf(g_Fish23Pelvic), .turn = At(Arrays::kBend, 7),
                               .terms = {AddY(At(Arrays::kBodyWave, 7)), AddY(ByColumn(Arrays::kPelvicWave), RowBit(1))},
                               .hiddenInVariants = VariantMask({6, 7})};
-constexpr GridPart kEye = {.name = "eye", .mesh = MeshOf(g_Fish23Eye), .turn = At(Arrays::kBend, 0),
-                           .terms = {Add(DriftValue(), 1, 0, 1)}, .hiddenInVariants = VariantMask({6})};
+// clang-format on
+constexpr GridPart kEye = {.name = "eye",
+                           .mesh = MeshOf(g_Fish23Eye),
+                           .turn = At(Arrays::kBend, 0),
+                           .terms = {Add(DriftValue(), 1, 0, 1)},
+                           .hiddenInVariants = VariantMask({6})};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish23Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -120,6 +131,7 @@ constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kEye, kEye},
     {Parts::kEyeTwin, TwinOf(kEye, "eye twin")},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

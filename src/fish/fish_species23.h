@@ -14,25 +14,31 @@ public:
 
     // The mesh parts in drawing order (the description's parts carry these names).
     struct Parts {
+        // clang-format off
         enum {
             kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPectoralTwin,
             kPelvic, kPelvicTwin, kAnal, kTail, kEye, kEyeTwin, kCount
         };
+        // clang-format on
     };
     // The working arrays of one Draw, named by what they carry, and the wave
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing).
     struct Arrays {
+        // clang-format off
         enum {
             kBodyWave, kBend, kRamp, kToggleRamp, kSpinyDorsalWave, kPectoralWave, kPelvicWave, kAnalWave,
             kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kRamp, kSecondRamp, kSpinyDorsalWave, kSpare4, kPectoralWave, kSpare6, kPelvicWave, kSpare8,
             kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
 
     // The mesh parts; Draw sends them all.

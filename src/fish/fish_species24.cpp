@@ -14,7 +14,6 @@ using Parts = CFishSpecies24::Parts;
 using Arrays = CFishSpecies24::Arrays;
 using Blocks = CFishSpecies24::Blocks;
 
-
 constexpr FishWave kWaves[] = {
     /* body */ {0, 0, kPi12, 0.1f, kPi4},
     /* R1   */ {0, 0, 0, 0.01f, 0},
@@ -29,6 +28,7 @@ static_assert(std::size(kWaves) == Blocks::kCount);
 
 // Every generator's values carry the fish's size, so its offsets are added
 // to the scaled points.
+// clang-format off
 constexpr Named<WaveGen> kNamedPlan[] = {
     // The jaws' ramps; the first flips the stroke flag after 16 to 25 calls.
     {Steps::kReverseRampToggle,
@@ -48,6 +48,7 @@ constexpr Named<WaveGen> kNamedPlan[] = {
     {Steps::kSineD, TimesSize(Sine(Blocks::kAnalWave, Arrays::kAnalWave, 5))},
     {Steps::kSineE, TimesSize(Sine(Blocks::kTailWave, Arrays::kTailWave, 11))},
 };
+// clang-format on
 constexpr auto kPlan = InNamedOrder<Steps::kCount>(kNamedPlan);
 
 // Half steps of the segments the columns of the three-angle parts take
@@ -56,6 +57,7 @@ constexpr int8_t kSoftDorsalSegments[] = {16, 17, 17, 18, 18};
 constexpr int8_t kAnalSegments[] = {14, 15, 15, 16, 16};
 constexpr int8_t kTailSegments[] = {20, 20, 22, 22, 22, 22, 22, 22, 22, 20, 20};
 
+// clang-format off
 constexpr Named<GridPart> kNamedParts[] = {
     {Parts::kBody,
      {.name = "body", .mesh = MeshOf(g_Fish24Body), .mirror = Mirror::Halves, .turn = ByColumn(Arrays::kBend),
@@ -91,6 +93,7 @@ constexpr Named<GridPart> kNamedParts[] = {
                 AfterScale(AddY(ByColumn(Arrays::kTailWave), RowBit(0)))}}},
     {Parts::kEye, {.name = "eye", .mesh = MeshOf(g_Fish24Eye), .mirror = Mirror::Halves, .turn = At(Arrays::kBend, 0)}},
 };
+// clang-format on
 constexpr auto kParts = InNamedOrder<Parts::kCount>(kNamedParts);
 
 }  // namespace

@@ -21,10 +21,12 @@ public:
     // The generators in the order Draw calls them, sine A twice, and the mesh
     // parts in drawing order (the description's plan and parts carry these names).
     struct Steps {
+        // clang-format off
         enum {
             kReverseRampToggle, kReverseRamp, kBend, kBodyWave, kSineA, kSineAAgain, kSineB, kSineC, kSineD, kSineE,
             kCount
         };
+        // clang-format on
     };
     struct Parts {
         enum { kBody, kUpperJaw, kLowerJaw, kSpinyDorsal, kSoftDorsal, kPectoral, kPelvic, kAnal, kTail, kEye, kCount };
@@ -33,16 +35,20 @@ public:
     // blocks in layout order, named by the array they drive (a spare drives
     // nothing).
     struct Arrays {
+        // clang-format off
         enum {
             kToggleRamp, kReverseRamp, kBend, kBodyWave, kSpinyDorsalWave, kSoftDorsalWave, kPectoralWave,
             kPelvicWave, kAnalWave, kTailWave, kCount
         };
+        // clang-format on
     };
     struct Blocks {
+        // clang-format off
         enum {
             kBodyWave, kToggleRamp, kReverseRamp, kDorsalWave, kPectoralWave, kPelvicWave, kAnalWave, kTailWave,
             kCount
         };
+        // clang-format on
     };
 
     void ComputeReverseRampToggle(float* out, int n) { ComputePlanStep(Steps::kReverseRampToggle, out, n); }

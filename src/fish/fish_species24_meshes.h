@@ -6,13 +6,13 @@
 #pragma once
 #include "fish/fish_meshes.h"
 
-extern const FishVertex g_Fish24Body[5][12];         // belly to ridge, column 0 at the eye
-extern const FishVertex g_Fish24UpperJaw[3][10];     // the lip, then up to the ridge; column 0 at the snout tip
-extern const FishVertex g_Fish24LowerJaw[3][7];      // the belly line, then up to the lip; column 0 at the tip
-extern const FishVertex g_Fish24SpinyDorsal[2][4];   // root row, then the spines' tips
-extern const FishVertex g_Fish24SoftDorsal[2][5];    // root row, then the edge
-extern const FishVertex g_Fish24Pectoral[2][5];      // the edge, then the root row
-extern const FishVertex g_Fish24Pelvic[2][3];        // the edge, then the root row
-extern const FishVertex g_Fish24Anal[2][5];          // root row, then the edge
-extern const FishVertex g_Fish24Tail[2][11];         // the edge from the upper tip to the lower, then the root row
-extern const FishVertex g_Fish24Eye[3][5];           // centre, iris ring, rim; four sectors round
+extern const FishVertex g_Fish24Body[5][12];        // belly to ridge, column 0 at the eye
+extern const FishVertex g_Fish24UpperJaw[3][10];    // the lip, then up to the ridge; column 0 at the snout tip
+extern const FishVertex g_Fish24LowerJaw[3][7];     // the belly line, then up to the lip; column 0 at the tip
+extern const FishVertex g_Fish24SpinyDorsal[2][4];  // root row, then the spines' tips
+extern const FishVertex g_Fish24SoftDorsal[2][5];   // root row, then the edge
+extern const FishVertex g_Fish24Pectoral[2][5];     // the edge, then the root row
+extern const FishVertex g_Fish24Pelvic[2][3];       // the edge, then the root row
+extern const FishVertex g_Fish24Anal[2][5];         // root row, then the edge
+extern const FishVertex g_Fish24Tail[2][11];        // the edge from the upper tip to the lower, then the root row
+extern const FishVertex g_Fish24Eye[3][5];          // centre, iris ring, rim; four sectors round

@@ -19,9 +19,7 @@ void SineValues(const WaveGen& gen, FishWave& w, R size, float* out, int n)
         const R s = std::sin(static_cast<R>(i) * k + phase);
         R v = 0;
         switch (gen.kind) {
-        case WaveKind::Sine:
-            v = gain * static_cast<R>(w.amplitude) * s;
-            break;
+        case WaveKind::Sine: v = gain * static_cast<R>(w.amplitude) * s; break;
         case WaveKind::Growing:
             v = s * static_cast<R>(i) * gain;
             if (gen.writesAmplitude)
@@ -34,8 +32,7 @@ void SineValues(const WaveGen& gen, FishWave& w, R size, float* out, int n)
                     w.amplitude = static_cast<float>((i - gen.start) * gain);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         out[i] = static_cast<float>(v * size);
     }
@@ -56,21 +53,11 @@ void CFishModel::StepPhase(FishWave& wave, int cadence)
 void CFishModel::ComputeWave(const WaveGen& gen, float* out, int n)
 {
     switch (gen.kind) {
-    case WaveKind::Sine:
-        ComputeSineWave(gen, out, n);
-        return;
-    case WaveKind::Growing:
-        ComputeGrowingWave(gen, out, n);
-        return;
-    case WaveKind::BodyWave:
-        ComputeBodyWave(gen, out, n);
-        return;
-    case WaveKind::Mirrored:
-        ComputeMirroredWave(gen, out, n);
-        return;
-    case WaveKind::ByHand:
-        ComputeWaveByHand(gen, out, n);
-        return;
+    case WaveKind::Sine: ComputeSineWave(gen, out, n); return;
+    case WaveKind::Growing: ComputeGrowingWave(gen, out, n); return;
+    case WaveKind::BodyWave: ComputeBodyWave(gen, out, n); return;
+    case WaveKind::Mirrored: ComputeMirroredWave(gen, out, n); return;
+    case WaveKind::ByHand: ComputeWaveByHand(gen, out, n); return;
     case WaveKind::Ramp:
     case WaveKind::ReverseRamp:
         if (gen.toggleAfter >= 0)
@@ -78,9 +65,7 @@ void CFishModel::ComputeWave(const WaveGen& gen, float* out, int n)
         else
             ComputeRamp(gen, out, n);
         return;
-    case WaveKind::Bend:
-        ComputeBendToHeading(out, n, static_cast<float>(m_nTargetHeading));
-        return;
+    case WaveKind::Bend: ComputeBendToHeading(out, n, static_cast<float>(m_nTargetHeading)); return;
     }
 }
 

@@ -84,7 +84,8 @@ bool ParseHeaders(const unsigned char* head, unsigned long long fileSize, BmpLay
     }
     const unsigned long long paletteOffset = kFileHeaderSize + info.biSize;
     const unsigned long long direct = paletteOffset + 4ULL * paletteSize;
-    const unsigned long long stride = static_cast<unsigned long long>(DibRowStride(info.biBitCount, static_cast<int>(width)));
+    const unsigned long long stride =
+        static_cast<unsigned long long>(DibRowStride(info.biBitCount, static_cast<int>(width)));
     const unsigned long long imageBytes = stride * static_cast<unsigned long long>(height);
 
     unsigned long long pixelOffset = 0;

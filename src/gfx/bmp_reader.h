@@ -35,10 +35,10 @@ constexpr long long BMP_MAX_PIXELS = 4096LL * 4096LL;
 // A BMP file read for upload: header and pixels, and the scaled copy when the
 // sides had to become powers of two.
 struct LOADEDIMAGE {
-    unsigned char* header = nullptr;  // owns the file contents after the file header
+    unsigned char* header = nullptr;         // owns the file contents after the file header
     const unsigned char* palette = nullptr;  // 8-bit images: blue, green, red, reserved
     const unsigned char* bits = nullptr;     // bottom row first, rows of DibRowStride bytes
-    unsigned int format = 0;  // GL pixel format of the upload; 0 until it is known
+    unsigned int format = 0;                 // GL pixel format of the upload; 0 until it is known
     int components = 0;
     int width = 0;  // size of the upload (after scaling)
     int height = 0;

@@ -14,7 +14,7 @@ struct PreparedPicture {
         int height = 0;
         std::vector<unsigned char> pixels;  // rows bottom first, no padding
     };
-    int channels = 0;  // 3 (RGB) or 4 (RGBA)
+    int channels = 0;           // 3 (RGB) or 4 (RGBA)
     std::vector<Level> levels;  // level 0 first, down to 1 x 1
 };
 

@@ -79,8 +79,8 @@ BOOL ScaleImageToPowerOfTwo(LOADEDIMAGE* image)
         return FALSE;
     {
         BmpPixelStore store;
-        if (gluScaleImage(alpha ? GL_BGRA_EXT : GL_RGB, w, h, GL_UNSIGNED_BYTE, source, newW, newH,
-                          GL_UNSIGNED_BYTE, scaled.get()) != 0)
+        if (gluScaleImage(alpha ? GL_BGRA_EXT : GL_RGB, w, h, GL_UNSIGNED_BYTE, source, newW, newH, GL_UNSIGNED_BYTE,
+                          scaled.get()) != 0)
             return FALSE;
     }
     delete[] image->scaled;
@@ -102,8 +102,8 @@ BOOL LoadBmpIntoBoundTexture(const char* path)
     const bool scaled = ScaleImageToPowerOfTwo(&image);
     if (image.format != 0) {
         BmpPixelStore store;
-        glTexImage2D(GL_TEXTURE_2D, 0, image.components, image.width, image.height, 0, image.format,
-                     GL_UNSIGNED_BYTE, scaled ? image.scaled : image.bits);
+        glTexImage2D(GL_TEXTURE_2D, 0, image.components, image.width, image.height, 0, image.format, GL_UNSIGNED_BYTE,
+                     scaled ? image.scaled : image.bits);
     }
     const BOOL loaded = image.format != 0;
     FreeDibFile(&image);

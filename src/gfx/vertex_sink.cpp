@@ -27,8 +27,7 @@ IVertexSink* SetVertexSink(IVertexSink* sink)
     return old;
 }
 
-CPositionOnlySink::CPositionOnlySink()
-    : m_previous(SetVertexSink(this)), m_inner(m_previous ? *m_previous : g_glSink)
+CPositionOnlySink::CPositionOnlySink() : m_previous(SetVertexSink(this)), m_inner(m_previous ? *m_previous : g_glSink)
 {
 }
 

@@ -42,7 +42,7 @@ public:
 
 private:
     static constexpr int kUnits = 2;  // texture units whose coordinates are kept
-    IVertexSink* m_previous;  // what SetVertexSink gave back (null: OpenGL)
+    IVertexSink* m_previous;          // what SetVertexSink gave back (null: OpenGL)
     IVertexSink& m_inner;
     bool m_hasNormal = false;
     float m_normal[3] = {};

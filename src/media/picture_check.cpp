@@ -36,8 +36,7 @@ std::string SizeProblem(const PictureFacts& f)
         return "The picture's header is damaged.";
     const long long most = f.kind == PictureKind::Jpeg ? kMaxJpegPixels : kMaxPicturePixels;
     if (f.width > kMaxPictureSide || f.height > kMaxPictureSide || (long long)f.width * f.height > most)
-        return "The picture is too large (" + std::to_string(f.width) + " x " + std::to_string(f.height) +
-               " pixels).";
+        return "The picture is too large (" + std::to_string(f.width) + " x " + std::to_string(f.height) + " pixels).";
     return "";
 }
 

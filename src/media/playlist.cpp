@@ -10,7 +10,9 @@ CPlaylist::CPlaylist(std::string (*check)(const char* path))
     if (!check)
         check = CheckMusicFile;
     m_queue = std::make_unique<CWorkQueue<Job, Result>>(
-        [check](const Job& job) { return Result{job.id, check(job.path.c_str())}; },
+        [check](const Job& job) {
+            return Result{job.id, check(job.path.c_str())};
+        },
         std::numeric_limits<size_t>::max());
 }
 

@@ -26,9 +26,7 @@ public:
     // `work` runs on the queue's thread, and may run on after the queue is
     // gone: it must own what it uses. At most `waiting` results wait to be
     // taken before it pauses.
-    explicit CWorkQueue(Work work, size_t waiting = 4) : m_shared(std::make_shared<Shared>(std::move(work), waiting))
-    {
-    }
+    explicit CWorkQueue(Work work, size_t waiting = 4) : m_shared(std::make_shared<Shared>(std::move(work), waiting)) {}
     explicit CWorkQueue(std::function<Result(const Job&)> work, size_t waiting = 4)
         : CWorkQueue(Work([work = std::move(work)](const Job& job, const std::atomic<bool>&) { return work(job); }),
                      waiting)

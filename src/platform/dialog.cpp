@@ -243,9 +243,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                                                     HIWORD(static_cast<uintptr_t>(lParam))));
         });
     case WM_MOUSEWHEEL:
-        return handle([&] {
-            return static_cast<LRESULT>(OnMouseWheel(flags, static_cast<short>(HIWORD(wParam)), point));
-        });
+        return handle(
+            [&] { return static_cast<LRESULT>(OnMouseWheel(flags, static_cast<short>(HIWORD(wParam)), point)); });
     case WM_RBUTTONDBLCLK:
         return handle([&] {
             OnRButtonDblClk(static_cast<UINT>(wParam), point);

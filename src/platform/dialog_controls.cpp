@@ -14,7 +14,6 @@ void RegisterStandardControls();
 
 namespace {
 
-
 // The colours and background brush the parent gives a static-like control
 // (WM_CTLCOLORSTATIC), filled in unless it is the null brush.
 CDC* OpenStaticDC(HWND hwnd, QPainter* painter, const QRect& rect, HDC* hdc)

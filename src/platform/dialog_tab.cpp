@@ -41,8 +41,8 @@ public:
         }
         case TCM_INSERTITEMA: {
             const auto* item = reinterpret_cast<const TCITEMA*>(lParam);
-            const QString text =
-                item && (item->mask & TCIF_TEXT) && item->pszText ? QString::fromLatin1(item->pszText) : QString();
+            const QString text = item && (item->mask & TCIF_TEXT) && item->pszText ? QString::fromLatin1(item->pszText)
+                                                                                   : QString();
             *result = insertTab(static_cast<int>(wParam), text);
             return true;
         }
@@ -74,4 +74,3 @@ LONG CTabCtrl::InsertItem(int item, const char* text)
 }
 
 int CTabCtrl::GetCurSel() const { return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETCURSEL)); }
-

@@ -336,7 +336,6 @@ void CSliderCtrl::SetPos(int position) { SendMessage(TBM_SETPOS, TRUE, position)
 
 int CSliderCtrl::GetPos() const { return static_cast<int>(const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETPOS)); }
 
-
 void CSliderCtrl::GetThumbRect(LPRECT rect) const
 {
     const_cast<CSliderCtrl*>(this)->SendMessage(TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(rect));

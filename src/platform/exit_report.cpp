@@ -21,13 +21,13 @@ struct CaughtSignal {
 
 // Every signal whose default action ends the process, but SIGKILL and SIGSTOP.
 constexpr CaughtSignal kCaught[] = {
-    {SIGSEGV, "SIGSEGV", true},  {SIGBUS, "SIGBUS", true},     {SIGFPE, "SIGFPE", true},
-    {SIGILL, "SIGILL", true},    {SIGABRT, "SIGABRT", true},   {SIGTRAP, "SIGTRAP", true},
-    {SIGSYS, "SIGSYS", true},    {SIGQUIT, "SIGQUIT", true},   {SIGTERM, "SIGTERM", false},
-    {SIGINT, "SIGINT", false},   {SIGHUP, "SIGHUP", false},    {SIGPIPE, "SIGPIPE", false},
-    {SIGALRM, "SIGALRM", false}, {SIGUSR1, "SIGUSR1", false},  {SIGUSR2, "SIGUSR2", false},
-    {SIGXCPU, "SIGXCPU", false}, {SIGXFSZ, "SIGXFSZ", false}, {SIGVTALRM, "SIGVTALRM", false},
-    {SIGPROF, "SIGPROF", false}, {SIGPOLL, "SIGPOLL", false},  {SIGPWR, "SIGPWR", false},
+    {SIGSEGV, "SIGSEGV", true},      {SIGBUS, "SIGBUS", true},    {SIGFPE, "SIGFPE", true},
+    {SIGILL, "SIGILL", true},        {SIGABRT, "SIGABRT", true},  {SIGTRAP, "SIGTRAP", true},
+    {SIGSYS, "SIGSYS", true},        {SIGQUIT, "SIGQUIT", true},  {SIGTERM, "SIGTERM", false},
+    {SIGINT, "SIGINT", false},       {SIGHUP, "SIGHUP", false},   {SIGPIPE, "SIGPIPE", false},
+    {SIGALRM, "SIGALRM", false},     {SIGUSR1, "SIGUSR1", false}, {SIGUSR2, "SIGUSR2", false},
+    {SIGXCPU, "SIGXCPU", false},     {SIGXFSZ, "SIGXFSZ", false}, {SIGVTALRM, "SIGVTALRM", false},
+    {SIGPROF, "SIGPROF", false},     {SIGPOLL, "SIGPOLL", false}, {SIGPWR, "SIGPWR", false},
     {SIGSTKFLT, "SIGSTKFLT", false},
 };
 

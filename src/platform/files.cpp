@@ -83,8 +83,8 @@ std::string RuntimeSubfolder(const char* name)
 // The folders made with mkdtemp by this process, removed at exit when empty.
 struct MadeFolders {
     std::mutex lock;
-    std::string base;    // $TMPDIR (or /tmp) the current folder was made under
-    std::string folder;  // with its trailing '/'
+    std::string base;                                 // $TMPDIR (or /tmp) the current folder was made under
+    std::string folder;                               // with its trailing '/'
     std::vector<std::pair<pid_t, std::string>> made;  // by the process that made it
     bool cleanupRegistered = false;
 };
@@ -189,8 +189,7 @@ std::string UserTempFolder()
     if (mkdir(path.c_str(), 0700) == 0)
         chmod(path.c_str(), 0700);
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
-        (st.st_mode & 07777) != 0700)
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 07777) != 0700)
         return "";
     return path + '/';
 }

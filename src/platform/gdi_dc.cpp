@@ -499,8 +499,8 @@ int CDC::SaveDC()
     DcState* st = GetDcState(m_hDC);
     if (!st)
         return 0;
-    st->saved.push_back(DcState::Saved{st->pen, st->brush, st->font, st->bitmap, st->textColor, st->bkColor,
-                                       st->bkMode, st->rop2, st->pos, st->windowOrg, st->brushOrg});
+    st->saved.push_back(DcState::Saved{st->pen, st->brush, st->font, st->bitmap, st->textColor, st->bkColor, st->bkMode,
+                                       st->rop2, st->pos, st->windowOrg, st->brushOrg});
     // The saved objects stay in use until they are restored or the context closes.
     for (HGDIOBJ o : {st->pen, st->brush, st->font, st->bitmap})
         AddSelection(o, 1);
@@ -568,9 +568,8 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    Shape(GetDcState(m_hDC), left, top, right, bottom, [&](QPainter* p, const QRectF& r) {
-        p->drawRoundedRect(r, ellipseWidth / 2.0, ellipseHeight / 2.0);
-    });
+    Shape(GetDcState(m_hDC), left, top, right, bottom,
+          [&](QPainter* p, const QRectF& r) { p->drawRoundedRect(r, ellipseWidth / 2.0, ellipseHeight / 2.0); });
     return TRUE;
 }
 

@@ -85,8 +85,8 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* lf)
                       lf->lfQuality, lf->lfPitchAndFamily, lf->lfFaceName);
 }
 
-BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic, BYTE underline, BYTE strikeOut,
-                       BYTE, BYTE, BYTE, BYTE, BYTE, const char* faceName)
+BOOL CFont::CreateFont(int height, int width, int, int, int weight, BYTE italic, BYTE underline, BYTE strikeOut, BYTE,
+                       BYTE, BYTE, BYTE, BYTE, const char* faceName)
 {
     if (m_hObject)
         return FALSE;

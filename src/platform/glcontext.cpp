@@ -17,10 +17,7 @@ namespace {
 HGLRC g_current = nullptr;
 HWND g_currentWindow = nullptr;
 
-NativeWindow* WindowOf(HDC dc)
-{
-    return dc && IsLiveWindow(dc->hwnd) ? dc->hwnd->window : nullptr;
-}
+NativeWindow* WindowOf(HDC dc) { return dc && IsLiveWindow(dc->hwnd) ? dc->hwnd->window : nullptr; }
 
 }  // namespace
 

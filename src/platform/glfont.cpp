@@ -31,11 +31,13 @@ HFONT__* LiveFont(HGDIOBJ object)
 // ---- characters ----
 
 // Code page 1252 in 0x80..0x9F; 0 for the unassigned codes, which are C1 control codes.
+// clang-format off
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// clang-format on
 
 // The Unicode character of a code page 1252 code; 0 for control codes, and
 // for codes past the single-byte range (they have no character).
@@ -108,10 +110,9 @@ GLYPHMETRICSFLOAT Metrics(const GlyphOutline& glyph)
 
 }  // namespace
 
-HFONT CreateFontA(int /*height*/, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
-                  DWORD /*italic*/, DWORD /*underline*/, DWORD /*strikeOut*/, DWORD /*charSet*/,
-                  DWORD /*outPrecision*/, DWORD /*clipPrecision*/, DWORD /*quality*/, DWORD /*pitchAndFamily*/,
-                  const char* /*faceName*/)
+HFONT CreateFontA(int /*height*/, int /*width*/, int /*escapement*/, int /*orientation*/, int weight, DWORD /*italic*/,
+                  DWORD /*underline*/, DWORD /*strikeOut*/, DWORD /*charSet*/, DWORD /*outPrecision*/,
+                  DWORD /*clipPrecision*/, DWORD /*quality*/, DWORD /*pitchAndFamily*/, const char* /*faceName*/)
 {
     auto* font = new HFONT__;
     font->weight = weight;
@@ -145,8 +146,8 @@ BOOL DeleteObject(HGDIOBJ object)
     return TRUE;
 }
 
-BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, float deviation, float extrusion,
-                         int format, GLYPHMETRICSFLOAT* metrics)
+BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, float deviation, float extrusion, int format,
+                         GLYPHMETRICSFLOAT* metrics)
 {
     int weight = FW_BOLD;
     if (dc) {

@@ -26,9 +26,9 @@ struct GLYPHMETRICSFLOAT {
     float gmfCellIncY = 0;
 };
 
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, const char* faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, const char* faceName);
 // Selects a font into a device context; returns the one selected before (null
 // when none was, or when dc or object is not a device context and a font).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
@@ -46,5 +46,5 @@ BOOL DeleteObject(HGDIOBJ object);
 // largest distance of the flattened curves from the true ones, in em (0: finest).
 // Needs a current GL context. Returns FALSE, building no lists and zeroing the
 // metrics, when the font cannot be loaded or the format is not WGL_FONT_POLYGONS.
-BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, float deviation, float extrusion,
-                         int format, GLYPHMETRICSFLOAT* metrics);
+BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, float deviation, float extrusion, int format,
+                         GLYPHMETRICSFLOAT* metrics);

@@ -33,7 +33,8 @@ double ThreadSeconds()
 class PartsDevice : public QIODevice {
 public:
     PartsDevice(const std::string& bytes, const DecodeRequest& request)
-        : m_bytes(bytes), m_cancel(request.cancel),
+        : m_bytes(bytes),
+          m_cancel(request.cancel),
           m_until(request.processorSeconds > 0 ? ThreadSeconds() + request.processorSeconds : 0)
     {
         const std::vector<ByteSpan>& parts = request.parts;

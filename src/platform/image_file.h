@@ -15,7 +15,7 @@ constexpr int kImageAllocationLimitMiB = 256;
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    int channels = 0;  // 3 (RGB) or 4 (RGBA, for a picture with transparency)
+    int channels = 0;                   // 3 (RGB) or 4 (RGBA, for a picture with transparency)
     std::vector<unsigned char> pixels;  // 8 bits a channel, rows top first, no padding
 };
 

@@ -104,10 +104,7 @@ public:
         return m_paintColours[row] = c;
     }
 
-    bool IsSelected(int row) const
-    {
-        return selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
-    }
+    bool IsSelected(int row) const { return selectionModel() && selectionModel()->isRowSelected(row, QModelIndex()); }
     // Selected rows show while the list has the focus, or always with LVS_SHOWSELALWAYS.
     bool ShowsSelection() const
     {

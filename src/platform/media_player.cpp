@@ -72,10 +72,7 @@ QTimer* g_watch = nullptr;
 
 void SetMusicVolume(LONG volume) { Mix_VolumeMusic(static_cast<int>((volume * MIX_MAX_VOLUME + 500) / 1000)); }
 
-MciWindow* WindowOf(HWND mci)
-{
-    return IsLiveWindow(mci) ? dynamic_cast<MciWindow*>(mci->wnd) : nullptr;
-}
+MciWindow* WindowOf(HWND mci) { return IsLiveWindow(mci) ? dynamic_cast<MciWindow*>(mci->wnd) : nullptr; }
 
 // The window with an open device, its state brought up to date; null for none.
 MciWindow* DeviceOf(HWND mci);
@@ -299,7 +296,7 @@ LONG MCIWndPlay(HWND mci)
     SetMusicVolume(w->volume);
     g_streamEnded = false;
     const int started = w->position > 0 ? Mix_FadeInMusicPos(w->music, 0, 0, w->position / 1000.0)
-                                         : Mix_PlayMusic(w->music, 0);
+                                        : Mix_PlayMusic(w->music, 0);
     if (started != 0)
         return MCIERR_DEVICE_NOT_READY;
     g_owner = w;

@@ -169,9 +169,9 @@ namespace {
 const char* const kDamagedTag = "Its tag is damaged.";
 
 struct MpegHeader {
-    int version = 0;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
-    int layer = 0;    // 3 layer I, 2 layer II, 1 layer III
-    int rate = 0;     // the rate's index
+    int version = 0;     // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    int layer = 0;       // 3 layer I, 2 layer II, 1 layer III
+    int rate = 0;        // the rate's index
     uint32_t bytes = 0;  // the frame's length; 0 for a free bit rate
 };
 

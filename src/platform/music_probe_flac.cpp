@@ -26,11 +26,10 @@ std::string Disagreement(const FlacFile::Format& claimed, const FlacFile::Format
         return head + Plural(claimed.channels, "channel", "channels") + ", but its sound has " +
                std::to_string(frame.channels) + ".";
     if (frame.bits != claimed.bits)
-        return head + std::to_string(claimed.bits) + "-bit samples, but its sound has " +
-               std::to_string(frame.bits) + "-bit ones.";
+        return head + std::to_string(claimed.bits) + "-bit samples, but its sound has " + std::to_string(frame.bits) +
+               "-bit ones.";
     if (frame.rate != claimed.rate)
-        return head + std::to_string(claimed.rate) + " Hz, but its sound is at " + std::to_string(frame.rate) +
-               " Hz.";
+        return head + std::to_string(claimed.rate) + " Hz, but its sound is at " + std::to_string(frame.rate) + " Hz.";
     return "";
 }
 

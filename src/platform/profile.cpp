@@ -149,11 +149,10 @@ std::string SectionNames(const Document& doc, uint64_t size)
 // its final NUL: a value, a list of key names (key null) or of section names
 // (section null), or the default. A value is looked up by names without the
 // blanks around them; a key list takes the section name as it is given.
-std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size,
-                   const char* fileName)
+std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size, const char* fileName)
 {
-    const ini::Loaded loaded =
-        Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc} : Current(fileName);
+    const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
+                                                                : Current(fileName);
     const Document& doc = *loaded.doc;
     if (!section)
         return SectionNames(doc, size);
@@ -213,8 +212,8 @@ uint32_t ParseNumber(std::string_view text)
 
 // Writes the text and one NUL. A list that did not fit thus ends in a single
 // NUL at size - 2, and the last byte of the buffer stays as it was.
-DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const char* defaultText,
-                               char* returned, DWORD size, const char* fileName)
+DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const char* defaultText, char* returned,
+                               DWORD size, const char* fileName)
 {
     if (!returned || size == 0)
         return 0;

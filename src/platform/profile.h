@@ -20,8 +20,8 @@
 
 #include <string>
 
-DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const char* defaultText,
-                               char* returned, DWORD size, const char* fileName);
+DWORD GetPrivateProfileStringA(const char* appName, const char* keyName, const char* defaultText, char* returned,
+                               DWORD size, const char* fileName);
 UINT GetPrivateProfileIntA(const char* appName, const char* keyName, int defaultValue, const char* fileName);
 BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const char* value, const char* fileName);
 

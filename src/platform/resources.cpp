@@ -33,10 +33,7 @@ bool SameType(const char* a, const char* b)
     }
 }
 
-const EmbeddedResource* AsEntry(HRSRC resource)
-{
-    return reinterpret_cast<const EmbeddedResource*>(resource);
-}
+const EmbeddedResource* AsEntry(HRSRC resource) { return reinterpret_cast<const EmbeddedResource*>(resource); }
 
 }  // namespace
 
@@ -61,10 +58,7 @@ HRSRC FindResourceA(HMODULE, int id, const char* type)
     return nullptr;
 }
 
-HGLOBAL LoadResource(HMODULE, HRSRC resource)
-{
-    return resource != nullptr ? AsEntry(resource)->data : nullptr;
-}
+HGLOBAL LoadResource(HMODULE, HRSRC resource) { return resource != nullptr ? AsEntry(resource)->data : nullptr; }
 
 const void* LockResource(HGLOBAL data) { return data; }
 

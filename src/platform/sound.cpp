@@ -33,9 +33,7 @@ void ApplyVolume()
     const unsigned right = HIWORD(g_volume);
     const unsigned level = std::max(left, right);
     Mix_Volume(kChannel, static_cast<int>((level * MIX_MAX_VOLUME + 0x7FFF) / 0xFFFF));
-    const auto share = [level](unsigned v) {
-        return static_cast<Uint8>(level ? (v * 255 + level / 2) / level : 255);
-    };
+    const auto share = [level](unsigned v) { return static_cast<Uint8>(level ? (v * 255 + level / 2) / level : 255); };
     Mix_SetPanning(kChannel, share(left), share(right));
 }
 

@@ -149,9 +149,7 @@ void PostQuitMessage(int exitCode)
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove)
 {
     const bool anyMessage = (first == 0 && last == 0);
-    auto matches = [&](HWND h, UINT m) {
-        return (!hwnd || h == hwnd) && (anyMessage || (m >= first && m <= last));
-    };
+    auto matches = [&](HWND h, UINT m) { return (!hwnd || h == hwnd) && (anyMessage || (m >= first && m <= last)); };
     for (auto it = g_posted.begin(); it != g_posted.end(); ++it) {
         if (matches(it->hwnd, it->message)) {
             if (msg)

@@ -130,7 +130,7 @@ namespace {
 // Freed by AfxWinMain; never by a static destructor, which runs after the
 // toolkit's own globals are gone.
 QApplication* g_toolkit = nullptr;
-}
+}  // namespace
 
 namespace {
 
@@ -163,8 +163,9 @@ bool XDisplayOpens(const char* display)
 void ReportNoDisplay(const char* display = std::getenv("DISPLAY"))
 {
     const bool named = display && *display;
-    ReportExit((std::string("cannot open the display") + (named ? " " : " (DISPLAY is not set)") + (named ? display : ""))
-                   .c_str());
+    ReportExit(
+        (std::string("cannot open the display") + (named ? " " : " (DISPLAY is not set)") + (named ? display : ""))
+            .c_str());
 }
 
 // While the toolkit starts, its messages are held back: a fatal one (the

@@ -59,8 +59,8 @@ public:
 
     // Creates the window: PreCreateWindow, then WM_CREATE (OnCreate), then
     // WM_SIZE. FALSE when PreCreateWindow or OnCreate refuses.
-    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                UINT id, void* context = nullptr);
+    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                void* context = nullptr);
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);

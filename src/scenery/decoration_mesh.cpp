@@ -25,15 +25,9 @@ void CDecorationMesh::ApplySteps(std::initializer_list<PlacementStep> steps)
 {
     for (const PlacementStep& s : steps) {
         switch (s.kind) {
-        case PlacementStep::Translate:
-            glTranslatef(s.v[0], s.v[1], s.v[2]);
-            break;
-        case PlacementStep::Rotate:
-            glRotatef(s.v[0], s.v[1], s.v[2], s.v[3]);
-            break;
-        case PlacementStep::Scale:
-            glScalef(s.v[0], s.v[1], s.v[2]);
-            break;
+        case PlacementStep::Translate: glTranslatef(s.v[0], s.v[1], s.v[2]); break;
+        case PlacementStep::Rotate: glRotatef(s.v[0], s.v[1], s.v[2], s.v[3]); break;
+        case PlacementStep::Scale: glScalef(s.v[0], s.v[1], s.v[2]); break;
         }
     }
 }

@@ -46,6 +46,7 @@ GLuint CDecorationMeshB::BuildList()
     using S = PlacementStep;
     const S flat = {S::Rotate, {-92.0f, 1.0f, 0.0f, 0.0f}};
     auto aboutZ = [](float degrees) { return S{S::Rotate, {degrees, 0.0f, 0.0f, 1.0f}}; };
+    // clang-format off
     return CompileCopies({},
                          {{{S::Translate, {0.0f, 5.0f, 0.0f}}, {S::Scale, {1.0f, 2.0f, 1.0f}}, flat, aboutZ(62.0f)},
                           {{S::Translate, {5.0f, 0.0f, 0.0f}}, {S::Scale, {1.5f, 1.0f, 1.0f}}, flat, aboutZ(-62.0f)},
@@ -54,7 +55,8 @@ GLuint CDecorationMeshB::BuildList()
                            {S::Rotate, {-45.0f, 1.0f, 0.0f, 0.0f}},
                            aboutZ(45.0f),
                            aboutZ(45.0f)}},
-                         [this] { DrawMesh(); });
+        // clang-format on
+        [this] { DrawMesh(); });
 }
 
 void CDecorationMeshB::DrawMesh() { EmitMesh(MeshTables()); }

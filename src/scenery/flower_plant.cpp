@@ -31,7 +31,8 @@ struct Stalk {
     float scale[3];
     float turn;
 };
-constexpr Stalk kStalks[3] = {{{10.0f, 10.0f, 25.0f}, 0.0f}, {{10.0f, 10.0f, 20.0f}, 45.0f}, {{10.0f, 10.0f, 10.0f}, -45.0f}};
+constexpr Stalk kStalks[3] = {
+    {{10.0f, 10.0f, 25.0f}, 0.0f}, {{10.0f, 10.0f, 20.0f}, 45.0f}, {{10.0f, 10.0f, 10.0f}, -45.0f}};
 
 void SetUp(SceneryContext& c)
 {

@@ -9,7 +9,7 @@
 
 namespace {
 
-const IndexedTriangles kLeaf = {g_LeafClusterFaces,     kLeafClusterFaces,   g_LeafClusterPositions,
+const IndexedTriangles kLeaf = {g_LeafClusterFaces,     kLeafClusterFaces,    g_LeafClusterPositions,
                                 kLeafClusterPositions,  g_LeafClusterNormals, kLeafClusterNormals,
                                 g_LeafClusterTexCoords, kLeafClusterTexCoords};
 
@@ -34,17 +34,10 @@ const Step kLeaves[4][4] = {
 void Apply(const Step& s)
 {
     switch (s.op) {
-    case Step::Scale:
-        glScalef(s.v[0], s.v[1], s.v[2]);
-        break;
-    case Step::Translate:
-        glTranslatef(s.v[0], s.v[1], s.v[2]);
-        break;
-    case Step::Rotate:
-        glRotatef(s.v[0], s.v[1], s.v[2], s.v[3]);
-        break;
-    case Step::None:
-        break;
+    case Step::Scale: glScalef(s.v[0], s.v[1], s.v[2]); break;
+    case Step::Translate: glTranslatef(s.v[0], s.v[1], s.v[2]); break;
+    case Step::Rotate: glRotatef(s.v[0], s.v[1], s.v[2], s.v[3]); break;
+    case Step::None: break;
     }
 }
 

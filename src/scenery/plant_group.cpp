@@ -135,6 +135,7 @@ void DrawLayout(SceneryContext& c, int layout)
 }
 
 const bool kSetUp = RegisterScenerySetUp({.order = 18, .phase = SetUpPhase::AfterLists, .run = SetUp});
+// clang-format off
 const bool kKind0 = RegisterPlantKind({.kind = 7,
                                        .scale = {1.2f, 1.5f, 1.0f},
                                        .translate = {-5.8f, -5.1f, -80.0f},
@@ -147,6 +148,7 @@ const bool kKind2 = RegisterPlantKind({.kind = 10,
                                        .scale = {1.2f, 1.5f, 1.0f},
                                        .translate = {-5.8f, -5.1f, -85.0f},
                                        .draw = [](SceneryContext& c) { DrawLayout(c, 2); }});
+// clang-format on
 
 }  // namespace
 
@@ -214,8 +216,7 @@ void CPlantGroup::MeshScale(float out[3]) const
 
 void CPlantGroup::EmitVertex(float x, float y, float z, int normal, int texture)
 {
-    const PlantVertex v =
-        Resolve(PlantGroupPoint{x, y, z, static_cast<short>(normal), static_cast<short>(texture)});
+    const PlantVertex v = Resolve(PlantGroupPoint{x, y, z, static_cast<short>(normal), static_cast<short>(texture)});
     CBendEmitter::EmitVertex(v.x, v.y, v.z, v.nx, v.ny, v.nz, v.s, v.t);
 }
 
@@ -252,8 +253,7 @@ void CPlantGroup::Draw(int layout, GLuint texA, GLuint texB, GLuint texC)
         DrawLayout2();
         glPopMatrix();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -364,9 +364,9 @@ GLuint CPlantGroup::BuildList()
     MeshScale(scale);
     for (float& s : scale)
         s *= kBulbScale;
-    const IndexedTriangles bulb{g_PlantGroupBulbFaces,     kPlantGroupBulbFaces, g_PlantGroupBulbPositions,
+    const IndexedTriangles bulb{g_PlantGroupBulbFaces,      kPlantGroupBulbFaces,      g_PlantGroupBulbPositions,
                                 g_nPlantGroupBulbPositions, g_PlantGroupBulbNormals,   g_nPlantGroupBulbNormals,
-                                g_PlantGroupBulbTexCoords, g_nPlantGroupBulbTexCoords};
+                                g_PlantGroupBulbTexCoords,  g_nPlantGroupBulbTexCoords};
     EmitIndexedTriangles(bulb, scale);
     glEndList();
     return list;

@@ -16,11 +16,11 @@ extern const float g_PlantGroupTexCoords[][2];
 extern const int g_nPlantGroupTexCoords;
 
 // [line][point]: one quad strip between each pair of neighbouring lines.
-extern const PlantGroupPoint g_PlantGroupStem[51][6];       // rings of a pentagonal stem, root to top
-extern const PlantGroupPoint g_PlantGroupLeaf[9][5];        // rows across a leaf, root to tip
-extern const PlantGroupPoint g_PlantGroupBentLeaf[2][33];   // the round leaf: its centre and its rim
-extern const PlantGroupPoint g_PlantGroupBentStalk[2][9];   // the round leaf's stalk
-extern const PlantGroupPoint g_PlantGroupPetal[3][4];       // a three-sided stalk of two segments
+extern const PlantGroupPoint g_PlantGroupStem[51][6];      // rings of a pentagonal stem, root to top
+extern const PlantGroupPoint g_PlantGroupLeaf[9][5];       // rows across a leaf, root to tip
+extern const PlantGroupPoint g_PlantGroupBentLeaf[2][33];  // the round leaf: its centre and its rim
+extern const PlantGroupPoint g_PlantGroupBentStalk[2][9];  // the round leaf's stalk
+extern const PlantGroupPoint g_PlantGroupPetal[3][4];      // a three-sided stalk of two segments
 
 // The bulb: faces of three position, three normal and three texture indices.
 constexpr int kPlantGroupBulbFaces = 2456;

@@ -38,17 +38,10 @@ void InsertSorted(std::vector<Row>& table, const Row& row, Before before)
 void BindKindTexture(const SceneryContext& c, const KindTexture& t)
 {
     switch (t.source) {
-    case KindTexture::Keep:
-        break;
-    case KindTexture::Plant:
-        glBindTexture(GL_TEXTURE_2D, c.texPlant[t.index]);
-        break;
-    case KindTexture::Fish:
-        glBindTexture(GL_TEXTURE_2D, c.texFish[t.index]);
-        break;
-    case KindTexture::Blank:
-        glBindTexture(GL_TEXTURE_2D, 0);
-        break;
+    case KindTexture::Keep: break;
+    case KindTexture::Plant: glBindTexture(GL_TEXTURE_2D, c.texPlant[t.index]); break;
+    case KindTexture::Fish: glBindTexture(GL_TEXTURE_2D, c.texFish[t.index]); break;
+    case KindTexture::Blank: glBindTexture(GL_TEXTURE_2D, 0); break;
     }
 }
 

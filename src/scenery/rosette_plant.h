@@ -18,9 +18,9 @@ public:
     // One leaf, each row turned by its bend about the diagonal axis.
     void DrawLeaf(const float* bend, const float* sway);
 
-    CSwingRamp m_swing;                // m_fSwingRate, m_fSwing, m_nSwingCounter
-    float m_fSwingRateReset = 0.0f;    // copied into the swing rate by every Draw
-    CSwayWave m_sway;                  // m_fPhaseSpeed, m_nSwayCounter
-    float m_fPhaseSpeedReset = 0.0f;   // copied into the phase speed by every Draw
+    CSwingRamp m_swing;               // m_fSwingRate, m_fSwing, m_nSwingCounter
+    float m_fSwingRateReset = 0.0f;   // copied into the swing rate by every Draw
+    CSwayWave m_sway;                 // m_fPhaseSpeed, m_nSwayCounter
+    float m_fPhaseSpeedReset = 0.0f;  // copied into the phase speed by every Draw
     float m_fSize[3] = {0.0f, 0.0f, 0.0f};
 };

@@ -95,8 +95,8 @@ void CSeaAnemone::DrawStalk(const float* offsets, const float* bends, int)
                             .sway = offsets,
                             .swayScale = {0.0f, 1.0f, 1.0f},
                             .swayBy = MotionBy::Line};
-    EmitLineStrips([](int ring, int point) -> const PlantVertex& { return g_AnemoneStalk[ring][point]; }, 0,
-                   kRings - 1, kRingPoints, scale, &motion);
+    EmitLineStrips([](int ring, int point) -> const PlantVertex& { return g_AnemoneStalk[ring][point]; }, 0, kRings - 1,
+                   kRingPoints, scale, &motion);
 }
 
 void CSeaAnemone::StalkScale(float out[3]) const

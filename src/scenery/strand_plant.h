@@ -23,9 +23,9 @@ struct STRANDRECORD {
     float fSegLift[kStrandSegments];   // not read
     float fBend;                       // the upper stalk turns by 2.5 x fBend degrees
     int nUnused0;
-    float fSpeed;  // fBend moves by twice this per update
-    float fStep;   // not read
-    float fHeight;  // height offset in mode 0
+    float fSpeed;      // fBend moves by twice this per update
+    float fStep;       // not read
+    float fHeight;     // height offset in mode 0
     float fFactor[3];  // not read
     BYTE bRising;      // 1: bending further, 0: returning
     int nRandA;        // not read

@@ -28,12 +28,14 @@ float NoOffset(int) { return 0.0f; }
 // Greens from black: (3k, 4k, 3k).
 const ColorLayerScheme kMossScheme = {{0.5f, 0.5f, 0.5f}, {0, 0, 0}, {3, 4, 3}};
 
+// clang-format off
 const TerrainList kLists[4] = {
     {kColorLayerScheme, AllLayers, [](int k) { return k < 10 ? -5.0f : k > 30 ? 3.0f : 0.0f; }},
     {kMossScheme, [](int k) { return k % 3 == 1 && k != 19; }, NoOffset},
     {kColorLayerScheme, AllLayers, [](int k) { return k % 3 == 0 ? -12.0f : 0.0f; }},
     {kColorLayer2Scheme, AllLayers, NoOffset},
 };
+// clang-format on
 
 GLuint BuildList(CTerrainModel& model, const TerrainList& list)
 {

@@ -109,15 +109,9 @@ void CWaterFloor::SetStyle(int style)
         return;
     m_nStyle = style;
     switch (style) {
-    case 0:
-        FillGrid([](int, int, float) { return 0.0f; });
-        break;
-    case 1:
-        FillGrid([](int i, int j, float d) { return static_cast<float>(std::sin((i + j) * 0.0625) * d); });
-        break;
-    case 2:
-        FillGrid([](int i, int j, float d) { return static_cast<float>(std::sin((i + j) * 0.1) * d); });
-        break;
+    case 0: FillGrid([](int, int, float) { return 0.0f; }); break;
+    case 1: FillGrid([](int i, int j, float d) { return static_cast<float>(std::sin((i + j) * 0.0625) * d); }); break;
+    case 2: FillGrid([](int i, int j, float d) { return static_cast<float>(std::sin((i + j) * 0.1) * d); }); break;
     case 3:
         FillGrid([](int i, int j, float d) { return static_cast<float>(std::fabs(std::cos((i + j) * 0.05)) * d); });
         break;

@@ -16,6 +16,7 @@ namespace {
 using K = SettingKind;
 }
 
+// clang-format off
 const CountSection g_FishCountSection = {
     "Fish Number", "Fish", FISH_SPECIES_COUNT, MAX_FISH_COUNT, [](TANKSETTINGS& s) { return s.g_nFishCount; },
     [](TANKSETTINGS& s) { return s.g_bFishCountChanged; }};
@@ -23,6 +24,7 @@ const CountSection g_FishCountSection = {
 const CountSection g_PlantCountSection = {
     "Plants Number", "Plants", PLANT_KIND_COUNT, 1, [](TANKSETTINGS& s) { return s.g_nPlantCount; },
     [](TANKSETTINGS& s) { return s.g_bPlantCountChanged; }};
+// clang-format on
 
 const SettingsField* FindAquariumField(const char* key)
 {
@@ -44,9 +46,7 @@ double GetFieldValue(const TANKSETTINGS& s, const SettingsField& field)
 void SetFieldValue(TANKSETTINGS& s, const SettingsField& field, double value)
 {
     switch (field.kind) {
-    case K::Colour:
-        s.*field.colour = static_cast<COLORREF>(static_cast<int64_t>(value));
-        break;
+    case K::Colour: s.*field.colour = static_cast<COLORREF>(static_cast<int64_t>(value)); break;
     case K::Phase: s.*field.phase = static_cast<float>(value); break;
     default: s.*field.number = static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)); break;
     }

@@ -197,8 +197,9 @@ TANKSETTINGS ReadAquariumSection(const CSettingsFile& file, const TANKSETTINGS& 
 {
     TANKSETTINGS s = held;
     for (const SettingsField& field : g_AquariumFields)
-        SetFieldValue(s, field,
-                      file.ReadField(field, SectionReader::Dialog).value_or(MendFieldValue(field, GetFieldValue(held, field))));
+        SetFieldValue(
+            s, field,
+            file.ReadField(field, SectionReader::Dialog).value_or(MendFieldValue(field, GetFieldValue(held, field))));
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const DialogTemplate kAbout = {
     CAboutDlg::IDD, "About  Parvolune", 235, 55, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     "MS Sans Serif", 9,
@@ -13,6 +14,7 @@ const DialogTemplate kAbout = {
         {-1, "Static", "A 3D aquarium to watch and play in", WS_CHILD | WS_VISIBLE | SS_LEFT, 40, 25, 130, 8},
         {IDOK, "Button", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 178, 7, 50, 14},
     }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kAbout);
 
 }  // namespace

@@ -155,10 +155,12 @@ static_assert(CountOf(C::Slider) <= static_cast<int>(std::extent_v<decltype(D::m
 
 // The template names the "System" font; its labels fit their statics in the
 // dialog face "MS Sans Serif" at the same 2 pixels per dialog unit.
+// clang-format off
 const DialogTemplate kAquariumSettings = {
     CAquariumSettingsDlg::IDD, "3D Parvolune - Aquarium Settings", 244, 243,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_3DLOOK, "MS Sans Serif", 8,
     TemplateItems(kControls)};
+// clang-format on
 const DialogTemplateRegistration kRegister(kAquariumSettings);
 
 const DialogCommandRegistration kCommand(ID_TOOL_AQUARIUM_SETTINGS, [] {

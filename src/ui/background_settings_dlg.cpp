@@ -44,6 +44,7 @@ constexpr DWORD kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kHiddenPicture = WS_CHILD | SS_BITMAP | SS_NOTIFY;
 
 using D = CBackgroundSettingsDlg;
+// clang-format off
 const DialogControl<D> kControls[] = {
     {{IDC_OWN, "Button", "", kSwitch, 8, 10, 9, 10}, BoundTo<&D::m_chkOwn>, &D::OnOwnImage},
     {{IDC_LIST, "SysListView32", "List1",
@@ -75,6 +76,7 @@ const DialogControl<D> kControls[] = {
 const DialogTemplate kBackgroundSettings = {
     CBackgroundSettingsDlg::IDD, "3D Parvolune - Background Settings", 248, 135,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8, TemplateItems(kControls)};
+// clang-format on
 const DialogTemplateRegistration kRegister(kBackgroundSettings);
 
 const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS,
@@ -83,7 +85,8 @@ const DialogCommandRegistration kCommand(ID_TOOL_BACKGROUND_SETTINGS,
 constexpr int kHandIds[] = {IDC_OWN, IDC_REPEAT, IDC_CYCLE, IDC_RANDOM};
 
 const char* const SECTION = "Custom Images";
-const PlayerList kImages = {SECTION, "Image", CBackgroundSettingsDlg::MAX_IMAGES, "The maximum number of background is: "};
+const PlayerList kImages = {SECTION, "Image", CBackgroundSettingsDlg::MAX_IMAGES,
+                            "The maximum number of background is: "};
 const char* const FAILED = "Failed";
 
 std::string LoadingError(const std::string& path) { return "(" + path + ")" + "image loading error."; }
@@ -91,8 +94,7 @@ std::string LoadingError(const std::string& path) { return "(" + path + ")" + "i
 }  // namespace
 
 CBackgroundSettingsDlg::CBackgroundSettingsDlg(CWnd* pParent, CSlideshow* slides)
-    : CPlayerListDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", kImages),
-      m_slides(slides)
+    : CPlayerListDlg(IDD, pParent, "Custom Backgrounds(V1.9.1)", kImages), m_slides(slides)
 {
 }
 
@@ -309,9 +311,7 @@ long CBackgroundSettingsDlg::PickImage(int nRow, BOOL bUseRow)
     if (IsListEmpty() || !m_bRunning)
         return NO_PICK;
     m_nRows = m_listImages.GetItemCount();
-    const auto handleOf = [this](int row) {
-        return row < 0 ? NO_PICK : static_cast<long>(m_slides->At(row).handle);
-    };
+    const auto handleOf = [this](int row) { return row < 0 ? NO_PICK : static_cast<long>(m_slides->At(row).handle); };
     if (bUseRow) {
         if (nRow < 0 || nRow >= m_nRows || m_slides->At(nRow).state == CSlideshow::State::Failed)
             return NO_PICK;

@@ -29,6 +29,7 @@ constexpr BarButton Button(int id, int x, const char* tooltip, UINT icon, CWnd& 
 
 // Left to right. Move Cannon and Shoot get an icon and a tooltip as the
 // others do, so that a player can tell them apart.
+// clang-format off
 constexpr BarButton kButtons[] = {
     Button(1001, 0, "Feed Fish", IDI_FEED, BoundTo<&D::m_btnFeed>, &D::OnFeedFish),
     Button(1000, 34, "Touch Fish", IDI_TOUCH, BoundTo<&D::m_btnTouch>, &D::OnTouchFish),
@@ -40,9 +41,10 @@ constexpr BarButton kButtons[] = {
     Button(1007, 232, "Move Cannon", IDI_MOVE_CANNON, BoundTo<&D::m_btnMoveCannon>, &D::OnMoveCannon),
     Button(1006, 269, "Shoot", IDI_SHOOT, BoundTo<&D::m_btnShoot>, &D::OnShoot),
 };
+// clang-format on
 
-const DialogTemplate kCommandBar = {CCommandBarDlg::IDD, "", 310, 17, WS_POPUP | DS_MODALFRAME | DS_SETFONT,
-                                    "System", 10, TemplateItems(kButtons)};
+const DialogTemplate kCommandBar = {
+    CCommandBarDlg::IDD, "", 310, 17, WS_POPUP | DS_MODALFRAME | DS_SETFONT, "System", 10, TemplateItems(kButtons)};
 const DialogTemplateRegistration kRegister(kCommandBar);
 
 }  // namespace

@@ -35,6 +35,7 @@ DialogTemplate CountGridTemplate(UINT id, const char* caption, int linkTop, bool
 {
     // The template names the "System" font; its captions fit their buttons in
     // the dialog face "MS Sans Serif" at the same 2 pixels per dialog unit.
+    // clang-format off
     DialogTemplate t = {
         id, caption, 256, 270, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, "MS Sans Serif", 8,
         {
@@ -48,6 +49,7 @@ DialogTemplate CountGridTemplate(UINT id, const char* caption, int linkTop, bool
             {IDC_PREV, "Button", "Prev(&P)", kHidden | WS_DISABLED | BS_OWNERDRAW, 105, 224, 39, 10},
             {IDC_NEXT, "Button", "Next(&N)", kHidden | WS_DISABLED | BS_OWNERDRAW, 145, 224, 40, 9},
         }};
+    // clang-format on
     const DialogItem tabs = {IDC_TAB, "SysTabControl32", "Tab1", kHidden, 11, 137, 124, 17};
     t.items.insert(tabsLast ? t.items.end() : t.items.end() - 2, tabs);
     return t;
@@ -364,10 +366,7 @@ void CCountGridDlg::SaveCounts()
 
 // ---- repainting ----
 
-void CCountGridDlg::InvalidateArea(const RECT& rect)
-{
-    RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE);
-}
+void CCountGridDlg::InvalidateArea(const RECT& rect) { RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE); }
 
 void CCountGridDlg::InvalidateSlot(int i)
 {

@@ -14,10 +14,7 @@ constexpr int kWidth = COUNT_GRID_LEFT + COUNT_GRID_COLUMNS * COUNT_CELL_WIDTH;
 constexpr int kHeight = COUNT_GRID_TOP + COUNT_GRID_ROWS * COUNT_CELL_HEIGHT;
 
 // The count's corner, light so that the black count reads on it.
-void PaintCountCorner(ShapePicture& cell)
-{
-    cell.Fill(Box(1, 1, 27, 19, 3.0f), Rgb(232, 236, 240, 0.92f));
-}
+void PaintCountCorner(ShapePicture& cell) { cell.Fill(Box(1, 1, 27, 19, 3.0f), Rgb(232, 236, 240, 0.92f)); }
 
 // Water, light at the top and deep below, in a pale rim.
 ShapePicture WaterCell()

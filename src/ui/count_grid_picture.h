@@ -37,5 +37,4 @@ using GridSlotSource = std::function<bool(int k, int width, int height, std::vec
 // Registers bitmap `id`: the cells of slots 0 to slots - 1 (the rest of the
 // grid in the dialog's face colour); `missingOutline` is the outline drawn
 // in the cells of slots the game does not have.
-void RegisterCountGridPicture(unsigned id, int slots, const GridSlotSource& source,
-                              const paint::Shape& missingOutline);
+void RegisterCountGridPicture(unsigned id, int slots, const GridSlotSource& source, const paint::Shape& missingOutline);

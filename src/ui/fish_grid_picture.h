@@ -21,8 +21,7 @@ constexpr int FISH_PORTRAIT_HEIGHT = COUNT_PICTURE_HEIGHT;
 
 // Whether the game has species `species`; if so, one fish of it in
 // `argb` (width x height, 0xAARRGGBB, rows top first, transparent around the fish).
-using SpeciesPortraitSource =
-    std::function<bool(int species, int width, int height, std::vector<uint32_t>& argb)>;
+using SpeciesPortraitSource = std::function<bool(int species, int width, int height, std::vector<uint32_t>& argb)>;
 
 // The game window sets the source once its GL set-up is done; a new source
 // makes the picture anew when it is next needed.

@@ -8,16 +8,15 @@ namespace {
 
 static_assert(FISH_SPECIES_COUNT <= COUNT_GRID_SLOTS, "every species has a slot in the grid");
 
-const DialogTemplateRegistration kRegister(
-    CountGridTemplate(CFishSettingsDlg::IDD, "3D Parvolune - Fish Settings", 245, false));
+const DialogTemplateRegistration kRegister(CountGridTemplate(CFishSettingsDlg::IDD, "3D Parvolune - Fish Settings", 245,
+                                                             false));
 
 const DialogCommandRegistration kCommand(ID_TOOL_FISH_SETTINGS, [] {
     CFishSettingsDlg dialog(nullptr);
     dialog.DoModal();
 });
 
-const CountGridSlots kFishSlots = {&g_FishCountSection, {IDB_FISH_PAGE0, IDB_FISH_PAGE1},
-                                   RegisterFishGridPicture};
+const CountGridSlots kFishSlots = {&g_FishCountSection, {IDB_FISH_PAGE0, IDB_FISH_PAGE1}, RegisterFishGridPicture};
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
 
+// clang-format off
 const DialogTemplate kGameOver = {
     CGameOverDlg::IDD, "Game Over", 151, 55, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, "System", 6,
     {
@@ -14,6 +15,7 @@ const DialogTemplate kGameOver = {
         {IDCANCEL, "Button", "&Exit", kButton, 101, 34, 43, 14},
         {-1, "Static", "The game is over!", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, 43, 15, 87, 11},
     }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kGameOver);
 
 }  // namespace

@@ -41,6 +41,7 @@ constexpr DWORD kButton = kShown | WS_TABSTOP | BS_OWNERDRAW;
 constexpr DWORD kPicture = kShown | SS_BITMAP | SS_NOTIFY;
 
 using D = CMusicSettingsDlg;
+// clang-format off
 const DialogControl<D> kControls[] = {
     {{IDC_LIST, "SysListView32", "List1",
       kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS, 7, 38, 235, 92},
@@ -78,6 +79,7 @@ const DialogControl<D> kControls[] = {
 const DialogTemplate kMusicSettings = {
     CMusicSettingsDlg::IDD, "3D Parvolune - Music Settings", 249, 161,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, "MS Sans Serif", 8, TemplateItems(kControls)};
+// clang-format on
 const DialogTemplateRegistration kRegister(kMusicSettings);
 
 const DialogCommandRegistration kCommand(ID_TOOL_MUSIC_SETTINGS,
@@ -93,8 +95,7 @@ const PlayerList kTracks = {SECTION, "Music", 0, nullptr};
 }  // namespace
 
 CMusicSettingsDlg::CMusicSettingsDlg(CWnd* pParent, CPlaylist* playlist)
-    : CPlayerListDlg(IDD, pParent, "Custom Music(V1.9.1)", kTracks),
-      m_playlist(playlist)
+    : CPlayerListDlg(IDD, pParent, "Custom Music(V1.9.1)", kTracks), m_playlist(playlist)
 {
 }
 

@@ -44,7 +44,10 @@ public:
     // A picture (0xAARRGGBB, rows top first) over this one, its top-left
     // corner at (x, y); what falls outside is cut off.
     void Place(int x, int y, int width, int height, const std::vector<uint32_t>& argb);
-    void Place(int x, int y, const ShapePicture& picture) { Place(x, y, picture.Width(), picture.Height(), picture.Argb()); }
+    void Place(int x, int y, const ShapePicture& picture)
+    {
+        Place(x, y, picture.Width(), picture.Height(), picture.Argb());
+    }
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

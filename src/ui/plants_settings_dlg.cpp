@@ -9,8 +9,8 @@ namespace {
 
 static_assert(PLANT_KIND_COUNT <= COUNT_GRID_SLOTS, "every plant kind has a slot in the grid");
 
-const DialogTemplateRegistration kRegister(
-    CountGridTemplate(CPlantsSettingsDlg::IDD, "3D Parvolune - Plants Settings", 240, true));
+const DialogTemplateRegistration kRegister(CountGridTemplate(CPlantsSettingsDlg::IDD, "3D Parvolune - Plants Settings",
+                                                             240, true));
 
 // After it the command bar's tool comes back with the next tick.
 const DialogCommandRegistration kCommand(
@@ -21,8 +21,8 @@ const DialogCommandRegistration kCommand(
     },
     ToolAfterDialog::BarsTool);
 
-const CountGridSlots kPlantSlots = {&g_PlantCountSection, {IDB_PLANTS_PAGE0, IDB_FISH_PAGE1},
-                                    RegisterPlantsGridPicture};
+const CountGridSlots kPlantSlots = {
+    &g_PlantCountSection, {IDB_PLANTS_PAGE0, IDB_FISH_PAGE1}, RegisterPlantsGridPicture};
 
 }  // namespace
 

@@ -9,8 +9,7 @@
 
 class SampledPicture {
 public:
-    SampledPicture(int width, int height)
-        : m_width(width), m_height(height), m_px(static_cast<size_t>(width) * height)
+    SampledPicture(int width, int height) : m_width(width), m_height(height), m_px(static_cast<size_t>(width) * height)
     {
     }
 

@@ -4,6 +4,7 @@ namespace {
 
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 
+// clang-format off
 const DialogTemplate kSkinAbout = {
     CSkinAboutDlg::IDD, "About", 205, 109, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     "System", 10,
@@ -16,6 +17,7 @@ const DialogTemplate kSkinAbout = {
         {-1, "Static", "of the tank were made for this game.", kText, 12, 68, 185, 10},
         {-1, "Static", "Their makers keep all rights in them.", kText, 11, 80, 186, 10},
     }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kSkinAbout);
 
 }  // namespace

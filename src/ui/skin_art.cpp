@@ -80,7 +80,7 @@ Color EdgeColor(int row, int column)
         const Color rows[4] = {kFrameDark, kFrameMid, kFrameDark, kRim};
         return rows[row];
     }
-    const Color columns[9] = {kFrameDark, kFrameDark, kFrameMid, kFrameLight, kFrameLight,
+    const Color columns[9] = {kFrameDark, kFrameDark, kFrameMid,  kFrameLight, kFrameLight,
                               kFrameMid,  kFrameMid,  kFrameDark, kRim};
     return columns[column];
 }

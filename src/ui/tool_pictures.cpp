@@ -26,6 +26,7 @@ constexpr PaintColor kAmber = Rgb(255, 190, 40);
 void PaintTouch(ShapePicture& p, bool down)
 {
     const float tip = down ? 8.0f : 4.0f;
+    // clang-format off
     const Shape hand = Union({
         Capsule(12, tip, 12, 17, 2.6f),           // index finger
         Capsule(16.8f, 13.5f, 16.8f, 19, 2.4f),   // the curled fingers
@@ -33,6 +34,7 @@ void PaintTouch(ShapePicture& p, bool down)
         Capsule(8.5f, 22, 5.5f, 17.5f, 2.4f),     // thumb
         Box(9.4f, 15.5f, 23.5f, 29, 4.0f),        // palm
     });
+    // clang-format on
     p.Draw(hand, kSkin);
     if (down) {
         for (const float a : {-150.0f, -90.0f, -30.0f}) {

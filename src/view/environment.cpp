@@ -77,7 +77,8 @@ void CTankView::DrawBackgroundLight()
         glPopMatrix();
     }
     if (s.g_bBackGradient) {
-        DrawPanel(m_fTankBounds, [&] { ColorOf(s.g_crBackColor2); }, [&] { ColorOf(s.g_crBackColor1); });
+        DrawPanel(
+            m_fTankBounds, [&] { ColorOf(s.g_crBackColor2); }, [&] { ColorOf(s.g_crBackColor1); });
     }
     if (s.g_bBackAutoGradient) {
         if (!g_bBackPhaseSet) {

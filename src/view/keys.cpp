@@ -69,7 +69,8 @@ BOOL CTankView::PreTranslateMessage(MSG* msg)
         switch (ToAsciiFromKeyState(static_cast<UINT>(msg->wParam))) {
         case 'F':
         case 'f':
-            g_fPolygonOffsetUnits += ToAsciiFromKeyState(static_cast<UINT>(msg->wParam)) == 'F' ? TUNE_STEP : -TUNE_STEP;
+            g_fPolygonOffsetUnits += ToAsciiFromKeyState(static_cast<UINT>(msg->wParam)) == 'F' ? TUNE_STEP
+                                                                                                : -TUNE_STEP;
             glPolygonOffset(g_fPolygonOffsetFactor, g_fPolygonOffsetUnits);
             break;
         case 'X': g_fTuneRot[0] += TUNE_STEP; break;

@@ -18,8 +18,7 @@ constexpr float SWEEP_STEP = 0.1f;
 // player touching fish turns into megabytes a minute.
 void DrawFishPickQuad()
 {
-    static const GLfloat kCorners[] = {-1.0f, -1.0f, -1.0f, 1.0f, -1.0f, -1.0f,
-                                       1.0f,  1.0f,  -1.0f, -1.0f, 1.0f, -1.0f};
+    static const GLfloat kCorners[] = {-1.0f, -1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, -1.0f, 1.0f, -1.0f};
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, kCorners);
@@ -109,8 +108,7 @@ float CTankView::GetPickPointX()
 {
     for (const float* sample : m_fPickBarX) {
         const GLuint bar = m_nSceneLists[7];
-        if (SelectionHits(m_nMouseX, m_nMouseY, BAR_PICK_SIZE, BAR_PICK_SIZE, sample, [bar] { glCallList(bar); }) >
-            0) {
+        if (SelectionHits(m_nMouseX, m_nMouseY, BAR_PICK_SIZE, BAR_PICK_SIZE, sample, [bar] { glCallList(bar); }) > 0) {
             m_fPickPointX = sample[0];
             return m_fPickPointX;
         }
@@ -122,8 +120,7 @@ float CTankView::GetPickPointY()
 {
     for (const float* sample : m_fPickBarY) {
         const GLuint bar = m_nSceneLists[8];
-        if (SelectionHits(m_nMouseX, m_nMouseY, BAR_PICK_SIZE, BAR_PICK_SIZE, sample, [bar] { glCallList(bar); }) >
-            0) {
+        if (SelectionHits(m_nMouseX, m_nMouseY, BAR_PICK_SIZE, BAR_PICK_SIZE, sample, [bar] { glCallList(bar); }) > 0) {
             m_fPickPointY = sample[1];
             return m_fPickPointY;
         }

@@ -116,8 +116,8 @@ void CTankView::InitShadowMapping()
     GetClientRect(&r);
     g_nWindowWidth = r.right > 0 ? r.right : g_nWindowWidth;
     g_nWindowHeight = r.bottom > 0 ? r.bottom : 1;
-    ComputeShadowMapSize(g_nWindowWidth, g_nWindowHeight, m_bNpotShadowMap != 0, g_nMaxTextureSize,
-                         &g_nShadowMapWidth, &g_nShadowMapHeight);
+    ComputeShadowMapSize(g_nWindowWidth, g_nWindowHeight, m_bNpotShadowMap != 0, g_nMaxTextureSize, &g_nShadowMapWidth,
+                         &g_nShadowMapHeight);
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glEnable(GL_DEPTH_TEST);

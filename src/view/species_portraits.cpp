@@ -219,10 +219,12 @@ bool RenderSpeciesPortrait(CTankView& view, int species, int width, int height, 
                 }
             if (a <= 0)
                 continue;
-            const auto channel = [&](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 255.0f))); };
-            const uint32_t alpha =
-                static_cast<uint32_t>(std::lround(255.0f * a / (kSupersample * kSupersample)));
-            argb[static_cast<size_t>(y) * width + x] = (alpha << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+            const auto channel = [&](float v) {
+                return static_cast<uint32_t>(std::lround(std::clamp(v / a, 0.0f, 255.0f)));
+            };
+            const uint32_t alpha = static_cast<uint32_t>(std::lround(255.0f * a / (kSupersample * kSupersample)));
+            argb[static_cast<size_t>(y) * width + x] = (alpha << 24) | (channel(r) << 16) | (channel(g) << 8) |
+                                                       channel(b);
         }
     }
     return true;

@@ -132,8 +132,7 @@ void CTankView::InitGL()
     // The fish pictures the registries name: each species' own, and those
     // the plant kinds wear (decorations take parts of fish pictures too).
     for (const int k : FishPicturesInUse())
-        LoadBuiltinTexture(folder, FISH_TEXTURE_ID_BASE + k, "fish" + std::to_string(k), &m_texFish[k],
-                           LoadBmpTexture);
+        LoadBuiltinTexture(folder, FISH_TEXTURE_ID_BASE + k, "fish" + std::to_string(k), &m_texFish[k], LoadBmpTexture);
     for (int k = 0; k < PLANT_TEXTURE_COUNT; ++k)
         LoadBuiltinTexture(folder, PLANT_TEXTURE_ID_BASE + k, "cao" + std::to_string(k), &m_texPlant[k],
                            LoadBmpTexture);

@@ -142,11 +142,11 @@ TEST(Registries, WhatIsRegisteredIsWhatTheGameHas)
     for (UINT id : dialogIds)
         EXPECT_NE(FindDialogTemplate(id), nullptr) << id;
 
-    std::printf("fish species: %s\nfish kinds: %s\nplant kinds: %s\nscenery set-up steps: %s\n"
-                "scenery lists: %s\nfish pictures loaded: %s\ndialog commands: %s\ndialog templates: %s\n",
-                Listed(species).c_str(), Listed(kinds).c_str(), Listed(plantKinds).c_str(), Listed(steps).c_str(),
-                Listed(lists).c_str(), Listed(pictures).c_str(), Listed(commands).c_str(),
-                Listed(templates).c_str());
+    std::printf(
+        "fish species: %s\nfish kinds: %s\nplant kinds: %s\nscenery set-up steps: %s\n"
+        "scenery lists: %s\nfish pictures loaded: %s\ndialog commands: %s\ndialog templates: %s\n",
+        Listed(species).c_str(), Listed(kinds).c_str(), Listed(plantKinds).c_str(), Listed(steps).c_str(),
+        Listed(lists).c_str(), Listed(pictures).c_str(), Listed(commands).c_str(), Listed(templates).c_str());
 }
 
 TEST(Registries, EachRefusesASecondEntryForAKeyTheSameWay)

@@ -303,12 +303,12 @@ void ExpectStoredHalfBodyRowsAlongTheSegments(const FishVertex (&body)[Rows][Col
 using BoxStart = std::array<float, 19>;
 // The template's (body 1.0, 0.34605, 0.2778).
 inline constexpr BoxStart kTemplateBoxValues = {
-    0.5f, -0.5f, 0.1389f, -0.1389f, 0.173025f, -0.173025f, -0.173025f, 0.5f, -0.00025f, -0.0117898f,
-    -0.5f, 0.0f, -0.0176491f, -0.0763215f, 0.1389f, -0.0055011f, -0.0763215f, -0.1389f, -0.0055011f};
+    0.5f,  -0.5f, 0.1389f,     -0.1389f,    0.173025f, -0.173025f,  -0.173025f,  0.5f,     -0.00025f,  -0.0117898f,
+    -0.5f, 0.0f,  -0.0176491f, -0.0763215f, 0.1389f,   -0.0055011f, -0.0763215f, -0.1389f, -0.0055011f};
 // Species 7, 8 and 9's, which kinds F to I and K share (body 1.0, 0.36675, 0.331898).
 inline constexpr BoxStart kSlimBodyBoxValues = {
-    0.5f, -0.5f, 0.165949f, -0.165949f, 0.183375f, -0.183375f, -0.183375f, 0.5f, -0.0002503f, -0.0913785f,
-    -0.5f, 0.0f, -0.0032454f, -0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f};
+    0.5f,  -0.5f, 0.165949f,   -0.165949f, 0.183375f, -0.183375f,  -0.183375f, 0.5f,       -0.0002503f, -0.0913785f,
+    -0.5f, 0.0f,  -0.0032454f, -0.229587f, 0.165949f, -0.0275428f, -0.229587f, -0.165949f, -0.0275428f};
 
 // After SetBodyDims of a fish as built: `start` in its fields, to the bit,
 // the outer box's other five entries left at zero; where the rules give no
@@ -459,7 +459,8 @@ void ExpectJawsOpenOnlyWhileTheStrokeIsClear(VertexRecorder& recorder, Fish& fis
         for (int c = 0; c < Columns; ++c) {
             const float open = stroke ? 0.0f : 0.003f * c * 5;
             for (int row = 0; row < 2; ++row) {
-                EXPECT_NEAR(at(upperJaw, c, row)[2], upper[row][c].z * 5 + open, 1e-5) << "stroke " << stroke << " " << c;
+                EXPECT_NEAR(at(upperJaw, c, row)[2], upper[row][c].z * 5 + open, 1e-5)
+                    << "stroke " << stroke << " " << c;
                 EXPECT_NEAR(at(lowerJaw, c, row)[2], lower[row][c].z * 5 - (c < 4 ? open : 0.0f), 1e-5)
                     << "stroke " << stroke << " " << c;
             }
@@ -705,8 +706,8 @@ inline void ExpectTemplateSwimStyle(const CFishModel& fish, double factor, bool 
 // `period` calls of gen(out, n): the phase of block `block` holds until the
 // last of them, which steps it once by the block's phase step.
 template <class Fish>
-void ExpectPhaseStepsOnTheLastCall(Fish& fish, void (Fish::*gen)(float*, int), int block, float* out, int n,
-                                   int period, const std::string& what)
+void ExpectPhaseStepsOnTheLastCall(Fish& fish, void (Fish::*gen)(float*, int), int block, float* out, int n, int period,
+                                   const std::string& what)
 {
     const FishWave& w = fish.m_Wave[block];
     const float start = w.phase;
@@ -800,8 +801,7 @@ void ExpectWanderDecisionDrawsInOrder(const Fish& fish, std::initializer_list<un
         EXPECT_EQ(f.m_bStroke, 0) << seed;
         const bool slows = timer > 50;
         if (slows) {
-            EXPECT_FLOAT_EQ(f.m_fSpeed, static_cast<float>(RandValue(counter + 4, seed) % 2) * 0.01f + 0.025f)
-                << seed;
+            EXPECT_FLOAT_EQ(f.m_fSpeed, static_cast<float>(RandValue(counter + 4, seed) % 2) * 0.01f + 0.025f) << seed;
         }
         Fish g = deciding();
         EXPECT_EQ(RandDraws([&] { g.Draw(0); }, seed), draws + (slows ? 1 : 0)) << seed;

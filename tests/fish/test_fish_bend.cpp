@@ -123,6 +123,7 @@ TEST_F(BendTest, AfterAWallSnapTheBodyKeepsFacingTheNewTarget)
 // A class whose heading steps by the size of the target (10, 3 or 1 degrees),
 // with no lag along the body and a settling step of 2 (10 while held).
 constexpr FishWave kNoWaves[] = {{}};
+// clang-format off
 constexpr FishClass kStepBySize = {
     .name = "steps by size",
     .segments = 17,
@@ -130,6 +131,7 @@ constexpr FishClass kStepBySize = {
     .bend = {.stepBySize = true, .noWanderStep = 10, .wallStepIsTarget = true, .lag = 0, .settleStep = 2,
              .noWanderSettleStep = 10},
 };
+// clang-format on
 class CStepBySizeFish : public CFishModel {
 public:
     CStepBySizeFish() : CFishModel(kStepBySize) {}

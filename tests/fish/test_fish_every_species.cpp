@@ -116,9 +116,7 @@ TYPED_TEST(EverySpecies, AFishNoLongerAliveSendsWhatItsRuleSaysAndSwimsOnAsOneAl
         EXPECT_EQ(sent.size(), alive.size()) << "every strip opened and closed";
         break;
     }
-    case AliveRule::Nothing:
-        EXPECT_TRUE(sent.empty());
-        break;
+    case AliveRule::Nothing: EXPECT_TRUE(sent.empty()); break;
     }
     EXPECT_LT(dead.m_fPos[0], 10.0f) << "heading 0: toward falling x";
     for (int k = 0; k < 3; ++k) {

@@ -33,6 +33,7 @@ struct KindCase {
     std::vector<Block> blocks4On;  // blocks 4 onward, in order
 };
 
+// clang-format off
 const KindCase kKinds[] = {
     {"A", 1, [] { return std::make_unique<CFishKindA>(); },
      {B(16, 0.005f, 6), kNone, B(16, 0.01f, 6), kNone, B(16, 0.03f, 6), kNone, B(16, 0.01f, 6), B(10, 0.02f, 4),
@@ -48,6 +49,7 @@ const KindCase kKinds[] = {
      {B(5, 0.01f, 8), B(5, 0.01f, 8), B(24, 0.05f, 8), B(16, 0.05f, 6), B(20, 0.02f, 8), kNone, B(4, 0.01f, 6),
       B(2, 0.01f, 24), kNone}},
 };
+// clang-format on
 
 TEST(FishKinds, EachIsRegisteredOnceWithItsArrays)
 {
@@ -129,9 +131,11 @@ constexpr RandDraw kCountersAndTimer[] = {
     {RandDraw::kCounter, 15, 1}, {RandDraw::kCounter, 15, 2}, {RandDraw::kWanderTimer, 200}};
 constexpr RandDraw kLaterCounters[] = {
     {RandDraw::kPitch, 45}, {RandDraw::kCounter, 15, 4}, {RandDraw::kCounter, 15, 5}, {RandDraw::kWanderTimer, 200}};
+// clang-format off
 constexpr FishClass kLong = fishkind::Kind({.name = "long", .waves = kFourteen, .segments = 17, .size = 15,
                                             .speed = 0.05f, .pitch = 90.0f, .draws = kCountersAndTimer,
                                             .bodyDims = {1.0f, 0.34605f, 0.2778f}, .drift = true});
+// clang-format on
 constexpr FishClass kLater =
     fishkind::Kind({.name = "later", .waves = kFourteen, .speed = 0.05f, .draws = kLaterCounters});
 

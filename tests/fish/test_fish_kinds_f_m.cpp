@@ -65,6 +65,7 @@ FishStart Family(std::vector<StartBlock> blocks4On)
 
 const std::vector<KindCase>& Kinds()
 {
+    // clang-format off
     static const std::vector<KindCase> kinds = {
         Of<CFishKindF>("F", 3,
                        Family({B(4, 0.004f, 8), B(5, 0.004f, 8), B(24, 0.05f, 8), B(16, 0.01f, 6),
@@ -116,6 +117,7 @@ const std::vector<KindCase>& Kinds()
                                   {StartDraw::kWanderTimer, 200}},
                         .boxStart = kTemplateBoxValues}),
     };
+    // clang-format on
     return kinds;
 }
 

@@ -37,8 +37,8 @@ std::vector<MeshTable> Fitted(std::vector<MeshTable> tables, Half half = Half::M
 
 TEST(FishKitFit, EachAxisMapsItsDesignedRangeOntoTheBoxAndTheNormalsFollowTheSurface)
 {
-    const Box box{.x = {-0.30f, -0.10f}, .y = {-0.08f, -0.02f}, .z = {0.05f, 0.35f}, .s = {0.2f, 0.4f},
-                  .t = {1.1f, 1.9f}};
+    const Box box{
+        .x = {-0.30f, -0.10f}, .y = {-0.08f, -0.02f}, .z = {0.05f, 0.35f}, .s = {0.2f, 0.4f}, .t = {1.1f, 1.9f}};
     const Grid designed = OnHalf(SpherePatch({5, 7}), Half::MinusY);
     const MeshTable table = Fitted({Table<FishVertex[5][7]>("g_Patch", SpherePatch, {.box = box})})[0];
     ASSERT_TRUE(table.fault.empty()) << table.fault;
@@ -119,6 +119,7 @@ TEST(FishKitFit, PinsHoldTheirValuesAfterTheFitAndMayNotLeaveTheBox)
         g[1][2].p.y = 0.002f;  // a little depth
         return g;
     };
+    // clang-format off
     const struct {
         const char* name;
         Pin pin;
@@ -131,16 +132,16 @@ TEST(FishKitFit, PinsHoldTheirValuesAfterTheFitAndMayNotLeaveTheBox)
          "g_Pinned pins row 0 column 1 at z 0.2, outside its box 0 .. 0.05"},
         {"off the grid", {.row = 2, .column = 0, .x = 0.1f}, "g_Pinned pins row 2 column 0, outside its grid"},
     };
+    // clang-format on
     for (const auto& c : cases) {
-        const MeshTable table =
-            Fitted({Table<FishVertex[2][4]>("g_Pinned", sheet, {.box = box, .pins = {c.pin}})})[0];
+        const MeshTable table = Fitted({Table<FishVertex[2][4]>("g_Pinned", sheet, {.box = box, .pins = {c.pin}})})[0];
         EXPECT_EQ(table.fault, c.fault) << c.name;
         if (!c.fault.empty())
             continue;
         const Point& q = table.grid[c.pin.row][c.pin.column];
         const std::pair<std::optional<float>, float> values[] = {
-            {c.pin.x, q.p.x}, {c.pin.y, q.p.y}, {c.pin.z, q.p.z}, {c.pin.nx, q.n.x},
-            {c.pin.ny, q.n.y}, {c.pin.nz, q.n.z}, {c.pin.s, q.s}, {c.pin.t, q.t}};
+            {c.pin.x, q.p.x},  {c.pin.y, q.p.y},  {c.pin.z, q.p.z}, {c.pin.nx, q.n.x},
+            {c.pin.ny, q.n.y}, {c.pin.nz, q.n.z}, {c.pin.s, q.s},   {c.pin.t, q.t}};
         for (const auto& [pinned, value] : values) {
             if (pinned) {
                 EXPECT_EQ(value, *pinned) << c.name;

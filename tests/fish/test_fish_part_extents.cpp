@@ -183,7 +183,7 @@ struct Telling {
 
 struct SpeciesNumbers {
     int species = 0;
-    bool fitted = false;  // its tables are at these numbers (until every species is)
+    bool fitted = false;              // its tables are at these numbers (until every species is)
     Precision precision = {};         // of the extents
     Precision tellingPrecision = {};  // of the telling values
     std::vector<TableRow> tables = {};
@@ -240,8 +240,8 @@ void CheckBounds(const TableRow& row, Precision p, Misses& m)
             if (!ok) {
                 ++m.boundsOff;
                 m.lines.push_back(std::string(row.part) + " (" + tables + "): " + "xyzst"[k] +
-                                  (e == 0 ? " least " : " most ") +
-                                  Text("%.5g, given %.5g", seen, n.value) + (b.within ? " (within)" : ""));
+                                  (e == 0 ? " least " : " most ") + Text("%.5g, given %.5g", seen, n.value) +
+                                  (b.within ? " (within)" : ""));
             }
         }
     }
@@ -306,6 +306,7 @@ SpeciesNumbers Species00()
     SpeciesNumbers n{.species = 0, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // The body and the two head parts are drawn for both sides; their y is
     // given for both.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {BothSides(OF(g_Fish00Body))}, .x = {-0.4865f, 0.2133f},
          .y = {-0.1483f, 0.1483f}, .z = {-0.2566f, 0.1980f}, .s = {0.0331f, 0.7526f}, .t = {1.0059f, 1.5576f}},
@@ -336,6 +337,7 @@ SpeciesNumbers Species00()
         {.table = OF(g_Fish00Anal), .row = 1, .column = 0, .x = 0.143787f, .y = -0.0227141f, .z = -0.149914f,
          .nx = 0.272881f, .ny = 0.961805f, .nz = -0.0216261f, .s = 0.104635f, .t = 1.81836f},
     };
+    // clang-format on
     // The polygon that closes DrawPart3 and DrawPart4: one texture coordinate.
     for (int k = 0; k < 4; ++k)
         n.telling.push_back({.table = OF(g_Fish00EyeCap), .row = 0, .column = k, .s = 0.894798f, .t = 1.12031f});
@@ -350,6 +352,7 @@ SpeciesNumbers Species02()
     SpeciesNumbers n{.species = 2, .fitted = true, .precision = Significant(6), .tellingPrecision = Decimals(4)};
     // The extents cover every emitted vertex: the mirror passes of the body
     // and of parts 3 and 4 too.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {BothSides(OF(g_Fish02Body))}, .x = {-0.4853f, 0.11177f},
          .y = {-0.05353f, 0.05353f}, .z = {-0.08901f, 0.10062f}, .s = {0.02305f, 0.72106f}, .t = {1.67773f, 1.99374f}},
@@ -379,6 +382,7 @@ SpeciesNumbers Species02()
         {.part = "DrawPart10, root", .tables = {Rows(OF(g_Fish02Tail), 0, 1)}, .x = {0.0374f, 0.0418f},
          .z = {-0.0273f, 0.0492f}},
     };
+    // clang-format on
     // The body's first stored strip at column 0 and at column 22.
     n.telling = {
         {.table = OF(g_Fish02Body), .row = 0, .column = 0, .x = -0.4779f, .y = 0.0f, .z = 0.0655f},
@@ -392,7 +396,10 @@ SpeciesNumbers Species02()
     // ... in groups of five columns that share one outer z, the last seven too.
     const float groupZ[] = {0.258f, 0.164f, 0.087f, -0.004f, -0.083f, -0.215f, -0.252f};
     for (int c = 0; c < 37; ++c)
-        n.telling.push_back({.table = OF(g_Fish02Tail), .row = 1, .column = c, .z = groupZ[std::min(c / 5, 6)],
+        n.telling.push_back({.table = OF(g_Fish02Tail),
+                             .row = 1,
+                             .column = c,
+                             .z = groupZ[std::min(c / 5, 6)],
                              .precision = Decimals(3)});
     return n;
 }
@@ -407,6 +414,7 @@ SpeciesNumbers Species04()
     // holds its seven anchors (the points past them are not drawn), its
     // second its edge; the tail's likewise with nine anchors; the eye's rows 1
     // and 2 its ring of nine points, which its apex points close.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish04Body)}, .x = {-0.4495f, 0.2997f}, .y = {-0.0848f, 0.0f},
          .z = {-0.1292f, 0.2313f}, .s = {0.068f, 0.994f}, .t = {1.006f, 1.580f}},
@@ -430,6 +438,7 @@ SpeciesNumbers Species04()
         {.part = "DrawPart8, ring", .tables = {Rows(OF(g_Fish04Eye), 1, 2)}, .x = {-0.378f, -0.330f},
          .y = {-0.081f, -0.061f}, .z = {0.032f, 0.082f}},
     };
+    // clang-format on
     // The body's column 0 (the segment that turns first) stands at x -0.4495,
     // its column 17 (the tail end) at 0.2997.
     for (int r = 0; r < 9; ++r) {
@@ -448,6 +457,7 @@ SpeciesNumbers Species05()
     // Where each part lies at size 1; texture coordinates lie within s 0..1
     // and t 1..2, the body's filling its own region, the others' from t 1.07.
     const Bounds s = Within({0.0f, 1.0f}), t = Within({1.07f, 2.0f});
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish05Body)}, .x = {-0.442f, 0.347f}, .y = {-0.058f, 0.0f},
          .z = {-0.204f, 0.172f}, .s = {0.07f, 0.98f}, .t = {1.03f, 1.31f}},
@@ -468,6 +478,7 @@ SpeciesNumbers Species05()
         {.part = "DrawPart10, DrawPart11", .tables = {OF(g_Fish05Eye)}, .x = {-0.394f, -0.348f},
          .y = {-0.055f, -0.036f}, .z = {0.043f, 0.091f}, .s = s, .t = t},
     };
+    // clang-format on
     // The body's rings: 0 the top line and 8 the bottom line, both at y = 0;
     // the columns' x on ring 0 and its heights; ring 4's half widths, at z
     // about -0.01; ring 8's depths.
@@ -494,6 +505,7 @@ SpeciesNumbers Species07()
 {
     SpeciesNumbers n{.species = 7, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // y of a mirrored part for its stored half.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish07Body)}, .x = {-0.4280f, 0.3794f}, .y = {-0.0497f, 0.0f},
          .z = {-0.0544f, 0.0530f}, .s = {0.0750f, 0.9933f}, .t = {1.4922f, 1.7031f}},
@@ -520,6 +532,7 @@ SpeciesNumbers Species07()
         {.part = "DrawPart11", .tables = {OF(g_Fish07MaxillaryBarbelTip)}, .x = {-0.4563f, -0.4398f},
          .y = {-0.0580f, -0.0112f}, .z = {-0.0690f, -0.0198f}, .s = {0.5348f, 0.5643f}, .t = {1.3691f, 1.4766f}},
     };
+    // clang-format on
     // The body's back line (row 0, y = 0), columns 0 to 11: x, z | s, t.
     const float line[12][4] = {
         {-0.413608f, 0.0337205f, 0.0749939f, 1.66514f}, {-0.354611f, 0.0408007f, 0.143313f, 1.67905f},
@@ -529,9 +542,11 @@ SpeciesNumbers Species07()
         {0.232573f, 0.039776f, 0.823288f, 1.67704f},    {0.285804f, 0.0448377f, 0.884932f, 1.68698f},
         {0.338363f, 0.0476667f, 0.945796f, 1.69253f},   {0.371547f, 0.0442412f, 0.984224f, 1.68581f},
     };
+    // clang-format off
     for (int c = 0; c < 12; ++c)
         n.telling.push_back({.table = OF(g_Fish07Body), .row = 0, .column = c, .x = line[c][0], .y = 0.0f,
                              .z = line[c][1], .s = line[c][2], .t = line[c][3]});
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species07) { ExpectAtItsNumbers(Species07()); }
@@ -542,6 +557,7 @@ SpeciesNumbers Species08()
 {
     SpeciesNumbers n{.species = 8, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // y of a mirrored part for its stored half.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish08Body)}, .x = {-0.3895f, 0.3002f}, .y = {-0.0661f, 0.0f},
          .z = {-0.1441f, 0.1959f}, .s = {0.1414f, 0.9875f}, .t = {1.0530f, 1.3265f}},
@@ -564,6 +580,7 @@ SpeciesNumbers Species08()
         {.part = "DrawPart9", .tables = {OF(g_Fish08Eye)}, .x = {-0.3955f, -0.3384f}, .y = {-0.0580f, -0.0359f},
          .z = {0.0054f, 0.0631f}, .s = {0.7207f, 0.9915f}, .t = {1.8604f, 1.9971f}},
     };
+    // clang-format on
     // The body's back line (row 0, y = 0), columns 0 to 13: x, z | s, t.
     const float line[14][4] = {
         {-0.389498f, 0.0721158f, 0.141406f, 1.22688f}, {-0.326158f, 0.137522f, 0.219102f, 1.27951f},
@@ -574,9 +591,11 @@ SpeciesNumbers Species08()
         {0.167059f, 0.0308119f, 0.824104f, 1.19365f},  {0.210344f, 0.0125801f, 0.8772f, 1.17898f},
         {0.248132f, 0.0159687f, 0.923552f, 1.18171f},  {0.294729f, 0.0257649f, 0.98071f, 1.18959f},
     };
+    // clang-format off
     for (int c = 0; c < 14; ++c)
         n.telling.push_back({.table = OF(g_Fish08Body), .row = 0, .column = c, .x = line[c][0], .y = 0.0f,
                              .z = line[c][1], .s = line[c][2], .t = line[c][3]});
+    // clang-format on
     // Its column 0, rows 0 to 4 (back line, upper side, middle of the side,
     // lower side, belly line): position | normal | s, t.
     const float column0[5][8] = {
@@ -588,8 +607,10 @@ SpeciesNumbers Species08()
     };
     for (int r = 0; r < 5; ++r) {
         const float* v = column0[r];
+        // clang-format off
         n.telling.push_back({.table = OF(g_Fish08Body), .row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2],
                              .nx = v[3], .ny = v[4], .nz = v[5], .s = v[6], .t = v[7]});
+        // clang-format on
     }
     return n;
 }
@@ -601,6 +622,7 @@ SpeciesNumbers Species09()
 {
     SpeciesNumbers n{.species = 9, .fitted = true, .precision = Decimals(4), .tellingPrecision = Significant(6)};
     // y of a mirrored part for its stored half.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish09Body)}, .x = {-0.4451f, 0.3473f}, .y = {-0.0793f, 0.0f},
          .z = {-0.2239f, 0.1758f}, .s = {0.0699f, 0.9938f}, .t = {1.0089f, 1.6008f}},
@@ -623,6 +645,7 @@ SpeciesNumbers Species09()
         {.part = "DrawPart9", .tables = {OF(g_Fish09Eye)}, .x = {-0.4504f, -0.4198f}, .y = {-0.0609f, -0.0422f},
          .z = {-0.0564f, -0.0249f}, .s = {0.0059f, 0.1280f}, .t = {1.6113f, 1.7334f}},
     };
+    // clang-format on
     // The body's back line (row 0, y = 0), columns 0 to 11: x, z | s, t.
     const float line[12][4] = {
         {-0.445069f, 0.0223778f, 0.0699048f, 1.37357f}, {-0.400696f, 0.0508956f, 0.121639f, 1.4158f},
@@ -632,9 +655,11 @@ SpeciesNumbers Species09()
         {0.198204f, 0.0696058f, 0.819905f, 1.4435f},    {0.241375f, 0.0368703f, 0.870239f, 1.39503f},
         {0.292656f, 0.0300746f, 0.930027f, 1.38497f},   {0.335034f, 0.0313631f, 0.979437f, 1.38688f},
     };
+    // clang-format off
     for (int c = 0; c < 12; ++c)
         n.telling.push_back({.table = OF(g_Fish09Body), .row = 0, .column = c, .x = line[c][0], .y = 0.0f,
                              .z = line[c][1], .s = line[c][2], .t = line[c][3]});
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species09) { ExpectAtItsNumbers(Species09()); }
@@ -645,6 +670,7 @@ SpeciesNumbers Species10()
 {
     SpeciesNumbers n{.species = 10, .fitted = true, .precision = Significant(6), .tellingPrecision = Significant(6)};
     // The first pass, y of a mirrored part for its stored half.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish10Body)}, .x = {-0.464683f, 0.345231f}, .y = {-0.0863688f, 0.0f},
          .z = {-0.128643f, 0.13026f}, .s = {0.047137f, 0.993748f}, .t = {1.09668f, 1.31309f}},
@@ -678,6 +704,7 @@ SpeciesNumbers Species10()
         {.part = "DrawBody, column 17", .tables = {Columns(OF(g_Fish10Body), 17, 1)}, .x = {0.323748f, 0.345231f},
          .y = Flat(0.0f), .z = {-0.0666223f, 0.0371115f}},
     };
+    // clang-format on
     // The body's column 0, at the nose, rows 0 to 5: position; normal; s, t.
     const float column0[6][8] = {
         {-0.464683f, 0.0f, -0.00209942f, -0.749392f, 0.0f, 0.662127f, 0.047137f, 1.20245f},
@@ -689,8 +716,10 @@ SpeciesNumbers Species10()
     };
     for (int r = 0; r < 6; ++r) {
         const float* v = column0[r];
+        // clang-format off
         n.telling.push_back({.table = OF(g_Fish10Body), .row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2],
                              .nx = v[3], .ny = v[4], .nz = v[5], .s = v[6], .t = v[7]});
+        // clang-format on
     }
     // Its deepest column, 8: the top and belly lines, widest at row 2.
     n.telling.push_back({.table = OF(g_Fish10Body), .row = 0, .column = 8, .x = -0.127111f, .y = 0.0f, .z = 0.13026f});
@@ -709,8 +738,10 @@ SpeciesNumbers Species10()
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 2; ++r) {
             const float* v = corner[c][r];
+            // clang-format off
             n.telling.push_back({.table = OF(g_Fish10MouthCorner), .row = r, .column = c, .x = v[0], .y = v[1],
                                  .z = v[2], .nx = v[3], .ny = v[4], .nz = v[5], .s = v[6], .t = v[7]});
+            // clang-format on
         }
     return n;
 }
@@ -722,6 +753,7 @@ SpeciesNumbers Species12()
 {
     SpeciesNumbers n{.species = 12, .fitted = true, .precision = Decimals(4), .tellingPrecision = Decimals(4)};
     // Over all vertices of a part; a mirrored part's stored half at y <= 0.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish12Body)}, .x = {-0.4593f, 0.3333f}, .y = {-0.0705f, 0.0f},
          .z = {-0.0772f, 0.1234f}, .s = {0.0541f, 0.9929f}, .t = {1.3418f, 1.7012f}},
@@ -742,6 +774,7 @@ SpeciesNumbers Species12()
         {.part = "DrawPart8", .tables = {OF(g_Fish12Eye)}, .x = {-0.4429f, -0.3967f}, .y = {-0.0498f, -0.0276f},
          .z = {0.0140f, 0.0588f}, .s = {0.0091f, 0.3004f}, .t = {1.0075f, 1.2882f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species12) { ExpectAtItsNumbers(Species12()); }
@@ -752,6 +785,7 @@ SpeciesNumbers Species13()
 {
     SpeciesNumbers n{.species = 13, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions lie within these ranges (a mirrored part's stored half).
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish13Body)}, .x = Within({-0.414f, 0.359f}), .y = Within({-0.081f, 0.0f}),
          .z = Within({-0.175f, 0.103f})},
@@ -774,6 +808,7 @@ SpeciesNumbers Species13()
         {.part = "DrawPart9", .tables = {OF(g_Fish13Eye)}, .x = Within({-0.456f, -0.369f}),
          .y = Within({-0.066f, -0.023f}), .z = Within({-0.072f, 0.016f})},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species13) { ExpectAtItsNumbers(Species13()); }
@@ -785,6 +820,7 @@ SpeciesNumbers Species14()
     SpeciesNumbers n{.species = 14, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions (a mirrored part's stored half); DrawPart3 is a flat
     // piece spanning both sides.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish14Body)}, .x = {-0.385f, 0.423f}, .y = {-0.103f, 0.0f},
          .z = {-0.081f, 0.165f}},
@@ -795,6 +831,7 @@ SpeciesNumbers Species14()
         {.part = "DrawPart3", .tables = {OF(g_Fish14Tail)}, .x = {0.312f, 0.500f}, .y = {-0.179f, 0.182f},
          .z = {0.056f, 0.073f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species14) { ExpectAtItsNumbers(Species14()); }
@@ -805,6 +842,7 @@ SpeciesNumbers Species15()
 {
     SpeciesNumbers n{.species = 15, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals (DrawPart1's are not given).
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish15Body)}, .x = {-0.43f, 0.08f}, .y = {-0.05f, 0.00f},
          .z = {-0.02f, 0.16f}},
@@ -823,6 +861,7 @@ SpeciesNumbers Species15()
         {.part = "DrawPart8", .tables = {OF(g_Fish15Eye)}, .x = {-0.46f, -0.42f}, .y = {-0.04f, -0.02f},
          .z = {0.05f, 0.09f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species15) { ExpectAtItsNumbers(Species15()); }
@@ -833,6 +872,7 @@ SpeciesNumbers Species16()
 {
     SpeciesNumbers n{.species = 16, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals; every stored half at y <= 0.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish16Body)}, .x = {-0.47f, 0.29f}, .y = {-0.15f, 0.00f},
          .z = {-0.17f, 0.30f}},
@@ -851,6 +891,7 @@ SpeciesNumbers Species16()
         {.part = "DrawPart7", .tables = {OF(g_Fish16Eye)}, .x = {-0.40f, -0.34f}, .y = {-0.12f, -0.09f},
          .z = {0.05f, 0.12f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species16) { ExpectAtItsNumbers(Species16()); }
@@ -861,6 +902,7 @@ SpeciesNumbers Species17()
 {
     SpeciesNumbers n{.species = 17, .fitted = true, .precision = Significant(4), .tellingPrecision = Significant(6)};
     // The first pass at size 1.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish17Body)}, .x = {-0.4573f, 0.3627f}, .y = {-0.07491f, 0.0f},
          .z = {-0.1001f, 0.08374f}, .s = {0.05793f, 0.9941f}, .t = {1.401f, 1.727f}},
@@ -881,6 +923,7 @@ SpeciesNumbers Species17()
         {.part = "DrawPart8", .tables = {OF(g_Fish17Eye)}, .x = {-0.4554f, -0.4128f}, .y = {-0.06587f, -0.04084f},
          .z = {-0.03655f, 0.01259f}, .s = {0.4763f, 0.635f}, .t = {1.21f, 1.382f}},
     };
+    // clang-format on
     // The body's column 0, rows 0 to 5: position; normal; s, t.
     const float column0[6][8] = {
         {-0.454544f, 0.0f, 0.0252506f, -0.35702f, 0.0f, 0.934097f, 0.0579332f, 1.62311f},
@@ -892,8 +935,10 @@ SpeciesNumbers Species17()
     };
     for (int r = 0; r < 6; ++r) {
         const float* v = column0[r];
+        // clang-format off
         n.telling.push_back({.table = OF(g_Fish17Body), .row = r, .column = 0, .x = v[0], .y = v[1], .z = v[2],
                              .nx = v[3], .ny = v[4], .nz = v[5], .s = v[6], .t = v[7]});
+        // clang-format on
     }
     // Rows 0 (the back) and 5 (the belly) lie in the plane y = 0, and so does
     // column 15, the tail root.
@@ -912,11 +957,12 @@ SpeciesNumbers Species17()
         {0, 5, {0.0249023f, -0.00025f, 0.0765506f, 0.0f, -1.0f, 0.0f, 0.601427f, 1.74067f}},
         {1, 5, {0.0136718f, -0.00025f, 0.112927f, 0.0095858f, -0.999944f, 0.00438773f, 0.574185f, 1.82891f}},
     };
+    // clang-format off
     for (const auto& f : fin)
         n.telling.push_back({.table = OF(g_Fish17Dorsal), .row = f.row, .column = f.column, .x = f.v[0], .y = f.v[1],
                              .z = f.v[2], .nx = f.v[3], .ny = f.v[4], .nz = f.v[5], .s = f.v[6], .t = f.v[7]});
-    n.telling.push_back(
-        {.table = OF(g_Fish17Dorsal), .row = 1, .column = 2, .z = 0.181f, .precision = Significant(4)});
+    // clang-format on
+    n.telling.push_back({.table = OF(g_Fish17Dorsal), .row = 1, .column = 2, .z = 0.181f, .precision = Significant(4)});
     return n;
 }
 TEST(FishPartExtents, Species17) { ExpectAtItsNumbers(Species17()); }
@@ -927,6 +973,7 @@ SpeciesNumbers Species18()
 {
     SpeciesNumbers n{.species = 18, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish18Body)}, .x = {-0.46f, 0.33f}, .y = {-0.06f, 0.00f},
          .z = {-0.12f, 0.09f}},
@@ -947,6 +994,7 @@ SpeciesNumbers Species18()
         {.part = "DrawPart8", .tables = {OF(g_Fish18Eye)}, .x = {-0.45f, -0.38f}, .y = {-0.04f, -0.02f},
          .z = {-0.02f, 0.05f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species18) { ExpectAtItsNumbers(Species18()); }
@@ -957,6 +1005,7 @@ SpeciesNumbers Species19()
 {
     SpeciesNumbers n{.species = 19, .fitted = true, .precision = Decimals(2), .tellingPrecision = Decimals(2)};
     // Stored positions to two decimals.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish19Body)}, .x = {-0.27f, 0.26f}, .y = {-0.09f, 0.00f},
          .z = {-0.23f, 0.24f}},
@@ -975,6 +1024,7 @@ SpeciesNumbers Species19()
         {.part = "DrawPart7", .tables = {OF(g_Fish19Pectoral)}, .x = {-0.10f, -0.02f}, .y = {-0.16f, -0.06f},
          .z = {-0.02f, 0.03f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species19) { ExpectAtItsNumbers(Species19()); }
@@ -986,6 +1036,7 @@ SpeciesNumbers Species20()
     SpeciesNumbers n{.species = 20, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions; texture coordinates lie within their ranges (the
     // cap's all at one coordinate).
+    // clang-format off
     n.tables = {
         {.part = "DrawBody, cap", .tables = {OF(g_Fish20Cap)}, .x = {-0.451f, -0.439f}, .y = {0.088f, 0.122f},
          .z = {-0.026f, -0.013f}, .s = Within(Flat(0.025f)), .t = Within(Flat(1.622f))},
@@ -1002,6 +1053,7 @@ SpeciesNumbers Species20()
          .z = {-0.033f, -0.016f}, .s = Within({0.874f, 0.994f}), .t = Within({1.678f, 1.803f})},
         {.part = "DrawPart4Mirror", .tables = {Negated(OF(g_Fish20Eye))}, .y = {0.122f, 0.131f}},
     };
+    // clang-format on
     return n;
 }
 TEST(FishPartExtents, Species20) { ExpectAtItsNumbers(Species20()); }
@@ -1012,6 +1064,7 @@ SpeciesNumbers Species21()
 {
     SpeciesNumbers n{.species = 21, .fitted = true, .precision = Decimals(3), .tellingPrecision = Decimals(3)};
     // Stored positions and texture coordinates.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish21Body)}, .x = {-0.437f, 0.423f}, .y = {-0.093f, 0.0f},
          .z = {-0.143f, 0.108f}, .s = {0.009f, 0.994f}, .t = {1.006f, 1.276f}},
@@ -1043,6 +1096,7 @@ SpeciesNumbers Species21()
         // DrawPart12's outer edge, between its lowest and its highest point.
         {.part = "DrawPart12, edge", .tables = {Rows(OF(g_Fish21Tail), 1, 1)}, .z = {-0.163f, 0.121f}},
     };
+    // clang-format on
     // The body's column 0, a full cross-section, and column 14, a thin edge
     // on the midline.
     n.telling = {
@@ -1068,6 +1122,7 @@ SpeciesNumbers Species22()
     SpeciesNumbers n{.species = 22, .fitted = true, .precision = Significant(6), .tellingPrecision = Significant(6)};
     // The extents cover every emitted position, the mirror passes too
     // (DrawPart10's only for its root).
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {BothSides(OF(g_Fish22Body))}, .x = {-0.452262f, 0.289548f},
          .y = {-0.100075f, 0.100075f}, .z = {-0.0547598f, 0.119561f}, .s = {0.063634f, 0.931871f},
@@ -1113,6 +1168,7 @@ SpeciesNumbers Species22()
         // DrawPart10's fin reaches x = 0.5 at its outer column 3.
         {.table = OF(g_Fish22Tail), .row = 1, .column = 3, .x = 0.5f, .y = -0.0002496f, .z = 0.0561098f},
     };
+    // clang-format on
     // Rows 0 and 8 of the body, its top and bottom centre lines, lie on y = 0.
     for (int c = 0; c < 14; ++c)
         for (int r : {0, 8})
@@ -1129,6 +1185,7 @@ SpeciesNumbers Species24()
     // For scale only: the body spans x from about -0.42 (column 0) to 0.42
     // (column 11); row 0 on y = 0 below the axis down to about -0.15, row 4 on
     // y = 0 above it up to about 0.12, the middle row about 0.07 off y = 0.
+    // clang-format off
     n.tables = {
         {.part = "DrawBody", .tables = {OF(g_Fish24Body)}, .x = {About(-0.42_n), About(0.42_n)}},
         {.part = "DrawBody, column 0", .tables = {Columns(OF(g_Fish24Body), 0, 1)},
@@ -1140,6 +1197,7 @@ SpeciesNumbers Species24()
         {.part = "DrawBody, row 2", .tables = {BothSides(Rows(OF(g_Fish24Body), 2, 1))},
          .y = {About(-0.07_n), About(0.07_n)}},
     };
+    // clang-format on
     for (int c = 0; c < 12; ++c)
         for (int r : {0, 4})
             n.telling.push_back({.table = OF(g_Fish24Body), .row = r, .column = c, .y = 0.0f});

@@ -75,7 +75,8 @@ TEST_F(EmitterTest, MirrorModesAndTheSignOfTheirWaveTerms)
     };
     for (const Case& c : cases) {
         recorder.primitives.clear();
-        fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid), .mirror = c.mirror, .turn = At(1, 0), .terms = {c.term}}, frame);
+        fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid), .mirror = c.mirror, .turn = At(1, 0), .terms = {c.term}},
+                          frame);
         ASSERT_EQ(recorder.primitives.size(), c.column0.size()) << c.name;
         for (size_t s = 0; s < c.column0.size(); ++s) {
             EXPECT_FLOAT_EQ(V(s, 0).position[1], c.column0[s]) << c.name << " strip " << s;
@@ -91,9 +92,9 @@ TEST_F(EmitterTest, TermsApplyToTheirRowsScaledOrNot)
     frame[2][0] = 1.0f;
     frame[2][1] = 2.0f;
     fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid),
-                       .turn = At(1, 0),
-                       .terms = {{.track = ByColumn(2), .x = 4, .z = 2, .rows = RowBit(1)},
-                                 {.track = ByColumn(2), .y = 1, .rows = RowBit(2), .scaled = false}}},
+                               .turn = At(1, 0),
+                               .terms = {{.track = ByColumn(2), .x = 4, .z = 2, .rows = RowBit(1)},
+                                         {.track = ByColumn(2), .y = 1, .rows = RowBit(2), .scaled = false}}},
                       frame);
     ASSERT_EQ(recorder.primitives.size(), 2u);
     // Strip 0: row 0 untouched, row 1 moved by 4w in x and 2w in z, both times the size.
@@ -164,9 +165,9 @@ TEST_F(EmitterTest, EmptyQuadsFirstAndFewerColumnsInAVariant)
 {
     fish.m_nDrawVariant = 7;
     constexpr VariantLimit kOneColumnIn7[] = {{VariantMask({7}), 0, 1}};
-    fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid), .mirror = Mirror::Halves, .limits = kOneColumnIn7,
-                               .emptyQuadsFirst = true},
-                      frame);
+    fish.DrawGridPart(
+        GridPart{.mesh = MeshOf(kGrid), .mirror = Mirror::Halves, .limits = kOneColumnIn7, .emptyQuadsFirst = true},
+        frame);
     ASSERT_EQ(recorder.primitives.size(), 5u);
     EXPECT_EQ(recorder.primitives[0].mode, GLenum(GL_QUADS));
     EXPECT_TRUE(recorder.primitives[0].vertices.empty());
@@ -178,11 +179,11 @@ TEST_F(EmitterTest, EmptyQuadsFirstAndFewerColumnsInAVariant)
 constexpr WaveGen kPlanOf6[] = {{.kind = WaveKind::Sine, .block = 0, .array = 0, .count = 6}};
 constexpr FishWave kOneWave[] = {{}};
 constexpr GridPart kReads[][1] = {
-    {{.mesh = MeshOf(kGrid), .turn = ByColumn(0, 4)}},        // columns 0, 1 read entries 4, 5: fine
-    {{.mesh = MeshOf(kGrid), .turn = ByColumn(0, 5)}},        // entry 6 is not made
-    {{.mesh = MeshOf(kGrid), .terms = {AddY(At(0, 6))}}},     // nor here
+    {{.mesh = MeshOf(kGrid), .turn = ByColumn(0, 4)}},     // columns 0, 1 read entries 4, 5: fine
+    {{.mesh = MeshOf(kGrid), .turn = ByColumn(0, 5)}},     // entry 6 is not made
+    {{.mesh = MeshOf(kGrid), .terms = {AddY(At(0, 6))}}},  // nor here
     {{.mesh = MeshOf(kGrid), .terms = {AddY(Lerp(0, 2, 7, 3))}}},
-    {{.mesh = MeshOf(kGrid), .terms = {AddY(At(5, 31))}}},    // an array nobody fills reads as zeros
+    {{.mesh = MeshOf(kGrid), .terms = {AddY(At(5, 31))}}},              // an array nobody fills reads as zeros
     {{.mesh = MeshOf(kGrid), .terms = {AddY(At(kFishMaxArrays, 0))}}},  // no such array
 };
 constexpr FishClass Reading(const GridPart (&parts)[1])
@@ -204,10 +205,7 @@ static_assert(Fault({.segments = 15, .plan = kLongBend}) ==
 
 // 3 rows x 4 columns; point (r, c) at (c, r + 1, 10 r), texture (c / 10, r / 2)
 // names the point.
-constexpr FishVertex P(int r, int c)
-{
-    return {float(c), float(r + 1), float(10 * r), 0, 0, 1, c * 0.1f, r * 0.5f};
-}
+constexpr FishVertex P(int r, int c) { return {float(c), float(r + 1), float(10 * r), 0, 0, 1, c * 0.1f, r * 0.5f}; }
 constexpr FishVertex kGrid4[3][4] = {
     {P(0, 0), P(0, 1), P(0, 2), P(0, 3)},
     {P(1, 0), P(1, 1), P(1, 2), P(1, 3)},
@@ -229,6 +227,7 @@ TEST_F(EmitterTest, PartsDrawViewsOfTablesAndTheRowsAndColumnsTheyName)
     constexpr RowPair kBToAThenAToC[] = {{1, 0}, {0, 2}};
     constexpr RowPair kHalfColumnsOnTop[] = {{0, 1, 2, 1}};
     constexpr RowPair kEdgeTwice[] = {{0, 1, 1, 1, 2}};
+    // clang-format off
     struct Case {
         const char* name;
         GridPart part;
@@ -245,6 +244,7 @@ TEST_F(EmitterTest, PartsDrawViewsOfTablesAndTheRowsAndColumnsTheyName)
         {"the second vertex twice", {.mesh = MeshOf(kGrid4), .strips = kEdgeTwice, .columns = 2},
          {{{0, 0}, {1, 0}, {1, 0}, {0, 1}, {1, 1}, {1, 1}}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.DrawGridPart(c.part, frame);
@@ -285,8 +285,7 @@ TEST_F(EmitterTest, AStripMirroredInsideItselfRunsItsColumnsTwice)
     for (float sign : {1.0f, -1.0f}) {
         recorder.primitives.clear();
         const WaveTerm sway{.track = ByColumn(0), .y = 1, .mirrorSign = sign};
-        fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid), .mirror = Mirror::InStrip, .turn = At(1, 0),
-                                   .terms = {sway}},
+        fish.DrawGridPart(GridPart{.mesh = MeshOf(kGrid), .mirror = Mirror::InStrip, .turn = At(1, 0), .terms = {sway}},
                           frame);
         ASSERT_EQ(recorder.primitives.size(), 2u);
         for (size_t s = 0; s < 2; ++s) {
@@ -310,8 +309,8 @@ TEST_F(EmitterTest, VariantsChangeThePrimitiveTheStripsAndColumnsAndStretchRows)
     constexpr VariantPrimitive kLinesIn4[] = {{VariantMask({4, 5}), GL_LINES}};
     constexpr VariantLimit kLimits[] = {{VariantMask({3}), 1, 0}, {VariantMask({4}), 0, 3}, {VariantMask({4}), 0, 2}};
     constexpr VariantStretch kStretch[] = {{VariantMask({4}), RowBit(1), 0.5f, 1, 2}};
-    const GridPart part{.mesh = MeshOf(kGrid4), .turn = At(1, 0), .primitives = kLinesIn4, .limits = kLimits,
-                        .stretches = kStretch};
+    const GridPart part{
+        .mesh = MeshOf(kGrid4), .turn = At(1, 0), .primitives = kLinesIn4, .limits = kLimits, .stretches = kStretch};
     struct Case {
         int variant;
         GLenum primitive;
@@ -401,8 +400,8 @@ TEST_F(EmitterTest, ACapClosesThePartInEachPassWithTheTermsOfEveryRow)
         ASSERT_EQ(cap.vertices.size(), 4u);
         for (int i = 0; i < 4; ++i) {
             const FishVertex& p = kCap[i];
-            EXPECT_EQ(cap.vertices[i].position, (std::array<float, 3>{(p.x + 0.5f) * 2, (pass ? -p.y : p.y) * 2,
-                                                                       (p.z + 0.5f) * 2}))
+            EXPECT_EQ(cap.vertices[i].position,
+                      (std::array<float, 3>{(p.x + 0.5f) * 2, (pass ? -p.y : p.y) * 2, (p.z + 0.5f) * 2}))
                 << "the drift moves the cap, the row-0 sway does not; pass " << pass << " point " << i;
             EXPECT_EQ(cap.vertices[i].texCoord, (std::array<float, 2>{p.s, p.t}));
         }
@@ -415,7 +414,8 @@ constexpr WaveGen kPlanOf49[] = {{.kind = WaveKind::Sine, .block = 0, .array = 0
 constexpr FishVertex kLong[2][45] = {};
 constexpr GridPart kLongPart[] = {{.mesh = MeshOf(kLong), .terms = {AddY(ByColumn(0), RowBit(1))}}};
 static_assert(CheckFishClass({.segments = 26, .waves = kOneWave, .plan = kPlanOf45, .parts = kLongPart}));
-static_assert(Fault({.segments = 26, .waves = kOneWave, .plan = kPlanOf49}) == "a generator outside the working arrays");
+static_assert(Fault({.segments = 26, .waves = kOneWave, .plan = kPlanOf49}) ==
+              "a generator outside the working arrays");
 constexpr RowPair kRowTwo[] = {{0, 2}};
 constexpr GridPart kRowsOfViews[][1] = {
     {{.mesh = MeshOf(kGrid4), .strips = kRowTwo}},

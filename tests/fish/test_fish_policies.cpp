@@ -19,13 +19,15 @@ constexpr FishVertex kSheet[2][2] = {{{0, 0, 0, 0, 0, 1, 0, 0}, {1, 0, 0, 0, 0, 
                                      {{0, 0, 1, 0, 0, 1, 0, 1}, {1, 0, 1, 0, 0, 1, 1, 1}}};
 constexpr WaveGen kBendOnly[] = {{.kind = WaveKind::Bend, .array = 0, .count = 4}};
 constexpr SwimStyleRow kStyle[] = {{1, 0.5f, 0.1f, true, 0.2f, true}};
+// clang-format off
 constexpr GridPart kParts[] = {
     {.name = "a", .mesh = MeshOf(kSheet), .turn = At(0, 0)},
     {.name = "b", .mesh = MeshOf(kSheet), .mirror = Mirror::Halves, .turn = At(0, 0), .hiddenInVariants = VariantMask({2})},
     {.name = "c", .mesh = MeshOf(kSheet), .turn = At(0, 0)},
 };
-constexpr FishClass kTemplateWay = {.name = "template", .segments = 4, .waves = kWaves, .swimStyle = kStyle,
-                                    .plan = kBendOnly, .parts = kParts};
+// clang-format on
+constexpr FishClass kTemplateWay = {
+    .name = "template", .segments = 4, .waves = kWaves, .swimStyle = kStyle, .plan = kBendOnly, .parts = kParts};
 
 template <const FishClass& C>
 class CFishOf : public CFishModel {
@@ -83,8 +85,11 @@ TEST(FishPolicies, SpeedStyleHeadingAndPitchOperationsFollowTheClass)
         float pitch, step;
         bool up;
         float plainAfter, wholeAfter;
-    } cases[] = {{10, 0.5f, true, 10.5f, 10}, {10, 0.5f, false, 9.5f, 9}, {-10, 0.5f, true, -9.5f, -9},
-                 {89, 2, true, 89, 89}, {40, 10, true, 45, 45}};
+    } cases[] = {{10, 0.5f, true, 10.5f, 10},
+                 {10, 0.5f, false, 9.5f, 9},
+                 {-10, 0.5f, true, -9.5f, -9},
+                 {89, 2, true, 89, 89},
+                 {40, 10, true, 45, 45}};
     for (const Case& c : cases) {
         plain.m_fPitch = whole.m_fPitch = c.pitch;
         plain.TurnPitch(c.step, c.up, 7);
@@ -176,8 +181,8 @@ TEST(FishPolicies, WhatAFishThatIsNotAliveEmits)
         {"empty strips", [&] { empty.Draw(0); }, 4, 0},
         {"nothing", [&] { nothing.Draw(0); }, 0, 0},
     };
-    for (CFishModel* f : {static_cast<CFishModel*>(&ignores), static_cast<CFishModel*>(&empty),
-                          static_cast<CFishModel*>(&nothing)})
+    for (CFishModel* f :
+         {static_cast<CFishModel*>(&ignores), static_cast<CFishModel*>(&empty), static_cast<CFishModel*>(&nothing)})
         f->m_bAlive = 0;
     for (const Case& c : cases) {
         VertexRecorder recorder;
@@ -191,15 +196,18 @@ TEST(FishPolicies, WhatAFishThatIsNotAliveEmits)
 
 // A program per variant: its own parts, in its own order, with matrix steps;
 // the variants outside the drawn set draw nothing but the fish still swims.
-constexpr DrawStep kFanned[] = {Push(), Scale(1.5f, 1, 1), Part(2), Pop(), Part(0), Push(), Rotate(30, 0, 1, 0),
-                                Part(0), Pop()};
+constexpr DrawStep kFanned[] = {Push(), Scale(1.5f, 1, 1),   Part(2), Pop(), Part(0),
+                                Push(), Rotate(30, 0, 1, 0), Part(0), Pop()};
 constexpr VariantProgram kPrograms[] = {{VariantMask({4, 5}), kFanned}};
-constexpr FishClass kWithPrograms = Policy(
-    {.name = "programs", .programs = kPrograms, .drawnVariants = VariantMask({0, 1, 2, 3, 4, 5}), .otherVariantsDraw = false});
+constexpr FishClass kWithPrograms = Policy({.name = "programs",
+                                            .programs = kPrograms,
+                                            .drawnVariants = VariantMask({0, 1, 2, 3, 4, 5}),
+                                            .otherVariantsDraw = false});
 
 TEST(FishPolicies, EachVariantDrawsItsProgramOrNothing)
 {
     CFishOf<kWithPrograms> fish;
+    // clang-format off
     struct Case {
         int variant;
         std::vector<size_t> strips;  // vertices per strip: a and c 4, b 4 and 4 (halves)
@@ -211,6 +219,7 @@ TEST(FishPolicies, EachVariantDrawsItsProgramOrNothing)
         {-1, {}},
         {40, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         VertexRecorder recorder;
         const float x = fish.m_fPos[0];

@@ -117,9 +117,11 @@ TEST(FishArrays, EachOperationRunsOnTheClassesOwnVersion)
 }
 
 // A class whose touch only clamps a vertical pitch, and which leaves the speed.
+// clang-format off
 constexpr FishClass kClampingClass = {
     .name = "clamping", .segments = 2, .waves = kOneWave, .approachesSpeed = false,
     .touch = TouchRule::ClampVertical};
+// clang-format on
 class CClampingFish : public CFishModel {
 public:
     CClampingFish() : CFishModel(kClampingClass) {}

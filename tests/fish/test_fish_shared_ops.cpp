@@ -32,6 +32,7 @@ TEST(FishApproachSpeed, MovesByOneStepAndStaysInsideTheSpeedRange)
 
 TEST(FishTurnPitch, EachModeChangesThePitchItsWayThenClamps)
 {
+    // clang-format off
     struct Case {
         float pitch, step;
         bool up;
@@ -48,6 +49,7 @@ TEST(FishTurnPitch, EachModeChangesThePitchItsWayThenClamps)
         {10, 0, true, 2, 10},     // other modes change nothing
         {60, 0, true, 4, 45},     // but still clamp
     };
+    // clang-format on
     CFishSpecies23 fish;
     for (const Case& c : cases) {
         fish.m_fPitch = c.pitch;
@@ -107,8 +109,8 @@ TEST(FishChangeSize, WholeSizesKeptInFourToEight)
         float amount;
         bool grow;
         int expected;
-    } cases[] = {{8, 1, true, 8}, {4, 1, false, 4}, {5, 1, true, 6}, {5, 1.9f, true, 6}, {6, 1.5f, false, 4},
-                 {7, 10, false, 4}, {5, 0.5f, false, 4}};
+    } cases[] = {{8, 1, true, 8},     {4, 1, false, 4},  {5, 1, true, 6},    {5, 1.9f, true, 6},
+                 {6, 1.5f, false, 4}, {7, 10, false, 4}, {5, 0.5f, false, 4}};
     CFishSpecies23 fish;
     for (const Case& c : cases) {
         fish.m_nSize = c.size;

@@ -28,9 +28,11 @@ using Vec = std::array<float, 3>;
 
 // What SetBodyDims writes beside the body: the hit box's start values and
 // the outer box's first, the body axis's end points, the six sub-box values.
+// clang-format off
 const BoxStart kBoxStart = {0.5f, -0.5f, 0.347902f, -0.347902f, 0.364323f, -0.364323f, -0.364323f,
                             0.5f, -0.0769169f, 0.200032f, -0.5f, 0.0f, -0.0548701f,
                             0.276867f, 0.347902f, -0.175651f, 0.276867f, -0.347902f, -0.175651f};
+// clang-format on
 
 TEST(FishSpecies00Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
@@ -334,6 +336,7 @@ TEST(FishSpecies00Bend, AtAnXWallTheWholeFishSnapsToTheTarget)
 
 // The parts in drawing order: strips and points per strip, and the eyes'
 // four-point polygons closing them.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 16, 34},          {"lower jaw", 6, 6},           {"upper jaw", 6, 6},
     {"eye", 3, 16, GL_POLYGON, 4}, {"eye twin", 3, 16, GL_POLYGON, 4}, {"dorsal", 1, 20},
@@ -341,6 +344,7 @@ const PartShape kShapes[] = {
     {"pelvic twin", 1, 28},    {"anal", 1, 14},               {"anal twin", 1, 14},
     {"tail", 1, 42},           {"tail twin", 1, 42},
 };
+// clang-format on
 // No empty quads; the dorsal fin's edge ripple does not grow with the size.
 const SpeciesRow& kRow =
     RegisterSpeciesRow(kFishSpecies00, {.shapes = kShapes, .unscaledBlocks = {CFishSpecies00::Blocks::kDorsalWave}});
@@ -426,8 +430,8 @@ TEST_F(Species00Test, RandomDrawsPerFrame)
 TEST_F(Species00Test, TheStrokeOpensTheMouthOnTheFrameAfterTheToggleFlipsIt)
 {
     fish.m_Wave[1].counter = 0;
-    const FishVertex& lower = g_Fish00LowerJaw[3][2];  // the lower lip's tip
-    const FishVertex& upper = g_Fish00UpperJaw[0][2];  // the upper lip's tip
+    const FishVertex& lower = g_Fish00LowerJaw[3][2];       // the lower lip's tip
+    const FishVertex& upper = g_Fish00UpperJaw[0][2];       // the upper lip's tip
     const size_t lowerJaw = 16 + 4, upperJaw = 16 + 6 + 0;  // last strip of the lower, first of the upper
     for (int frame = 1; frame <= 53; ++frame) {
         recorder.primitives.clear();
@@ -451,6 +455,7 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
     fish.m_fDrift = 0.004f;
     fish.m_nSize = 6;
     const float size = 6;
+    // clang-format off
     struct Rule {
         const char* name;
         void (CFishSpecies00::*draw)(const FishFrame&);
@@ -545,6 +550,7 @@ TEST_F(Species00Test, PartsTurnAndWaveByTheirRules)
          },
          [&](int) { return f[Arrays::kBend][16]; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);

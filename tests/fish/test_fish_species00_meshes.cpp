@@ -89,8 +89,8 @@ TEST(FishSpecies00Mesh, PartsThatSwayWithTheBodyStandOverTheirSegments)
 TEST(FishSpecies00Mesh, PairedPartsLieOnTheLeftAndTheTailFansFromSevenRoots)
 {
     const std::vector<std::pair<const char*, MeshView>> left = {
-        {"eye", MeshOf(g_Fish00Eye)},       {"pectoral", MeshOf(g_Fish00Pectoral)}, {"pelvic", MeshOf(g_Fish00Pelvic)},
-        {"anal", MeshOf(g_Fish00Anal)},     {"tail", MeshOf(g_Fish00Tail)},
+        {"eye", MeshOf(g_Fish00Eye)},   {"pectoral", MeshOf(g_Fish00Pectoral)}, {"pelvic", MeshOf(g_Fish00Pelvic)},
+        {"anal", MeshOf(g_Fish00Anal)}, {"tail", MeshOf(g_Fish00Tail)},
     };
     for (const auto& [name, m] : left)
         for (int i = 0; i < m.rows * m.columns; ++i)

@@ -22,12 +22,14 @@ using Arrays = CFishSpecies01::Arrays;
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 16, 28},          {"snout under", 2, 8},           {"snout top", 2, 8}, {"dorsal", 1, 8},
     {"anal", 1, 14},           {"pectoral", 1, 32},             {"pectoral twin", 1, 32},
     {"pectoral spine", 1, 10}, {"pectoral spine twin", 1, 10},  {"pelvic", 1, 8},    {"adipose", 1, 10},
     {"tail", 1, 40},           {"eye", 2, 18},                  {"eye twin", 2, 18},
 };
+// clang-format on
 // No empty quads; a fish not alive is drawn as any other.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies01, {.shapes = kShapes});
 
@@ -56,9 +58,11 @@ protected:
 
 // What SetBodyDims writes beside the body: the hit box's start values and
 // the outer box's first, the body axis's end points, the six sub-box values.
+// clang-format off
 const BoxStart kBoxStart = {0.421837f, -0.421837f, 0.226844f, -0.226844f, 0.5f, -0.5f, 0.421837f,
                             0.421837f, -0.000210825f, 0.0032344f, -0.421837f, 0.0f, -0.0483993f,
                             -0.0547885f, 0.226844f, 0.0125299f, -0.0547885f, -0.226844f, 0.0125299f};
+// clang-format on
 
 TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
 {
@@ -83,9 +87,7 @@ TEST(FishSpecies01Construction, StartsWithItsOwnDefaultsAndTheTemplatesDraws)
 
 TEST(FishSpecies01Construction, WaveConstantsAreStoredOneFloatStepBelowTheirFractionOfPi)
 {
-    auto below = [](double fraction) {
-        return std::nextafter(static_cast<float>(fraction), 0.0f);
-    };
+    auto below = [](double fraction) { return std::nextafter(static_cast<float>(fraction), 0.0f); };
     crt::srand(1);
     CFishSpecies01 fish;
     EXPECT_EQ(fish.m_Wave[0].waveNumber, below(kPi / 16));
@@ -112,19 +114,21 @@ TEST_F(Species01Test, EachModeDrawsItsOwnPartsAndEveryModeMoves)
                     sizes.insert(sizes.end(), size_t(s.strips), size_t(s.points));
         return sizes;
     };
+    // clang-format off
     const std::vector<size_t> all = strips({"body", "snout under", "snout top", "dorsal", "anal", "pectoral",
                                             "pectoral twin", "pectoral spine", "pectoral spine twin", "pelvic",
                                             "adipose", "tail", "eye", "eye twin"});
+    // clang-format on
     const std::vector<size_t> flatPectorals =
         strips({"body", "snout under", "snout top", "pectoral", "pectoral twin", "pectoral spine",
                 "pectoral spine twin", "tail", "eye", "eye twin"});
-    const std::vector<size_t> small = strips({"body", "snout under", "snout top", "pectoral", "pectoral twin",
-                                              "tail", "eye", "eye twin"});
+    const std::vector<size_t> small =
+        strips({"body", "snout under", "snout top", "pectoral", "pectoral twin", "tail", "eye", "eye twin"});
     struct Case {
         int mode;
         std::vector<size_t> sent;
-    } cases[] = {{0, all},   {1, all},   {2, all},   {3, all},       {4, flatPectorals}, {5, small},
-                 {6, small}, {7, {}},    {31, {}},   {32, {}},       {-1, {}},           {1000, {}}};
+    } cases[] = {{0, all},   {1, all}, {2, all}, {3, all}, {4, flatPectorals}, {5, small},
+                 {6, small}, {7, {}},  {31, {}}, {32, {}}, {-1, {}},           {1000, {}}};
     const CFishSpecies01 start = fish;
     for (const Case& c : cases) {
         fish = start;
@@ -171,6 +175,7 @@ TEST_F(Species01Test, ModesFourToSixScaleTheirPartsInsideTheirOwnPushAndPop)
         out.push_back(pop);
         return out;
     };
+    // clang-format off
     struct Case {
         int mode;
         std::vector<MatrixCall> calls;
@@ -187,6 +192,7 @@ TEST_F(Species01Test, ModesFourToSixScaleTheirPartsInsideTheirOwnPushAndPop)
                    {"pectoral"}, {"pectoral twin"}, {"tail"}, {"eye"}, {"eye twin"}, {nullptr, pop}})},
         {7, calls({})},
     };
+    // clang-format on
     const CFishSpecies01 start = fish;
     for (const Case& c : cases) {
         fish = start;
@@ -383,9 +389,9 @@ FishFrame KnownFrame()
     for (int i = 0; i < kFishMaxArrayLength; ++i) {
         f[Arrays::kBend][i] = 7.0f * i + 3.0f;
         f[Arrays::kBodyWave][i] = 0.002f * i - 0.01f;
-        for (int a : {Arrays::kReverseRamp, Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kAnalWave,
-                      Arrays::kPectoralWave, Arrays::kPectoralSpineWave, Arrays::kPelvicWave, Arrays::kAdiposeWave,
-                      Arrays::kTailWave})
+        for (int a :
+             {Arrays::kReverseRamp, Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kAnalWave, Arrays::kPectoralWave,
+              Arrays::kPectoralSpineWave, Arrays::kPelvicWave, Arrays::kAdiposeWave, Arrays::kTailWave})
             f[a][i] = 0.001f * (i + 1) * (a + 1);
     }
     return f;
@@ -410,6 +416,7 @@ TEST_F(Species01Test, PartsTurnAndWaveByTheirRulesInEveryPass)
         Offset (*offset)(const FishFrame& f, int k, int c, bool mirrored, float drift);
         float (*angle)(const FishFrame& f, int c);
     };
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies01::DrawBody, 8, 14, 1,
          [](int s, int k, int c) -> const FishVertex& { return g_Fish01Body[s + k][c]; },
@@ -491,6 +498,7 @@ TEST_F(Species01Test, PartsTurnAndWaveByTheirRulesInEveryPass)
          [](const FishFrame&, int, int, bool, float drift) { return Offset{drift, 0, drift}; },
          [](const FishFrame& f, int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);
@@ -499,8 +507,8 @@ TEST_F(Species01Test, PartsTurnAndWaveByTheirRulesInEveryPass)
         for (size_t p = 0; p < recorder.primitives.size(); ++p) {
             const int i = static_cast<int>(p);
             const int strip = rule.mirror == 1 ? i / 2 : i % rule.strips;
-            const bool mirrored =
-                rule.mirror == 3 || (rule.mirror == 1 && i % 2 == 1) || (rule.mirror == 2 && i >= rule.strips);
+            const bool mirrored = rule.mirror == 3 || (rule.mirror == 1 && i % 2 == 1) ||
+                                  (rule.mirror == 2 && i >= rule.strips);
             ASSERT_EQ(recorder.primitives[p].vertices.size(), size_t(2 * rule.columns)) << rule.name;
             for (int c = 0; c < rule.columns; ++c)
                 for (int k = 0; k < 2; ++k) {
@@ -551,11 +559,13 @@ TEST_F(Species01Test, ItShuttlesBetweenTheXWallsLevelWhenBornWithPitchZero)
 
 TEST_F(Species01Test, ItZigzagsAtItsBirthPitchAndTiltsOneDegreeAFrameTowardIt)
 {
-    ExpectZigzagsBetweenTopAndBottom(fish, [&] { Frame(); }, [&](float target, float shown, int frame) {
-        // The drawn pitch moves one degree toward the target it saw.
-        const float want = shown < target ? shown + 1 : shown > target ? shown - 1 : shown;
-        ASSERT_EQ(fish.m_fShownPitch, want) << "frame " << frame;
-    });
+    ExpectZigzagsBetweenTopAndBottom(
+        fish, [&] { Frame(); },
+        [&](float target, float shown, int frame) {
+            // The drawn pitch moves one degree toward the target it saw.
+            const float want = shown < target ? shown + 1 : shown > target ? shown - 1 : shown;
+            ASSERT_EQ(fish.m_fShownPitch, want) << "frame " << frame;
+        });
 }
 
 TEST_F(Species01Test, ItKeepsItsBirthSpeedUntilTheFirstClampAtAWall)

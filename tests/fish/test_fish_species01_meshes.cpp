@@ -17,6 +17,7 @@ using namespace fish_mesh_checks;
 TEST(FishSpecies01Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish01Body,
         {
@@ -32,6 +33,7 @@ TEST(FishSpecies01Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"tail", At(g_Fish01Tail), 20, {1}, 20, fixed(13)},
             {"eye", At(g_Fish01Eye), 9, {0}, 9, fixed(1.5f)},
         });
+    // clang-format on
 }
 
 TEST(FishSpecies01Mesh, BodyRowsRunFromTheRidgeToTheBellyAlongTheSegments)

@@ -25,12 +25,15 @@ using Vec = std::array<float, 3>;
 
 // What SetBodyDims writes beside the body: the hit box's start values and
 // the outer box's first, the body axis's end points, the six sub-box values.
+// clang-format off
 const BoxStart kBoxStart = {0.5f, -0.5f, 0.119415f, -0.119415f, 0.305421f, -0.305421f, -0.305421f,
                             0.5f, -0.0002507f, 0.0411381f, -0.5f, 0.0f, 0.049936f,
                             -0.258284f, 0.119415f, 0.0203473f, -0.258284f, -0.119415f, 0.0203473f};
+// clang-format on
 
 TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
 {
+    // clang-format off
     ExpectStartValues<CFishSpecies02>({.speed = 0.1f,
                                        .segments = 26,
                                        .bodyDims = {1.0f, 0.61084199f, 0.23883f},
@@ -44,6 +47,7 @@ TEST(FishSpecies02Construction, StartsWithItsOwnValuesAndTheTemplatesDraws)
                                            {kPi / 20, 0.03f, kPi / 12}, // sine 3
                                        },
                                        .boxStart = kBoxStart},
+                                      // clang-format on
                                       {1u, 77u});
     // Born above the speed ceiling, it keeps 0.1 until its first approach.
     CFishSpecies02 fish;
@@ -86,6 +90,7 @@ TEST(FishSpecies02Swimming, SwimStyleSetsFourFinBlocksByTheTargetSpeed)
 // armed only for a target heading outside 0..180, which this fish never has.
 TEST(FishSpecies02Swimming, TurnsBackAtTheWallsOfTheGamesSwimBox)
 {
+    // clang-format off
     struct Case {
         const char* wall;
         float x, y, z;
@@ -100,6 +105,7 @@ TEST(FishSpecies02Swimming, TurnsBackAtTheWallsOfTheGamesSwimBox)
         {"top", 0, 13.5f, -100, 0, 5, {0, 13, -100}},
         {"bottom", 0, -17.5f, -100, 0, 6, {0, -17, -100}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CFishSpecies02 fish;
         fish.SetSwimBox(-50, 50, 3, -22, -75, -80);
@@ -240,6 +246,7 @@ void Append(Strips& out, int count, size_t points, GLenum mode = GL_QUAD_STRIP)
 
 // The parts in drawing order: strips and points per strip, and the eyes'
 // quads closing them.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 8, 46},        {"dorsal", 1, 18},       {"rear dorsal", 1, 16},          {"jaw", 10, 12},
     {"brow", 10, 8},        {"pectoral", 1, 18},     {"pectoral twin", 1, 18},        {"pelvic", 1, 14},
@@ -254,6 +261,7 @@ const SpeciesRow& kRow = RegisterSpeciesRow(
                                 .drawn = [](const char* part) {
                                     return std::string(part) != "rear dorsal" && std::string(part) != "tail twin";
                                 }}});
+// clang-format on
 
 // What part `part` sends, its strips as lines where `lines` says.
 Strips PartStrips(int part, bool lines = false)
@@ -312,6 +320,7 @@ TEST_F(Species02Test, EachVariantDrawsItsPartsInItsOrder)
     }
     fannedPairs.insert(fannedPairs.end(), eyes.begin(), eyes.end());
     const Strips squeezed = Parts({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12});
+    // clang-format off
     struct Case {
         int variant;
         const Strips& strips;
@@ -319,6 +328,7 @@ TEST_F(Species02Test, EachVariantDrawsItsPartsInItsOrder)
         {0, plain}, {1, plain}, {3, plain}, {6, plain}, {8, plain}, {31, plain}, {-1, plain}, {40, plain},
         {4, fannedRays}, {5, fannedPairs}, {7, squeezed},
     };
+    // clang-format on
     for (const Case& c : cases) {
         recorder.primitives.clear();
         fish.Draw(c.variant);
@@ -418,6 +428,7 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
     fish.m_fDrift = 0.004f;
     // The dorsal fin's column c turns with segment 17 + c up to 22, then with 21.
     auto dorsalSegment = [](int c) { return c <= 5 ? 17 + c : 21; };
+    // clang-format off
     struct Rule {
         const char* name;
         std::function<void()> draw;
@@ -494,6 +505,7 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
          [&](int) { return f[Arrays::kBend][3]; }, &g_Fish02EyeCap[0][0]},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         rule.draw();
@@ -512,8 +524,8 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
                         Vec q = rule.moved(p, row, c, rule.mirrored[pass]);
                         q = {q[0] * 5, q[1] * 5, q[2] * 5};
                         ExpectSamePoint(At(prim, c, k), TurnedAboutZ(q, rule.angle(c)),
-                                   std::string(rule.name) + " strip " + std::to_string(s) + " column " +
-                                       std::to_string(c));
+                                        std::string(rule.name) + " strip " + std::to_string(s) + " column " +
+                                            std::to_string(c));
                         const RecordedVertex& v = recorder.primitives[prim].vertices[2 * c + k];
                         EXPECT_EQ(v.normal, (std::array<float, 3>{p.nx, p.ny, p.nz})) << rule.name;
                         EXPECT_EQ(v.texCoord, (std::array<float, 2>{p.s, p.t})) << rule.name;
@@ -526,7 +538,7 @@ TEST_F(Species02Test, PartsTurnAndWaveByTheirRules)
             for (int i = 0; i < 4; ++i) {
                 const Vec q = rule.moved(rule.cap[i], 0, i, rule.mirrored[0]);
                 ExpectSamePoint(cap.vertices[i].position, TurnedAboutZ({q[0] * 5, q[1] * 5, q[2] * 5}, rule.angle(0)),
-                           std::string(rule.name) + " cap");
+                                std::string(rule.name) + " cap");
             }
         }
     }
@@ -542,8 +554,8 @@ TEST_F(Species02Test, VariantsMoveVerticesByTheirRules)
         void (CFishSpecies02::*draw)(const FishFrame&);
         int column, lower;
         const FishVertex& stored;
-        float dx, dz;                   // added before scaling
-        float xFactor = 1, zFactor = 1; // of the stored coordinates
+        float dx, dz;                    // added before scaling
+        float xFactor = 1, zFactor = 1;  // of the stored coordinates
     } cases[] = {
         {"dorsal, variant 7, root", 7, &CFishSpecies02::DrawPart1, 3, 0, g_Fish02Dorsal[0][3], 0, 0, 0.8f, 0.6f},
         {"dorsal, variant 7, edge", 7, &CFishSpecies02::DrawPart1, 8, 1, g_Fish02Dorsal[1][8], 0, 0, 0.8f, 0.6f},

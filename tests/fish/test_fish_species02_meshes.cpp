@@ -20,18 +20,17 @@ using namespace fish_mesh_checks;
 TEST(FishSpecies02Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
-    ExpectPartsStayOnTheBody(
-        g_Fish02Body,
-        {
-            // The dorsal fin's columns 0 to 5 take bends 17 to 22 (its
-            // trailing columns take the tail's, 21, and ride with the tail).
-            {"dorsal fin", At(g_Fish02Dorsal), 9, {0}, 6, [](int c) { return 17.0f + c; }},
-            {"pectoral fin", At(g_Fish02Pectoral), 9, {0}, 9, fixed(12)},
-            {"pelvic fin", At(g_Fish02Pelvic), 7, {0}, 7, fixed(16)},
-            {"tail", At(g_Fish02Tail), 37, {0}, 37, fixed(21)},
-            {"jaw", At(g_Fish02Jaw), 6, {0, 1, 2, 3, 4, 5}, 2, fixed(0)},
-            {"brow", At(g_Fish02Brow), 4, {0, 1, 2, 3, 4, 5}, 1, fixed(0)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish02Body,
+                             {
+                                 // The dorsal fin's columns 0 to 5 take bends 17 to 22 (its
+                                 // trailing columns take the tail's, 21, and ride with the tail).
+                                 {"dorsal fin", At(g_Fish02Dorsal), 9, {0}, 6, [](int c) { return 17.0f + c; }},
+                                 {"pectoral fin", At(g_Fish02Pectoral), 9, {0}, 9, fixed(12)},
+                                 {"pelvic fin", At(g_Fish02Pelvic), 7, {0}, 7, fixed(16)},
+                                 {"tail", At(g_Fish02Tail), 37, {0}, 37, fixed(21)},
+                                 {"jaw", At(g_Fish02Jaw), 6, {0, 1, 2, 3, 4, 5}, 2, fixed(0)},
+                                 {"brow", At(g_Fish02Brow), 4, {0, 1, 2, 3, 4, 5}, 1, fixed(0)},
+                             });
 }
 
 TEST(FishSpecies02Mesh, TheBodyRunsFromRidgeToBellyOnItsStoredSideAlongTheSegments)

@@ -85,9 +85,9 @@ TEST(FishSpecies03Swimming, SwimStyleSetsSevenBlocksWithTheirOwnFactors)
             int block;
             float waveNumber, amplitude, step;
         } rows[] = {
-            {0, pi / 16, 0.01f, m * pi / 6},        {3, pi / 5, m * 0.5f, m * pi / 8},
-            {4, pi / 24, 0.05f, m * pi / 16},       {5, pi / 24, m * 0.05f, m * pi / 8},
-            {6, pi / 20, m * 0.01f, m * pi / 8},    {7, pi / 16, m * 0.01f, m * pi / 8},
+            {0, pi / 16, 0.01f, m * pi / 6},     {3, pi / 5, m * 0.5f, m * pi / 8},
+            {4, pi / 24, 0.05f, m * pi / 16},    {5, pi / 24, m * 0.05f, m * pi / 8},
+            {6, pi / 20, m * 0.01f, m * pi / 8}, {7, pi / 16, m * 0.01f, m * pi / 8},
             {9, pi / 4, 0.05f, m * pi / 6},
         };
         for (const Row& r : rows) {
@@ -165,16 +165,16 @@ TEST(FishSpecies03Waves, ReverseRampsFallTowardTheTailAndTheToggleFlipsEvery17th
 
 // The parts in drawing order: strips and points per strip (variant 0).
 const PartShape kShapes[] = {
-    {"body", 18, 32},        {"lower jaw", 4, 10},     {"upper jaw", 4, 12},    {"dorsal", 2, 20},
-    {"dorsal lobe", 4, 10},  {"pectoral", 1, 14},      {"pectoral twin", 1, 14}, {"ventral", 1, 16},
-    {"ventral twin", 1, 16}, {"anal", 1, 16},          {"tail", 1, 30},         {"eye", 2, 10},
+    {"body", 18, 32},        {"lower jaw", 4, 10}, {"upper jaw", 4, 12},     {"dorsal", 2, 20},
+    {"dorsal lobe", 4, 10},  {"pectoral", 1, 14},  {"pectoral twin", 1, 14}, {"ventral", 1, 16},
+    {"ventral twin", 1, 16}, {"anal", 1, 16},      {"tail", 1, 30},          {"eye", 2, 10},
     {"eye twin", 2, 10},
 };
 // The body opens with empty quads; Draw sets the colour to white first.
 const SpeciesRow& kRow = RegisterSpeciesRow(
-    kFishSpecies03,
-    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
-     .setsWhite = true});
+    kFishSpecies03, {.shapes = kShapes,
+                     .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
+                     .setsWhite = true});
 
 class Species03Test : public FishSpeciesTest<CFishSpecies03> {
 protected:
@@ -189,8 +189,8 @@ TEST_F(Species03Test, VariantsScaleAndLeaveColumnsAndPartsOut)
         {0, 890},
         {1, 890},
         {5, 890},
-        {3, 890 - 6 - 6},            // ventral filaments: 5 columns
-        {4, 890 - 8 - 8 - 16},       // ventral filaments: 4 columns; no anal fin
+        {3, 890 - 6 - 6},       // ventral filaments: 5 columns
+        {4, 890 - 8 - 8 - 16},  // ventral filaments: 4 columns; no anal fin
     };
     for (const Case& c : cases) {
         recorder.primitives.clear();
@@ -249,6 +249,7 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
             f[Arrays::kPectoralWave][j] = f[Arrays::kVentralWave][j] = f[Arrays::kAnalWave][j] =
                 f[Arrays::kTailWave][j] = 0.001f * (j + 1);
     fish.m_fDrift = 0.004f;
+    // clang-format off
     struct Rule {
         const char* name;
         std::function<void()> draw;
@@ -301,6 +302,7 @@ TEST_F(Species03Test, PartsTurnAndWaveByTheirRules)
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
          [&](int) { return (f[Arrays::kBend][1] + f[Arrays::kBend][2]) / 2; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         if (std::string(rule.name) == "ventral twin")

@@ -17,19 +17,18 @@ TEST(FishSpecies03Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto column = [](int first) { return [first](int c) { return float(first + c); }; };
     auto fixed = [](float s) { return [s](int) { return s; }; };
-    ExpectPartsStayOnTheBody(
-        g_Fish03Body,
-        {
-            {"dorsal fin", At(g_Fish03Dorsal), 10, {0}, 10, column(0)},
-            {"dorsal lobe", At(g_Fish03Dorsal), 10, {kFish03DorsalFinRows}, 5, column(0)},
-            {"anal fin", At(g_Fish03Anal), 8, {0}, 8, column(7)},
-            {"pectoral fin", At(g_Fish03Pectoral), 7, {0}, 7, fixed(4)},
-            {"ventral filament", At(g_Fish03Ventral), 8, {0, 1}, 1, fixed(4)},
-            {"tail, drawn 0.01 back", At(g_Fish03Tail), 15, {0}, 15, fixed(15), 0.01f},
-            {"eye", At(g_Fish03Eye), 5, {0}, 5, fixed(1.5f)},
-            {"upper jaw", At(g_Fish03UpperJaw), 6, {0, 1, 2}, 6, fixed(0)},
-            {"lower jaw", At(g_Fish03LowerJaw), 6, {0, 1, 2}, 5, fixed(0)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish03Body,
+                             {
+                                 {"dorsal fin", At(g_Fish03Dorsal), 10, {0}, 10, column(0)},
+                                 {"dorsal lobe", At(g_Fish03Dorsal), 10, {kFish03DorsalFinRows}, 5, column(0)},
+                                 {"anal fin", At(g_Fish03Anal), 8, {0}, 8, column(7)},
+                                 {"pectoral fin", At(g_Fish03Pectoral), 7, {0}, 7, fixed(4)},
+                                 {"ventral filament", At(g_Fish03Ventral), 8, {0, 1}, 1, fixed(4)},
+                                 {"tail, drawn 0.01 back", At(g_Fish03Tail), 15, {0}, 15, fixed(15), 0.01f},
+                                 {"eye", At(g_Fish03Eye), 5, {0}, 5, fixed(1.5f)},
+                                 {"upper jaw", At(g_Fish03UpperJaw), 6, {0, 1, 2}, 6, fixed(0)},
+                                 {"lower jaw", At(g_Fish03LowerJaw), 6, {0, 1, 2}, 5, fixed(0)},
+                             });
 }
 
 TEST(FishSpecies03Mesh, BodyRowsRunFromTheRidgeToTheBellyAlongTheSegments)

@@ -31,12 +31,15 @@ using Steps = CFishSpecies04::Steps;
 
 // What SetBodyDims writes beside the body: the hit box's start values and
 // the outer box's first, the body axis's end points, the six sub-box values.
+// clang-format off
 const BoxStart kBoxStart = {0.5f, -0.5f, 0.220586f, -0.220586f, 0.296635f, -0.296635f, -0.296635f,
                             0.5f, -0.0002507f, 0.0262413f, -0.5f, 0.0f, -0.0152966f,
                             -0.0856485f, 0.220586f, 0.0774834f, -0.0856485f, -0.220586f, 0.0774834f};
+// clang-format on
 
 TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounterAndWanderTimer)
 {
+    // clang-format off
     ExpectStartValues<CFishSpecies04>({.speed = 0.1f,
                                        .segments = 18,
                                        .drift = true,
@@ -55,11 +58,10 @@ TEST(FishSpecies04Construction, StartsWithItsValuesAfterDrawingPitchToggleCounte
                                                  {StartDraw::kCounter, 15, 1},
                                                  {StartDraw::kWanderTimer, 200}},
                                        .boxStart = kBoxStart});
+    // clang-format on
     // The wave constants are the floats one step below each fraction of pi.
     CFishSpecies04 fish;
-    auto below = [](double fraction) {
-        return std::nextafter(static_cast<float>(fraction), 0.0f);
-    };
+    auto below = [](double fraction) { return std::nextafter(static_cast<float>(fraction), 0.0f); };
     EXPECT_EQ(fish.m_Wave[0].waveNumber, below(kPi / 16));
     EXPECT_EQ(fish.m_Wave[4].waveNumber, below(kPi / 24));
     EXPECT_EQ(fish.m_Wave[6].waveNumber, below(kPi / 20));
@@ -97,6 +99,7 @@ TEST(FishSpecies04Construction, WaveNumbersAndStepsAreTheStoredFloatsToTheBit)
 // wave, and the two sines of the anal fin and the tail.
 TEST(FishSpecies04Construction, AFrameRunsItsGeneratorsInItsOrder)
 {
+    // clang-format off
     const PlanStep order[] = {
         {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
         {WaveKind::ReverseRamp, Arrays::kReverseRamp, 4, false}, {WaveKind::Ramp, Arrays::kToggleRamp, 3, true},
@@ -104,6 +107,7 @@ TEST(FishSpecies04Construction, AFrameRunsItsGeneratorsInItsOrder)
         {WaveKind::Growing, Arrays::kPelvicWave, 8, false}, {WaveKind::Sine, Arrays::kAnalWave, 9, false},
         {WaveKind::Sine, Arrays::kTailWave, 27, false},
     };
+    // clang-format on
     ExpectPlanInOrder<CFishSpecies04>(order);
 }
 
@@ -114,7 +118,7 @@ TEST(FishSpecies04Swimming, DepthBandLeavesOutItsMiddleAndItsEnds)
         float z;
         bool in;
     } cases[] = {{-75, false}, {-74.9f, true}, {-75.1f, true}, {-60, false}, {-60.1f, true},
-                 {-90, false}, {-89.9f, true}, {-50, false},  {-100, false}};
+                 {-90, false}, {-89.9f, true}, {-50, false},   {-100, false}};
     for (const auto& c : cases) {
         fish.m_fPos[2] = c.z;
         EXPECT_EQ(fish.IsInDepthBand(), c.in) << c.z;
@@ -196,6 +200,7 @@ TEST_F(Species04Test, SineKindsWaveByTheirBlocksOnTheirCadence)
         std::function<double(int i, const FishWave& w)> value;  // from the phase of the call
     };
     auto sine = [](int i, const FishWave& w) { return w.amplitude * std::sin(i * double(w.waveNumber) + w.phase); };
+    // clang-format off
     const Gen gens[] = {
         {"body wave", [&](float* o, int n) { fish.ComputeBodyWave(o, n); }, 0, 18, 5,
          [](int i, const FishWave& w) {
@@ -212,6 +217,7 @@ TEST_F(Species04Test, SineKindsWaveByTheirBlocksOnTheirCadence)
         {"sine wave", [&](float* o, int n) { fish.ComputeSineWave(o, n); }, 8, 9, 5, sine},
         {"sine wave 2", [&](float* o, int n) { fish.ComputeSineWave2(o, n); }, 9, 27, 5, sine},
     };
+    // clang-format on
     for (const Gen& g : gens) {
         CFishSpecies04 fresh;
         fish = fresh;
@@ -343,7 +349,7 @@ TEST_F(Species04Test, TheToggleFlipsTheStrokeOnTheCallThatFindsItsCounterAt21)
 
 // The parts in drawing order: strips and points per strip.
 const PartShape kShapes[] = {
-    {"body", 16, 36},    {"lower jaw", 6, 8},     {"upper jaw", 10, 6}, {"dorsal", 1, 26},
+    {"body", 16, 36},    {"lower jaw", 6, 8},      {"upper jaw", 10, 6}, {"dorsal", 1, 26},
     {"pectoral", 1, 42}, {"pectoral twin", 1, 42}, {"pelvic", 1, 16},    {"pelvic twin", 1, 16},
     {"anal", 1, 18},     {"tail", 1, 54},          {"eye", 2, 18},       {"eye twin", 2, 18},
 };
@@ -526,12 +532,17 @@ std::vector<StripRule<CFishSpecies04>> Rules(const FishFrame& f, float drift, in
     const auto rule = [size](const char* name, void (CFishSpecies04::*draw)(const FishFrame&), Stored stored,
                              std::vector<std::array<int, 2>> strips, int columns, std::vector<bool> passes,
                              Offset offset, std::function<float(int c)> angle) {
-        return StripRule<CFishSpecies04>{.name = name, .draw = draw, .mesh = nullptr, .columns = columns,
-                                         .passes = std::move(passes), .stripsThenMirrors = false,
-                                         .moved = [size, offset](Vec q, int row, int c,
-                                                                 bool) { return MovedBy(q, offset(row, c), size); },
-                                         .angle = std::move(angle), .strips = std::move(strips),
-                                         .stored = std::move(stored)};
+        return StripRule<CFishSpecies04>{
+            .name = name,
+            .draw = draw,
+            .mesh = nullptr,
+            .columns = columns,
+            .passes = std::move(passes),
+            .stripsThenMirrors = false,
+            .moved = [size, offset](Vec q, int row, int c, bool) { return MovedBy(q, offset(row, c), size); },
+            .angle = std::move(angle),
+            .strips = std::move(strips),
+            .stored = std::move(stored)};
     };
     const auto at = [](const FishVertex* table, int columns) {
         return [table, columns](int r, int c) -> const FishVertex& { return table[r * columns + c]; };
@@ -549,6 +560,7 @@ std::vector<StripRule<CFishSpecies04>> Rules(const FishFrame& f, float drift, in
     const auto pectoral = [](int r, int c) -> const FishVertex& { return g_Fish04Pectoral[r][r == 0 ? c / 3 : c]; };
     const auto eye = [](int r, int c) -> const FishVertex& { return g_Fish04Eye[r][r == 0 ? c / 2 : c]; };
     const auto bend = [&f](int segment) { return [&f, segment](int) { return f[Arrays::kBend][segment]; }; };
+    // clang-format off
     return {
         rule("body", &CFishSpecies04::DrawBody, at(&g_Fish04Body[0][0], 18), chain8, 18, {false, true},
              [&f](int, int c) { return Vec{0, f[Arrays::kBodyWave][c], 0}; },
@@ -602,6 +614,7 @@ std::vector<StripRule<CFishSpecies04>> Rules(const FishFrame& f, float drift, in
         rule("eye twin", &CFishSpecies04::DrawPart9, eye, {{0, 1}, {1, 2}}, 9, {true},
              [drift](int, int) { return Vec{drift, 0, drift}; }, bend(3)),
     };
+    // clang-format on
 }
 
 TEST_F(Species04Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
@@ -613,8 +626,9 @@ TEST_F(Species04Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
             fish.m_nDrawVariant = mode;
             fish.m_nSize = size;
             fish.m_fDrift = -0.006f;
-            ExpectStripsFollowRules(recorder, fish, f, Rules(f, fish.m_fDrift, mode, float(size)),
-                                    [](const char*) { return false; }, float(size), 4e-5f);
+            ExpectStripsFollowRules(
+                recorder, fish, f, Rules(f, fish.m_fDrift, mode, float(size)), [](const char*) { return false; },
+                float(size), 4e-5f);
         }
     }
 }

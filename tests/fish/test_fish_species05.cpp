@@ -233,9 +233,9 @@ TEST(FishSpecies05Waves, TheStrokeFlipsOnEvery102ndToggleCallOverTheWholeClass)
 
 // The parts in drawing order: strips and points per strip.
 const PartShape kShapes[] = {
-    {"body", 16, 28},    {"lower head", 6, 8}, {"upper head", 10, 8},     {"dorsal", 1, 22},
-    {"pectoral", 1, 16}, {"pectoral twin", 1, 16}, {"pelvic", 1, 30}, {"pelvic twin", 1, 30},
-    {"anal", 1, 12},     {"tail", 1, 12},      {"eye", 2, 18},            {"eye twin", 2, 18},
+    {"body", 16, 28},    {"lower head", 6, 8},     {"upper head", 10, 8}, {"dorsal", 1, 22},
+    {"pectoral", 1, 16}, {"pectoral twin", 1, 16}, {"pelvic", 1, 30},     {"pelvic twin", 1, 30},
+    {"anal", 1, 12},     {"tail", 1, 12},          {"eye", 2, 18},        {"eye twin", 2, 18},
 };
 // The body opens with empty quads.
 const SpeciesRow& kRow = RegisterSpeciesRow(
@@ -326,8 +326,8 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
     // Each wave array its own values, so that a part reading another's shows.
     for (int j = 0; j < 11; ++j) {
         int k = 1;
-        for (int a : {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kRamp,
-                      Arrays::kToggleRamp})
+        for (int a :
+             {Arrays::kDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave, Arrays::kRamp, Arrays::kToggleRamp})
             f[a][j] = 0.001f * (j + 1) * k + 0.0003f * (k + 1) * (k + 1), ++k;
     }
     using Stored = std::function<const FishVertex&(int row, int c)>;
@@ -336,7 +336,7 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
         void (CFishSpecies05::*draw)(const FishFrame&);
         Stored stored;
         int strips, columns;
-        std::vector<bool> mirrored;            // per strip pass
+        std::vector<bool> mirrored;                                                    // per strip pass
         std::function<Vec(const FishVertex& p, int row, int c, bool mirrored)> moved;  // size 1, before turning
         std::function<float(int c)> angle;
     };
@@ -345,6 +345,7 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
                 w = (f[Arrays::kBend][11] + f[Arrays::kBend][12]) / 2;
     const float t = (f[Arrays::kBodyWave][2] + f[Arrays::kBodyWave][3]) / 2,
                 v = (f[Arrays::kBodyWave][11] + f[Arrays::kBodyWave][12]) / 2;
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies05::DrawBody, [](int r, int c) -> const FishVertex& { return g_Fish05Body[r][c]; }, 8,
          14, {false, true},
@@ -399,6 +400,7 @@ TEST_F(Species05Test, PartsTurnAndWaveByTheirRules)
              return f[Arrays::kBend][1];
          }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         crt::srand(1);  // the first value of seed 1 is no twitch

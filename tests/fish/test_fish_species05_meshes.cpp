@@ -25,6 +25,7 @@ TEST(FishSpecies05Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto column = [](float first) { return [first](int c) { return first + c; }; };
     auto fixed = [](float s) { return [s](int) { return s; }; };
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish05Body,
         {
@@ -38,6 +39,7 @@ TEST(FishSpecies05Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"upper head", At(g_Fish05UpperHead), 4, {0}, 4, fixed(0)},
             {"lower head", At(g_Fish05LowerHead), 4, {3}, 4, fixed(0)},
         });
+    // clang-format on
 }
 
 TEST(FishSpecies05Mesh, BodyColumnsStandWhereTheClassTurnsThem)

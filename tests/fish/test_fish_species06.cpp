@@ -185,8 +185,8 @@ TEST(FishSpecies06Waves, TheStrokeFlipsAgainOnThe17thTo26thCallByTheDrawnThresho
 // A part as one frame sends it: an empty GL_QUADS pair first (all but the
 // body), then its strips, each of `points` vertices.
 const PartShape kShapes[] = {
-    {"body", 8, 18},    {"upper jaw", 4, 10}, {"lower jaw", 4, 10}, {"dorsal", 1, 18}, {"pectoral", 2, 12},
-    {"pelvic", 2, 10},  {"anal", 1, 14},      {"tail", 1, 18},      {"eye", 4, 10},    {"gill cover", 2, 8},
+    {"body", 8, 18},   {"upper jaw", 4, 10}, {"lower jaw", 4, 10}, {"dorsal", 1, 18}, {"pectoral", 2, 12},
+    {"pelvic", 2, 10}, {"anal", 1, 14},      {"tail", 1, 18},      {"eye", 4, 10},    {"gill cover", 2, 8},
 };
 // Every part but the body opens with an empty quads pair.
 const SpeciesRow& kRow = RegisterSpeciesRow(
@@ -309,6 +309,7 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
     const std::vector<float> analAt = {4, 5, 5, 6, 6.5f, 7, 7};
     const std::vector<float> tailAt = {7, 7.5f, 8, 8, 8, 8, 8, 7.5f, 7};
     // The generators include the size: their offsets add to the scaled points.
+    // clang-format off
     const StripRule<CFishSpecies06> rules[] = {
         {"body", &CFishSpecies06::DrawBody, &g_Fish06Body[0][0], 9, {false, true}, false,
          [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
@@ -354,6 +355,7 @@ TEST_F(Species06Test, PartsTurnAndWaveByTheirRules)
         {"gill cover", &CFishSpecies06::DrawPart9, &g_Fish06Gill[0][0], 4, {false, true}, false,
          [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char* name) { return std::string(name) != "body"; });
 }
 
@@ -363,6 +365,7 @@ TEST_F(Species06Test, Variant3RaisesTheDorsalEdgeSpreadsThePectoralsAndStretches
 {
     const FishFrame zero;
     fish.m_nDrawVariant = 3;
+    // clang-format off
     struct Case {
         const char* name;
         void (CFishSpecies06::*draw)(const FishFrame&);
@@ -386,6 +389,7 @@ TEST_F(Species06Test, Variant3RaisesTheDorsalEdgeSpreadsThePectoralsAndStretches
         {"tail root", &CFishSpecies06::DrawPart7, 1, 2, 1, g_Fish06Tail[1][2],
          {g_Fish06Tail[1][2].x, g_Fish06Tail[1][2].y, g_Fish06Tail[1][2].z}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         recorder.primitives.clear();
         (fish.*c.draw)(zero);

@@ -239,6 +239,7 @@ TEST(FishSpecies07Waves, RampsFallToAZeroLastEntryAndStayInTheirEntries)
 // the sines of 7 and 13 values.
 TEST(FishSpecies07Waves, AFrameRunsItsGeneratorsInItsOrder)
 {
+    // clang-format off
     const PlanStep order[] = {
         {WaveKind::ReverseRamp, Arrays::kToggleRamp, 5, true}, {WaveKind::ReverseRamp, Arrays::kReverseRamp, 5, false},
         {WaveKind::Bend, Arrays::kBend, 12, false},            {WaveKind::BodyWave, Arrays::kBodyWave, 12, false},
@@ -246,6 +247,7 @@ TEST(FishSpecies07Waves, AFrameRunsItsGeneratorsInItsOrder)
         {WaveKind::Growing, Arrays::kPelvicWave, 8, false},    {WaveKind::Sine, Arrays::kAnalWave, 7, false},
         {WaveKind::Sine, Arrays::kTailWave, 13, false},
     };
+    // clang-format on
     ExpectPlanInOrder<CFishSpecies07>(order);
 }
 
@@ -272,12 +274,14 @@ TEST(FishSpecies07Waves, TheStrokeFlipsAgainOnThe17thTo26thCallByTheDrawnThresho
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips,
 // each of `points` vertices.
 // Strips x columns of the stored tables, mirrored strips counted.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 8, 24},           {"upper jaw", 6, 10},         {"lower jaw", 2, 10}, {"dorsal", 1, 16},
     {"pectoral", 2, 18},       {"pelvic", 2, 16},            {"anal", 1, 14},      {"tail", 1, 26},
     {"eye", 4, 10},            {"rostral barbel", 2, 8},     {"maxillary barbel", 2, 8},
     {"maxillary barbel tip", 2, 8},
 };
+// clang-format on
 // The vertices of one call of each part, as the rules count them.
 const int kVerticesPerCall[] = {192, 60, 20, 16, 36, 32, 14, 26, 40, 16, 16, 16};
 
@@ -294,9 +298,11 @@ void ExpectShapes(const VertexRecorder& recorder, const CFishModel& fish, const 
     ExpectPartsLaidOut(recorder, fish, kShapes, layout, what);
 }
 
+// clang-format off
 const std::vector<std::string> kAllParts = {"body",   "upper jaw", "lower jaw",      "dorsal",
                                             "pectoral", "pelvic",  "anal",           "tail",
                                             "eye",    "rostral barbel", "maxillary barbel", "maxillary barbel tip"};
+// clang-format on
 const std::vector<std::string> kSixParts = {"body", "upper jaw", "lower jaw", "pectoral", "tail", "eye"};
 
 using Species07Test = FishSpeciesTest<CFishSpecies07>;
@@ -340,13 +346,24 @@ TEST_F(Species07Test, OtherVariantsDrawNothingButTheFishStillSwims)
         recorder.primitives.clear();
         crt::srand(3);
         drawn.Draw(0);
-        const int drawnDraws = RandDraws([&] { CFishSpecies07 again = fish; again.Draw(0); }, 3);
+        const int drawnDraws = RandDraws(
+            [&] {
+                CFishSpecies07 again = fish;
+                again.Draw(0);
+            },
+            3);
         EXPECT_FALSE(recorder.primitives.empty());
         recorder.primitives.clear();
         crt::srand(3);
         silent.Draw(variant);
         EXPECT_TRUE(recorder.primitives.empty()) << "variant " << variant;
-        EXPECT_EQ(RandDraws([&] { CFishSpecies07 again = fish; again.Draw(variant); }, 3), drawnDraws)
+        EXPECT_EQ(RandDraws(
+                      [&] {
+                          CFishSpecies07 again = fish;
+                          again.Draw(variant);
+                      },
+                      3),
+                  drawnDraws)
             << "variant " << variant;
         EXPECT_EQ(silent.m_nDrawVariant, variant);
         for (int k = 0; k < 3; ++k) {
@@ -488,6 +505,7 @@ TEST_F(Species07Test, PartsTurnAndWaveByTheirRules)
     auto dorsal = [&](int array, int c) { return c < 2 ? f[array][5] : c < 5 ? f[array][6] : mean(array, 6, 7); };
     auto anal = [&](int array, int c) { return c < 3 ? f[array][8] : c < 5 ? mean(array, 7, 8) : f[array][7]; };
     const float lift = f[Arrays::kReverseRamp][0];
+    // clang-format off
     const StripRule<CFishSpecies07> rules[] = {
         {"body", &CFishSpecies07::DrawBody, &g_Fish07Body[0][0], 12, {false, true}, false,
          [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; },
@@ -537,6 +555,7 @@ TEST_F(Species07Test, PartsTurnAndWaveByTheirRules)
              return f[Arrays::kBend][0];
          }},
     };
+    // clang-format on
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
 }
 
@@ -584,13 +603,15 @@ TEST(FishSpecies07Construction, WaveNumbersAndPhaseStepsAreTheGivenFloatsToTheBi
         int block;
         float waveNumber, step;
     };
+    // clang-format off
     const Block atBirth[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.15707962f, 0.39269906f},
                              {4, 0.62831849f, 0.39269906f}, {5, 0.13089968f, 0.39269906f},
                              {6, 0.15707962f, 0.39269906f}, {8, 1.5707963f, 0.52359873f},
                              {9, 0.52359873f, 0.52359873f}, {10, 0.78539813f, 0.13089968f},
                              {11, 0.78539813f, 0.13089968f}};
-    const Block bySwimStyle[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.62831849f, 0.39269906f},
-                                 {5, 0.13089968f, 0.39269906f}};
+    // clang-format on
+    const Block bySwimStyle[] = {
+        {0, 0.26179937f, 0.78539813f}, {3, 0.62831849f, 0.39269906f}, {5, 0.13089968f, 0.39269906f}};
     CFishSpecies07 fish;
     auto expect = [&](std::span<const Block> blocks, const char* when) {
         for (const Block& b : blocks) {
@@ -614,7 +635,14 @@ TEST_F(Species07Test, TheToggleDrawsTheFramesFirstRandomNumberBeforeTheBend)
         if (first == second)
             continue;
         CFishSpecies07 f = fish;
-        ASSERT_EQ(RandDraws([&] { CFishSpecies07 g = fish; g.Draw(0); }, seed), 2) << "the toggle and the bend";
+        ASSERT_EQ(RandDraws(
+                      [&] {
+                          CFishSpecies07 g = fish;
+                          g.Draw(0);
+                      },
+                      seed),
+                  2)
+            << "the toggle and the bend";
         f.m_Wave[1].counter = std::max(first, second);
         const unsigned char stroke = f.m_bStroke;
         crt::srand(seed);

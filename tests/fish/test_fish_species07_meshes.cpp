@@ -23,6 +23,7 @@ TEST(FishSpecies07Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     // The fins behind the middle take, column by column, the bend of one
     // segment or the mean of two (a half segment).
     auto listed = [](std::vector<float> segments) { return [segments](int c) { return segments[c]; }; };
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish07Body,
         {
@@ -37,6 +38,7 @@ TEST(FishSpecies07Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"maxillary barbel", At(g_Fish07MaxillaryBarbel), 4, {0}, 1, fixed(0)},
             {"long maxillary barbel", At(g_Fish07MaxillaryBarbelTip), 4, {0}, 1, fixed(0)},
         });
+    // clang-format on
 }
 
 // Where the extents keep a part behind the segment whose bend turns it, the

@@ -58,10 +58,12 @@ TEST(FishSpecies08Construction, WaveNumbersAndStepsAreTheGivenFloatsToTheBit)
         int block;
         float waveNumber, step;
     };
+    // clang-format off
     const Row birth[] = {{0, 0.26179937f, 0.78539813f}, {3, 0.52359873f, 0.39269906f},
                          {4, 0.62831849f, 0.39269906f}, {5, 0.031415924f, 0.39269906f},
                          {6, 0.19634953f, 0.52359873f}, {7, 0.15707962f, 0.39269906f},
                          {9, 1.5707963f, 0.52359873f},  {10, 1.5707963f, 0.13089968f}};
+    // clang-format on
     const CFishSpecies08 born;
     for (const Row& r : birth) {
         EXPECT_EQ(born.m_Wave[r.block].waveNumber, r.waveNumber) << "block " << r.block;
@@ -296,11 +298,13 @@ TEST(FishSpecies08Waves, AFrameRunsItsGeneratorsInTheirOrder)
 
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips,
 // each of `points` vertices.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 8, 28},      {"upper jaw", 6, 14}, {"lower jaw", 2, 14}, {"spiny dorsal", 1, 30},
     {"soft dorsal", 1, 18}, {"pectoral", 2, 18},  {"pelvic", 2, 20},    {"anal", 1, 20},
     {"tail", 1, 38},      {"eye", 4, 14},
 };
+// clang-format on
 const SpeciesRow& kRow = RegisterSpeciesRow(
     kFishSpecies08, {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char*) { return true; }}});
 
@@ -394,9 +398,11 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
 {
     FishFrame f;
     // Each array its own values, so that a part reading another's fails.
+    // clang-format off
     const int fins[] = {Arrays::kReverseRamp,  Arrays::kToggleRamp, Arrays::kSpinyDorsalWave,
                         Arrays::kSoftDorsalWave, Arrays::kPectoralWave, Arrays::kPelvicWave,
                         Arrays::kAnalWave,     Arrays::kTailWave};
+    // clang-format on
     for (int j = 0; j < 20; ++j) {
         f[Arrays::kBend][j] = 7.0f * j + 3;
         f[Arrays::kBodyWave][j] = 0.003f * j * j;
@@ -413,6 +419,7 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
     const std::vector<float> anal = {6.5f, 7, 7, 7.5f, 8, 8, 8, 8.5f, 9, 9};
     std::vector<float> tail(19, 12.5f);
     tail.front() = tail.back() = 12;
+    // clang-format off
     const StripRule<CFishSpecies08> rules[] = {
         {"body", &CFishSpecies08::DrawBody, &g_Fish08Body[0][0], 14, {false, true}, false,
          [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + f[Arrays::kBodyWave][c], q[2]}; }, [&](int c) {
@@ -465,6 +472,7 @@ TEST_F(Species08Test, PartsTurnAndWaveByTheirRules)
         {"eye", &CFishSpecies08::DrawPart9, &g_Fish08Eye[0][0], 7, {false, true}, true,
          [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; });
 }
 

@@ -22,6 +22,7 @@ TEST(FishSpecies08Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     auto listed = [](std::vector<float> segments) { return [segments](int c) { return segments[c]; }; };
     // The fins on the body keep their root in row 1; the pectoral meets the
     // body with its first column only.
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish08Body,
         {
@@ -34,6 +35,7 @@ TEST(FishSpecies08Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"upper jaw", At(g_Fish08UpperJaw), 7, {0, 1, 2, 3}, 7, fixed(0)},
             {"lower jaw", At(g_Fish08LowerJaw), 7, {0, 1}, 7, fixed(0)},
         });
+    // clang-format on
 }
 
 // The eye turns with bend 0 but its place lies behind body column 0, over
@@ -62,8 +64,8 @@ TEST(FishSpecies08Mesh, TheEyeStandsAsCloseToColumn0AsItsPlaceAllows)
 // belly's midline.
 TEST(FishSpecies08Mesh, AnalFinRootsOnTheBellyWhereItsColumnsSway)
 {
-    ExpectPartsStayOnTheBody(g_Fish08Body, {{"anal fin's front root", &g_Fish08Anal[1][0], 10, {0}, 1,
-                                             [](int) { return 10.0f; }}});
+    ExpectPartsStayOnTheBody(g_Fish08Body,
+                             {{"anal fin's front root", &g_Fish08Anal[1][0], 10, {0}, 1, [](int) { return 10.0f; }}});
     const float sway[10] = {6.5f, 7, 7, 7.5f, 8, 8, 8, 8.5f, 9, 9};
     for (int c = 0; c < 10; ++c) {
         const FishVertex& p = g_Fish08Anal[1][c];

@@ -59,7 +59,7 @@ TEST(FishSpecies09Swimming, TurnIsTheTemplatesPitchTurn)
         bool up;
         int mode;
         float expected;
-    } cases[] = {{10, 5, true, 7, 15}, {10, 5, false, 7, 5}, {88, 5, true, 7, 88}, {30, 0, false, 3, -30},
+    } cases[] = {{10, 5, true, 7, 15},    {10, 5, false, 7, 5},       {88, 5, true, 7, 88}, {30, 0, false, 3, -30},
                  {44.5f, 0, true, 5, 45}, {-44.5f, 0, false, 5, -45}, {20, 0, true, 9, 20}};
     for (const auto& c : cases) {
         CFishSpecies09 fish;
@@ -83,7 +83,8 @@ TEST(FishSpecies09Swimming, SwimStyleDrawsOnceAndSetsTheBodyTheSineAndTheThirdSi
         const struct {
             int block;
             double waveNumber, amplitude, step;
-        } rows[] = {{0, kPi / 12, 0.1 * f, f * kPi / 4}, {3, kPi / 5, 0.015 * f, f * kPi / 8},
+        } rows[] = {{0, kPi / 12, 0.1 * f, f * kPi / 4},
+                    {3, kPi / 5, 0.015 * f, f * kPi / 8},
                     {5, kPi / 24, 0.02 * f, f * kPi / 8}};
         for (const auto& r : rows) {
             const FishWave& w = fish.m_Wave[r.block];
@@ -265,8 +266,8 @@ TEST(FishSpecies09Waves, TheToggleFlipsTheStrokeAfterARandomSixteenToTwentyFiveC
 
 // The parts in drawing order: strips (mirror passes included) and points per strip.
 const PartShape kShapes[] = {
-    {"body", 8, 24},      {"upper jaw", 6, 12}, {"lower jaw", 2, 12}, {"dorsal", 1, 16}, {"keel", 1, 10},
-    {"pectoral", 2, 12},  {"pelvic", 2, 18},    {"anal", 1, 18},      {"tail", 1, 28},   {"eye", 4, 10},
+    {"body", 8, 24},     {"upper jaw", 6, 12}, {"lower jaw", 2, 12}, {"dorsal", 1, 16}, {"keel", 1, 10},
+    {"pectoral", 2, 12}, {"pelvic", 2, 18},    {"anal", 1, 18},      {"tail", 1, 28},   {"eye", 4, 10},
 };
 // Every part opens with an empty quads pair.
 const SpeciesRow& kRow = RegisterSpeciesRow(
@@ -347,6 +348,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
     };
     auto at = [](float x, float y, float z) { return Vec{5 * x, 5 * y, 5 * z}; };
     auto y = [](const FishVertex& p, bool m) { return m ? -p.y : p.y; };
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies09::DrawBody, [](int r, int c) -> const FishVertex& { return g_Fish09Body[r][c]; }, 4,
          12, true, true,
@@ -423,6 +425,7 @@ TEST_F(Species09Test, PartsTurnAndWaveByTheirRules)
          false, true, [&](const FishVertex& p, bool, int, bool m) { return at(p.x, y(p, m), p.z); },
          [&](int) { return bend(0); }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);

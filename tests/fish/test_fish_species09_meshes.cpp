@@ -39,6 +39,7 @@ TEST(FishSpecies09Mesh, TheBacklineIsTheGamesOwn)
 // y for the stored half).
 TEST(FishSpecies09Mesh, EveryTableFillsItsBox)
 {
+    // clang-format off
     const struct {
         const char* part;
         float lo[5], hi[5];  // x, y, z, s, t
@@ -54,6 +55,7 @@ TEST(FishSpecies09Mesh, EveryTableFillsItsBox)
         {"tail", {0.3027f, -0.0030f, -0.2221f, 0.7974f, 1.6137f}, {0.4999f, -0.0003f, 0.1593f, 0.9941f, 1.9941f}},
         {"eye", {-0.4504f, -0.0609f, -0.0564f, 0.0059f, 1.6113f}, {-0.4198f, -0.0422f, -0.0249f, 0.1280f, 1.7334f}},
     };
+    // clang-format on
     ASSERT_EQ(kFishSpecies09.parts.size(), std::size(boxes));
     for (size_t i = 0; i < std::size(boxes); ++i) {
         const GridPart& part = kFishSpecies09.parts[i];
@@ -69,8 +71,10 @@ TEST(FishSpecies09Mesh, EveryTableFillsItsBox)
                 }
             }
         for (int k = 0; k < 5; ++k) {
-            EXPECT_NEAR(lo[k], boxes[i].lo[k], 1e-4) << part.name << " least of " << "xyzst"[k];
-            EXPECT_NEAR(hi[k], boxes[i].hi[k], 1e-4) << part.name << " most of " << "xyzst"[k];
+            EXPECT_NEAR(lo[k], boxes[i].lo[k], 1e-4) << part.name << " least of "
+                                                     << "xyzst"[k];
+            EXPECT_NEAR(hi[k], boxes[i].hi[k], 1e-4) << part.name << " most of "
+                                                     << "xyzst"[k];
         }
     }
 }
@@ -127,7 +131,9 @@ TEST(FishSpecies09Mesh, NoFinReachesIntoTheStonesRectangle)
             for (int c = 0; c + 1 < part.mesh.columns; ++c) {
                 const FishVertex* q[4] = {&part.mesh.At(r, c), &part.mesh.At(r, c + 1), &part.mesh.At(r + 1, c),
                                           &part.mesh.At(r + 1, c + 1)};
-                auto all = [&](auto test) { return std::all_of(q, q + 4, [&](const FishVertex* p) { return test(*p); }); };
+                auto all = [&](auto test) {
+                    return std::all_of(q, q + 4, [&](const FishVertex* p) { return test(*p); });
+                };
                 const bool apart = all([&](const FishVertex& p) { return p.s < s0; }) ||
                                    all([&](const FishVertex& p) { return p.s > s1; }) ||
                                    all([&](const FishVertex& p) { return p.t < t0; }) ||
@@ -144,6 +150,7 @@ TEST(FishSpecies09Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     auto dorsal = [](int c) { return c == 0 ? 5.0f : c <= 2 ? 5.5f : c == 3 ? 6.0f : c <= 5 ? 6.5f : 7.0f; };
     auto keel = [](int c) { return c <= 2 ? 8.0f : c == 3 ? 8.5f : 9.0f; };
     auto anal = [](int c) { return c <= 1 ? 7.0f : c <= 4 ? 7.5f : 8.0f; };
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish09Body,
         {
@@ -158,6 +165,7 @@ TEST(FishSpecies09Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"upper jaw", At(g_Fish09UpperJaw) + 5, 6, {0}, 1, fixed(0)},
             {"lower jaw", At(g_Fish09LowerJaw) + 5, 6, {1}, 1, fixed(0)},
         });
+    // clang-format on
 }
 
 }  // namespace

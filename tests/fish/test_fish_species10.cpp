@@ -210,10 +210,10 @@ TEST(FishSpecies10Waves, TheToggleFlipsTheStrokeOnCall52MinusItsCounterThenEvery
 TEST(FishSpecies10Waves, AFrameRunsItsGeneratorsInItsOrder)
 {
     const PlanStep order[] = {
-        {WaveKind::Ramp, Arrays::kRamp, 5, false},          {WaveKind::Ramp, Arrays::kToggleRamp, 5, true},
-        {WaveKind::Bend, Arrays::kBend, 18, false},         {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
-        {WaveKind::Sine, Arrays::kDorsalWave, 14, false},   {WaveKind::Sine, Arrays::kPectoralWave, 16, false},
-        {WaveKind::Sine, Arrays::kPelvicWave, 13, false},   {WaveKind::Sine, Arrays::kTailWave, 23, false},
+        {WaveKind::Ramp, Arrays::kRamp, 5, false},        {WaveKind::Ramp, Arrays::kToggleRamp, 5, true},
+        {WaveKind::Bend, Arrays::kBend, 18, false},       {WaveKind::BodyWave, Arrays::kBodyWave, 18, false},
+        {WaveKind::Sine, Arrays::kDorsalWave, 14, false}, {WaveKind::Sine, Arrays::kPectoralWave, 16, false},
+        {WaveKind::Sine, Arrays::kPelvicWave, 13, false}, {WaveKind::Sine, Arrays::kTailWave, 23, false},
     };
     ExpectPlanInOrder<CFishSpecies10>(order);
 }
@@ -223,8 +223,8 @@ TEST(FishSpecies10Waves, AFrameRunsItsGeneratorsInItsOrder)
 // A part as one frame sends it: an empty GL_QUADS pair, then its strips of
 // `points` vertices each.
 const PartShape kShapes[] = {
-    {"body", 10, 36},    {"upper jaw", 6, 10}, {"lower jaw", 4, 10},  {"dorsal", 1, 28},     {"pectoral", 2, 32},
-    {"pelvic", 2, 26},   {"gonopodium", 1, 18}, {"tail", 1, 46},      {"eye", 4, 14},        {"mouth corner", 2, 6},
+    {"body", 10, 36},  {"upper jaw", 6, 10},  {"lower jaw", 4, 10}, {"dorsal", 1, 28}, {"pectoral", 2, 32},
+    {"pelvic", 2, 26}, {"gonopodium", 1, 18}, {"tail", 1, 46},      {"eye", 4, 14},    {"mouth corner", 2, 6},
 };
 // Every part opens with an empty quads pair; a fish not alive sends every
 // strip empty.
@@ -281,13 +281,14 @@ TEST_F(Species10Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBodyWave][j] = 0.002f * j * j;
     }
     // Each part wave its own values, so that a fin fed another's array moves wrong.
-    const std::pair<int, float> own[] = {{Arrays::kRamp, 0.0010f},        {Arrays::kToggleRamp, -0.0013f},
-                                         {Arrays::kPelvicWave, 0.0017f},  {Arrays::kDorsalWave, -0.0019f},
+    const std::pair<int, float> own[] = {{Arrays::kRamp, 0.0010f},         {Arrays::kToggleRamp, -0.0013f},
+                                         {Arrays::kPelvicWave, 0.0017f},   {Arrays::kDorsalWave, -0.0019f},
                                          {Arrays::kPectoralWave, 0.0023f}, {Arrays::kTailWave, -0.0029f}};
     for (const auto& [array, step] : own)
         for (int j = 0; j < 23; ++j)
             f[array][j] = step * (j + 1) + 0.1f * step * (j % 3);
     fish.m_nSize = 6;
+    // clang-format off
     const StripRule<CFishSpecies10> rules[] = {
         {"body", &CFishSpecies10::DrawBody, &g_Fish10Body[0][0], 18, {false, true}, true,
          [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + 6 * f[Arrays::kBodyWave][c], q[2]}; },
@@ -334,7 +335,9 @@ TEST_F(Species10Test, PartsTurnAndWaveByTheirRules)
         {"mouth corner", &CFishSpecies10::DrawPart9, &g_Fish10MouthCorner[0][0], 3, {false, true}, true,
          [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }, 2},
     };
-    ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return true; }, 6, 4e-5f);
+    // clang-format on
+    ExpectStripsFollowRules(
+        recorder, fish, f, rules, [](const char*) { return true; }, 6, 4e-5f);
 }
 
 // With every wave and bend 0 each part is its stored shape times the size;

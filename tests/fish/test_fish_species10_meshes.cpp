@@ -88,6 +88,7 @@ constexpr int Count(const FishVertex (&)[R][C])
 
 TEST(FishSpecies10Mesh, EveryTableLiesInsideItsBox)
 {
+    // clang-format off
     const Box boxes[] = {
         {"body", At(g_Fish10Body), Count(g_Fish10Body), {-0.464683f, -0.0863688f, -0.128643f, 0.047137f, 1.09668f},
          {0.345231f, 0, 0.13026f, 0.993748f, 1.31309f}},
@@ -116,6 +117,7 @@ TEST(FishSpecies10Mesh, EveryTableLiesInsideItsBox)
          {-0.464012f, -0.0601095f, -0.0897235f, 0.340693f, 1.02344f},
          {-0.446273f, -0.0350836f, -0.0643563f, 0.383941f, 1.04375f}},
     };
+    // clang-format on
     for (const Box& b : boxes)
         for (int i = 0; i < b.count; ++i) {
             const FishVertex& p = b.points[i];

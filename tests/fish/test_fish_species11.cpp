@@ -21,9 +21,9 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips per part and vertices per strip.
 const PartShape kShapes[] = {
-    {"body", 10, 34},      {"upper jaw", 4, 12}, {"lower jaw", 6, 12}, {"dorsal", 1, 18},
-    {"pectoral", 2, 24},   {"pelvic", 2, 26},    {"adipose", 1, 38},   {"tail", 1, 50},
-    {"eye", 4, 12},        {"barbel", 2, 8},     {"chin barbel", 2, 8},
+    {"body", 10, 34},    {"upper jaw", 4, 12}, {"lower jaw", 6, 12},  {"dorsal", 1, 18},
+    {"pectoral", 2, 24}, {"pelvic", 2, 26},    {"adipose", 1, 38},    {"tail", 1, 50},
+    {"eye", 4, 12},      {"barbel", 2, 8},     {"chin barbel", 2, 8},
 };
 // No empty quads; a fish not alive sends nothing at all.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies11, {.shapes = kShapes, .notAlive = AliveRule::Nothing});
@@ -273,6 +273,7 @@ TEST_F(Species11Test, PartsTurnAndWaveByTheirRulesInBothPasses)
         std::array<float, 3> (*offset)(const FishFrame& f, int row, int c, bool mirrored);
         float (*angle)(const FishFrame& f, int c);
     };
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies11::DrawBody, &g_Fish11Body[0][0], 6, 17, true,
          [](const FishFrame& f, int, int c, bool) { return std::array<float, 3>{0, f[Arrays::kBodyWave][c], 0}; },
@@ -324,6 +325,7 @@ TEST_F(Species11Test, PartsTurnAndWaveByTheirRulesInBothPasses)
          [](const FishFrame&, int, int, bool) { return std::array<float, 3>{0, 0, 0}; },
          [](const FishFrame& f, int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);
@@ -409,8 +411,8 @@ TEST_F(Species11Test, ItShuttlesBetweenTheXWallsLevelAndUntilted)
 
 TEST_F(Species11Test, ItZigzagsAtItsBirthPitchBetweenTopAndBottom)
 {
-    ExpectZigzagsBetweenTopAndBottom(fish, [&] { Frame(); },
-                                     [&](float, float, int) { EXPECT_EQ(fish.m_fShownPitch, 0.0f); });
+    ExpectZigzagsBetweenTopAndBottom(
+        fish, [&] { Frame(); }, [&](float, float, int) { EXPECT_EQ(fish.m_fShownPitch, 0.0f); });
 }
 
 }  // namespace

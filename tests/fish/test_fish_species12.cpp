@@ -140,8 +140,8 @@ TEST(FishSpecies12Swimming, TheDepthBandIsOpenAtItsEndsAndMissesMinus75)
     const struct {
         float z;
         bool in;
-    } cases[] = {{-75, false}, {-90, false}, {-60, false}, {-89.9f, true}, {-60.1f, true}, {-74.9f, true},
-                 {-50, false}};
+    } cases[] = {{-75, false},   {-90, false},   {-60, false}, {-89.9f, true},
+                 {-60.1f, true}, {-74.9f, true}, {-50, false}};
     for (const auto& c : cases) {
         fish.m_fPos[2] = c.z;
         EXPECT_EQ(fish.IsInDepthBand(), c.in) << c.z;
@@ -168,6 +168,7 @@ TEST(FishSpecies12Swimming, ANewFishTiltsOneDegreeAFrameThenHolds)
 // bottom leave the slowest speed; near a z wall the speed grows.
 TEST(FishSpecies12Swimming, WallsOfTheSwimBox)
 {
+    // clang-format off
     struct Case {
         const char* name;
         float x, y, z;
@@ -182,6 +183,7 @@ TEST(FishSpecies12Swimming, WallsOfTheSwimBox)
         {"x min", -51, 0, -100, 0, 1, -48, 0, -100, 0.04f},
         {"x max", 51, 0, -100, 180, 2, 48, 0, -100, 0.04f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CFishSpecies12 fish;
         fish.SetSwimBox(-50, 50, 3, -22, -75, -80);
@@ -368,12 +370,11 @@ TEST(FishSpecies12Waves, AFrameRunsItsGeneratorsInItsOrder)
 
 // The parts of one frame: strips of `points` vertices each, no empty quads.
 const PartShape kShapes[] = {
-    {"body", 10, 36},   {"upper jaw", 6, 12}, {"lower jaw", 4, 12}, {"dorsal", 1, 20}, {"pectoral", 2, 40},
-    {"pelvic", 2, 34},  {"anal", 1, 90},      {"tail", 1, 62},      {"eye", 4, 18},
+    {"body", 10, 36},  {"upper jaw", 6, 12}, {"lower jaw", 4, 12}, {"dorsal", 1, 20}, {"pectoral", 2, 40},
+    {"pelvic", 2, 34}, {"anal", 1, 90},      {"tail", 1, 62},      {"eye", 4, 18},
 };
 // No empty quads; a fish not alive sends every strip empty.
-const SpeciesRow& kRow = RegisterSpeciesRow(
-    kFishSpecies12, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies12, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species12Test = FishSpeciesTest<CFishSpecies12>;
 
@@ -459,6 +460,7 @@ TEST_F(Species12Test, PartsTurnAndWaveByTheirRules)
         fish.m_nDrawVariant = variant;
         // Variant 1 pushes odd columns by the size times a constant.
         const auto zig = [&](int c, float by) { return variant == 1 && c % 2 == 1 ? s * by : 0.0f; };
+        // clang-format off
         const StripRule<CFishSpecies12> rules[] = {
             {"body", &CFishSpecies12::DrawBody, &g_Fish12Body[0][0], 18, {false, true}, true,
              [&](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[Arrays::kBodyWave][c], q[2]}; },
@@ -507,8 +509,10 @@ TEST_F(Species12Test, PartsTurnAndWaveByTheirRules)
             {"eye", &CFishSpecies12::DrawPart8, &g_Fish12Eye[0][0], 9, {false, true}, true,
              [&](Vec q, int, int, bool) { return q; }, [&](int) { return f[Arrays::kBend][0]; }, 3},
         };
+        // clang-format on
         SCOPED_TRACE("variant " + std::to_string(variant));
-        ExpectStripsFollowRules(recorder, fish, f, rules, [](const char*) { return false; }, s, 4e-5f);
+        ExpectStripsFollowRules(
+            recorder, fish, f, rules, [](const char*) { return false; }, s, 4e-5f);
     }
 }
 

@@ -132,15 +132,21 @@ std::vector<StripRule<CFishSpecies13>> Rules(const FishFrame& f, float size)
     const auto rule = [&f, size](const char* name, void (CFishSpecies13::*draw)(const FishFrame&),
                                  const FishVertex* mesh, int rows, int columns, bool mirrored,
                                  std::function<float(int c)> angle, Offset offset) {
-        return StripRule<CFishSpecies13>{
-            name, draw, mesh, columns, mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false}, true,
-            [&f, size, offset](Vec q, int row, int c, bool mirror) {
-                return MovedBy(q, offset(f, c, row == 1, mirror), size);
-            },
-            std::move(angle), rows};
+        return StripRule<CFishSpecies13>{name,
+                                         draw,
+                                         mesh,
+                                         columns,
+                                         mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false},
+                                         true,
+                                         [&f, size, offset](Vec q, int row, int c, bool mirror) {
+                                             return MovedBy(q, offset(f, c, row == 1, mirror), size);
+                                         },
+                                         std::move(angle),
+                                         rows};
     };
     const auto once = [&f](int segment) { return [&f, segment](int) { return f[Arrays::kBend][segment]; }; };
     const Offset none = [](const FishFrame&, int, bool, bool) { return Vec{0, 0, 0}; };
+    // clang-format off
     return {
         // Each column turns with its segment and sways by it, in both halves.
         rule("body", &CFishSpecies13::DrawBody, &g_Fish13Body[0][0], 6, 20, true,
@@ -182,6 +188,7 @@ std::vector<StripRule<CFishSpecies13>> Rules(const FishFrame& f, float size)
              }),
         rule("eyes", &CFishSpecies13::DrawPart9, &g_Fish13Eye[0][0], 3, 7, true, once(0), none),
     };
+    // clang-format on
 }
 
 TEST_F(Species13Test, EachPartTurnsAndMovesByItsRule)
@@ -190,8 +197,8 @@ TEST_F(Species13Test, EachPartTurnsAndMovesByItsRule)
     for (int size : {5, 4, 8}) {
         SCOPED_TRACE(size);
         fish.m_nSize = size;
-        ExpectStripsFollowRules(recorder, fish, f, Rules(f, float(size)), [](const char*) { return false; },
-                                float(size), 3e-5f);
+        ExpectStripsFollowRules(
+            recorder, fish, f, Rules(f, float(size)), [](const char*) { return false; }, float(size), 3e-5f);
     }
 }
 
@@ -223,8 +230,7 @@ TEST_F(Species13Test, ModeTwoPullsOnlyTheTailsEdgeTowardItsFork)
             // (column 15, 16 steps), and back out to the lower tip.
             const int c = int(i / 2), steps = c <= 14 ? c : 31 - c;
             const Vec pull = TurnedAboutZ({-0.004f * steps * fish.m_nSize, 0, 0}, angle);
-            ExpectNearPoint(b, {a[0] + pull[0], a[1] + pull[1], a[2] + pull[2]}, "column " + std::to_string(c),
-                            2e-5f);
+            ExpectNearPoint(b, {a[0] + pull[0], a[1] + pull[1], a[2] + pull[2]}, "column " + std::to_string(c), 2e-5f);
             most = std::max(most, std::hypot(b[0] - a[0], b[1] - a[1]));
         }
     EXPECT_NEAR(most, 16 * 0.004f * fish.m_nSize, 1e-5);

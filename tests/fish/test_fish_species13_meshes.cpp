@@ -17,18 +17,17 @@ using namespace fish_mesh_checks;
 TEST(FishSpecies13Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
-    ExpectPartsStayOnTheBody(
-        g_Fish13Body,
-        {
-            {"upper jaw", At(g_Fish13UpperJaw), 7, {0, 1, 2, 3}, 7, fixed(0)},
-            {"lower jaw", At(g_Fish13LowerJaw), 7, {0, 1, 2}, 7, fixed(0)},
-            {"dorsal fin", At(g_Fish13Dorsal), 4, {0}, 4, [](int c) { return 8.0f + c; }},
-            {"keel", At(g_Fish13Keel), 10, {0}, 10, fixed(15)},
-            {"pectoral fin", At(g_Fish13Pectoral), 23, {0}, 23, fixed(4)},
-            {"anal fin", At(g_Fish13Anal), 12, {0}, 12, [](int c) { return 10.0f + c / 2; }},
-            {"tail", At(g_Fish13Tail), 31, {1}, 31, fixed(18)},
-            {"eye", At(g_Fish13Eye), 7, {2}, 7, fixed(0)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish13Body,
+                             {
+                                 {"upper jaw", At(g_Fish13UpperJaw), 7, {0, 1, 2, 3}, 7, fixed(0)},
+                                 {"lower jaw", At(g_Fish13LowerJaw), 7, {0, 1, 2}, 7, fixed(0)},
+                                 {"dorsal fin", At(g_Fish13Dorsal), 4, {0}, 4, [](int c) { return 8.0f + c; }},
+                                 {"keel", At(g_Fish13Keel), 10, {0}, 10, fixed(15)},
+                                 {"pectoral fin", At(g_Fish13Pectoral), 23, {0}, 23, fixed(4)},
+                                 {"anal fin", At(g_Fish13Anal), 12, {0}, 12, [](int c) { return 10.0f + c / 2; }},
+                                 {"tail", At(g_Fish13Tail), 31, {1}, 31, fixed(18)},
+                                 {"eye", At(g_Fish13Eye), 7, {2}, 7, fixed(0)},
+                             });
 }
 
 // The pelvic fins turn with segment 4, the pectorals' segment, yet stand

@@ -82,8 +82,8 @@ TEST(FishSpecies14Construction, TheSwimStyleWritesItsValuesToTheBitAtEitherFacto
         int block;
         float waveNumber, amplitude, step;
     };
-    const Row rows[] = {{0, 0.26179937f, 0.1f, 0.7853981f}, {3, 0.6283185f, 0.015f, 0.39269906f},
-                        {5, 0.19634953f, 0.01f, 0.52359873f}};
+    const Row rows[] = {
+        {0, 0.26179937f, 0.1f, 0.7853981f}, {3, 0.6283185f, 0.015f, 0.39269906f}, {5, 0.19634953f, 0.01f, 0.52359873f}};
     for (const float speed : {0.03f, 0.0499f, 0.05f, 0.4f}) {
         const float f = speed >= 0.05f ? 1.5f : 1.0f;
         crt::srand(2);

@@ -75,12 +75,14 @@ TEST(FishSpecies15Construction, EveryRateHoldsItsDecimalToTheBit)
     const double pi16 = kPi / 16, pi10 = kPi / 10, pi6 = kPi / 6;
     crt::srand(5u);
     CFishSpecies15 fish;
+    // clang-format off
     ExpectRatesToTheBit(fish,
                         {{0, 0.19634953f, pi16, 0.52359873f, pi6}, {3, 0.31415924f, pi10, 0.52359873f, pi6},
                          {4, 0.31415924f, pi10, 0.52359873f, pi6}, {5, 0.31415924f, pi10, 0.52359873f, pi6},
                          {6, 0.31415924f, pi10, 0.52359873f, pi6}, {7, 0.31415924f, pi10, 0.52359873f, pi6},
                          {8, 0.19634953f, pi16, 0.52359873f, pi6}, {9, 0.31415924f, pi10, 0.52359873f, pi6},
                          {10, 0.31415924f, pi10, 0.52359873f, pi6}},
+                        // clang-format on
                         "start");
     // The swim style's rates, at the factor 1 (a slow target), so the steps
     // are as written too.
@@ -97,8 +99,8 @@ TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)
     struct Case {
         float z;
         bool inBand;
-    } const cases[] = {{-89.9f, true}, {-75.1f, true}, {-74.9f, true}, {-60.1f, true},
-                       {-90.0f, false}, {-75.0f, false}, {-60.0f, false}, {-50.0f, false}, {-95.0f, false}};
+    } const cases[] = {{-89.9f, true},  {-75.1f, true},  {-74.9f, true},  {-60.1f, true}, {-90.0f, false},
+                       {-75.0f, false}, {-60.0f, false}, {-50.0f, false}, {-95.0f, false}};
     for (const Case& c : cases) {
         CFishSpecies15 fish;
         fish.m_fPos[2] = c.z;
@@ -110,12 +112,13 @@ TEST(FishSpecies15Construction, TheDepthBandLeavesOutTheNearWallAndItsEnds)
 // strip; the lines, the tail's raised, lowered and flipped copies and its
 // outline are drawn in other modes only.
 const PartShape kShapes[] = {
-    {"body", 10, 30},  {"lower jaw", 6, 14},   {"head", 6, 16},          {"dorsal", 1, 46},
-    {"dorsal lines", 0, 0}, {"pectorals", 2, 40}, {"pelvics", 2, 20},    {"anal", 4, 20},
-    {"anal lines", 0, 0},   {"tail", 1, 50},      {"tail raised", 0, 0}, {"tail lowered", 0, 0},
+    {"body", 10, 30},       {"lower jaw", 6, 14},   {"head", 6, 16},       {"dorsal", 1, 46},
+    {"dorsal lines", 0, 0}, {"pectorals", 2, 40},   {"pelvics", 2, 20},    {"anal", 4, 20},
+    {"anal lines", 0, 0},   {"tail", 1, 50},        {"tail raised", 0, 0}, {"tail lowered", 0, 0},
     {"tail flipped", 0, 0}, {"tail outline", 0, 0}, {"eyes", 4, 14},
 };
 // No empty quads; a fish not alive sends every strip empty.
+// clang-format off
 const SpeciesRow& kRow = RegisterSpeciesRow(
     kFishSpecies15, {.shapes = kShapes,
                      .layout = {.drawn = [](const char* part) {
@@ -126,6 +129,7 @@ const SpeciesRow& kRow = RegisterSpeciesRow(
                          return true;
                      }},
                      .notAlive = AliveRule::EmptyStrips});
+// clang-format on
 
 class Species15Test : public FishSpeciesTest<CFishSpecies15> {
 protected:
@@ -267,6 +271,7 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
         std::function<Vec(int row, int c, bool copy)> offset;
         std::function<Vec(int row)> stretch = [](int) { return Vec{1, 1, 1}; };
     };
+    // clang-format off
     const std::vector<ModeRule> rules = {
         {"body", 0, &CFishSpecies15::DrawBody, &g_Fish15Body[0][0], 15, 0, 15, chain5, true, 0,
          [&](int c) {
@@ -307,6 +312,7 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
          last, tail(0, 0.08f, 0.08f), flipped(1.0f)},
         {"eyes", 0, &CFishSpecies15::DrawPart8, &g_Fish15Eye[0][0], 7, 0, 7, {{1, 0}, {0, 2}}, true, 0, first, none},
     };
+    // clang-format on
     for (int size : {5, 8})
         for (int mode : {0, 1, 2}) {
             SCOPED_TRACE("size " + std::to_string(size) + ", mode " + std::to_string(mode));
@@ -316,6 +322,7 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
             for (const ModeRule& r : rules) {
                 if (r.mode != mode)
                     continue;
+                // clang-format off
                 inMode.push_back(
                     {.name = r.name, .draw = r.draw, .mesh = r.table, .columns = r.columns,
                      .passes = r.mirrored ? std::vector<bool>{false, true} : std::vector<bool>{false},
@@ -330,8 +337,10 @@ TEST_F(Species15Test, EveryPartTurnsAndWavesByItsRulesInEveryMode)
                          return r.table[row * r.tableColumns + r.firstColumn + c];
                      },
                      .skip = r.skip, .morePrimitivesFollow = true});
+                // clang-format on
             }
-            ExpectStripsFollowRules(recorder, fish, f, inMode, [](const char*) { return false; }, float(size), 3e-5f);
+            ExpectStripsFollowRules(
+                recorder, fish, f, inMode, [](const char*) { return false; }, float(size), 3e-5f);
         }
 }
 
@@ -400,9 +409,9 @@ TEST_F(Species15Test, EachSineFillsItsCountFromItsOwnBlock)
         void (CFishSpecies15::*compute)(float*, int);
         int block, count;
     } const cases[] = {
-        {"spare", &CFishSpecies15::ComputeSpareWave, 5, 7},      {"dorsal", &CFishSpecies15::ComputeSineWave2, 3, 23},
+        {"spare", &CFishSpecies15::ComputeSpareWave, 5, 7},        {"dorsal", &CFishSpecies15::ComputeSineWave2, 3, 23},
         {"pectoral", &CFishSpecies15::ComputePectoralWave, 4, 20}, {"pelvic", &CFishSpecies15::ComputeSineWave, 6, 10},
-        {"anal", &CFishSpecies15::ComputeAnalWave, 8, 10},        {"tail", &CFishSpecies15::ComputeTailWave, 9, 25},
+        {"anal", &CFishSpecies15::ComputeAnalWave, 8, 10},         {"tail", &CFishSpecies15::ComputeTailWave, 9, 25},
     };
     for (const Case& c : cases) {
         for (int n : {c.count, 3}) {

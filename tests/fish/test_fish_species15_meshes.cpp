@@ -17,20 +17,19 @@ using namespace fish_mesh_checks;
 TEST(FishSpecies15Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
-    ExpectPartsStayOnTheBody(
-        g_Fish15Body,
-        {
-            {"head", At(g_Fish15Head), 8, {0, 1, 2, 3}, 8, fixed(0)},
-            {"lower jaw", At(g_Fish15LowerJaw), 7, {0, 1, 2, 3}, 7, fixed(0)},
-            // The eye's rim reaches back past the body's first column to
-            // where its numbers put it; its iris and centre stay over it.
-            {"eye", At(g_Fish15Eye), 7, {0, 2}, 7, fixed(0)},
-            {"dorsal root", At(g_Fish15Dorsal), 23, {1}, 23, fixed(6)},
-            {"pectoral root", At(g_Fish15Pectoral), 20, {1}, 20, fixed(3)},
-            {"pelvic root", At(g_Fish15Pelvic), 10, {0, 1}, 1, fixed(3)},
-            {"anal root", At(g_Fish15Anal), 10, {0}, 10, [](int c) { return 3.0f + c; }},
-            {"tail root", At(g_Fish15Tail), 25, {1}, 25, fixed(14)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish15Body,
+                             {
+                                 {"head", At(g_Fish15Head), 8, {0, 1, 2, 3}, 8, fixed(0)},
+                                 {"lower jaw", At(g_Fish15LowerJaw), 7, {0, 1, 2, 3}, 7, fixed(0)},
+                                 // The eye's rim reaches back past the body's first column to
+                                 // where its numbers put it; its iris and centre stay over it.
+                                 {"eye", At(g_Fish15Eye), 7, {0, 2}, 7, fixed(0)},
+                                 {"dorsal root", At(g_Fish15Dorsal), 23, {1}, 23, fixed(6)},
+                                 {"pectoral root", At(g_Fish15Pectoral), 20, {1}, 20, fixed(3)},
+                                 {"pelvic root", At(g_Fish15Pelvic), 10, {0, 1}, 1, fixed(3)},
+                                 {"anal root", At(g_Fish15Anal), 10, {0}, 10, [](int c) { return 3.0f + c; }},
+                                 {"tail root", At(g_Fish15Tail), 25, {1}, 25, fixed(14)},
+                             });
 }
 
 // Every point of a table, before the size factor.

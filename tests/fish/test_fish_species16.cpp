@@ -24,8 +24,8 @@ constexpr int kSegments = 23;
 
 // The parts in drawing order: strips (both passes) and points per strip.
 const PartShape kShapes[] = {
-    {"body", 10, 46},     {"head", 6, 14},   {"mouth", 2, 12}, {"pectorals", 2, 46},
-    {"pelvics", 2, 38},   {"stalk fins", 2, 20},   {"tail", 2, 70},  {"eyes", 4, 14},
+    {"body", 10, 46},   {"head", 6, 14},       {"mouth", 2, 12}, {"pectorals", 2, 46},
+    {"pelvics", 2, 38}, {"stalk fins", 2, 20}, {"tail", 2, 70},  {"eyes", 4, 14},
 };
 constexpr size_t kPrimitives = 30;
 // No empty quads; a fish not alive sends every strip empty.

@@ -180,8 +180,7 @@ TEST(FishSpecies16Mesh, FinsRootInTheBodyAndTheTailInsideItsSwayingStalk)
             EXPECT_GT(g_Fish16Tail[0][c].x, kBody[0][kColumns - 1].x) << "tail edge behind the body, " << c;
         } else {
             EXPECT_EQ(g_Fish16Tail[0][c].y, 0.0f) << "the dorsal and the anal fin in the midline, " << c;
-            EXPECT_FALSE(WithinOutline(g_Fish16Tail[0][c].x, g_Fish16Tail[0][c].z) &&
-                         c > 0 && c + 1 < kFringeColumns)
+            EXPECT_FALSE(WithinOutline(g_Fish16Tail[0][c].x, g_Fish16Tail[0][c].z) && c > 0 && c + 1 < kFringeColumns)
                 << "fringe edge " << c << " out of the body";
         }
     }
@@ -196,9 +195,9 @@ TEST(FishSpecies16Mesh, ABigEyeHighOnTheHeadClosesOnItsCentre)
     const FishVertex& centre = g_Fish16Eye[2][0];
     for (int k = 0; k < 7; ++k) {
         const FishVertex& a = g_Fish16Eye[2][k];
-        EXPECT_EQ((std::array<float, 8>{a.x, a.y, a.z, a.nx, a.ny, a.nz, a.s, a.t}),
-                  (std::array<float, 8>{centre.x, centre.y, centre.z, centre.nx, centre.ny, centre.nz, centre.s,
-                                        centre.t}))
+        EXPECT_EQ(
+            (std::array<float, 8>{a.x, a.y, a.z, a.nx, a.ny, a.nz, a.s, a.t}),
+            (std::array<float, 8>{centre.x, centre.y, centre.z, centre.nx, centre.ny, centre.nz, centre.s, centre.t}))
             << k;
     }
     for (int r = 0; r < 2; ++r) {

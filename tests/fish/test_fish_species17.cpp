@@ -25,11 +25,13 @@ using Arrays = CFishSpecies17::Arrays;
 constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips and points per strip.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 10, 32},         {"upper snout", 8, 14}, {"lower snout", 2, 14}, {"dorsal", 1, 12},
     {"dorsal again", 1, 12},  {"pectorals", 2, 24},   {"pelvics", 2, 24},     {"anal", 1, 16},
     {"tail", 1, 40},          {"eyes", 4, 12},
 };
+// clang-format on
 // No empty quads; a fish not alive sends every strip empty.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies17, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
@@ -58,6 +60,7 @@ TEST(FishSpecies17Construction, StartValuesOscillatorsAndTheTemplatesDraws)
 TEST(FishSpecies17Construction, OscillatorValuesAreTheSpelledFloatsToTheBit)
 {
     enum Field { kWaveNumber, kAmplitude, kStep };
+    // clang-format off
     struct Case {
         const char* when;
         float speed;  // the swim style's target speed; below 0: at birth
@@ -83,6 +86,7 @@ TEST(FishSpecies17Construction, OscillatorValuesAreTheSpelledFloatsToTheBit)
         {"style 1.5", 0.1f, 0, kWaveNumber, 0.261799365f}, {"style 1.5", 0.1f, 0, kStep, 1.17809725f},
         {"style 1.5", 0.1f, 5, kAmplitude, 0.015f},    {"style 1.5", 0.1f, 5, kStep, 0.785398126f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CFishSpecies17 fish;
         if (c.speed >= 0)
@@ -98,8 +102,8 @@ TEST(FishSpecies17Swimming, TheDepthBandLeavesOutItsMiddleAndItsEnds)
     struct Case {
         float z;
         bool in;
-    } const cases[] = {{-75.0f, false}, {-74.9f, true}, {-75.1f, true}, {-60.0f, false}, {-90.0f, false},
-                       {-60.1f, true},  {-89.9f, true}, {0.0f, false}};
+    } const cases[] = {{-75.0f, false}, {-74.9f, true}, {-75.1f, true}, {-60.0f, false},
+                       {-90.0f, false}, {-60.1f, true}, {-89.9f, true}, {0.0f, false}};
     CFishSpecies17 fish;
     for (const Case& c : cases) {
         fish.m_fPos[2] = c.z;
@@ -221,6 +225,7 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
     auto halfStep = [&](const float* v, int c) {
         return (v[static_cast<int>(anal[c][0])] + v[static_cast<int>(anal[c][1])]) * 0.5f;
     };
+    // clang-format off
     struct Rule {
         const char* name;
         void (CFishSpecies17::*draw)(const FishFrame&);
@@ -253,6 +258,7 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
         {"eyes", &CFishSpecies17::DrawPart8, &g_Fish17Eye[0][0], 3, 6, true, false,
          fixed((bend[1] + bend[2]) / 2), none},
     };
+    // clang-format on
     for (int size : {5, 8}) {
         fish.m_nSize = size;
         for (const Rule& rule : rules) {
@@ -272,8 +278,8 @@ TEST_F(Species17Test, EachPartTurnsAndWavesByItsRules)
                         float y = p.y + w[1];
                         if (mirror)
                             y = rule.offsetNegatedWithY ? -(p.y + w[1]) : -p.y + w[1];
-                        const Vec expected = TurnedAboutZ({(p.x + w[0]) * size, y * size, (p.z + w[2]) * size},
-                                                          rule.angle(c));
+                        const Vec expected =
+                            TurnedAboutZ({(p.x + w[0]) * size, y * size, (p.z + w[2]) * size}, rule.angle(c));
                         const RecordedVertex& v = recorder.primitives[s].vertices[2 * c + k];
                         ExpectNearPoint(v.position, expected,
                                         std::string(rule.name) + " strip " + std::to_string(s) + " column " +
@@ -291,12 +297,14 @@ TEST(FishSpecies17Frame, TheGeneratorsRunInTheirOrderIntoTheirOwnArrays)
 {
     // The ramp, then its toggle (so that both ramps hold the same values),
     // the bend, the body wave, and the two fin sines, each into its own array.
+    // clang-format off
     const PlanStep order[] = {{WaveKind::Ramp, Arrays::kRamp, 7, false},
                               {WaveKind::Ramp, Arrays::kToggleRamp, 7, true},
                               {WaveKind::Bend, Arrays::kBend, 16, false},
                               {WaveKind::BodyWave, Arrays::kBodyWave, 16, false},
                               {WaveKind::Sine, Arrays::kPectoralWave, 12, false},
                               {WaveKind::Sine, Arrays::kPelvicWave, 12, false}};
+    // clang-format on
     ExpectPlanInOrder<CFishSpecies17>(order);
 }
 
@@ -450,9 +458,9 @@ TEST_F(Species17Test, TheBodyWaveMovesOnlyTheRearHalfAndGrowsTowardTheTail)
         EXPECT_EQ(fish.m_Wave[0].phase, phase > 6.28318501f ? 0.0f : phase) << call;
         EXPECT_EQ(fish.m_Wave[0].counter, before.counter > 3 ? 0 : before.counter + 1) << call;
         for (int i = 0; i < 16; ++i) {
-            const double expected = i < 8 ? 0.0
-                                          : std::sin(i * double(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) *
-                                                (i - 8) * 0.01 * 0.5;
+            const double expected =
+                i < 8 ? 0.0
+                      : std::sin(i * double(fish.m_Wave[0].waveNumber) + fish.m_Wave[0].phase) * (i - 8) * 0.01 * 0.5;
             EXPECT_NEAR(out[i], expected, 1e-6) << call << " " << i;
         }
         EXPECT_FLOAT_EQ(fish.m_Wave[0].amplitude, 0.07f) << "entry 15's factor stays";

@@ -21,20 +21,19 @@ TEST(FishSpecies17Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     auto fixed = [](float s) { return [s](int) { return s; }; };
     // The belly fin's columns take the bend at these segments (half steps are means).
     const float analSegments[8] = {10.5f, 11, 11, 11.5f, 12, 12, 12.5f, 12.5f};
-    ExpectPartsStayOnTheBody(
-        g_Fish17Body,
-        {
-            // Back fin column c takes bend 7 + c / 2 (whole segments).
-            {"back fin", At(g_Fish17Dorsal), 6, {0}, 6, [](int c) { return 7.0f + c / 2; }},
-            {"belly fin", At(g_Fish17Anal), 8, {0}, 8, [&](int c) { return analSegments[c]; }},
-            {"tail", At(g_Fish17Tail), 20, {0}, 20, fixed(15)},
-            // Paired fins keep their root row last.
-            {"pectoral fin", At(g_Fish17Pectoral), 12, {1}, 12, fixed(4)},
-            // The eye turns with the mean of segments 1 and 2; its centre meets
-            // the head. (The snout meets the body only in the head's first
-            // section, which is the body's own column: see below.)
-            {"eye", At(g_Fish17Eye), 6, {2}, 6, fixed(1.5f)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish17Body,
+                             {
+                                 // Back fin column c takes bend 7 + c / 2 (whole segments).
+                                 {"back fin", At(g_Fish17Dorsal), 6, {0}, 6, [](int c) { return 7.0f + c / 2; }},
+                                 {"belly fin", At(g_Fish17Anal), 8, {0}, 8, [&](int c) { return analSegments[c]; }},
+                                 {"tail", At(g_Fish17Tail), 20, {0}, 20, fixed(15)},
+                                 // Paired fins keep their root row last.
+                                 {"pectoral fin", At(g_Fish17Pectoral), 12, {1}, 12, fixed(4)},
+                                 // The eye turns with the mean of segments 1 and 2; its centre meets
+                                 // the head. (The snout meets the body only in the head's first
+                                 // section, which is the body's own column: see below.)
+                                 {"eye", At(g_Fish17Eye), 6, {2}, 6, fixed(1.5f)},
+                             });
 }
 
 TEST(FishSpecies17Mesh, PelvicFinsHangCloseToTheirSegment)
@@ -49,7 +48,6 @@ TEST(FishSpecies17Mesh, PelvicFinsHangCloseToTheirSegment)
         EXPECT_LT(DriftInTurn(4.0f, under, p), 0.022f) << c;
     }
 }
-
 
 TEST(FishSpecies17Mesh, TablesLieWithinTheirPlacesWithUnitNormals)
 {
@@ -149,9 +147,7 @@ TEST(FishSpecies17Mesh, SnoutClosesTheHeadFromItsFirstSection)
 {
     // Both halves start on the head's first section, without a crack: the
     // upper on its rows 0 to 4, the lower on rows 4 and 5.
-    auto same = [](const FishVertex& a, const FishVertex& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z;
-    };
+    auto same = [](const FishVertex& a, const FishVertex& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
     for (int r = 0; r < 5; ++r)
         EXPECT_TRUE(same(g_Fish17UpperSnout[r][0], g_Fish17Body[r][0])) << r;
     for (int r = 0; r < 2; ++r)

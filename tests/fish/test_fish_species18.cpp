@@ -284,8 +284,7 @@ const PartShape kShapes[] = {
     {"pelvics", 2, 20}, {"anal", 1, 28},      {"tail", 1, 30},      {"eyes", 4, 18},
 };
 // No empty quads; a fish not alive sends every strip empty.
-const SpeciesRow& kRow = RegisterSpeciesRow(
-    kFishSpecies18, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
+const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies18, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
 
 using Species18Test = FishSpeciesTest<CFishSpecies18>;
 
@@ -365,6 +364,7 @@ std::vector<Rule> Rules(const FishFrame& f, float s)
     const std::vector<std::array<int, 2>> chain5 = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}},
                                           chain3 = {{0, 1}, {1, 2}, {2, 3}}, one = {{0, 1}},
                                           bThenC = {{1, 0}, {0, 2}};  // stored A, B, C
+    // clang-format off
     return {
         {"body", &CFishSpecies18::DrawBody, &g_Fish18Body[0][0], 15, chain5, true,
          [&f, s](Vec q, int, int c, bool) { return Vec{q[0], q[1] + s * f[Arrays::kBodyWave][c], q[2]}; },
@@ -412,6 +412,7 @@ std::vector<Rule> Rules(const FishFrame& f, float s)
              return (f[Arrays::kBend][0] + f[Arrays::kBend][1]) * 0.5f;
          }},
     };
+    // clang-format on
 }
 
 // Known arrays: every part's rotation and offsets, per column and per pass.
@@ -423,7 +424,7 @@ TEST_F(Species18Test, PartsTurnAndWaveByTheirRules)
         f[Arrays::kBodyWave][j] = 0.002f * j * j - 0.01f;
     }
     // Each array its own values, so that a part reading another's shows.
-    const int waves[] = {Arrays::kRamp,        Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kPectoralWave,
+    const int waves[] = {Arrays::kRamp,       Arrays::kToggleRamp, Arrays::kDorsalWave, Arrays::kPectoralWave,
                          Arrays::kPelvicWave, Arrays::kAnalWave,   Arrays::kTailWave};
     for (int k = 0; k < 7; ++k)
         for (int j = 0; j < 15; ++j)
@@ -585,8 +586,8 @@ TEST(FishSpecies18Waves, DrawCallsItsGeneratorsInOrder)
         int block, count;
         bool toggles;
     } order[] = {
-        {WaveKind::Ramp, 1, 6, false}, {WaveKind::Ramp, 1, 5, true},  {WaveKind::Bend, 0, 15, false},
-        {WaveKind::BodyWave, 0, 15, false}, {WaveKind::Sine, 3, 8, false}, {WaveKind::Sine, 4, 11, false},
+        {WaveKind::Ramp, 1, 6, false},      {WaveKind::Ramp, 1, 5, true},   {WaveKind::Bend, 0, 15, false},
+        {WaveKind::BodyWave, 0, 15, false}, {WaveKind::Sine, 3, 8, false},  {WaveKind::Sine, 4, 11, false},
         {WaveKind::Sine, 7, 10, false},     {WaveKind::Sine, 8, 14, false}, {WaveKind::Sine, 9, 15, false},
     };
     const auto plan = kFishSpecies18.plan;

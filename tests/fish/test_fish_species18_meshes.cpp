@@ -23,19 +23,18 @@ TEST(FishSpecies18Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
 {
     auto fixed = [](float s) { return [s](int) { return s; }; };
     const float anal[14] = {7.5f, 8, 8, 8.5f, 8.5f, 9, 9, 10, 10, 11, 11, 12, 12, 12};
-    ExpectPartsStayOnTheBody(
-        g_Fish18Body,
-        {
-            {"dorsal fin", At(g_Fish18Dorsal), 8, {0}, 8, [](int c) { return 10.0f + c / 3; }},
-            {"anal fin", At(g_Fish18Anal), 14, {0}, 14, [&anal](int c) { return anal[c]; }},
-            {"pectoral fin", At(g_Fish18Pectoral), 11, {1}, 11, fixed(4)},
-            {"pelvic fin", At(g_Fish18Pelvic), 10, {0}, 10, fixed(6)},
-            {"tail", At(g_Fish18Tail), 15, {1}, 15, fixed(14)},
-            {"upper jaw", At(g_Fish18UpperJaw), 5, {0, 1, 2, 3}, 5, fixed(0)},
-            {"lower jaw", At(g_Fish18LowerJaw), 6, {0, 1, 2}, 6, fixed(0)},
-            // The eye's centre: its rim, rigid, spans the head.
-            {"eye", At(g_Fish18Eye), 9, {2}, 9, fixed(0.5f)},
-        });
+    ExpectPartsStayOnTheBody(g_Fish18Body,
+                             {
+                                 {"dorsal fin", At(g_Fish18Dorsal), 8, {0}, 8, [](int c) { return 10.0f + c / 3; }},
+                                 {"anal fin", At(g_Fish18Anal), 14, {0}, 14, [&anal](int c) { return anal[c]; }},
+                                 {"pectoral fin", At(g_Fish18Pectoral), 11, {1}, 11, fixed(4)},
+                                 {"pelvic fin", At(g_Fish18Pelvic), 10, {0}, 10, fixed(6)},
+                                 {"tail", At(g_Fish18Tail), 15, {1}, 15, fixed(14)},
+                                 {"upper jaw", At(g_Fish18UpperJaw), 5, {0, 1, 2, 3}, 5, fixed(0)},
+                                 {"lower jaw", At(g_Fish18LowerJaw), 6, {0, 1, 2}, 6, fixed(0)},
+                                 // The eye's centre: its rim, rigid, spans the head.
+                                 {"eye", At(g_Fish18Eye), 9, {2}, 9, fixed(0.5f)},
+                             });
 }
 
 // The tables hold the y <= 0 side: the body's rows run from the ridge down

@@ -23,8 +23,8 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The parts in drawing order: strips and points per strip.
 const PartShape kShapes[] = {
-    {"body", 16, 32},    {"upper jaw", 14, 12}, {"lower jaw", 12, 12}, {"dorsal", 2, 14},
-    {"anal", 2, 14},     {"tail", 1, 18},       {"eyes", 4, 14},       {"pectorals", 2, 24},
+    {"body", 16, 32}, {"upper jaw", 14, 12}, {"lower jaw", 12, 12}, {"dorsal", 2, 14},
+    {"anal", 2, 14},  {"tail", 1, 18},       {"eyes", 4, 14},       {"pectorals", 2, 24},
 };
 // No empty quads; a fish not alive sends every strip empty.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies19, {.shapes = kShapes, .notAlive = AliveRule::EmptyStrips});
@@ -112,6 +112,7 @@ TEST_F(Species19Test, RandomDrawsPerFrameAreTheBendsOnly)
 TEST_F(Species19Test, WholeFishTurnsWithTheFirstBendPectoralsWithTheFifth)
 {
     const FishFrame f = KnownFrame();
+    // clang-format off
     struct Rule {
         const char* name;
         void (CFishSpecies19::*draw)(const FishFrame&);
@@ -131,6 +132,7 @@ TEST_F(Species19Test, WholeFishTurnsWithTheFirstBendPectoralsWithTheFifth)
         {"anal", &CFishSpecies19::DrawPart4, &g_Fish19Anal[0][0], 7, {{1, 0}, {0, 2}}, false, f[Arrays::kBend][0]},
         {"eyes", &CFishSpecies19::DrawPart6, &g_Fish19Eye[0][0], 7, {{1, 0}, {0, 2}}, true, f[Arrays::kBend][0]},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);
@@ -166,9 +168,10 @@ TEST_F(Species19Test, TailEdgeSwaysByItsWaveTimesTheSize)
             const FishVertex& edge = g_Fish19Tail[1][c];
             ExpectNear(recorder.primitives[0].vertices[2 * c].position,
                        TurnZ({root.x * size, root.y * size, root.z * size}, f[Arrays::kBend][0]), "root");
-            ExpectNear(recorder.primitives[0].vertices[2 * c + 1].position,
-                       TurnZ({edge.x * size, (edge.y + f[Arrays::kTailWave][c]) * size, edge.z * size},
-                             f[Arrays::kBend][0]), "edge");
+            ExpectNear(
+                recorder.primitives[0].vertices[2 * c + 1].position,
+                TurnZ({edge.x * size, (edge.y + f[Arrays::kTailWave][c]) * size, edge.z * size}, f[Arrays::kBend][0]),
+                "edge");
         }
     }
 }

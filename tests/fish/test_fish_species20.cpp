@@ -152,9 +152,9 @@ TEST(FishSpecies20Waves, OnlyAPhaseAbove2PiStartsAgain)
         int counter;
         float after;
     } cases[] = {
-        {6.283185f, 0, 6.283185f},                          // exactly: stays
-        {std::nextafter(6.283185f, 7.0f), 0, 0.0f},         // just above: 0
-        {6.0f, 6, 0.0f},                                    // steps past it: 0 at once
+        {6.283185f, 0, 6.283185f},                   // exactly: stays
+        {std::nextafter(6.283185f, 7.0f), 0, 0.0f},  // just above: 0
+        {6.0f, 6, 0.0f},                             // steps past it: 0 at once
         {5.0f, 6, 5.0f + std::nextafter(float(kPi / 6), 0.0f)},
     };
     for (const Case& c : cases)
@@ -185,8 +185,8 @@ protected:
 // The parts in drawing order as variant 0 sends them: the cap and the disc
 // each as stored, then mirrored; no empty quads.
 const PartShape kShapes[] = {
-    {"cap", 2, 6},    {"body", 14, 26},      {"tail", 4, 20}, {"keel", 2, 8},
-    {"lobe", 7, 18},  {"lobe twin", 7, 18},  {"eye", 2, 10},  {"eye twin", 2, 10},
+    {"cap", 2, 6},   {"body", 14, 26},     {"tail", 4, 20}, {"keel", 2, 8},
+    {"lobe", 7, 18}, {"lobe twin", 7, 18}, {"eye", 2, 10},  {"eye twin", 2, 10},
 };
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies20, {.shapes = kShapes});
 
@@ -196,9 +196,8 @@ void ExpectDrawn(const VertexRecorder& r, const CFishModel& fish, const std::vec
                  const std::string& what)
 {
     const auto find = [&](const char* part) {
-        return std::find_if(drawn.begin(), drawn.end(), [&](const PartShape& d) {
-            return std::string(d.name) == part;
-        });
+        return std::find_if(drawn.begin(), drawn.end(),
+                            [&](const PartShape& d) { return std::string(d.name) == part; });
     };
     std::vector<PartShape> all;
     for (const PartShape& s : kShapes)
@@ -314,6 +313,7 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
     auto rim = [&](int row, int c) {
         return (row == 4 || row == 5) && c >= 3 && c <= 9 ? f[Arrays::kRimWave][std::min(c - 3, 9 - c)] : 0.0f;
     };
+    // clang-format off
     struct Rule {
         const char* name;
         std::function<void()> draw;
@@ -349,6 +349,7 @@ TEST_F(Species20Test, PartsTurnAndWaveByTheirRules)
          [&](const FishVertex& p, int, int, bool) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
          [&](int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         const size_t skip = std::string(rule.name) == "body" ? 2 : 0;  // the cap first

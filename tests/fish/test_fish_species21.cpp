@@ -28,9 +28,11 @@ using Vec = std::array<float, 3>;
 
 // What SetBodyDims writes beside the body: the hit box's start values and
 // the outer box's first, the body axis's end points, the six sub-box values.
+// clang-format off
 const BoxStart kBoxStart = {0.5f, -0.5f, 0.334516f, -0.334516f, 0.205176f, -0.205176f, -0.205176f,
                             0.5f, -0.00025f, 0.122318f, -0.5f, 0.0f, -0.0265403f,
                             -0.245505f, 0.334516f, 0.0425243f, -0.245505f, -0.334516f, 0.0425243f};
+// clang-format on
 
 TEST(FishSpecies21Construction, StartsWithItsOwnValuesAfterTheTemplatesFourDraws)
 {
@@ -145,8 +147,8 @@ TEST(FishSpecies21Waves, EachGeneratorStepsOnEverySeventhCallAndHasItsShape)
                 (fish.*c.gen)(out, c.n);
                 EXPECT_NEAR(w.phase, phase + (call / 7) * step, 1e-5) << c.name << " call " << call;
                 for (int i = 0; i < c.n; ++i)
-                    EXPECT_NEAR(out[i], c.value(i, k, w.phase, a),
-                                2e-7) << c.name << " call " << call << " entry " << i;
+                    EXPECT_NEAR(out[i], c.value(i, k, w.phase, a), 2e-7)
+                        << c.name << " call " << call << " entry " << i;
             }
             // A phase past 6.28318501 starts again at 0 (not 2 pi less).
             w.phase = 6.2f;
@@ -244,23 +246,27 @@ TEST(FishSpecies21Waves, RampsAreZeroWhileTheStrokeIsSetAndTheToggleFlipsEvery22
 // the ramp with the toggle (so both see the stroke before it flips).
 TEST(FishSpecies21Waves, AFrameRunsItsGeneratorsInItsOrder)
 {
+    // clang-format off
     const PlanStep order[] = {
         {WaveKind::Bend, Arrays::kBend, 16, false},           {WaveKind::BodyWave, Arrays::kBodyWave, 16, false},
         {WaveKind::Sine, Arrays::kTailWave, 26, false},       {WaveKind::Sine, Arrays::kDorsalWave, 14, false},
         {WaveKind::Growing, Arrays::kPectoralWave, 8, false}, {WaveKind::Growing, Arrays::kPelvicWave, 5, false},
         {WaveKind::Ramp, Arrays::kRamp, 4, false},            {WaveKind::Ramp, Arrays::kToggleRamp, 4, true},
     };
+    // clang-format on
     ExpectPlanInOrder<CFishSpecies21>(order);
 }
 
 // ---- Draw ----
 
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 16, 30},        {"upper jaw", 10, 8},      {"lower jaw", 6, 8},      {"dorsal", 1, 20},
     {"dorsal fold", 1, 12},  {"back fold", 1, 40},      {"pectoral", 1, 14},      {"pectoral twin", 1, 14},
     {"pelvic", 1, 10},       {"pelvic twin", 1, 10},    {"anal front", 1, 10},    {"anal", 1, 40},
     {"tail", 1, 52},         {"eye", 2, 27},            {"eye twin", 2, 27},
 };
+// clang-format on
 // The body opens with empty quads.
 const SpeciesRow& kRow = RegisterSpeciesRow(
     kFishSpecies21,
@@ -336,6 +342,7 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
         Expected sent;
     };
     auto y = [](const FishVertex& p, bool m) { return m ? -p.y : p.y; };
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies21::DrawBody, 16, 2, 15,
          [&](int s, int pass, int c, int k) {
@@ -416,6 +423,7 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
              return Sent{&p, {p.x + 0.006f, -p.y, p.z + 0.006f}, f[Arrays::kBend][0]};
          }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);
@@ -431,8 +439,8 @@ TEST_F(Species21Test, PartsTurnAndWaveByTheirRules)
                     const Sent e = rule.sent(halves ? prim : prim, halves ? prim % 2 : 0, c, k);
                     const Vec q = {e.moved[0] * size, e.moved[1] * size, e.moved[2] * size};
                     const RecordedVertex& got = strip.vertices[size_t(rule.perColumn * c + v)];
-                    const std::string what = std::string(rule.name) + " strip " + std::to_string(prim) +
-                                             " column " + std::to_string(c) + " vertex " + std::to_string(v);
+                    const std::string what = std::string(rule.name) + " strip " + std::to_string(prim) + " column " +
+                                             std::to_string(c) + " vertex " + std::to_string(v);
                     ExpectNearPoint(got.position, TurnedAboutZ(q, e.angle), what, 1e-4f);
                     EXPECT_EQ(got.normal, (std::array<float, 3>{e.p->nx, e.p->ny, e.p->nz})) << what;
                     EXPECT_EQ(got.texCoord, (std::array<float, 2>{e.p->s, e.p->t})) << what;

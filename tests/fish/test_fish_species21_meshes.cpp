@@ -54,6 +54,7 @@ TEST(FishSpecies21Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
     auto fixed = [](float s) { return [s](int) { return s; }; };
     // The rear parts turn by pairs of columns from segment 8.5 toward 12.5.
     auto rear = [](int c) { return 8.5f + 0.4f * (c / 2); };
+    // clang-format off
     ExpectPartsStayOnTheBody(
         g_Fish21Body,
         {
@@ -69,6 +70,7 @@ TEST(FishSpecies21Mesh, PartsStandOverTheSegmentsWhoseBendTheyTake)
             {"tail root", At(g_Fish21Tail), 26, {0}, 13, fixed(13)},
             {"eye centre", At(g_Fish21Eye), 9, {0}, 9, fixed(0)},
         });
+    // clang-format on
 }
 
 // The corner of the mouth, where the jaws meet, is the one point of a jaw
@@ -117,8 +119,8 @@ TEST(FishSpecies21Mesh, PartsKeepToTheirRoom)
             for (int r = 0; r < m.rows; ++r)
                 for (int c = 0; c < m.columns; ++c) {
                     const FishVertex& p = m.At(r, c);
-                    const std::string at = std::string(room.part) + " row " + std::to_string(r) + " column " +
-                                           std::to_string(c);
+                    const std::string at =
+                        std::string(room.part) + " row " + std::to_string(r) + " column " + std::to_string(c);
                     EXPECT_TRUE(p.x >= room.x0 - slack && p.x <= room.x1 + slack) << at << ": x " << p.x;
                     EXPECT_TRUE(p.y >= room.y0 - slack && p.y <= room.y1 + slack) << at << ": y " << p.y;
                     EXPECT_TRUE(p.z >= room.z0 - slack && p.z <= room.z1 + slack) << at << ": z " << p.z;

@@ -31,16 +31,17 @@ using Steps = CFishSpecies22::Steps;
 // The parts in drawing order: strips and points per strip. A mirrored part
 // sends each band twice; the pupil sends each column's pair twice.
 const PartShape kShapes[] = {
-    {"body", 16, 28},        {"upper jaw", 8, 8},      {"lower jaw", 6, 8},      {"spiny dorsal", 1, 10},
-    {"soft dorsal", 1, 14},  {"pectoral", 1, 28},      {"pectoral twin", 1, 28}, {"feeler", 1, 14},
-    {"feeler twin", 1, 14},  {"anal", 4, 22},          {"tail stalk", 4, 18},    {"tail", 1, 18},
-    {"pupil", 1, 20},        {"eye ring", 1, 20},      {"pupil twin", 1, 20},    {"eye ring twin", 1, 20},
+    {"body", 16, 28},       {"upper jaw", 8, 8}, {"lower jaw", 6, 8},      {"spiny dorsal", 1, 10},
+    {"soft dorsal", 1, 14}, {"pectoral", 1, 28}, {"pectoral twin", 1, 28}, {"feeler", 1, 14},
+    {"feeler twin", 1, 14}, {"anal", 4, 22},     {"tail stalk", 4, 18},    {"tail", 1, 18},
+    {"pupil", 1, 20},       {"eye ring", 1, 20}, {"pupil twin", 1, 20},    {"eye ring twin", 1, 20},
     {"anal", 4, 22},
 };
 // No empty quads.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies22, {.shapes = kShapes});
 
 // The birth blocks from the class's rules: wave number, amplitude, phase step.
+// clang-format off
 const std::vector<StartBlock> kBirthBlocks = {
     {kPi / 14, 0.01, kPi / 6}, {0, 0.003, 0},             {0, 0.003, 0},
     {kPi / 2, 0.01, kPi / 6},  {kPi / 2, 0.01, kPi / 6},  {kPi / 24, 0.05, kPi / 8},
@@ -52,6 +53,7 @@ const std::vector<StartBlock> kBirthBlocks = {
 const BoxStart kBoxStart = {0.5f, -0.5f, 0.190224007f, -0.190224007f, 0.175193995f, -0.175193995f, -0.175193995f,
                             0.5f, -0.000249600009f, 0.0561098009f, -0.5f, -0.0213904008f, 0.0107397996f,
                             -0.0929056033f, 0.190224007f, 0.0301284008f, -0.0929056033f, -0.190224007f, 0.0301284008f};
+// clang-format on
 
 TEST(FishSpecies22Construction, StartsWithItsOwnBlocksAndTheTemplatesDraws)
 {
@@ -71,9 +73,9 @@ TEST(FishSpecies22Construction, WaveNumbersAndStepsAreTheClasssFloatsToTheBit)
         int block;
         float waveNumber, step;
     } cases[] = {
-        {Blocks::kBodyWave, 0.22439946f, 0.5235987f},        {Blocks::kSpinyDorsalWave, 1.5707963f, 0.5235987f},
-        {Blocks::kSoftDorsalWave, 1.5707963f, 0.5235987f},  {Blocks::kPectoralWave, 0.13089968f, 0.39269906f},
-        {Blocks::kFeelerWave, 0.15707962f, 0.39269906f},     {Blocks::kAnalWave, 1.5707963f, 0.5235987f},
+        {Blocks::kBodyWave, 0.22439946f, 0.5235987f},      {Blocks::kSpinyDorsalWave, 1.5707963f, 0.5235987f},
+        {Blocks::kSoftDorsalWave, 1.5707963f, 0.5235987f}, {Blocks::kPectoralWave, 0.13089968f, 0.39269906f},
+        {Blocks::kFeelerWave, 0.15707962f, 0.39269906f},   {Blocks::kAnalWave, 1.5707963f, 0.5235987f},
         {Blocks::kTailWave, 0.78539813f, 0.5235987f},
     };
     const CFishSpecies22 fish;
@@ -216,8 +218,8 @@ TEST(FishSpecies22Waves, TheBodyWaveMovesOnlyItsLastFourEntries)
             EXPECT_EQ(out[i], 0.0f) << i;
         for (int i = 10; i < 14; ++i)
             EXPECT_NEAR(out[i], std::sin(i * k + phase) * (i - 10) * 0.01 * 0.5, 1e-7) << i;
-        EXPECT_FLOAT_EQ(fish.m_Wave[Blocks::kBodyWave].amplitude,
-                        0.03f) << "the last entry's factor is left in the block";
+        EXPECT_FLOAT_EQ(fish.m_Wave[Blocks::kBodyWave].amplitude, 0.03f)
+            << "the last entry's factor is left in the block";
     }
     // Fewer entries: only those are written.
     float few[14];
@@ -388,9 +390,7 @@ TEST_F(Species22Test, EveryPartTurnsAndWavesByItsRules)
 {
     const FishFrame f = KnownFrame();
     fish.m_fDrift = 0.006f;
-    auto half = [&](int array, int h) {
-        return h % 2 ? (f[array][h / 2] + f[array][h / 2 + 1]) / 2 : f[array][h / 2];
-    };
+    auto half = [&](int array, int h) { return h % 2 ? (f[array][h / 2] + f[array][h / 2 + 1]) / 2 : f[array][h / 2]; };
     // The segments of the midline fins' columns, in half steps.
     const int spiny[5] = {9, 10, 12, 14, 15}, soft[7] = {15, 16, 18, 20, 22, 24, 26};
     const int anal[11] = {15, 16, 17, 18, 18, 20, 22, 23, 23, 24, 26};
@@ -407,6 +407,7 @@ TEST_F(Species22Test, EveryPartTurnsAndWavesByItsRules)
         std::function<float(int c)> angle;
         std::function<int(int step)> column = [](int step) { return step; };
     };
+    // clang-format off
     const Rule rules[] = {
         {"body", &CFishSpecies22::DrawBody, 0, &g_Fish22Body[0][0], 9, 14, 14, 2,
          [&](int, int c, bool) { return Vec{0, f[Arrays::kBodyWave][c], 0}; }, [&](int c) {
@@ -468,6 +469,7 @@ TEST_F(Species22Test, EveryPartTurnsAndWavesByItsRules)
         {"eye ring twin", &CFishSpecies22::DrawPart12, 1, &g_Fish22EyeRing[0][0], 2, 10, 10, -1,
          [&](int, int, bool) { return Vec{0.006f, 0, 0.006f}; }, [&](int) { return f[Arrays::kBend][1]; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         SCOPED_TRACE(rule.name);
         recorder.primitives.clear();
@@ -558,12 +560,13 @@ TEST_F(Species22Test, PositiveFinWavesMovePectoralsOutwardTogetherAndFeelersApar
         const RecordedPrimitive moved = sent(draw, f), rest = sent(draw, still);
         for (int c = 0; c < 14; ++c) {
             EXPECT_NEAR(moved.vertices[size_t(2 * c + 1)].position[1] - rest.vertices[size_t(2 * c + 1)].position[1],
-                        0.05f, 1e-5) << "outer edge toward +y";
+                        0.05f, 1e-5)
+                << "outer edge toward +y";
             EXPECT_EQ(moved.vertices[size_t(2 * c)].position, rest.vertices[size_t(2 * c)].position) << "root stays";
         }
     }
-    for (auto [draw, sign] : {std::pair{&CFishSpecies22::DrawPart7, 1.0f},
-                              std::pair{&CFishSpecies22::DrawPart8, -1.0f}}) {
+    for (auto [draw, sign] :
+         {std::pair{&CFishSpecies22::DrawPart7, 1.0f}, std::pair{&CFishSpecies22::DrawPart8, -1.0f}}) {
         const RecordedPrimitive moved = sent(draw, f), rest = sent(draw, still);
         for (size_t v = 0; v < moved.vertices.size(); ++v)
             EXPECT_NEAR(moved.vertices[v].position[1] - rest.vertices[v].position[1], sign * 0.05f, 1e-5);

@@ -17,18 +17,20 @@ namespace {
 using Arrays = CFishSpecies23::Arrays;
 
 // The parts in drawing order: strips and points per strip (variant 0).
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 16, 28},    {"upper jaw", 12, 8}, {"lower jaw", 6, 8},     {"spiny dorsal", 1, 28},
     {"soft dorsal", 1, 18}, {"pectoral", 1, 12}, {"pectoral twin", 1, 12}, {"pelvic", 1, 16},
     {"pelvic twin", 1, 16}, {"anal", 1, 28},     {"tail", 1, 40},          {"eye", 2, 18},
     {"eye twin", 2, 18},
 };
+// clang-format on
 // The body opens with empty quads; the tail edge's sideways sway does not
 // grow with the size.
 const SpeciesRow& kRow = RegisterSpeciesRow(
-    kFishSpecies23,
-    {.shapes = kShapes, .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
-     .unscaledBlocks = {CFishSpecies23::Blocks::kTailWave}});
+    kFishSpecies23, {.shapes = kShapes,
+                     .layout = {.emptyQuadsFirst = [](const char* part) { return std::string(part) == "body"; }},
+                     .unscaledBlocks = {CFishSpecies23::Blocks::kTailWave}});
 
 using Vec = std::array<float, 3>;
 
@@ -93,10 +95,10 @@ TEST_F(Species23Test, VariantsScaleAndLeavePartsOut)
     } cases[] = {
         {0, 834},
         {1, 834},
-        {5, 834 - 18},                          // no soft dorsal
-        {6, 834 - 18 - 16 - 16 - 36 - 36},      // nor pelvic fins nor eyes
+        {5, 834 - 18},                           // no soft dorsal
+        {6, 834 - 18 - 16 - 16 - 36 - 36},       // nor pelvic fins nor eyes
         {7, 834 - 18 - 12 - 12 - 16 - 16 - 18},  // no pectoral or pelvic fins; 5 dorsal columns
-        {8, 834 - 18},                          // 5 dorsal columns
+        {8, 834 - 18},                           // 5 dorsal columns
     };
     for (const Case& c : cases) {
         recorder.primitives.clear();
@@ -154,8 +156,7 @@ TEST_F(Species23Test, BodyColumnsTurnByTheirBendAndSwayWithTheBodyWave)
                     const FishVertex& p = g_Fish23Body[r + k][j];
                     const float y = (pass ? -p.y : p.y) + f[Arrays::kBodyWave][j];  // the sway is not mirrored
                     ExpectNear(strip.vertices[2 * j + k].position,
-                               TurnZ({p.x * 5, y * 5, p.z * 5}, f[Arrays::kBend][j]),
-                               "body point");
+                               TurnZ({p.x * 5, y * 5, p.z * 5}, f[Arrays::kBend][j]), "body point");
                 }
         }
 }
@@ -170,6 +171,7 @@ TEST_F(Species23Test, FinsTurnAndWaveByTheirRules)
     for (int j = 0; j < 20; ++j)
         f[Arrays::kSpinyDorsalWave][j] = f[Arrays::kPectoralWave][j] = f[Arrays::kPelvicWave][j] =
             f[Arrays::kAnalWave][j] = f[Arrays::kTailWave][j] = 0.001f * (j + 1);
+    // clang-format off
     struct Rule {
         const char* name;
         void (CFishSpecies23::*draw)(const FishFrame&);
@@ -226,6 +228,7 @@ TEST_F(Species23Test, FinsTurnAndWaveByTheirRules)
          [](const FishFrame&, const FishVertex& p, int, int) { return Vec{p.x + 0.004f, -p.y, p.z + 0.004f}; },
          [](const FishFrame& f, int, int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     fish.m_fDrift = 0.004f;
     for (const Rule& rule : rules) {
         recorder.primitives.clear();

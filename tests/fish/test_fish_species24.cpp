@@ -22,11 +22,13 @@ using Blocks = CFishSpecies24::Blocks;
 
 // The parts in drawing order: strips and points per strip. A part drawn on
 // both sides sends each band twice.
+// clang-format off
 const PartShape kShapes[] = {
     {"body", 8, 24},         {"upper jaw", 4, 20}, {"lower jaw", 4, 14}, {"spiny dorsal", 1, 8},
     {"soft dorsal", 1, 10},  {"pectoral", 2, 10},  {"pelvic", 2, 6},     {"anal", 1, 10},
     {"tail", 1, 22},         {"eye", 4, 10},
 };
+// clang-format on
 // No empty quads.
 const SpeciesRow& kRow = RegisterSpeciesRow(kFishSpecies24, {.shapes = kShapes});
 
@@ -107,6 +109,7 @@ TEST(FishSpecies24Operations, HeadingTurnDrawsTwiceAndTheSecondDecides)
 TEST(FishSpecies24Operations, PitchStaysAWholeNumberOfDegrees)
 {
     CFishSpecies24 fish;
+    // clang-format off
     struct Case {
         int mode;
         float step;
@@ -128,6 +131,7 @@ TEST(FishSpecies24Operations, PitchStaysAWholeNumberOfDegrees)
         {4, 0, false, 90, 45},
         {6, 0, true, -60, -45},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fish.m_fPitch = c.before;
         fish.TurnPitch(c.step, c.up, c.mode);
@@ -424,6 +428,7 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
     const int softDorsal[5] = {16, 17, 17, 18, 18}, anal[5] = {14, 15, 15, 16, 16};
     const int tail[11] = {20, 20, 22, 22, 22, 22, 22, 22, 22, 20, 20};
 
+    // clang-format off
     struct Rule {
         const char* name;
         void (CFishSpecies24::*draw)(const FishFrame&);
@@ -477,6 +482,7 @@ TEST_F(Species24Test, PartsTurnAndWaveByTheirRules)
         {"eye", &CFishSpecies24::DrawPart9, &g_Fish24Eye[0][0], 3, 5, true,
          [&](int, int, bool) { return Vec{0, 0, 0}; }, [&](int) { return f[Arrays::kBend][0]; }},
     };
+    // clang-format on
     for (const Rule& rule : rules) {
         recorder.primitives.clear();
         (fish.*rule.draw)(f);

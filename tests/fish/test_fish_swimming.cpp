@@ -37,6 +37,7 @@ protected:
 
 TEST_F(SwimTest, DirectionFlagsFollowHeadingTargetAndPitches)
 {
+    // clang-format off
     struct Case {
         float heading;
         int target;
@@ -52,6 +53,7 @@ TEST_F(SwimTest, DirectionFlagsFollowHeadingTargetAndPitches)
         {360, 0, 10, 3, {0, 4, 6, 11, 8, 2}},  // 360: z falls
         {0, 0, -5, -2, {0, 5, 6, 11, 9, 3}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Head(c.heading, c.target);
         fish.m_fPitch = c.pitch;
@@ -89,7 +91,8 @@ TEST_F(SwimTest, MovesAlongItsHeadingAndClimbsByItsPitch)
 
 TEST_F(SwimTest, HeadingOutsideOneTurnIsBroughtBack)
 {
-    for (auto [heading, expected] : {std::pair{400.0f, 180.0f}, {-400.0f, -180.0f}, {360.0f, 360.0f}, {-360.0f, -360.0f}}) {
+    for (auto [heading, expected] :
+         {std::pair{400.0f, 180.0f}, {-400.0f, -180.0f}, {360.0f, 360.0f}, {-360.0f, -360.0f}}) {
         Place(0, 0, -75);
         fish.m_fHeading = heading;
         fish.m_nTargetHeading = 180;
@@ -204,8 +207,13 @@ TEST_F(SwimTest, SwimBoxIsStoredWithTheTopAndBottomMovedIn)
 TEST(FishDepthBand, StrictlyBetweenMinus90AndMinus60ButNotOnThePlane)
 {
     CFishSpecies23 fish;
-    for (auto [z, inside] : {std::pair{-75.0f, false}, {-74.5f, true}, {-89.0f, true}, {-60.0f, false},
-                             {-90.0f, false}, {-61.0f, true}, {0.0f, false}}) {
+    for (auto [z, inside] : {std::pair{-75.0f, false},
+                             {-74.5f, true},
+                             {-89.0f, true},
+                             {-60.0f, false},
+                             {-90.0f, false},
+                             {-61.0f, true},
+                             {0.0f, false}}) {
         fish.m_fPos[2] = z;
         EXPECT_EQ(fish.IsInDepthBand(), inside) << z;
     }

@@ -14,9 +14,10 @@ using namespace fishdef;
 // Each part one strip of a different length, so that the strips name their parts.
 constexpr FishVertex kGrid[2][4] = {};
 constexpr GridPart kPlain{.name = "plain", .mesh = MeshOf(kGrid), .columns = 1};
-constexpr GridPart kHiddenIn3{.name = "hidden in 3", .mesh = MeshOf(kGrid), .columns = 2,
-                              .hiddenInVariants = VariantMask({3})};
-constexpr GridPart kOnlyIn1And2 = DrawnOnlyIn(GridPart{.name = "only in 1 and 2", .mesh = MeshOf(kGrid), .columns = 3}, {1, 2});
+constexpr GridPart kHiddenIn3{
+    .name = "hidden in 3", .mesh = MeshOf(kGrid), .columns = 2, .hiddenInVariants = VariantMask({3})};
+constexpr GridPart kOnlyIn1And2 =
+    DrawnOnlyIn(GridPart{.name = "only in 1 and 2", .mesh = MeshOf(kGrid), .columns = 3}, {1, 2});
 constexpr GridPart kOnlyIn0 = DrawnOnlyIn(GridPart{.name = "only in 0", .mesh = MeshOf(kGrid), .columns = 4}, {0});
 constexpr GridPart kParts[] = {kPlain, kHiddenIn3, kOnlyIn1And2, kOnlyIn0};
 constexpr FishClass kClass{.name = "test fish", .segments = 1, .parts = kParts};
@@ -37,6 +38,7 @@ std::vector<size_t> Drawn(int variant)
 
 TEST(FishVariantVisibility, APartDrawnOnlyInSomeVariantsIsHiddenInEveryOtherIntToo)
 {
+    // clang-format off
     struct Case {
         int variant;
         std::vector<size_t> columns;
@@ -45,6 +47,7 @@ TEST(FishVariantVisibility, APartDrawnOnlyInSomeVariantsIsHiddenInEveryOtherIntT
         {31, {1, 2}},        {32, {1, 2}},         {-1, {1, 2}},    {33, {1, 2}}, {64, {1, 2}},
         {INT_MIN, {1, 2}},   {INT_MAX, {1, 2}},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Drawn(c.variant), c.columns) << "variant " << c.variant;
 }

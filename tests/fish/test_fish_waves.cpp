@@ -65,6 +65,7 @@ TEST_F(WaveTest, EachKindMakesItsValues)
 {
     const float k = 0.25f, phase = 0.3f;
     auto sine = [&](int i) { return std::sin(i * k + phase); };
+    // clang-format off
     struct Case {
         const char* name;
         WaveGen gen;
@@ -81,6 +82,7 @@ TEST_F(WaveTest, EachKindMakesItsValues)
         {"pinned", {.kind = WaveKind::Sine, .count = 9, .pinned = (1u << 3) | (1u << 8)},
          [](int i, float s) { return i == 3 || i == 8 ? 0.0f : 0.02f * s; }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fish.m_Wave[0].counter = 0;
         const std::vector<float> out = Run(c.gen);
@@ -124,6 +126,7 @@ TEST_F(WaveTest, MirroredWaveWritesNoEntryPastItsFold)
 TEST_F(WaveTest, RampsAreZeroWhileTheStrokeFlagIsSet)
 {
     fish.m_Wave[0].amplitude = 0.003f;
+    // clang-format off
     struct Case {
         const char* name;
         WaveGen gen;
@@ -136,6 +139,7 @@ TEST_F(WaveTest, RampsAreZeroWhileTheStrokeFlagIsSet)
         {"reverse times size", {.kind = WaveKind::ReverseRamp, .count = 3, .timesSize = true},
          {0.045f, 0.03f, 0.015f}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fish.m_bStroke = 0;
         std::vector<float> out = Run(c.gen);
@@ -194,6 +198,7 @@ TEST_F(WaveTest, GeneratorsDrawNoRandomNumbers)
 TEST_F(WaveTest, PostStepRunsAfterTheValues)
 {
     fish.m_Wave[0].amplitude = 0.01f;
+    // clang-format off
     const WaveGen gen{.kind = WaveKind::Ramp,
                       .count = 3,
                       .post = [](CFishModel&, float* out, int n) {
@@ -202,6 +207,7 @@ TEST_F(WaveTest, PostStepRunsAfterTheValues)
                           out[0] = 0;
                           out[n - 1] *= 1.3f;
                       }};
+    // clang-format on
     const std::vector<float> out = Run(gen);
     EXPECT_NEAR(out[0], 0.0f, 1e-7);
     EXPECT_NEAR(out[1], 0.0f, 1e-7);
@@ -227,6 +233,7 @@ TEST_F(WaveTest, AKindWrittenByHandSharesThePhaseStep)
 
 TEST_F(WaveTest, SomeKindsLeaveTheirFactorInTheBlocksAmplitude)
 {
+    // clang-format off
     struct Case {
         const char* name;
         WaveGen gen;
@@ -238,6 +245,7 @@ TEST_F(WaveTest, SomeKindsLeaveTheirFactorInTheBlocksAmplitude)
         {"growing", {.kind = WaveKind::Growing, .count = 8, .gain = 0.01f, .writesAmplitude = true}, 0.07f},
         {"body wave, not written", {.kind = WaveKind::BodyWave, .count = 16, .gain = 0.01f, .start = 5}, 0.02f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fish.m_Wave[0].amplitude = 0.02f;
         const std::vector<float> out = Run(c.gen);
@@ -268,6 +276,7 @@ TEST_F(WaveTest, DoublePrecisionKeepsFarEntriesExact)
 
 TEST_F(WaveTest, RampsShiftedCutShortOrWithTheirLastEntryScaled)
 {
+    // clang-format off
     struct Case {
         const char* name;
         float slope;
@@ -287,6 +296,7 @@ TEST_F(WaveTest, RampsShiftedCutShortOrWithTheirLastEntryScaled)
         {"reverse, last left, times size", 0.003f,
          {.kind = WaveKind::ReverseRamp, .count = 5, .timesSize = true, .leaveLast = 1}, {0.075f, 0.06f, 0.045f, 0.03f, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fish.m_Wave[0].amplitude = c.slope;
         fish.m_bStroke = 0;
@@ -306,6 +316,7 @@ TEST_F(WaveTest, RampsShiftedCutShortOrWithTheirLastEntryScaled)
 // them; n = 0 writes nothing.
 TEST_F(WaveTest, SmallCountsStayInsideTheirEntries)
 {
+    // clang-format off
     const WaveGen gens[] = {
         {.kind = WaveKind::Sine, .count = 9, .pinned = 1, .lastTimes = 2},
         {.kind = WaveKind::Sine, .count = 9, .pinned = 1u << 5},
@@ -317,6 +328,7 @@ TEST_F(WaveTest, SmallCountsStayInsideTheirEntries)
          .toggleJitter = 10},
         {.kind = WaveKind::ReverseRamp, .count = 6, .leaveLast = 1},
     };
+    // clang-format on
     fish.m_bStroke = 0;
     for (const WaveGen& gen : gens)
         for (int n : {0, 1, 2, 3}) {

@@ -73,8 +73,8 @@ std::string Mutated(const std::string& seed, Random& r)
             break;
         }
         case 2: {
-            const uint32_t edges[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000,
-                                      0xFFFFFFFF, 16384, 65535};
+            const uint32_t edges[] = {0,      1,      2,          0x7F,       0x80,       0xFF,  0x7FFF,
+                                      0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 16384, 65535};
             const uint32_t v = edges[r.Below(std::size(edges))];
             const size_t width = size_t(1) << r.Below(3);
             // Headers hold most fields: aim there more often.
@@ -125,7 +125,7 @@ long ResidentMiB()
 }
 
 std::atomic<int64_t> g_started{0};  // when the current file began (ms since the epoch of Clock), 0 idle
-std::string g_current;               // where the current input is kept
+std::string g_current;              // where the current input is kept
 
 void Watch()
 {
@@ -268,7 +268,8 @@ int main(int argc, char** argv)
         g_started = std::chrono::duration_cast<std::chrono::milliseconds>(begun.time_since_epoch()).count();
         std::string why;
         bool checked = false;
-        const bool usable = kind.picture ? TryPicture(g_current, input, checked, why) : TryMusic(g_current, checked, why);
+        const bool usable = kind.picture ? TryPicture(g_current, input, checked, why)
+                                         : TryMusic(g_current, checked, why);
         g_started = 0;
         Tally& t = tallies[k];
         ++t.tried;

@@ -28,7 +28,10 @@ struct Random {
     }
     size_t Below(size_t n) { return n ? size_t(Next() % n) : 0; }
     template <typename T>
-    const T& Of(const std::vector<T>& v) { return v[Below(v.size())]; }
+    const T& Of(const std::vector<T>& v)
+    {
+        return v[Below(v.size())];
+    }
 };
 
 // `bits` bits at bit `bit` of the file, big-endian (the first bit the top
@@ -46,7 +49,10 @@ struct Unit {
     size_t length;
 };
 
-inline Field Be(size_t at, int bytes, std::vector<uint64_t> typical = {}) { return {at * 8, bytes * 8, false, typical}; }
+inline Field Be(size_t at, int bytes, std::vector<uint64_t> typical = {})
+{
+    return {at * 8, bytes * 8, false, typical};
+}
 inline Field Le(size_t at, int bytes, std::vector<uint64_t> typical = {}) { return {at * 8, bytes * 8, true, typical}; }
 inline Field Bits(size_t at, int shift, int bits, std::vector<uint64_t> typical = {})
 {
@@ -186,7 +192,10 @@ inline std::string PngChunk(const std::string& type, const std::string& data)
 }
 
 // Text in a zlib stream, up to 8 MB of it from a few KB.
-inline std::string Deflated(const std::string& text) { return qCompress(QByteArray::fromStdString(text), 9).mid(4).toStdString(); }
+inline std::string Deflated(const std::string& text)
+{
+    return qCompress(QByteArray::fromStdString(text), 9).mid(4).toStdString();
+}
 
 inline std::string NewPngChunk(Random& r)
 {
@@ -265,7 +274,8 @@ inline std::vector<Field> JpegFields(const std::string& b)
             const size_t n = uint8_t(b[d]);
             fields.push_back(Be(d, 1, {0, 1, 2, 3, 4}));
             for (size_t c = d + 1; c + 2 <= d + 1 + 2 * n && c + 2 <= s.at + s.length; c += 2)
-                for (const Field& f : {Be(c, 1, {0, 1, 2, 3, 4}), Bits(c + 1, 0, 4, {0, 1, 3}), Bits(c + 1, 4, 4, {0, 1, 3})})
+                for (const Field& f :
+                     {Be(c, 1, {0, 1, 2, 3, 4}), Bits(c + 1, 0, 4, {0, 1, 3}), Bits(c + 1, 4, 4, {0, 1, 3})})
                     fields.push_back(f);
             const size_t tail = d + 1 + 2 * n;
             if (tail + 3 <= b.size())
@@ -292,8 +302,9 @@ inline std::string NewJpegSegment(Random& r)
 {
     switch (r.Below(6)) {
     case 0: return JpegSegment(0xE1, "Exif" + std::string(2, '\0') + Junk(r, r.Below(65000)));
-    case 1: return JpegSegment(0xE2, "ICC_PROFILE" + std::string(1, '\0') + char(1 + r.Below(3)) + char(1 + r.Below(3)) +
-                                         Junk(r, r.Below(65000)));
+    case 1:
+        return JpegSegment(0xE2, "ICC_PROFILE" + std::string(1, '\0') + char(1 + r.Below(3)) + char(1 + r.Below(3)) +
+                                     Junk(r, r.Below(65000)));
     case 2: return JpegSegment(0xFE, std::string(r.Below(65533), 'c'));
     case 3: return JpegSegment(0xDD, Junk(r, 2));
     case 4: return std::string{char(0xFF), char(0xD0 + r.Below(8))};
@@ -306,15 +317,16 @@ inline std::string NewJpegSegment(Random& r)
 inline std::vector<Field> BmpFields(const std::string& b)
 {
     const std::vector<uint64_t> masks = {0xF800, 0x7E0, 0x1F, 0x7C00, 0x3E0, 0xFF0000, 0xFF00, 0xFF, 0xFF000000};
-    std::vector<Field> fields = {Le(2, 4), Le(10, 4, {0, 54, 1078, 122, 138}), Le(14, 4, {12, 40, 52, 56, 64, 108, 124})};
+    std::vector<Field> fields = {Le(2, 4), Le(10, 4, {0, 54, 1078, 122, 138}),
+                                 Le(14, 4, {12, 40, 52, 56, 64, 108, 124})};
     if (b.size() >= 26 && GetLe(b, 14, 4) == 12) {
         for (const Field& f : {Le(18, 2), Le(20, 2), Le(22, 2, {1}), Le(24, 2, {1, 4, 8, 24})})
             fields.push_back(f);
     } else {
         for (const Field& f :
              {Le(18, 4, {1, 16384, 16385, 0x80000000}), Le(22, 4, {1, 0xFFFFFFFF, 0xFFFFC000, 16384, 0x80000000}),
-              Le(26, 2, {1}), Le(28, 2, {1, 4, 8, 16, 24, 32}), Le(30, 4, {0, 1, 2, 3, 4, 5, 6}), Le(34, 4),
-              Le(38, 4), Le(42, 4), Le(46, 4, {0, 1, 2, 16, 256, 257}), Le(50, 4), Le(54, 4, masks), Le(58, 4, masks),
+              Le(26, 2, {1}), Le(28, 2, {1, 4, 8, 16, 24, 32}), Le(30, 4, {0, 1, 2, 3, 4, 5, 6}), Le(34, 4), Le(38, 4),
+              Le(42, 4), Le(46, 4, {0, 1, 2, 16, 256, 257}), Le(50, 4), Le(54, 4, masks), Le(58, 4, masks),
               Le(62, 4, masks), Le(66, 4, masks)})
             fields.push_back(f);
     }
@@ -346,11 +358,11 @@ inline std::vector<Field> WavFields(const std::string& b)
         if (b.compare(c.at, 4, "fmt ") != 0)
             continue;
         const size_t d = c.at + 8;
-        for (const Field& f : {Le(d, 2, {1, 2, 3, 6, 7, 0x55, 0xFFFE}), Le(d + 2, 2, {0, 1, 2, 6, 8, 9}),
-                               Le(d + 4, 4, {1, 8000, 22050, 44100, 48000, 768000, 768001}), Le(d + 8, 4),
-                               Le(d + 12, 2, {0, 1, 2, 3, 4, 6, 8}), Le(d + 14, 2, {0, 8, 12, 16, 24, 32, 64}),
-                               Le(d + 16, 2, {0, 22}), Le(d + 18, 2, {8, 16, 24, 32}), Le(d + 20, 4, {3, 0x3F}),
-                               Le(d + 24, 4, {1, 3, 6, 7})})
+        for (const Field& f :
+             {Le(d, 2, {1, 2, 3, 6, 7, 0x55, 0xFFFE}), Le(d + 2, 2, {0, 1, 2, 6, 8, 9}),
+              Le(d + 4, 4, {1, 8000, 22050, 44100, 48000, 768000, 768001}), Le(d + 8, 4),
+              Le(d + 12, 2, {0, 1, 2, 3, 4, 6, 8}), Le(d + 14, 2, {0, 8, 12, 16, 24, 32, 64}), Le(d + 16, 2, {0, 22}),
+              Le(d + 18, 2, {8, 16, 24, 32}), Le(d + 20, 4, {3, 0x3F}), Le(d + 24, 4, {1, 3, 6, 7})})
             if (f.bit / 8 + size_t(f.bits / 8) <= c.at + c.length)
                 fields.push_back(f);
     }
@@ -389,7 +401,14 @@ inline size_t FlacFrameHeader(const std::string& b, size_t at)
         return 0;
     size_t n = 4;
     const uint8_t lead = uint8_t(b[at + 4]);
-    int more = lead < 0x80 ? 0 : lead >= 0xFE ? 6 : lead >= 0xFC ? 5 : lead >= 0xF8 ? 4 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    int more = lead < 0x80    ? 0
+               : lead >= 0xFE ? 6
+               : lead >= 0xFC ? 5
+               : lead >= 0xF8 ? 4
+               : lead >= 0xF0 ? 3
+               : lead >= 0xE0 ? 2
+               : lead >= 0xC0 ? 1
+                              : -1;
     if (more < 0)
         return 0;
     n += 1 + size_t(more);
@@ -539,10 +558,10 @@ inline std::vector<Field> OggFields(const std::string& b)
         for (size_t s = 0; s < uint8_t(b[p + 26]); ++s)
             fields.push_back(Be(p + 27 + s, 1, {0, 1, 254, 255}));
         if (body + 30 <= p + pages[i].length && b.compare(body, 7, "\x01vorbis") == 0)
-            for (const Field& f : {Le(body + 7, 4, {0}), Be(body + 11, 1, {0, 1, 2, 8, 255}),
-                                   Le(body + 12, 4, {0, 1, 8000, 44100, 48000, 0x7FFFFFFF}), Le(body + 16, 4),
-                                   Le(body + 20, 4), Le(body + 24, 4), Be(body + 28, 1, {0x88, 0xB8, 0x66, 0xDD, 0}),
-                                   Be(body + 29, 1, {0, 1})})
+            for (const Field& f :
+                 {Le(body + 7, 4, {0}), Be(body + 11, 1, {0, 1, 2, 8, 255}),
+                  Le(body + 12, 4, {0, 1, 8000, 44100, 48000, 0x7FFFFFFF}), Le(body + 16, 4), Le(body + 20, 4),
+                  Le(body + 24, 4), Be(body + 28, 1, {0x88, 0xB8, 0x66, 0xDD, 0}), Be(body + 29, 1, {0, 1})})
                 fields.push_back(f);
         if (body + 15 <= p + pages[i].length && b.compare(body, 7, "\x03vorbis") == 0)
             fields.push_back(Le(body + 7, 4, {0, 0xFFFFFFFF, 0x7FFFFFFF}));
@@ -642,7 +661,8 @@ inline std::string NewMp3Tag(Random& r)
     switch (r.Below(4)) {
     case 0: {
         std::string frame = "TIT2" + Be32(uint32_t(r.Below(2) ? 0x7FFFFFFF : 6)) + std::string(2, '\0') + "\3tune";
-        return "ID3" + std::string{'\3', '\0', '\0', '\0', '\0', char(r.Below(2) ? 0x7F : 0), char(frame.size())} + frame;
+        return "ID3" + std::string{'\3', '\0', '\0', '\0', '\0', char(r.Below(2) ? 0x7F : 0), char(frame.size())} +
+               frame;
     }
     case 1: return "TAG" + Junk(r, 125);
     case 2: return "APETAGEX" + std::string{char(0xD0), '\7', '\0', '\0'} + Be32(uint32_t(r.Next())) + Junk(r, 16);
@@ -658,7 +678,7 @@ struct MediaKind {
     bool picture;
     std::vector<Field> (*fields)(const std::string&);
     std::vector<Unit> (*units)(const std::string&);
-    std::string (*newUnit)(Random&);  // null: none to add
+    std::string (*newUnit)(Random&);     // null: none to add
     void (*fixChecksums)(std::string&);  // null: the format has none
 };
 

@@ -33,11 +33,12 @@ inline std::string PlannedJpeg(const JpegPlan& plan)
     const int n = int(plan.sampling.size());
     std::string out = "\xFF\xD8";
     out += JpegSegment(0xDB, std::string(1, '\0') + std::string(64, '\x01'));
-    std::string frame{char(8), char(plan.height >> 8), char(plan.height & 0xFF), char(plan.width >> 8),
-                      char(plan.width & 0xFF), char(n)};
+    std::string frame{
+        char(8), char(plan.height >> 8), char(plan.height & 0xFF), char(plan.width >> 8), char(plan.width & 0xFF),
+        char(n)};
     for (int i = 0; i < n; ++i)
-        frame += std::string{char(i + 1), char(plan.sampling[size_t(i)].first << 4 | plan.sampling[size_t(i)].second),
-                             '\0'};
+        frame +=
+            std::string{char(i + 1), char(plan.sampling[size_t(i)].first << 4 | plan.sampling[size_t(i)].second), '\0'};
     out += JpegSegment(plan.progressive ? 0xC2 : 0xC0, frame);
     // One code of one bit (0) in each table: a DC difference of 0, an end of block.
     const std::string counts = std::string(1, '\x01') + std::string(15, '\0');
@@ -139,8 +140,8 @@ inline std::string OverflowingPng(uint64_t zeros)
     std::string raw;
     for (int y = 0; y < 8; ++y)
         raw += std::string(1, '\0') + std::string(24, '\x80');
-    return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) +
-           Chunk("IDAT", InflatingStream(raw, zeros)) + Chunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", InflatingStream(raw, zeros)) +
+           Chunk("IEND", "");
 }
 
 // An 8-bit BMP of w x h pixels coded in runs (RLE8) of two pixels each,

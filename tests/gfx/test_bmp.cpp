@@ -350,6 +350,7 @@ TEST(ReadBmpFile, SizeLimits)
         int width, height;
         bool loads;
     };
+    // clang-format off
     const Case cases[] = {
         {BMP_MAX_SIDE, 1, true},
         {BMP_MAX_SIDE + 1, 1, false},
@@ -357,6 +358,7 @@ TEST(ReadBmpFile, SizeLimits)
         {4096, 4096, true},
         {4096, 4097, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         BmpSpec s = Spec8(c.width, c.height, 2, 2);

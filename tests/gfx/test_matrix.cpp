@@ -61,15 +61,15 @@ TEST(Matrix, RotateTurnsCounterClockwiseAboutTheNormalisedAxis)
 {
     struct Case {
         float angle, ax, ay, az;
-        float vx, vy, vz;     // a vector
-        float ex, ey, ez;     // where the rotation takes it
+        float vx, vy, vz;  // a vector
+        float ex, ey, ez;  // where the rotation takes it
     };
     const float half = 1.5707963f;
     const Case cases[] = {
-        {half, 0, 0, 1, 1, 0, 0, 0, 1, 0},   // x to y about z
-        {half, 0, 0, 5, 1, 0, 0, 0, 1, 0},   // axis length does not matter
-        {half, 1, 0, 0, 0, 1, 0, 0, 0, 1},   // y to z about x
-        {half, 0, 1, 0, 0, 0, 1, 1, 0, 0},   // z to x about y
+        {half, 0, 0, 1, 1, 0, 0, 0, 1, 0},  // x to y about z
+        {half, 0, 0, 5, 1, 0, 0, 0, 1, 0},  // axis length does not matter
+        {half, 1, 0, 0, 0, 1, 0, 0, 0, 1},  // y to z about x
+        {half, 0, 1, 0, 0, 0, 1, 1, 0, 0},  // z to x about y
         {3.1415927f, 0, 1, 0, 1, 0, 0, -1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -85,7 +85,4 @@ TEST(Matrix, RotateTurnsCounterClockwiseAboutTheNormalisedAxis)
     }
 }
 
-TEST(Matrix, DegToRadUsesTheGameConstant)
-{
-    EXPECT_DOUBLE_EQ(DegToRad(180.0), 180.0 * 0.017453291681077746);
-}
+TEST(Matrix, DegToRadUsesTheGameConstant) { EXPECT_DOUBLE_EQ(DegToRad(180.0), 180.0 * 0.017453291681077746); }

@@ -150,8 +150,8 @@ TEST_F(ResourceFile, BadStoredDataLeavesNoFiles)
     };
     const Case cases[] = {
         {kGarbageId, "Garbage"},
-        {kSoundId, "NotMusic"},   // a sound where a picture is expected
-        {kPictureId, "Music"},    // and the other way round
+        {kSoundId, "NotMusic"},  // a sound where a picture is expected
+        {kPictureId, "Music"},   // and the other way round
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,8 +36,8 @@ TEST_F(TempFolder, IsThePrivateFolderAndAFailureIsReportedOnce)
     SetEnv("TMPDIR", Blocked());
     const int result = InChild([&] {
         const bool empty = GetTempFolder().empty() && GetTempFolder().empty();
-        const bool box = boxes.size() == 1 && boxes[0].text == "Error Find TempPath." &&
-                         boxes[0].caption == "ERROR" && boxes[0].type == MB_OK;
+        const bool box = boxes.size() == 1 && boxes[0].text == "Error Find TempPath." && boxes[0].caption == "ERROR" &&
+                         boxes[0].type == MB_OK;
         return empty && box ? 0 : 1;
     });
     EXPECT_EQ(result, 0);

@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-
 constexpr int kCloseUpWidth = 480, kCloseUpHeight = 360;
 inline const QRgb kCloseUpBackground = qRgb(13, 31, 64);
 

@@ -124,8 +124,8 @@ struct FishCamera {
 // origin with a vertical field of view of `fov` degrees. Seen from high
 // above (ey > 5) the far wall is up in the picture.
 template <class Scene>
-QImage RenderFish(const OffscreenTarget& target, int width, int height, QRgb background, double fov, float ex,
-                  float ey, float ez, Scene scene)
+QImage RenderFish(const OffscreenTarget& target, int width, int height, QRgb background, double fov, float ex, float ey,
+                  float ez, Scene scene)
 {
     const float eye[3] = {ex, ey, ez}, centre[3] = {0, 0, 0};
     const bool fromAbove = ey > 5.0f;
@@ -268,8 +268,8 @@ protected:
         std::vector<QImage> pictures;
         for (int frame = 0; frame < frames; ++frame) {
             const bool fromAbove = frame % 2 == 0;
-            const QImage image = Render(0, fromAbove ? distance : 0.0f, fromAbove ? 0.0f : distance, 40.0f,
-                                        [&] { draw(fish); });
+            const QImage image =
+                Render(0, fromAbove ? distance : 0.0f, fromAbove ? 0.0f : distance, 40.0f, [&] { draw(fish); });
             if (frame % keepEvery == 0 || frame % keepEvery == 1)
                 pictures.push_back(image);
             long total = 0;
@@ -277,8 +277,8 @@ protected:
             EXPECT_GT(total, 1000) << "frame " << frame;
             if (total <= 1000)
                 return pictures;
-            EXPECT_LT(loose, total / 100) << "frame " << frame << ": pieces apart from the fish (" << loose
-                                          << " of " << total << ")";
+            EXPECT_LT(loose, total / 100)
+                << "frame " << frame << ": pieces apart from the fish (" << loose << " of " << total << ")";
         }
         return pictures;
     }

@@ -44,7 +44,8 @@ inline std::vector<std::array<float, 3>> FeedbackPoints(const std::function<void
         }
         const GLint count = static_cast<GLint>(buffer[i++]);
         for (GLint k = 0; k < count; ++k, i += 3)
-            out.push_back({(buffer[i] / 100 - 1) * box, (buffer[i + 1] / 100 - 1) * box, box * (1 - 2 * buffer[i + 2])});
+            out.push_back(
+                {(buffer[i] / 100 - 1) * box, (buffer[i + 1] / 100 - 1) * box, box * (1 - 2 * buffer[i + 2])});
     }
     return out;
 }

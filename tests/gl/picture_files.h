@@ -96,8 +96,7 @@ inline std::string InterlacedPng(const QImage& source)
     PutBe(header, uint32_t(w));
     PutBe(header, uint32_t(h));
     header += std::string("\x08\x02\x00\x00\x01", 5);  // 8 bits, RGB, deflate, filter 0, Adam7
-    return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", Stored(raw)) +
-           Chunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", Stored(raw)) + Chunk("IEND", "");
 }
 
 // A 24-bit BMP file, rows bottom-up.

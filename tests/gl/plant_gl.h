@@ -69,8 +69,8 @@ constexpr GLfloat kWater[3] = {0.05f, 0.18f, 0.28f};
 inline GLuint LoadPlantTexture(int kind)
 {
     GLuint texture = 0;
-    LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind),
-                       &texture, LoadBmpTexture);
+    LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind), &texture,
+                       LoadBmpTexture);
     return texture;
 }
 
@@ -119,8 +119,8 @@ inline Coverage CountCoverage(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor q = image.pixelColor(x, y);
-            const double fromWater = std::abs(q.redF() - kWater[0]) + std::abs(q.greenF() - kWater[1]) +
-                                     std::abs(q.blueF() - kWater[2]);
+            const double fromWater =
+                std::abs(q.redF() - kWater[0]) + std::abs(q.greenF() - kWater[1]) + std::abs(q.blueF() - kWater[2]);
             if (fromWater < 0.02)
                 continue;
             ++c.covered;

@@ -81,7 +81,10 @@ protected:
     }
     // Waits for every list to have loaded (the game's music on its own
     // clock too): what a list cannot use is told at the next tick then.
-    static void AllListsLoaded() { ASSERT_TRUE(WaitFor([] { return !load_report::Gathering(); })); }
+    static void AllListsLoaded()
+    {
+        ASSERT_TRUE(WaitFor([] { return !load_report::Gathering(); }));
+    }
     void CollectBoxes()
     {
         SetMessageBoxHook([this](const char* text, const char*, UINT) {
@@ -198,8 +201,8 @@ protected:
         int like = 0;
         // Near the sides: the dialog stands in the middle of the screen, and on a
         // screen less tall it reaches farther up and down.
-        for (const QPointF at : {QPointF(0.1, 0.15), QPointF(0.9, 0.15), QPointF(0.12, 0.4), QPointF(0.88, 0.6),
-                                 QPointF(0.1, 0.75)}) {
+        for (const QPointF at :
+             {QPointF(0.1, 0.15), QPointF(0.9, 0.15), QPointF(0.12, 0.4), QPointF(0.88, 0.6), QPointF(0.1, 0.75)}) {
             const QColor c = frame.pixelColor(int(at.x() * frame.width()), int(at.y() * frame.height()));
             const int s[3] = {c.red(), c.green(), c.blue()};
             bool ok = true;
@@ -223,6 +226,7 @@ TEST_F(BackgroundTest, PicturesCycleOnTheClockInEachMode)
         CIconButton CBackgroundSettingsDlg::*button;
         std::function<std::vector<int>()> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"repeat one", &CBackgroundSettingsDlg::m_chkRepeat, [] { return std::vector<int>{0, 0, 0, 0}; }},
         // No picture shown yet: repeat all starts at row 1.
@@ -235,6 +239,7 @@ TEST_F(BackgroundTest, PicturesCycleOnTheClockInEachMode)
              return rows;
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Open();
@@ -450,9 +455,11 @@ TEST_F(BackgroundTest, BadFilesAreRefusedWithOneMessageAndNothingLost)
     ASSERT_EQ(mkfifo(dir.File("fifo.jpg").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir.File("zero.png"));
     std::filesystem::create_directories(dir.File("folder.bmp"));
+    // clang-format off
     const std::string bad[] = {dir.Write("cut.jpg", jpeg.substr(0, jpeg.size() / 2)), dir.Write("lies.bmp", lyingBmp),
                                dir.Write("notes.png", "a shopping list\n"), dir.File("gone.jpg"),
                                dir.File("fifo.jpg"), dir.File("zero.png"), dir.File("folder.bmp")};
+    // clang-format on
     for (const std::string& path : bad) {
         SCOPED_TRACE(path);
         boxes.clear();
@@ -480,9 +487,11 @@ TEST_F(BackgroundTest, StoredPicturesThatCannotLoadNowKeepTheirRowsThroughASave)
     std::filesystem::create_symlink("/dev/urandom", dir.File("random.bmp"));
     const std::string unplugged = dir.File("unplugged drive/reef.jpg");
     const std::string spaced = Picture("ends in a space.png ", kGreen);
+    // clang-format off
     const std::vector<std::string> stored = {Picture("a.png", kRed), unplugged, dir.File("fifo.jpg"),
                                              Picture("b.png", kBlue), dir.File("random.bmp"), spaced,
                                              dir.Write("cut.png", Written(Solid(kRed), "png").substr(0, 40))};
+    // clang-format on
     // The name that ends in a space is stored in quotes, as the game writes it.
     std::vector<std::string> lines = stored;
     lines[5] = "\"" + spaced + "\"";

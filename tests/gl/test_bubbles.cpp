@@ -50,8 +50,8 @@ TEST_F(BubblesGL, InitLoadsTheTexturesAndRemovesTheFiles)
     EXPECT_GT(Width(names[1]), 0);
     EXPECT_EQ(Width(names[2]), 0);
     const std::string folder = GetTempFolder();
-    for (const char* file : {"Particle1.ad", "Particle1.bmp", "Particle2.ad", "Particle2.bmp", "GuangXian.ad",
-                             "GuangXian.bmp"})
+    for (const char* file :
+         {"Particle1.ad", "Particle1.bmp", "Particle2.ad", "Particle2.bmp", "GuangXian.ad", "GuangXian.bmp"})
         EXPECT_FALSE(std::filesystem::exists(folder + file)) << file;
 }
 

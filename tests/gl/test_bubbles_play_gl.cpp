@@ -99,9 +99,9 @@ TEST_F(BubblesPlayGL, AChangeShowsInTheColumnAtOnce)
 {
     struct Case {
         const char* name;
-        int count, speed;          // at start
-        int newCount, newSpeed;    // set while playing
-        bool reachesUpperHalf;     // the column's top in the next frame
+        int count, speed;        // at start
+        int newCount, newSpeed;  // set while playing
+        bool reachesUpperHalf;   // the column's top in the next frame
     };
     const Case cases[] = {
         {"slowest to fastest", 100, 100, 100, 1, true},

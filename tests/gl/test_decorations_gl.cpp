@@ -62,9 +62,9 @@ TEST_F(DecorationsGLTest, TerrainListOffsetsMoveOnlyTheirLayers)
         float offset;  // in the list's units, before its scale
     };
     const Case cases[] = {
-        {"1", terrain.m_nList1, 0, -5},  {"1", terrain.m_nList1, 9, -5},  {"1", terrain.m_nList1, 10, 0},
-        {"1", terrain.m_nList1, 30, 0},  {"1", terrain.m_nList1, 31, 3},  {"1", terrain.m_nList1, 44, 3},
-        {"3", terrain.m_nList3, 0, -12}, {"3", terrain.m_nList3, 1, 0},   {"3", terrain.m_nList3, 42, -12},
+        {"1", terrain.m_nList1, 0, -5},  {"1", terrain.m_nList1, 9, -5}, {"1", terrain.m_nList1, 10, 0},
+        {"1", terrain.m_nList1, 30, 0},  {"1", terrain.m_nList1, 31, 3}, {"1", terrain.m_nList1, 44, 3},
+        {"3", terrain.m_nList3, 0, -12}, {"3", terrain.m_nList3, 1, 0},  {"3", terrain.m_nList3, 42, -12},
         {"3", terrain.m_nList3, 43, 0},  {"4", terrain.m_nList4, 20, 0},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST_F(DecorationsGLTest, TerrainListOffsetsMoveOnlyTheirLayers)
         if (std::string(c.list) == "4") {
             // Scaled (0.5, 0.6, 0.6) and not moved.
             const float* p = g_TerrainPositions[146 * c.layer + 1];
-            EXPECT_TRUE(ContainsPoint(points, {0.5f * p[0] * 200, 0.6f * p[1] * 200, 0.6f * p[2] * 200}, 1e-2f)) << what;
+            EXPECT_TRUE(ContainsPoint(points, {0.5f * p[0] * 200, 0.6f * p[1] * 200, 0.6f * p[2] * 200}, 1e-2f))
+                << what;
             continue;
         }
         EXPECT_TRUE(ContainsPoint(points, FirstPointOfLayer(c.layer, c.offset), 1e-2f)) << what;
@@ -236,13 +237,13 @@ TEST_F(StonePictureTest, EveryBoulderCoordinateFallsOnPaintedStone)
     // is stone-coloured, neither dark nor bright nor strongly tinted.
     for (int k = 0; k < 48; ++k) {
         const float s = g_DecorationATexCoords[k][0], t = g_DecorationATexCoords[k][1] - 1;  // t repeats
-        const int x0 = int(s * width), y0 = int(t * height);  // rows from the bottom
+        const int x0 = int(s * width), y0 = int(t * height);                                 // rows from the bottom
         int low = 255, high = 0, sum = 0, tint = 0;
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
-                const unsigned char* p = &pixels[(size_t(std::clamp(y0 + dy, 0, height - 1)) * width +
-                                                  std::clamp(x0 + dx, 0, width - 1)) *
-                                                 4];
+                const unsigned char* p =
+                    &pixels[(size_t(std::clamp(y0 + dy, 0, height - 1)) * width + std::clamp(x0 + dx, 0, width - 1)) *
+                            4];
                 const int grey = (p[0] + p[1] + p[2]) / 3;
                 low = std::min(low, grey);
                 high = std::max(high, grey);

@@ -92,9 +92,7 @@ TEST_F(FishCloseUpTest, PectoralFinsAreTintedByTheFlankDarkerAtTheBaseLighterAtT
         std::vector<const FishVertex*> near;
         for (int k = 0; k < f.body.rows * f.body.columns; ++k)
             near.push_back(&f.body.points[k]);
-        auto distance = [&](const FishVertex* q) {
-            return std::hypot(q->x - root->x, q->y - root->y, q->z - root->z);
-        };
+        auto distance = [&](const FishVertex* q) { return std::hypot(q->x - root->x, q->y - root->y, q->z - root->z); };
         std::partial_sort(near.begin(), near.begin() + 4, near.end(),
                           [&](const FishVertex* a, const FishVertex* b) { return distance(a) < distance(b); });
         std::vector<Colour> flankAround;
@@ -103,13 +101,12 @@ TEST_F(FishCloseUpTest, PectoralFinsAreTintedByTheFlankDarkerAtTheBaseLighterAtT
         const Colour flank = Mean(flankAround), fin = Mean(all);
 
         EXPECT_GT(LumOf(edge), LumOf(base) + 10) << "lighter toward the edge than at the base";
-        EXPECT_LT(fin.Lum(), flank.Lum() * 1.2 + 12) << "no pale patch on the flank: " << fin.Lum() << " against "
-                                                    << flank.Lum();
+        EXPECT_LT(fin.Lum(), flank.Lum() * 1.2 + 12)
+            << "no pale patch on the flank: " << fin.Lum() << " against " << flank.Lum();
         // Tinted like the flank: the share of each channel near the flank's (where the flank has a colour to give).
         if (flank.Lum() > 60) {
             const double fs = fin.r + fin.g + fin.b, ks = flank.r + flank.g + flank.b;
-            EXPECT_LT(std::hypot(fin.r / fs - flank.r / ks, fin.g / fs - flank.g / ks, fin.b / fs - flank.b / ks),
-                      0.06)
+            EXPECT_LT(std::hypot(fin.r / fs - flank.r / ks, fin.g / fs - flank.g / ks, fin.b / fs - flank.b / ks), 0.06)
                 << "tinted like the flank";
         }
         double spread = 0;

@@ -95,10 +95,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix)
     KeepPictures("PV_FISH00_PNG", pictures, suffix, 2);
 }
 
-TEST_F(Fish00GLTest, TextureIsTheGoldfishPicture)
-{
-    ExpectTextureSize(m_textures[0], 512, 512);
-}
+TEST_F(Fish00GLTest, TextureIsTheGoldfishPicture) { ExpectTextureSize(m_textures[0], 512, 512); }
 
 TEST_F(Fish00GLTest, FromEverySideItIsRedAndWhite)
 {
@@ -109,8 +106,8 @@ TEST_F(Fish00GLTest, FromEverySideItIsRedAndWhite)
         float x, y, z;
         long least;
         bool red;
-    } views[] = {{"side", 0, 0, 12, 9000, true},      {"front", -12, 0, 0, 2500, true},
-                 {"above", 0, 12, 0.01f, 4000, true}, {"behind", 12, 0.5f, 0, 2500, false},
+    } views[] = {{"side", 0, 0, 12, 9000, true},           {"front", -12, 0, 0, 2500, true},
+                 {"above", 0, 12, 0.01f, 4000, true},      {"behind", 12, 0.5f, 0, 2500, false},
                  {"three quarters", -7, 4, 9, 5000, true}, {"below", 0, -12, 0.01f, 4000, false}};
     std::vector<QImage> pictures;
     for (const View& v : views) {

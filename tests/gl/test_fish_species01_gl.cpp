@@ -59,22 +59,22 @@ TEST_F(Fish01GLTest, FromEverySideADarkSpottedArmouredCatfish)
 {
     CFishSpecies01 fish = SwimmingPleco();
     std::vector<QImage> marked;
-    const std::vector<QImage> pictures =
-        RenderViews(ViewsOfAFish(10, true), 40, [&] { DrawAt(fish, Texture(1), 0, 0); },
-                    [&](const FishView& v, const QImage& image) {
-                        QImage loose;
-                        const long pieces = LoosePixels(image, kBackground, 2, &loose);
-                        marked.push_back(loose);
-                        const Census c = Count(image);
-                        EXPECT_GT(c.fish, v.side ? 6000 : 1500) << "the fish fills part of the view";
-                        EXPECT_LT(c.orange, c.fish / 50) << "no clownfish orange";
-                        // Seen straight from the front, above, below or behind, the midline fins
-                        // are edge-on and thin to a line at their roots.
-                        const bool edgeOn = v.x == 0.0f || v.z == 0.0f || v.z < 0.1f;
-                        EXPECT_LT(pieces, c.fish / (v.side || !edgeOn ? 100 : 20)) << "no loose pieces";
-                        EXPECT_GT(c.brown, c.fish / 2) << "dark brown-grey armour";
-                        EXPECT_GT(c.pale, 20) << "small pale spots";
-                    });
+    const std::vector<QImage> pictures = RenderViews(
+        ViewsOfAFish(10, true), 40, [&] { DrawAt(fish, Texture(1), 0, 0); },
+        [&](const FishView& v, const QImage& image) {
+            QImage loose;
+            const long pieces = LoosePixels(image, kBackground, 2, &loose);
+            marked.push_back(loose);
+            const Census c = Count(image);
+            EXPECT_GT(c.fish, v.side ? 6000 : 1500) << "the fish fills part of the view";
+            EXPECT_LT(c.orange, c.fish / 50) << "no clownfish orange";
+            // Seen straight from the front, above, below or behind, the midline fins
+            // are edge-on and thin to a line at their roots.
+            const bool edgeOn = v.x == 0.0f || v.z == 0.0f || v.z < 0.1f;
+            EXPECT_LT(pieces, c.fish / (v.side || !edgeOn ? 100 : 20)) << "no loose pieces";
+            EXPECT_GT(c.brown, c.fish / 2) << "dark brown-grey armour";
+            EXPECT_GT(c.pale, 20) << "small pale spots";
+        });
     Keep(marked, "");
     // Seen from the side it is long and low, olive-brown rather than grey,
     // and its pale spots lie close together over the armour and the fins.

@@ -136,7 +136,8 @@ TEST_F(Fish02GLTest, AHalfTurnFrameByFrame)
     std::vector<QImage> pictures;
     for (int frame = 0; frame < 36; ++frame) {
         const bool above = frame % 2 == 1;
-        pictures.push_back(Render(0, above ? 9.0f : 0.0f, above ? 0.01f : 9.0f, [&] { DrawFishAt(fish, Texture(2), 0, 0); }));
+        pictures.push_back(
+            Render(0, above ? 9.0f : 0.0f, above ? 0.01f : 9.0f, [&] { DrawFishAt(fish, Texture(2), 0, 0); }));
         const Census c = Count(pictures.back());
         EXPECT_GT(c.fish, 1000) << "frame " << frame;
     }

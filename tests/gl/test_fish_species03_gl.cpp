@@ -55,10 +55,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix)
     KeepPictures("PV_FISH03_PNG", pictures, suffix, 2);
 }
 
-TEST_F(Fish03GLTest, TextureIsTheAngelfishPicture)
-{
-    ExpectTextureSize(Texture(3), 512, 512);
-}
+TEST_F(Fish03GLTest, TextureIsTheAngelfishPicture) { ExpectTextureSize(Texture(3), 512, 512); }
 
 TEST_F(Fish03GLTest, SeenFromTheSideTheFrontAndAboveItShowsSilverWithBlackBars)
 {

@@ -45,7 +45,10 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
     });
 }
 
-void Keep(const std::vector<QImage>& pictures, const char* suffix) { KeepPictures("PV_FISH04_PNG", pictures, suffix, 2); }
+void Keep(const std::vector<QImage>& pictures, const char* suffix)
+{
+    KeepPictures("PV_FISH04_PNG", pictures, suffix, 2);
+}
 
 TEST_F(Fish04GLTest, FromEverySideADeepDarkFishMarbledInOrange)
 {
@@ -73,8 +76,8 @@ TEST_F(Fish04GLTest, FromEverySideADeepDarkFishMarbledInOrange)
 TEST_F(Fish04GLTest, HoldsTogetherThroughATurn)
 {
     CFishSpecies04 fish = SettledFish<CFishSpecies04>();
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherAboveAndSide(
-        fish, 48, 12.0f, 0, 8, [&](CFishSpecies04& f) { DrawOscar(f); });
+    const std::vector<QImage> pictures =
+        ExpectTurnHoldsTogetherAboveAndSide(fish, 48, 12.0f, 0, 8, [&](CFishSpecies04& f) { DrawOscar(f); });
     Keep(pictures, "-turn");
 }
 
@@ -139,10 +142,12 @@ TEST_F(Fish04GLTest, ItsRedEyeIsOnItsHeadAndTheTailSpotShowsNoRed)
     // The snout points toward falling x, which the camera shows on the left.
     const int length = whole.right - whole.left;
     auto redIn = [&](int x0, int x1) {
-        return CountFish<Red>(side, kBackground, x0, x1, [](Red& c, int r, int g, int b) {
-                   if (r > 120 && g < 0.2 * r && b < 0.2 * r)
-                       ++c.red;
-               }).red;
+        return CountFish<Red>(side, kBackground, x0, x1,
+                              [](Red& c, int r, int g, int b) {
+                                  if (r > 120 && g < 0.2 * r && b < 0.2 * r)
+                                      ++c.red;
+                              })
+            .red;
     };
     const long head = redIn(whole.left, whole.left + length * 3 / 10);
     const long rear = redIn(whole.left + length / 2, whole.right + 1);

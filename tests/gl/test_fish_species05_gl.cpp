@@ -24,10 +24,7 @@ const QRgb kBackground = qRgb(13, 31, 64);
 class Fish05GLTest : public FishPictureFixture {
 protected:
     Fish05GLTest() : FishPictureFixture(kWidth, kHeight, kBackground, {5, 23}) {}
-    void DrawRam(CFishSpecies05& fish, float x = 0, float y = 0)
-    {
-        DrawAt(fish, Texture(5), x, y);
-    }
+    void DrawRam(CFishSpecies05& fish, float x = 0, float y = 0) { DrawAt(fish, Texture(5), x, y); }
 };
 
 // What a picture (or a part of it) shows: the fish's pixels by colour.
@@ -51,10 +48,7 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
     });
 }
 
-CFishSpecies05 SwimmingRam()
-{
-    return SettledFish<CFishSpecies05>();
-}
+CFishSpecies05 SwimmingRam() { return SettledFish<CFishSpecies05>(); }
 
 TEST_F(Fish05GLTest, SeenFromTheSideTheFrontAndAboveItShowsAGoldAndBlueRamWithItsBlackMarks)
 {
@@ -239,7 +233,8 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
             dark[size_t(y) * kCloseUpWidth + x] = body.Holds(p) && Of(image.pixel(x, y)).Lum() < 45;
         }
     auto onBody = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < kCloseUpWidth && y < kCloseUpHeight && body.Holds(place[size_t(y) * kCloseUpWidth + x]);
+        return x >= 0 && y >= 0 && x < kCloseUpWidth && y < kCloseUpHeight &&
+               body.Holds(place[size_t(y) * kCloseUpWidth + x]);
     };
     int spots = 0;
     for (const auto& piece : Pieces(dark, kCloseUpWidth, kCloseUpHeight)) {

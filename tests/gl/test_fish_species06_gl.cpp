@@ -47,10 +47,7 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
     return c;
 }
 
-TEST_F(Fish06GLTest, TextureIsTheKillifishPicture)
-{
-    ExpectTextureSize(Texture(6), 512, 256);
-}
+TEST_F(Fish06GLTest, TextureIsTheKillifishPicture) { ExpectTextureSize(Texture(6), 512, 256); }
 
 TEST_F(Fish06GLTest, SeenFromEverySideItIsOneLongSpottedFish)
 {

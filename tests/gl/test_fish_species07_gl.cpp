@@ -231,7 +231,6 @@ TEST_F(Fish07GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
     Keep({side}, "-pair");
 }
 
-
 // The danio as the fish pass draws it, with the place of each pixel in its
 // picture.
 class DanioCloseUpTest : public FishCloseUpFixture {

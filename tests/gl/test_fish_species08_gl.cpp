@@ -47,20 +47,14 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
 }
 
 // A fish that has swum a little, level, facing heading 0, its mouth shut.
-CFishSpecies08 SwimmingFiremouth()
-{
-    return SettledFishMouthShut<CFishSpecies08>();
-}
+CFishSpecies08 SwimmingFiremouth() { return SettledFishMouthShut<CFishSpecies08>(); }
 
 void Keep(const std::vector<QImage>& pictures, const char* suffix)
 {
     KeepPictures("PV_FISH08_PNG", pictures, suffix, 2);
 }
 
-TEST_F(Fish08GLTest, TextureIsTheFiremouthPicture)
-{
-    ExpectTextureSize(Texture(8), 512, 512);
-}
+TEST_F(Fish08GLTest, TextureIsTheFiremouthPicture) { ExpectTextureSize(Texture(8), 512, 512); }
 
 TEST_F(Fish08GLTest, SeenFromEverySideItIsADeepGreyBlueFishWithAFieryThroat)
 {
@@ -127,8 +121,8 @@ TEST_F(Fish08GLTest, TheEyeSitsHighOnTheHeadWhereTheClassPutsIt)
 TEST_F(Fish08GLTest, HoldsTogetherThroughATurn)
 {
     CFishSpecies08 fish = SwimmingFiremouth();
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherAboveAndSide(
-        fish, 48, 14.0f, 1, 6, [&](CFishSpecies08& f) { DrawFiremouth(f, 0, 0); });
+    const std::vector<QImage> pictures =
+        ExpectTurnHoldsTogetherAboveAndSide(fish, 48, 14.0f, 1, 6, [&](CFishSpecies08& f) { DrawFiremouth(f, 0, 0); });
     Keep(pictures, "-turn");
 }
 

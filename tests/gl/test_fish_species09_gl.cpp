@@ -74,8 +74,8 @@ TEST_F(Fish09GLTest, SeenFromEverySideItIsAGoldenFishWithBlackBarsAndRedFins)
 TEST_F(Fish09GLTest, InATurnItHoldsTogetherFrameByFrame)
 {
     CFishSpecies09 fish = SettledFish<CFishSpecies09>();
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherSeenFrom(
-        fish, {{0, 10, 0}, {-6, 3.5f, 7.5f}}, 6, [&](CFishSpecies09& f) { DrawBarb(f); });
+    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherSeenFrom(fish, {{0, 10, 0}, {-6, 3.5f, 7.5f}}, 6,
+                                                                         [&](CFishSpecies09& f) { DrawBarb(f); });
     Keep(pictures, "-turn");
 }
 

@@ -53,10 +53,7 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
     return c;
 }
 
-TEST_F(Fish10GLTest, TextureIsTheSwordtailPicture)
-{
-    ExpectTextureSize(Texture(10), 512, 512);
-}
+TEST_F(Fish10GLTest, TextureIsTheSwordtailPicture) { ExpectTextureSize(Texture(10), 512, 512); }
 
 TEST_F(Fish10GLTest, SeenFromEverySideItIsOneOliveFishWithARedStripeAndASword)
 {
@@ -136,7 +133,6 @@ TEST_F(Fish10GLTest, TheSerratedVariantChangesOnlyTheDorsalFin)
     EXPECT_EQ(changedBelow, 0);
     KeepPictures("PV_FISH10_PNG", {plain, serrated}, "-serrated", 2);
 }
-
 
 // The swordtail as the fish pass draws it, with the place of each pixel in
 // its picture.

@@ -163,7 +163,8 @@ TEST_F(Fish11CloseUpTest, TheDarkFinsReadAsFinsOverDarkWaterNotAsWireOutlines)
     const struct {
         const char* name;
         float ex, ey, ez;
-    } views[] = {{"side, far", 0, 0, 18}, {"side, close", 0, 0, 8}, {"three quarters", -4, 3, 8}, {"above", 0, 9, 0.01f}};
+    } views[] = {
+        {"side, far", 0, 0, 18}, {"side, close", 0, 0, 8}, {"three quarters", -4, 3, 8}, {"above", 0, 9, 0.01f}};
     std::vector<QImage> pictures;
     for (const auto& v : views) {
         SCOPED_TRACE(v.name);

@@ -166,8 +166,10 @@ TEST_F(Fish14GLTest, CloseToTheHeadTheEyeShowsGoldRingedAndTheBarbelsStayOnTheSn
     CFishSpecies14 fish = SettledFish<CFishSpecies14>();
     const float headX = 0.44f * fish.m_nSize;  // the head at the origin
     const auto draw = [&] { DrawFishAt(fish, Texture(14), headX, 0); };
-    const std::vector<FishView> views = {
-        {"side", 0, 0, 2.2f, true}, {"front", -2.6f, 0.3f, 0.8f}, {"above", 0, 2.6f, 0.01f}, {"three quarters", -1.6f, 0.8f, 1.8f}};
+    const std::vector<FishView> views = {{"side", 0, 0, 2.2f, true},
+                                         {"front", -2.6f, 0.3f, 0.8f},
+                                         {"above", 0, 2.6f, 0.01f},
+                                         {"three quarters", -1.6f, 0.8f, 1.8f}};
     const std::vector<QImage> pictures = RenderViews(views, 40.0f, draw, [&](const FishView& v, const QImage& image) {
         long gold = 0;
         ForEachFishPixel(image, kBackground, 0, kWidth, [&](int r, int g, int b) {
@@ -195,7 +197,8 @@ TEST_F(Fish14GLTest, BesideTheClownfishTheTwoReadAsDifferentFish)
     ASSERT_GT(c.fish, 1000);
     EXPECT_GT(c.orange, c.fish / 4) << "the clownfish is orange";
     EXPECT_LT(l.orange, l.fish / 50) << "the loach is not";
-    EXPECT_GT(l.band * c.fish, 2 * c.band * l.fish) << "the loach is the banded dark one (the clownfish has dark rims only)";
+    EXPECT_GT(l.band * c.fish, 2 * c.band * l.fish)
+        << "the loach is the banded dark one (the clownfish has dark rims only)";
     EXPECT_LT(LeastHeight(side, l, 0.55f, 0.65f), (c.bottom - c.top) / 2) << "and the much slimmer";
     Keep({side}, "-pair");
 }
@@ -221,7 +224,8 @@ TEST_F(Fish14CloseUpTest, ThePelvicFansAreDimTranslucentAndTintedLikeTheFlank)
     const struct {
         const char* name;
         float ex, ey, ez;
-    } views[] = {{"side, far", 0, 0, 18}, {"side, close", 0, 0, 8}, {"three quarters", -4, 3, 8}, {"below", 0, -9, 0.01f}};
+    } views[] = {
+        {"side, far", 0, 0, 18}, {"side, close", 0, 0, 8}, {"three quarters", -4, 3, 8}, {"below", 0, -9, 0.01f}};
     std::vector<QImage> pictures;
     for (const auto& v : views) {
         SCOPED_TRACE(v.name);
@@ -250,9 +254,7 @@ TEST_F(Fish14CloseUpTest, ThePelvicFansAreDimTranslucentAndTintedLikeTheFlank)
         ASSERT_GT(flank.size(), 200u);
         const Colour f = Mean(fin), k = Mean(flank);
         EXPECT_LT(f.Lum(), 0.5 * k.Lum()) << "dim beside the flank: " << f.Lum() << " against " << k.Lum();
-        auto saturation = [](const Colour& c) {
-            return 1.0 - std::min({c.r, c.g, c.b}) / std::max({c.r, c.g, c.b});
-        };
+        auto saturation = [](const Colour& c) { return 1.0 - std::min({c.r, c.g, c.b}) / std::max({c.r, c.g, c.b}); };
         EXPECT_TRUE(f.r > f.g && f.g > f.b) << "warm like the salmon flank";
         EXPECT_GT(saturation(f), 0.75 * saturation(k)) << "tinted by the flank, not a pale grey";
         EXPECT_LT(finStandsOut, standOut / 20) << "what stands out of the water is the body";
@@ -282,8 +284,9 @@ TEST_F(Fish14CloseUpTest, ThePelvicFansShowAFineRayOnEveryColumn)
             return 0.5 * ((1 - f) * get(at(0, c0)) + f * get(at(0, c0 + 1))) +
                    0.5 * ((1 - f) * get(at(1, c0)) + f * get(at(1, c0 + 1)));
         };
-        lum.push_back(picture.At(mid([](const FishVertex& v) { return v.s; }), mid([](const FishVertex& v) { return v.t; }))
-                          .Lum());
+        lum.push_back(
+            picture.At(mid([](const FishVertex& v) { return v.s; }), mid([](const FishVertex& v) { return v.t; }))
+                .Lum());
     }
     // The rays: the lightest sample near each inner column line stands above
     // the darkest between it and each neighbour.

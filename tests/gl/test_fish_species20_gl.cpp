@@ -67,7 +67,7 @@ TEST_F(Fish20GLTest, FromAboveABrownDiscWithOrangeOcelliFromTheSideAThinOne)
         float x, y, z;
     };
     // The game's camera looks along -z: a fish swimming in x shows its side.
-    const View views[] = {{"side", 0, 0, 8},    {"above", 0, 8, 0},          {"front", -8, 0, 0},
+    const View views[] = {{"side", 0, 0, 8},       {"above", 0, 8, 0},           {"front", -8, 0, 0},
                           {"below", 0, -8, 0.01f}, {"three quarters", -5, 4, 6}, {"behind", 8, 1.5f, 0}};
     std::vector<QImage> pictures;
     for (const View& v : views)

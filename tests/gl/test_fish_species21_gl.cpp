@@ -97,8 +97,8 @@ TEST_F(Fish21GLTest, HoldsTogetherThroughATurn)
 {
     CFishSpecies21 fish = SettledFishMouthShut<CFishSpecies21>();
     fish.m_nSize = 7;
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherAboveAndSide(
-        fish, 40, 16.0f, 3, 8, [&](CFishSpecies21& f) { DrawKnifefish(f, 0, 0); });
+    const std::vector<QImage> pictures =
+        ExpectTurnHoldsTogetherAboveAndSide(fish, 40, 16.0f, 3, 8, [&](CFishSpecies21& f) { DrawKnifefish(f, 0, 0); });
     Keep(pictures, "-turn");
 }
 

@@ -44,17 +44,14 @@ Census Count(const QImage& image, int x0 = 0, int x1 = kWidth)
 }
 
 // A fish that has swum a little, level, its mouth shut, facing heading 0.
-CFishSpecies22 SwimmingGourami()
+CFishSpecies22 SwimmingGourami() { return SettledFishMouthShut<CFishSpecies22>(); }
+
+void Keep(const std::vector<QImage>& pictures, const char* suffix)
 {
-    return SettledFishMouthShut<CFishSpecies22>();
+    KeepPictures("PV_FISH22_PNG", pictures, suffix, 2);
 }
 
-void Keep(const std::vector<QImage>& pictures, const char* suffix) { KeepPictures("PV_FISH22_PNG", pictures, suffix, 2); }
-
-TEST_F(Fish22GLTest, TextureIsTheGouramisPicture)
-{
-    ExpectTextureSize(Texture(22), 512, 512);
-}
+TEST_F(Fish22GLTest, TextureIsTheGouramisPicture) { ExpectTextureSize(Texture(22), 512, 512); }
 
 // At heading 0 the fish swims toward falling x with its snout (0.4998 of
 // its size, 5, from the centre) on that side; at 180 the other way round.
@@ -119,8 +116,8 @@ TEST_F(Fish22GLTest, TheEyeSitsHighOnTheHeadBehindTheMouth)
 TEST_F(Fish22GLTest, HoldsTogetherThroughATurn)
 {
     CFishSpecies22 fish = SwimmingGourami();
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherAboveAndSide(
-        fish, 40, 12.0f, 1, 8, [&](CFishSpecies22& f) { DrawGourami(f, 0, 0); });
+    const std::vector<QImage> pictures =
+        ExpectTurnHoldsTogetherAboveAndSide(fish, 40, 12.0f, 1, 8, [&](CFishSpecies22& f) { DrawGourami(f, 0, 0); });
     Keep(pictures, "-turn");
 }
 

@@ -88,10 +88,7 @@ CFishSpecies23 SwimmingFish()
     return fish;
 }
 
-TEST_F(FishGLTest, TextureIsTheClownfishPicture)
-{
-    ExpectTextureSize(m_texture, 512, 256);
-}
+TEST_F(FishGLTest, TextureIsTheClownfishPicture) { ExpectTextureSize(m_texture, 512, 256); }
 
 TEST_F(FishGLTest, SeenFromTheSideTheFrontAndAboveItShowsOrangeWithWhiteBarsEdgedInBlack)
 {

@@ -52,10 +52,7 @@ void Keep(const std::vector<QImage>& pictures, const char* suffix)
     KeepPictures("PV_FISH24_PNG", pictures, suffix, 2);
 }
 
-TEST_F(Fish24GLTest, TextureIsThePeacockBassPicture)
-{
-    ExpectTextureSize(Texture(24), 512, 512);
-}
+TEST_F(Fish24GLTest, TextureIsThePeacockBassPicture) { ExpectTextureSize(Texture(24), 512, 512); }
 
 // The fish lies along its heading, its snout ahead: at heading 0 it swims
 // toward falling x with the snout (3.5 from its centre at size 7) on that
@@ -97,8 +94,8 @@ TEST_F(Fish24GLTest, SeenFromTheSideTheFrontAndAboveItShowsGoldWithBlackBars)
 TEST_F(Fish24GLTest, HoldsTogetherThroughATurn)
 {
     CFishSpecies24 fish = SettledFishMouthShut<CFishSpecies24>();
-    const std::vector<QImage> pictures = ExpectTurnHoldsTogetherAboveAndSide(
-        fish, 40, 16.0f, 0, 8, [&](CFishSpecies24& f) { DrawBass(f, 0, 0); });
+    const std::vector<QImage> pictures =
+        ExpectTurnHoldsTogetherAboveAndSide(fish, 40, 16.0f, 0, 8, [&](CFishSpecies24& f) { DrawBass(f, 0, 0); });
     Keep(pictures, "-turn");
 }
 

@@ -125,13 +125,15 @@ TEST_F(FishTurnGLTest, EverySpeciesHoldsTogetherThroughAHalfTurn)
         EXPECT_LE(worst, 1) << "pieces apart from the body, worst at frame " << worstFrame;
         if (keep) {
             const int columns = 16;
-            QImage sheet(kSide * columns, kSide * int((frames.size() + columns - 1) / columns), QImage::Format_RGBA8888);
+            QImage sheet(kSide * columns, kSide * int((frames.size() + columns - 1) / columns),
+                         QImage::Format_RGBA8888);
             sheet.fill(Qt::black);
             QPainter painter(&sheet);
             for (size_t k = 0; k < frames.size(); ++k)
                 painter.drawImage(int(k % columns) * kSide, int(k / columns) * kSide, frames[k]);
             painter.end();
-            EXPECT_TRUE(sheet.save(QString::fromStdString(std::string(keep) + std::to_string(species->index) + ".png")));
+            EXPECT_TRUE(
+                sheet.save(QString::fromStdString(std::string(keep) + std::to_string(species->index) + ".png")));
         }
     }
 }

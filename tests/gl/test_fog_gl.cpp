@@ -27,6 +27,7 @@ TEST_F(FogGL, EachPassSetsTheDensityOfTheSetting)
         const char* name;
         std::function<void()> run;
     };
+    // clang-format off
     const Pass passes[] = {
         {"environment", [&] { View().DrawEnvironment(); }},
         {"fish", [&] {
@@ -34,6 +35,7 @@ TEST_F(FogGL, EachPassSetsTheDensityOfTheSetting)
              View().EndFishPass(TRUE);
          }},
     };
+    // clang-format on
     for (const Pass& pass : passes) {
         for (const int setting : {0, 1, 7, 40, 99, 100}) {
             SCOPED_TRACE(testing::Message() << pass.name << " pass, fog " << setting);

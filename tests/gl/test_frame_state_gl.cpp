@@ -90,7 +90,7 @@ const Sample kFloor[] = {{"floor left", -30.0f, -22.0f, -60.0f},
                          {"floor back", 25.0f, -22.0f, -90.0f}};
 const Sample kBackdrop = {"backdrop", 30.0f, 25.0f, -150.0f};
 
-const int kTools[] = {ID_TOOL_SHOOT, ID_TOOL_TOUCH,       ID_TOOL_FEED,    ID_TOOL_GROW,    ID_TOOL_SHRINK,
+const int kTools[] = {ID_TOOL_SHOOT,  ID_TOOL_TOUCH,       ID_TOOL_FEED,    ID_TOOL_GROW,    ID_TOOL_SHRINK,
                       ID_TOOL_CAMERA, ID_TOOL_MOVE_CANNON, ID_TOOL_ZOOM_IN, ID_TOOL_ZOOM_OUT};
 
 // The floor is lit as facing up and the backdrop as facing the camera, in

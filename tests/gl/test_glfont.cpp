@@ -261,9 +261,9 @@ TEST_F(GlFontTest, ListsAdvanceByTheirCellIncrement)
         bool advances;
     };
     const Case cases[] = {
-        {'A', true, true},  {'W', true, true},   {'.', true, true},     {' ', false, true},
+        {'A', true, true},    {'W', true, true},    {'.', true, true},    {' ', false, true},
         {0x01, false, false}, {0x0A, false, false}, {0x7F, false, false}, {0x80, true, true},
-        {0x81, false, false}, {0xA0, false, true}, {0xFE, true, true},
+        {0x81, false, false}, {0xA0, false, true},  {0xFE, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

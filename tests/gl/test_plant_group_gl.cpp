@@ -71,7 +71,10 @@ TEST_F(PlantGroupGLTest, MainStemsStandOnTheTankFloorAndLeavesSitOnTheirPivots)
     GLuint tex[25] = {}, lists[kSceneListCount] = {};
     SceneryContext c{*scenery, bounds, tex, tex, lists};
     scenery->m_PlantGroup.Init();
-    auto kind = [](int k) { return *std::find_if(PlantKinds().begin(), PlantKinds().end(), [k](const PlantKind& row) { return row.kind == k; }); };
+    auto kind = [](int k) {
+        return *std::find_if(PlantKinds().begin(), PlantKinds().end(),
+                             [k](const PlantKind& row) { return row.kind == k; });
+    };
     struct Case {
         int kind;
         size_t stemFirst;  // the main stem's first vertex: after the leaves drawn before it

@@ -165,8 +165,8 @@ const GLfloat kWater[3] = {0.05f, 0.18f, 0.28f};
 struct PlantTexture {
     explicit PlantTexture(int kind)
     {
-        LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind),
-                           &name, LoadBmpTexture);
+        LoadBuiltinTexture(GetTempFolder(), PLANT_TEXTURE_ID_BASE + kind, "cao" + std::to_string(kind), &name,
+                           LoadBmpTexture);
     }
     ~PlantTexture() { glDeleteTextures(1, &name); }
     GLuint name = 0;

@@ -35,12 +35,14 @@ TEST_F(PlantsGLTest, EveryDrawLeavesTheCallersMatrixAsItWas)
     CSwayPlantA a;
     CSwayPlantB b;
     CSwayPlantC c;
+    // clang-format off
     const NamedDraws draws = {
         {"A DrawSingle(0)", [&] { a.DrawSingle(0); }}, {"A DrawSingle(1)", [&] { a.DrawSingle(1); }},
         {"A DrawSingle(2)", [&] { a.DrawSingle(2); }}, {"A DrawSingle(3)", [&] { a.DrawSingle(3); }},
         {"A Draw", [&] { a.Draw(); }},                 {"B Draw", [&] { b.Draw(); }},
         {"B DrawCopy", [&] { b.DrawCopy(); }},         {"C Draw", [&] { c.Draw(); }},
     };
+    // clang-format on
     ExpectDrawsKeepTheCallersMatrix(draws);
 }
 

@@ -18,6 +18,7 @@ struct Numbered {
 
 TEST(ResourceNumbers, EachPictureAndTheMusicHasItsNumber)
 {
+    // clang-format off
     const Numbered cases[] = {
         {"BackGround0", BACKGROUND0_RESOURCE, 154, true}, {"BackGround1", BACKGROUND1_RESOURCE, 155, true},
         {"BackGround2", BACKGROUND2_RESOURCE, 261, true}, {"BackGround3", BACKGROUND3_RESOURCE, 263, true},
@@ -25,6 +26,7 @@ TEST(ResourceNumbers, EachPictureAndTheMusicHasItsNumber)
         {"Music", MUSIC_RESOURCE, 227, true},             {"GuangXian", LIGHT_RAY_RESOURCE, 164, false},
         {"Water", WATER_RESOURCE, 165, false},            {"guangban0", LIGHT_SPOT_RESOURCE, 262, false},
     };
+    // clang-format on
     for (const Numbered& c : cases) {
         EXPECT_EQ(c.number, c.expected) << c.name;
         EXPECT_EQ(FindResourceA(nullptr, c.expected, "RCAD") != nullptr, c.held) << c.name;

@@ -20,6 +20,7 @@ TEST_F(SinglePlantsGLTest, EveryDrawLeavesTheCallersMatrixAsItWas)
     CFourLeafPlant fourLeaf;
     CFlowerPlant flower;
     CBladeCluster blades;
+    // clang-format off
     const NamedDraws draws = {
         {"rosette", [&] { rosette.Draw(); }},
         {"four-leaf", [&] { fourLeaf.Draw(); }},
@@ -30,6 +31,7 @@ TEST_F(SinglePlantsGLTest, EveryDrawLeavesTheCallersMatrixAsItWas)
              glDeleteLists(blades.m_nList, 1);
          }},
     };
+    // clang-format on
     glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
     ExpectDrawsKeepTheCallersMatrix(draws);
     glPopAttrib();
@@ -74,6 +76,7 @@ TEST_F(SinglePlantsGLTest, PlantsShowTheirOwnPictures)
         std::function<void()> draw;
         bool blooms;
     };
+    // clang-format off
     const Case cases[] = {
         {"rosette", LoadPlantTexture(4), 22, 3, [&] { rosette.Draw(); }, false},
         {"blade cluster", LoadPlantTexture(5), 46, 12, [&] {
@@ -82,6 +85,7 @@ TEST_F(SinglePlantsGLTest, PlantsShowTheirOwnPictures)
          }, false},
         {"flower", g_FlowerTextures[0].name, 32, 6, [&] { flower.Draw(); }, true},
     };
+    // clang-format on
     std::vector<QImage> renders;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -53,10 +53,12 @@ TEST_F(ShadowsGL, AFishShadowIsDarkenedFloorNotTheClearColour)
         const char* name;
         int mapWidth, mapHeight;  // 0: the size the window gave
     };
+    // clang-format off
     const Case cases[] = {
         {"the shadow map of the window", 0, 0},
         {"a shadow map of another size", 512, 256},  // the texture is made anew
     };
+    // clang-format on
     const int savedWidth = g_nShadowMapWidth, savedHeight = g_nShadowMapHeight;
     // Low in the tank, so that its shadow falls on the floor and below it in the view.
     const float caster[3] = {0.0f, -11.0f, -75.0f};

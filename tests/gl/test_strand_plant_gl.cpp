@@ -35,7 +35,8 @@ protected:
 std::array<double, 3> TurnedXThenY(std::array<double, 3> v, double degreesX, double degreesY)
 {
     const double a = degreesX * 3.14159265358979 / 180, b = degreesY * 3.14159265358979 / 180;
-    const std::array<double, 3> x = {v[0], v[1] * std::cos(a) - v[2] * std::sin(a), v[1] * std::sin(a) + v[2] * std::cos(a)};
+    const std::array<double, 3> x = {v[0], v[1] * std::cos(a) - v[2] * std::sin(a),
+                                     v[1] * std::sin(a) + v[2] * std::cos(a)};
     return {x[0] * std::cos(b) + x[2] * std::sin(b), x[1], -x[0] * std::sin(b) + x[2] * std::cos(b)};
 }
 

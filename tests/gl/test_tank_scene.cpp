@@ -123,7 +123,8 @@ TEST_F(TankSceneTest, PlantsStandWhereTheSetUpPutsThem)
         const QImage with = Frame();
         g_Settings.g_nPlantCount[c.kind] = 0;
         const QRect box(c.at - QPoint(50, 50), QSize(100, 100));
-        EXPECT_GT(Differing(with, without, box), c.changed) << "kind " << c.kind << " at " << c.at.x() << "," << c.at.y();
+        EXPECT_GT(Differing(with, without, box), c.changed)
+            << "kind " << c.kind << " at " << c.at.x() << "," << c.at.y();
     }
 }
 

@@ -79,11 +79,13 @@ TEST_F(TextureTest, SidesBecomePowersOfTwoUpTo512)
     struct Case {
         int w, h, bits, wantW, wantH, components;  // the internal format is the component count
     };
+    // clang-format off
     const Case cases[] = {
         {64, 64, 24, 64, 64, 3},   {100, 60, 24, 128, 64, 3}, {1000, 300, 24, 512, 512, 3},
         {1, 1, 24, 2, 2, 3},       {64, 32, 32, 64, 32, 4},  {33, 17, 32, 64, 32, 4},
         {16, 16, 8, 16, 16, 3},    {5, 600, 8, 8, 512, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.bits << " bits");
         BmpSpec s = Uniform(c.w, c.h, c.bits, Bgra{1, 2, 3, 4});

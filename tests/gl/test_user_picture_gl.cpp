@@ -106,9 +106,8 @@ std::string ProgressiveJpeg(const QImage& i) { return Written(i, "jpg", true); }
 std::string Png(const QImage& i) { return Written(i, "png"); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PictureKindTest,
-                         testing::Values(Kind{"jpg", Jpeg}, Kind{"progressive_jpg", ProgressiveJpeg},
-                                         Kind{"png", Png}, Kind{"interlaced_png", InterlacedPng},
-                                         Kind{"bmp", Bmp24}),
+                         testing::Values(Kind{"jpg", Jpeg}, Kind{"progressive_jpg", ProgressiveJpeg}, Kind{"png", Png},
+                                         Kind{"interlaced_png", InterlacedPng}, Kind{"bmp", Bmp24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A photo's full size is more than the back wall shows: a picture wider

@@ -137,7 +137,7 @@ QImage RenderSheet(CWaterFloor& floor, int style, GLuint picture)
 }
 
 struct PixelSpread {
-    long covered = 0;  // pixels the sheet drew
+    long covered = 0;      // pixels the sheet drew
     double deviation = 0;  // of their brightness
     size_t colours = 0;
 };

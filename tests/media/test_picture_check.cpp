@@ -31,14 +31,14 @@ std::string Joined(const std::string& bytes, const PictureFacts& facts)
 
 TEST(PictureCost, JpegScansAndTheSamplesHeldWholeDecideWhatLoads)
 {
-    const std::vector<std::pair<int, int>> one{{1, 1}}, full{{1, 1}, {1, 1}, {1, 1}},
-        quarter{{2, 2}, {1, 1}, {1, 1}};
+    const std::vector<std::pair<int, int>> one{{1, 1}}, full{{1, 1}, {1, 1}, {1, 1}}, quarter{{2, 2}, {1, 1}, {1, 1}};
     // The largest square a progressive JPEG of one component may be, and
     // the most scans it may have at half that area.
     const long long halfLargest = kMaxWholeJpegSamples / 2;
     const int side = 8192;
     ASSERT_EQ(halfLargest, 1LL * side * side) << "the cases below assume the limit of 8192 x 16384 samples";
     const int mostScans = int(kMaxJpegScanSamples / halfLargest);
+    // clang-format off
     const struct {
         const char* name;
         JpegPlan plan;
@@ -58,6 +58,7 @@ TEST(PictureCost, JpegScansAndTheSamplesHeldWholeDecideWhatLoads)
         {"half the limit, one scan more", {side, side, one, mostScans + 1, true}, -1,
          "too many passes for its size"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string bytes = PlannedJpeg(c.plan);
@@ -153,10 +154,12 @@ TEST(PictureCost, TextChunksCostNoMemory)
 {
     const QByteArray text = qCompress(QByteArray(7900000, 'a'), 9).mid(4);  // the zlib stream alone
     std::vector<std::pair<std::string, std::string>> chunks;
+    // clang-format off
     for (int i = 0; i < 30; ++i)
         chunks.push_back({i % 2 ? "zTXt" : "iTXt",
                           (i % 2 ? std::string("Comment\0\0", 9) : std::string("Comment\0\1\0\0\0", 12)) +
                               text.toStdString()});
+    // clang-format on
     const std::string bytes = PngWithChunks(8, 8, chunks);
     ASSERT_LT(bytes.size(), 300000u);
     ScratchDir dir;

@@ -101,12 +101,14 @@ TEST_F(PreparedPictureTest, ColoursAreTelevisionSafeAlphaIsKeptAndTheBottomRowCo
 
 TEST_F(PreparedPictureTest, SidesRoundUpToPowersOfTwoWithinTheLimitGiven)
 {
+    // clang-format off
     const struct {
         int w, h, limit, expectW, expectH;
     } cases[] = {
         {1, 1, 2048, 1, 1}, {3, 5, 2048, 4, 8}, {640, 480, 2048, 1024, 512}, {640, 480, 256, 256, 256},
         {3000, 10, 2048, 2048, 8}, {100, 100, 64, 64, 64},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " in " + std::to_string(c.limit));
         QImage image(c.w, c.h, QImage::Format_RGB32);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kBirthDraws = 12;   // with the size
+constexpr int kBirthDraws = 12;  // with the size
 constexpr int kRebirthDraws = 11;
 
 // The particle a birth makes from the draws d (the size only when withSize).
@@ -32,10 +32,10 @@ PARTICLE BornFrom(const int* d, float speed, bool withSize, float oldSize = 0)
 
 void ExpectParticle(const PARTICLE& got, const PARTICLE& want)
 {
-    const float g[] = {got.x, got.y, got.z, got.vx, got.vy, got.vz, got.ax, got.ay, got.az,
-                       got.life, got.fade, got.size, got.r, got.g, got.b};
-    const float w[] = {want.x, want.y, want.z, want.vx, want.vy, want.vz, want.ax, want.ay, want.az,
-                       want.life, want.fade, want.size, want.r, want.g, want.b};
+    const float g[] = {got.x,  got.y,    got.z,    got.vx,   got.vy, got.vz, got.ax, got.ay,
+                       got.az, got.life, got.fade, got.size, got.r,  got.g,  got.b};
+    const float w[] = {want.x,  want.y,    want.z,    want.vx,   want.vy, want.vz, want.ax, want.ay,
+                       want.az, want.life, want.fade, want.size, want.r,  want.g,  want.b};
     for (int i = 0; i < 15; ++i)
         EXPECT_FLOAT_EQ(g[i], w[i]) << "field " << i;
 }
@@ -107,6 +107,7 @@ TEST(BubbleEmitter, UpdateMovesFadesAndRenews)
         float y, vy, life, fade;
         bool reborn;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, 100, 1, false},
         {-24, -0.9f, 100, 0, false},
@@ -119,6 +120,7 @@ TEST(BubbleEmitter, UpdateMovesFadesAndRenews)
         {10, 0, 0.5f, 2.45f, true},
         {10, 0, 1e6f, 0, false},        // fade 0 never fades out
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y " << c.y << " vy " << c.vy << " life " << c.life << " fade " << c.fade);
         CBubbleEmitter bubbles;

@@ -154,8 +154,7 @@ TEST_F(BubbleRender, HiddenChangesOnlyTheCount)
 // The speed factor of later births: 1 / divisor in 1..100, the slowest 0.01 otherwise.
 TEST_F(BubbleRender, SpeedFactorFromTheDivisor)
 {
-    const std::pair<int, float> cases[] = {{1, 1.0f},   {4, 0.25f},  {100, 0.01f},
-                                           {0, 0.01f},  {-3, 0.01f}, {1000, 0.01f}};
+    const std::pair<int, float> cases[] = {{1, 1.0f}, {4, 0.25f}, {100, 0.01f}, {0, 0.01f}, {-3, 0.01f}, {1000, 0.01f}};
     for (const auto& [divisor, factor] : cases) {
         bubbles.m_fSpeedFactor = 7;
         bubbles.Render(0, FALSE, divisor);
@@ -201,6 +200,7 @@ TEST_F(BubbleRender, RayPhaseTurnsPastAHundredth)
         float after;
         BYTE risingAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, 0.0001f, 1},
         {0.005f, 0, 0.0049f, 0},
@@ -209,6 +209,7 @@ TEST_F(BubbleRender, RayPhaseTurnsPastAHundredth)
         {-0.00995f, 0, -0.01005f, 1},
         {-0.01005f, 1, -0.00995f, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
         CBubbleEmitter::s_fRayPhase = c.phase;

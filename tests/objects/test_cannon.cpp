@@ -126,10 +126,12 @@ TEST_F(Cannon, ShotsFlyOneUnitPerPassAlongTheirAngle)
         float angle;
         float dx, dy;
     };
+    // clang-format off
     const Case cases[] = {
         {0.0f, 0.0f, 1.0f},          {90.0f, -1.0f, 0.0f},       {-90.0f, 1.0f, 0.0f},
         {30.0f, -0.5f, 0.8660254f},  {-45.0f, 0.7071068f, 0.7071068f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
         cannon.Init(0.0f, 0.0f, kMuzzleZ);

@@ -92,6 +92,7 @@ TEST(RippleTables, CornerDistance)
     struct Row {
         int width, cx, cy, end;
     };
+    // clang-format off
     const Row rows[] = {
         {1000, 16, 16, 1048},  // 1000 * 22.627 / 32 + 341
         {1000, 0, 0, 1755},    // the far corner is (32, 32)
@@ -99,6 +100,7 @@ TEST(RippleTables, CornerDistance)
         {1000, 0, 31, 1733},
         {0, 16, 16, 341},
     };
+    // clang-format on
     CScreenRipple ripple;
     for (const Row& row : rows) {
         ripple.Init(row.width, 800);
@@ -133,10 +135,12 @@ TEST_F(ScreenRipple, InitLaysTheGridAtRestAndFreesEverySlot)
         int i, j;
         float x, y, u, v;
     };
+    // clang-format off
     const Corner corners[] = {
         {0, 0, -1, -1, 0, 0}, {31, 0, 1, -1, 1, 0}, {0, 31, -1, 1, 0, 1}, {31, 31, 1, 1, 1, 1},
         {1, 2, 2.0f / 31 - 1, 4.0f / 31 - 1, 1.0f / 31, 2.0f / 31},
     };
+    // clang-format on
     for (const Corner& c : corners) {
         SCOPED_TRACE(testing::Message() << c.i << ", " << c.j);
         const RIPPLEVERTEX& p = At(c.i, c.j);
@@ -171,11 +175,13 @@ TEST_F(ScreenRipple, ClickCell)
     struct Row {
         int x, y, cx, cy;
     };
+    // clang-format off
     const Row rows[] = {
         {500, 400, 16, 16}, {0, 0, 0, 0},     {31, 24, 0, 0},     {32, 25, 1, 1},     {999, 799, 31, 31},
         // Off the view: held to the grid's edge.
         {1000, 800, 31, 31}, {5000, 100, 31, 4}, {-1, -30, 0, 0}, {-100000, INT_MAX, 0, 31},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.x << ", " << row.y);
         ripple.Init(1000, 800);
@@ -266,12 +272,14 @@ TEST_F(ScreenRipple, OneUpdateMovesTheFirstRingOutwards)
         int i, j;
         double du, dv;
     };
+    // clang-format off
     const Row rows[] = {
         {17, 16, push, 0}, {15, 16, -push, 0}, {16, 17, 0, push}, {16, 15, 0, -push},
         {16, 16, 0, 0},    // the centre never moves
         {17, 17, 0, 0},    // the ring (36 steps out) has not arrived yet
         {31, 31, 0, 0},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.i << ", " << row.j);
         const RIPPLEVERTEX& p = At(row.i, row.j);

@@ -87,10 +87,10 @@ inline void UseDiskDriver(const std::string& outFile)
 
 // Runs `body` in a fresh copy of this test program; it passes when the body
 // returns no error.
-#define EXPECT_IN_CHILD(body)                                              \
-    do {                                                                   \
-        GTEST_FLAG_SET(death_test_style, "threadsafe");                    \
-        EXPECT_EXIT(ExitWith(body), testing::ExitedWithCode(0), "");       \
+#define EXPECT_IN_CHILD(body)                                        \
+    do {                                                             \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");              \
+        EXPECT_EXIT(ExitWith(body), testing::ExitedWithCode(0), ""); \
     } while (0)
 
 // Checks a channel's peak against the expected share of the source amplitude:
@@ -100,6 +100,5 @@ inline std::string CheckLevel(const char* side, int peak, double share)
     const bool ok = share == 0.0 ? peak == 0 : std::abs(peak / kWavAmplitude - share) < 0.06;
     if (ok)
         return "";
-    return std::string(side) + " peak " + std::to_string(peak) + ", expected " +
-           std::to_string(share * kWavAmplitude);
+    return std::string(side) + " peak " + std::to_string(peak) + ", expected " + std::to_string(share * kWavAmplitude);
 }

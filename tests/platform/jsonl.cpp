@@ -25,8 +25,8 @@ private:
 
     void SkipBlanks()
     {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' ||
-                                       text_[pos_] == '\r'))
+        while (pos_ < text_.size() &&
+               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
             ++pos_;
     }
 
@@ -202,8 +202,7 @@ private:
                     if (!Hex4(code))
                         return false;
                     break;
-                default:
-                    return Fail("unknown escape");
+                default: return Fail("unknown escape");
                 }
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 if (!Utf8(code))
@@ -234,7 +233,4 @@ const Json* Json::Find(std::string_view name) const
     return nullptr;
 }
 
-std::optional<Json> ParseJson(std::string_view text, std::string& error)
-{
-    return Reader(text).Document(error);
-}
+std::optional<Json> ParseJson(std::string_view text, std::string& error) { return Reader(text).Document(error); }

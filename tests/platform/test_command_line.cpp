@@ -30,6 +30,7 @@ TEST(CommandLineTest, TheToolkitsOptionsGoToItWithTheirValuesAndTheRestToTheProg
         Pairs toolkit;
         std::string error;
     };
+    // clang-format off
     const Case cases[] = {
         {{}, {}, {}, ""},
         {{"--help"}, {"--help"}, {}, ""},
@@ -50,6 +51,7 @@ TEST(CommandLineTest, TheToolkitsOptionsGoToItWithTheirValuesAndTheRestToTheProg
         {{"--version", "-display"}, {"--version"}, {}, "-display needs a value"},
         {{"--geometry"}, {}, {}, "--geometry needs a value"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string name;
         for (const std::string& a : c.arguments)

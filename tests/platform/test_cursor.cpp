@@ -62,8 +62,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
-        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &frame,
-                                AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(
+            view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
         frame.ShowWindow(SW_SHOW);
         QCoreApplication::processEvents();
         const auto picture = Plain(0xFF00FF00);

@@ -27,6 +27,7 @@ constexpr int IDC_TEXT = 1001;
 constexpr int IDC_PLAIN_TEXT = 1002;
 constexpr int IDC_OTHER = 1003;
 
+// clang-format off
 const DialogTemplate kTestTemplate = {
     IDD_TEST, "Test", 151, 55, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, "System", 6,
     {
@@ -36,6 +37,7 @@ const DialogTemplate kTestTemplate = {
         {IDC_TEXT, "Static", "Transparent", WS_CHILD | WS_VISIBLE, 43, 3, 87, 11},
         {IDC_PLAIN_TEXT, "Static", "Opaque", WS_CHILD | WS_VISIBLE, 43, 17, 87, 11},
     }};
+// clang-format on
 const DialogTemplateRegistration kRegisterTest(kTestTemplate);
 
 std::vector<std::string> g_log;
@@ -162,8 +164,7 @@ void Click(QWidget* target)
 QWidget* KeyTarget(CDialog& dlg)
 {
     QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : dlg.m_hWnd->widget->focusWidget() ? dlg.m_hWnd->widget->focusWidget()
-                                                                : dlg.m_hWnd->widget;
+    return focus ? focus : dlg.m_hWnd->widget->focusWidget() ? dlg.m_hWnd->widget->focusWidget() : dlg.m_hWnd->widget;
 }
 
 class DialogTest : public ::testing::Test {

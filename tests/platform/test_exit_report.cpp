@@ -73,7 +73,7 @@ TEST(ExitReport, EverySignalSaysSoAndEndsTheProcessByIt)
         ASSERT_TRUE(WIFSIGNALED(ended.status)) << ended.output;
         EXPECT_EQ(WTERMSIG(ended.status), c.number);
         const std::string head = ExitLine("signal " + std::to_string(c.number) + " (" + c.name + ")" +
-                                      (c.crash ? ", a crash; backtrace:" : ""));
+                                          (c.crash ? ", a crash; backtrace:" : ""));
         ASSERT_EQ(ended.output.substr(0, head.size()), head) << ended.output;
         const std::string rest = ended.output.substr(head.size());
         if (c.crash)
@@ -159,7 +159,7 @@ TEST(ExitReport, ToolkitEndsAreTold)
     ASSERT_TRUE(WIFEXITED(broken.status));
     EXPECT_EQ(WEXITSTATUS(broken.status), 1);
     EXPECT_NE(broken.output.find(ExitLine("the connection to the display broke: The X11 connection broke (error 1). "
-                                      "Did the X11 server die?")),
+                                          "Did the X11 server die?")),
               std::string::npos)
         << broken.output;
     EXPECT_EQ(broken.output.find("exit was called"), std::string::npos) << broken.output;

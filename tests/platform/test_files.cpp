@@ -186,6 +186,7 @@ TEST_F(Places, TempPathAvoidsUnusableRuntimeDir)
         const char* name;
         std::function<void(Places&)> arrange;
     };
+    // clang-format off
     const Case cases[] = {
         {"unset", [](Places&) { unsetenv("XDG_RUNTIME_DIR"); }},
         {"relative", [](Places&) { SetEnv("XDG_RUNTIME_DIR", "run"); }},
@@ -201,6 +202,7 @@ TEST_F(Places, TempPathAvoidsUnusableRuntimeDir)
              ASSERT_EQ(symlink((t.root + "/elsewhere").c_str(), (t.root + "/run/parvolune-tmp").c_str()), 0);
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();

@@ -91,7 +91,8 @@ TEST_F(Instance, LockFileBesideTheSettingsNotInheritedAcrossExec)
     const std::string name = Name("Local\\Quenmarl/one");
     ASSERT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
     // The separators are escaped, not taken as folders.
-    const std::string file = root + "/config/parvolune/run/Local%5CQuenmarl%2Fone%20" + name.substr(name.rfind(' ') + 1) + ".lock";
+    const std::string file =
+        root + "/config/parvolune/run/Local%5CQuenmarl%2Fone%20" + name.substr(name.rfind(' ') + 1) + ".lock";
     const int fd = OpenDescriptorOf(file);
     ASSERT_GE(fd, 0) << file;
     EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC);

@@ -330,8 +330,8 @@ TEST_F(MediaPlayerTest, TagsAndLoopPointsNeverReachTheDecoders)
     PutLittleEndian(smpl, 1000000, 4);
     smpl += std::string(4, '\0') + std::string(24, '\0');
     sampler.insert(36, smpl);
-    const std::string files[] = {dir.Write("tagged.mp3", id3 + SilentMp3(300)), dir.Write("ape.mp3", SilentMp3(300) + ape),
-                                 dir.Write("loops.wav", sampler)};
+    const std::string files[] = {dir.Write("tagged.mp3", id3 + SilentMp3(300)),
+                                 dir.Write("ape.mp3", SilentMp3(300) + ape), dir.Write("loops.wav", sampler)};
     for (const std::string& path : files) {
         SCOPED_TRACE(path);
         boxes.clear();
@@ -346,9 +346,7 @@ TEST_F(MediaPlayerTest, TagsAndLoopPointsNeverReachTheDecoders)
 // A file refused by its decoder leaves nothing open behind.
 TEST_F(MediaPlayerTest, FilesThatCannotBeDecodedLeaveNoFileOpen)
 {
-    const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
-    };
+    const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
     const std::string damaged[] = {
         dir.Write("bad.ogg", "OggS" + std::string(200, 'x')),
         dir.Write("bad.flac", "fLaC" + std::string(200, 'x')),
@@ -560,7 +558,8 @@ std::string PlayFlac(const FlacSpec& spec)
 {
     ScratchDir dir;
     UseDiskDriver(dir.File("out.raw"));
-    HWND mci = MCIWndCreateA(nullptr, nullptr, kStyle | MCIWNDF_NOERRORDLG, dir.Write("a.flac", EncodeFlac(spec)).c_str());
+    HWND mci =
+        MCIWndCreateA(nullptr, nullptr, kStyle | MCIWNDF_NOERRORDLG, dir.Write("a.flac", EncodeFlac(spec)).c_str());
     if (MCIWndPlay(mci) != 0)
         return "music did not play: " + MCIWndGetErrorA(mci);
     PlayFor(dir.File("out.raw"), 300);
@@ -590,9 +589,8 @@ TEST_P(FlacMixTest, SoundReachesTheSpeakersAtItsLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, FlacMixTest,
-                         testing::Values(FlacMix{"mono16", 1, 16}, FlacMix{"stereo24", 2, 24},
-                                         FlacMix{"mono8", 1, 8}, FlacMix{"stereo32", 2, 32},
-                                         FlacMix{"mono20", 1, 20}),
+                         testing::Values(FlacMix{"mono16", 1, 16}, FlacMix{"stereo24", 2, 24}, FlacMix{"mono8", 1, 8},
+                                         FlacMix{"stereo32", 2, 32}, FlacMix{"mono20", 1, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MusicMixTest, BuiltInSoundAndOwnMusicAreApart) { EXPECT_IN_CHILD(BuiltInAndOwnMusicMixApart()); }

@@ -61,7 +61,8 @@ TEST_F(MessageBoxTest, NamesReadAsTheFilesAreNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         std::string seen;
-        Run(c.bytes, MB_OK,
+        Run(
+            c.bytes, MB_OK,
             [&](QWidget& box) {
                 auto* message = qobject_cast<QMessageBox*>(&box);
                 ASSERT_NE(message, nullptr) << "a short text is an ordinary box";
@@ -94,16 +95,17 @@ TEST_F(MessageBoxTest, ATextLargerThanTheScreenScrollsInABoxThatFits)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60) + " type " + std::to_string(c.type));
-        const int result = Run(c.text, c.type,
-                               [&](QWidget& box) {
-                                   EXPECT_LE(box.frameGeometry().width(), screen.width());
-                                   EXPECT_LE(box.frameGeometry().height(), screen.height());
-                                   auto* view = box.findChild<QPlainTextEdit*>();
-                                   ASSERT_NE(view, nullptr);
-                                   EXPECT_EQ(view->toPlainText().toStdString(), c.text) << "every row whole";
-                                   EXPECT_TRUE(view->isReadOnly());
-                               },
-                               c.key);
+        const int result = Run(
+            c.text, c.type,
+            [&](QWidget& box) {
+                EXPECT_LE(box.frameGeometry().width(), screen.width());
+                EXPECT_LE(box.frameGeometry().height(), screen.height());
+                auto* view = box.findChild<QPlainTextEdit*>();
+                ASSERT_NE(view, nullptr);
+                EXPECT_EQ(view->toPlainText().toStdString(), c.text) << "every row whole";
+                EXPECT_TRUE(view->isReadOnly());
+            },
+            c.key);
         EXPECT_EQ(result, c.result);
     }
 }

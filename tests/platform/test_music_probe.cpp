@@ -59,6 +59,7 @@ TEST(MusicProbeTest, FlacStreamInformationMustAgreeWithItsFrames)
     const std::string three = EncodeFlac(longer);
     FlacSpec slow = Spec(1, 16, 1);
     slow.ms = 10000 * 1000;
+    // clang-format off
     ExpectRefusals("flac", {
         {"mono", mono, ""},
         {"stereo 24-bit 96 kHz", EncodeFlac(Spec(2, 24, 96000)), ""},
@@ -80,6 +81,7 @@ TEST(MusicProbeTest, FlacStreamInformationMustAgreeWithItsFrames)
         {"no frames", mono.substr(0, FlacFrameBounds(mono).front()), "no sound"},
         {"no stream information", "fLaC" + std::string(60, '\x7F'), "FLAC header is damaged"},
     });
+    // clang-format on
 }
 
 // A frame past the first ones that carries fewer channels, in a larger
@@ -123,7 +125,10 @@ TEST(MusicProbeTest, FlacGoesAsWavSoundOfItsFormat)
     const struct {
         FlacSpec spec;
         uint32_t bits;  // of the WAV
-    } cases[] = {{Spec(1, 16, 22050), 16}, {Spec(2, 24, 48000), 24}, {Spec(3, 8, 8000), 16}, {Spec(2, 20, 44100), 24},
+    } cases[] = {{Spec(1, 16, 22050), 16},
+                 {Spec(2, 24, 48000), 24},
+                 {Spec(3, 8, 8000), 16},
+                 {Spec(2, 20, 44100), 24},
                  {Spec(1, 32, 96000), 32}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.spec.channels) + " channels, " + std::to_string(c.spec.bits) + " bits");
@@ -170,6 +175,7 @@ std::string WavAtRate(uint32_t rate) { return WavField(28, rate * 2, 4, WavField
 
 TEST(MusicProbeTest, WavRateMustBeOneADevicePlays)
 {
+    // clang-format off
     ExpectRefusals("wav", {
         {"1 Hz", WavAtRate(1), "rate of 1 Hz is not one a sound device plays (8000 to 192000 Hz)"},
         {"7999 Hz", WavAtRate(7999), "rate of 7999 Hz"},
@@ -178,6 +184,7 @@ TEST(MusicProbeTest, WavRateMustBeOneADevicePlays)
         {"192001 Hz", WavAtRate(192001), "rate of 192001 Hz"},
         {"no whole block of data", SineWav(300).substr(0, 45), "no sound data"},
     });
+    // clang-format on
 }
 
 // The byte rate of the header is the reader's to trust: the one given is
@@ -223,6 +230,7 @@ TEST(MusicProbeTest, EveryOggStreamIsVorbisOfARateADevicePlays)
     };
     std::string brokenPage = ogg;
     brokenPage[40] ^= 0x20;  // inside the first page: its checksum no longer holds
+    // clang-format off
     ExpectRefusals("ogg", {
         {"Vorbis", ogg, ""},
         {"two links", ogg + second, ""},
@@ -238,6 +246,7 @@ TEST(MusicProbeTest, EveryOggStreamIsVorbisOfARateADevicePlays)
         {"tags of 16 MiB", withTags(16), ""},
         {"tags of 17 MiB", withTags(17), "larger than the game reads at once (16 MiB)"},
     });
+    // clang-format on
 }
 
 TEST(MusicProbeTest, Mp3FramesMustFollowOneAnother)
@@ -245,6 +254,7 @@ TEST(MusicProbeTest, Mp3FramesMustFollowOneAnother)
     const std::string mp3 = SilentMp3(300);
     std::string id3 = "ID3\x03";
     id3 += std::string("\x00\x00\x00\x00\x00\x10", 6) + std::string(16, '\0');
+    // clang-format off
     ExpectRefusals("mp3", {
         {"frames", mp3, ""},
         {"a tag, padding, then frames", id3 + std::string(3000, '\0') + mp3, ""},
@@ -252,6 +262,7 @@ TEST(MusicProbeTest, Mp3FramesMustFollowOneAnother)
         {"a tag, then words", id3 + std::string(2000, 'a'), "no MP3 frames"},
         {"one frame", mp3.substr(0, 417), ""},
     });
+    // clang-format on
 }
 
 }  // namespace

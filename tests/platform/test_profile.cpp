@@ -38,10 +38,7 @@ std::optional<std::string> ReadBytes(const std::string& path)
     return out.str();
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
@@ -241,8 +238,8 @@ private:
             if (buffer.find_first_not_of('\xAA', static_cast<size_t>(size)) != std::string::npos)
                 Differ("wrote past the end of the buffer");
         } else if (kind == "GetPrivateProfileIntA") {
-            const UINT result = GetPrivateProfileIntA(section, key, static_cast<int>(Member(op, "default")->integer),
-                                                      path_.c_str());
+            const UINT result =
+                GetPrivateProfileIntA(section, key, static_cast<int>(Member(op, "default")->integer), path_.c_str());
             if (static_cast<int32_t>(result) != expectedReturn)
                 Differ("returned " + std::to_string(static_cast<int32_t>(result)) + ", expected " +
                        std::to_string(expectedReturn));
@@ -351,7 +348,7 @@ TEST_F(ProfileFile, FailedRewriteKeepsTheOldFile)
     const std::string original = "[S]\r\nk=1\r\n";
     WriteBytes(path, original);
     // Files may not grow past 64 bytes while the value is written.
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -422,7 +419,7 @@ TEST_F(ProfileFile, SmallBuffersAreNeverOverrun)
     };
     const Call calls[] = {
         {"Section", "key", "dflt"},   {"Section", "quoted", "dflt"}, {"Section", "none", "dflt"},
-        {"Section", nullptr, "dflt"}, {"None", nullptr, "dflt"},      {nullptr, nullptr, "dflt"},
+        {"Section", nullptr, "dflt"}, {"None", nullptr, "dflt"},     {nullptr, nullptr, "dflt"},
     };
     for (const Call& call : calls) {
         for (DWORD size = 0; size <= 4; ++size) {
@@ -502,6 +499,7 @@ struct StrayName {
     std::string bytes;
     std::u32string inUtf16;
 };
+// clang-format off
 const StrayName kStrayNames[] = {
     {"/p/caf\xE9.jpg", U"/p/caf" + Unit(0xDCE9) + U".jpg"},  // Latin-1
     {"/p/cut\xE6\xB5.jpg", U"/p/cut" + Unit(0xDCE6) + Unit(0xDCB5) + U".jpg"},  // a sequence cut short
@@ -511,6 +509,7 @@ const StrayName kStrayNames[] = {
          Unit(0xDCF4) + Unit(0xDC90) + Unit(0xDC80) + Unit(0xDC80)},
     {"\xC3\xA9\x80\xC3", U"\u00e9" + Unit(0xDC80) + Unit(0xDCC3)},  // stray bytes beside a character
 };
+// clang-format on
 
 TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
 {
@@ -575,17 +574,21 @@ TEST_F(ProfileFile, BrokenUtf16ReadsAsNearlyAsItCan)
 {
     for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
         SCOPED_TRACE("mark " + Show(mark));
-        WriteBytes(path, Encoded(mark, U"[S]\r\nhigh=a" + Unit(0xD800) + U"b\r\nlow=a" + Unit(0xDC7F) +
-                                           U"b\r\npair=" + Unit(0xDBFF) + Unit(0xDFFF) + U"\r\nk=caf\u00e9") +
+        WriteBytes(path, Encoded(mark, U"[S]\r\nhigh=a" + Unit(0xD800) + U"b\r\nlow=a" + Unit(0xDC7F) + U"b\r\npair=" +
+                                           Unit(0xDBFF) + Unit(0xDFFF) + U"\r\nk=caf\u00e9") +
                              "\x01");
-        EXPECT_EQ(Value("S", "high"), "a\xEF\xBF\xBD" "b");
-        EXPECT_EQ(Value("S", "low"), "a\xEF\xBF\xBD" "b");
+        EXPECT_EQ(Value("S", "high"),
+                  "a\xEF\xBF\xBD"
+                  "b");
+        EXPECT_EQ(Value("S", "low"),
+                  "a\xEF\xBF\xBD"
+                  "b");
         EXPECT_EQ(Value("S", "pair"), "\xF4\x8F\xBF\xBF") << "U+10FFFF";
         EXPECT_EQ(Value("S", "k"), "caf\xC3\xA9");
         ASSERT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), TRUE);
-        EXPECT_EQ(Show(*ReadBytes(path)),
-                  Show(Encoded(mark, U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\n"
-                                     U"k=caf\u00e9\r\nn=1\r\n")));
+        EXPECT_EQ(Show(*ReadBytes(path)), Show(Encoded(mark,
+                                                       U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\n"
+                                                       U"k=caf\u00e9\r\nn=1\r\n")));
     }
 }
 
@@ -600,6 +603,7 @@ TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
         std::function<void(const std::string&)> make;
         const char* why;
     };
+    // clang-format off
     const Case cases[] = {
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
         {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
@@ -611,6 +615,7 @@ TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
          },
          "larger than 32 MiB"},
     };
+    // clang-format on
     // A blocking open or an endless read fails the test instead of hanging it.
     alarm(60);
     for (const Case& c : cases) {
@@ -685,6 +690,7 @@ TEST_F(ProfileFile, StaleTemporaryFilesOfEndedProcessesAreRemoved)
     WriteBytes(path, "[S]\r\nk=1\r\n");
     const std::string dead = std::to_string(DeadProcess());
     const std::string alive = std::to_string(getppid());
+    // clang-format off
     const std::vector<std::pair<std::string, bool>> files = {
         {".settings.ini." + dead + "-0.tmp", false},
         {".settings.ini." + dead + "-17.tmp", false},
@@ -694,6 +700,7 @@ TEST_F(ProfileFile, StaleTemporaryFilesOfEndedProcessesAreRemoved)
         {".other.ini." + dead + "-0.tmp", true},      // another file's
         {"settings.ini." + dead + "-0.tmp", true},
     };
+    // clang-format on
     for (const auto& [name, kept] : files)
         WriteBytes(folder.path + "/" + name, "partial");
     // The first look at the file clears them away.
@@ -707,19 +714,21 @@ TEST_F(ProfileFile, StaleTemporaryFilesOfEndedProcessesAreRemoved)
 // The same settings with each kind of line end, and all three mixed.
 TEST_F(ProfileFile, LoneCarriageReturnEndsALineLikeLineFeedAndBoth)
 {
-    const std::vector<std::string> lines = {"[First]", "a=1", "b = two ", "; note", "[Second]", "c=3", "[Third]",
-                                            "d=4"};
+    const std::vector<std::string> lines = {"[First]",  "a=1", "b = two ", "; note",
+                                            "[Second]", "c=3", "[Third]",  "d=4"};
     const std::string normal = "[First]\r\na=1\r\nb=two\r\n; note\r\n[Second]\r\nc=3\r\n[Third]\r\nd=4\r\n";
     struct Case {
         const char* name;
         std::vector<const char*> ends;  // used in turn
     };
+    // clang-format off
     const Case cases[] = {
         {"CR LF", {"\r\n"}},         {"LF", {"\n"}},
         {"CR", {"\r"}},              {"mixed", {"\r", "\n", "\r\n"}},
         {"mixed, CR last", {"\n", "\r\n", "\r"}}, {"CR CR LF", {"\r\r\n"}},
         {"LF CR", {"\n\r"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text;
@@ -778,22 +787,22 @@ struct ProfileWrite {
 
 // Writes of every kind, with names and values that the normal form changes.
 const ProfileWrite kTrickyWrites[] = {
-        {"S", "plain", "1"},
-        {"S", "  key with blanks \t", "  value with blanks \t "},
-        {"S", "k", "line\r\ninjected=1"},
-        {"S", "cr", "a\rb=2"},
-        {"S", "[looks like a section]", "x"},
-        {"S", "[half", "y"},
-        {"S", "k=v", "w"},
-        {"S", "ctrl", "z\x1a"},
-        {"  New section  ", "n", "1"},
-        {"a]b", "n", "2"},
-        {"", "nameless", "3"},
-        {"S", "plain", "changed"},
-        {"S", "plain", nullptr},
-        {"Empty named", nullptr, nullptr},
-        {"S", nullptr, nullptr},
-        {"T", "after", "deletions"},
+    {"S", "plain", "1"},
+    {"S", "  key with blanks \t", "  value with blanks \t "},
+    {"S", "k", "line\r\ninjected=1"},
+    {"S", "cr", "a\rb=2"},
+    {"S", "[looks like a section]", "x"},
+    {"S", "[half", "y"},
+    {"S", "k=v", "w"},
+    {"S", "ctrl", "z\x1a"},
+    {"  New section  ", "n", "1"},
+    {"a]b", "n", "2"},
+    {"", "nameless", "3"},
+    {"S", "plain", "changed"},
+    {"S", "plain", nullptr},
+    {"Empty named", nullptr, nullptr},
+    {"S", nullptr, nullptr},
+    {"T", "after", "deletions"},
 };
 
 const std::string kStartingFiles[] = {
@@ -836,7 +845,8 @@ TEST_F(ProfileFile, BatchedWritesReadAndEndAsWritesOneByOne)
             const CProfileWriteBatch batch(batched.c_str());
             const CProfileWriteBatch nested(batched.c_str());
             for (const ProfileWrite& w : kTrickyWrites) {
-                SCOPED_TRACE(std::string(w.section) + "/" + (w.key ? w.key : "NULL") + "=" + (w.value ? w.value : "NULL"));
+                SCOPED_TRACE(std::string(w.section) + "/" + (w.key ? w.key : "NULL") + "=" +
+                             (w.value ? w.value : "NULL"));
                 EXPECT_EQ(WritePrivateProfileStringA(w.section, w.key, w.value, path.c_str()), TRUE);
                 EXPECT_EQ(WritePrivateProfileStringA(w.section, w.key, w.value, batched.c_str()), TRUE);
                 EXPECT_EQ(Everything(batched), Everything(path));
@@ -890,7 +900,6 @@ TEST_F(ProfileFile, ChangesMadeElsewhereAreSeenAtOnce)
     }
 }
 
-
 // ---------------------------------------------------------------------------
 // Long lists and the size limit.
 
@@ -920,7 +929,8 @@ TEST_F(ProfileFile, ListsOfAHundredThousandKeysReadAndWriteInLinearTime)
         for (int round = 0; round < 2; ++round)
             for (int i = 0; i < kKeys; ++i) {
                 const std::string key = "Item" + std::to_string(i);
-                const std::string value = "/music/" + std::string(round ? "new " : "track ") + std::to_string(i) + ".ogg";
+                const std::string value =
+                    "/music/" + std::string(round ? "new " : "track ") + std::to_string(i) + ".ogg";
                 ASSERT_EQ(WritePrivateProfileStringA("List", key.c_str(), value.c_str(), path.c_str()), TRUE);
             }
         // New keys at the end of a section that has many.
@@ -1114,13 +1124,15 @@ TEST_F(UnsavedWrites, ALaterWriteOfAKeyReplacesTheKeptOne)
     std::vector<std::string> left = FolderEntries(root);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"run", "settings.ini", "tmp"}));
-    EXPECT_EQ(said, NotSavedLine(path, "Permission denied") + NotSavedLine(path, "Permission denied")) << "told once per run";
+    EXPECT_EQ(said, NotSavedLine(path, "Permission denied") + NotSavedLine(path, "Permission denied"))
+        << "told once per run";
 }
 
 TEST(ProfileValues, ValuesAreKeptByteForByteThroughAWriteAndARead)
 {
     ScratchFolder folder;
     const std::string path = folder.path + "/exact.ini";
+    // clang-format off
     const std::string values[] = {
         "/pictures/ends in a space ",  " starts with a space",    "\ttab at both ends\t",
         "\"quoted\"",                  "'single quoted'",         "\"only the start",
@@ -1128,6 +1140,7 @@ TEST(ProfileValues, ValuesAreKeptByteForByteThroughAWriteAndARead)
         "",                            "plain",                   "\"\"",
         "  ",                          "caf\xE9 \xC3\xA9t\xC3\xA9", "ends in ctrl-z\x1A",
     };
+    // clang-format on
     for (const std::string& value : values) {
         SCOPED_TRACE(value);
         std::string written;
@@ -1138,8 +1151,8 @@ TEST(ProfileValues, ValuesAreKeptByteForByteThroughAWriteAndARead)
         EXPECT_EQ(std::string(buffer, n), value);
     }
     std::string unused;
-    for (const std::string& value : {std::string("line\nbreak"), std::string("carriage\rreturn"),
-                                     std::string("nul\0byte", 8)})
+    for (const std::string& value :
+         {std::string("line\nbreak"), std::string("carriage\rreturn"), std::string("nul\0byte", 8)})
         EXPECT_FALSE(KeepExactProfileValue(value, unused)) << Show(value);
 }
 

@@ -46,16 +46,16 @@ TEST(Resources, FindsByTypeAndIdAcrossTables)
     RegisterTestTables();
     const Lookup cases[] = {
         {91001, "RCAD", kAlpha, sizeof kAlpha},
-        {91002, "RCAD", kBeta, sizeof kBeta},     // earlier table first
-        {91004, "RCAD", kShadow, sizeof kShadow}, // second table
+        {91002, "RCAD", kBeta, sizeof kBeta},      // earlier table first
+        {91004, "RCAD", kShadow, sizeof kShadow},  // second table
         {91003, "ICON", kIcon, sizeof kIcon},
-        {91005, "RCAD", kIcon, sizeof kIcon},     // type names ignore ASCII case
+        {91005, "RCAD", kIcon, sizeof kIcon},  // type names ignore ASCII case
         {91001, "rcad", kAlpha, sizeof kAlpha},
-        {91003, "RCAD", nullptr, 0},              // id exists under another type only
+        {91003, "RCAD", nullptr, 0},  // id exists under another type only
         {91001, "ICON", nullptr, 0},
-        {91001, "RCA", nullptr, 0},               // no prefix match
+        {91001, "RCA", nullptr, 0},  // no prefix match
         {91001, "RCADX", nullptr, 0},
-        {91999, "RCAD", nullptr, 0},              // missing id
+        {91999, "RCAD", nullptr, 0},  // missing id
         {91001, nullptr, nullptr, 0},
     };
     for (const Lookup& c : cases) {

@@ -214,10 +214,7 @@ void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundVolumeTest : public testing::TestWithParam<VolumeCase> {};
 
-TEST_P(SoundVolumeTest, MixedOutputFollowsTheVolumeWords)
-{
-    EXPECT_IN_CHILD(PlayWithVolume(GetParam()));
-}
+TEST_P(SoundVolumeTest, MixedOutputFollowsTheVolumeWords) { EXPECT_IN_CHILD(PlayWithVolume(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Disk, SoundVolumeTest,
                          testing::Values(VolumeCase{"full", 0xFFFFFFFF, 1.0, 1.0},
@@ -248,10 +245,7 @@ std::string LowerVolumeWhilePlaying()
            CheckLevel("left after", after.left, 0.0) + CheckLevel("right after", after.right, 0.0);
 }
 
-TEST(SoundDiskTest, VolumeChangeAppliesToThePlayingSound)
-{
-    EXPECT_IN_CHILD(LowerVolumeWhilePlaying());
-}
+TEST(SoundDiskTest, VolumeChangeAppliesToThePlayingSound) { EXPECT_IN_CHILD(LowerVolumeWhilePlaying()); }
 
 // A driver that cannot open gives way to the dummy driver; after a shutdown the
 // next sound asks the environment again.
@@ -276,9 +270,6 @@ std::string FallBackToDummy()
     return "";
 }
 
-TEST(SoundDiskTest, MissingDriverFallsBackToDummy)
-{
-    EXPECT_IN_CHILD(FallBackToDummy());
-}
+TEST(SoundDiskTest, MissingDriverFallsBackToDummy) { EXPECT_IN_CHILD(FallBackToDummy()); }
 
 }  // namespace

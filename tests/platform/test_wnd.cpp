@@ -57,8 +57,8 @@ protected:
     void MakeParentAndChild()
     {
         ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
-        ASSERT_TRUE(child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &parent,
-                                 AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(
+            child.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &parent, AFX_IDW_PANE_FIRST));
     }
 
     void SendKey(QEvent::Type type, int key, bool autoRepeat = false)

@@ -34,8 +34,7 @@ TEST(BladeCluster, StalkTableIsAClosedTubeFromTheLeafToItsPivot)
 {
     const Points stalk = All(g_BladeStalk);
     for (int pair = 0; pair < 4; ++pair)
-        ExpectAt(g_BladeStalk[7][pair], g_BladeStalk[0][pair],
-                 0.0f, "the last column closes the tube");
+        ExpectAt(g_BladeStalk[7][pair], g_BladeStalk[0][pair], 0.0f, "the last column closes the tube");
     // As drawn at scale 1, with z of pairs 1 to 3 times 5.
     std::vector<PlantVertex> drawn;
     for (const auto& column : g_BladeStalk)
@@ -63,20 +62,16 @@ TEST(BladeCluster, LeafTableIsADiscClosedAtItsSeam)
     ExpectUnitNormals(leaf, "leaf");
     const PlantVertex& first = g_BladeLeafRim[0];
     ExpectAt(g_BladeLeafRim[32], first, 0.0f, "rim point 32");
-    ExpectAt(g_BladeLeafInner[32], g_BladeLeafInner[0], 0.0f,
-             "inner point 32");
+    ExpectAt(g_BladeLeafInner[32], g_BladeLeafInner[0], 0.0f, "inner point 32");
     // The middle strip's ends close to a point each, and every corner it joins
     // is one of the inner points: no gap between the two strips.
     for (int end : {0, 8})
-        ExpectAt(g_BladeLeafMiddleLeft[end],
-                 g_BladeLeafMiddleRight[end], 0.0f,
-                 "middle end " + std::to_string(end));
+        ExpectAt(g_BladeLeafMiddleLeft[end], g_BladeLeafMiddleRight[end], 0.0f, "middle end " + std::to_string(end));
     for (int k = 0; k < 9; ++k) {
         const PlantVertex& left = g_BladeLeafMiddleLeft[k];
         const PlantVertex& right = g_BladeLeafMiddleRight[k];
         ExpectAt(g_BladeLeafInner[2 * k], left, 1e-6f, "middle left " + std::to_string(k));
-        ExpectAt(g_BladeLeafInner[(32 - 2 * k) % 32], right, 1e-6f,
-                 "middle right " + std::to_string(k));
+        ExpectAt(g_BladeLeafInner[(32 - 2 * k) % 32], right, 1e-6f, "middle right " + std::to_string(k));
     }
 }
 
@@ -87,8 +82,8 @@ TEST(BladeCluster, TheTwoFirstGeneratorsShareOneCounter)
     VertexRecorder rec;
     // Draw 1 (the list's), then the phase moves by the rate on draws 2, 5, 8
     // and by 0.06283185 on draws 3, 6, 9; past 2 pi it starts again at 0.
-    const float phases[10] = {0, 5.0f, 5.4f, 5.46283185f, 5.46283185f, 5.86283185f, 5.9256637f, 5.9256637f, 0.0f,
-                              0.06283185f};
+    const float phases[10] = {0,           5.0f,       5.4f,       5.46283185f, 5.46283185f,
+                              5.86283185f, 5.9256637f, 5.9256637f, 0.0f,        0.06283185f};
     p.BuildList();
     for (int draw = 1; draw <= 9; ++draw) {
         if (draw > 1)
@@ -132,9 +127,9 @@ TEST(BladeCluster, StalkStretchesBeyondItsFirstPairAndTheRimAloneSways)
         for (int i = 0; i < 33; ++i) {
             const PlantVertex& r = g_BladeLeafRim[i];
             const PlantVertex& n = g_BladeLeafInner[i];
-            EXPECT_EQ(rim[2 * i].position, (std::array<float, 3>{r.x * scale[0] + sway[i] * scale[0],
-                                                                 r.y * scale[1] + sway[i] * scale[1],
-                                                                 r.z * scale[2] + sway[i] * scale[2]}))
+            EXPECT_EQ(rim[2 * i].position,
+                      (std::array<float, 3>{r.x * scale[0] + sway[i] * scale[0], r.y * scale[1] + sway[i] * scale[1],
+                                            r.z * scale[2] + sway[i] * scale[2]}))
                 << "blade " << b << " rim " << i;
             EXPECT_EQ(rim[2 * i + 1].position, (std::array<float, 3>{n.x * scale[0], n.y * scale[1], n.z * scale[2]}));
         }

@@ -41,7 +41,8 @@ TEST(DecorationMeshes, TablesHaveTheirSizesAndEveryFaceIndexesInsideThem)
     EXPECT_EQ(kBoulder.normalCount, 1084);
     EXPECT_EQ(kBoulder.texCoordCount, 48);
     EXPECT_EQ(kDriftwood.faceCount, 15419);
-    const std::pair<const char*, IndexedTriangles> meshes[] = {{"decoration A", kBoulder}, {"decoration B", kDriftwood}};
+    const std::pair<const char*, IndexedTriangles> meshes[] = {{"decoration A", kBoulder},
+                                                               {"decoration B", kDriftwood}};
     for (const auto& [name, t] : meshes) {
         for (int f = 0; f < t.faceCount; ++f)
             for (int k = 0; k < 3; ++k) {
@@ -203,8 +204,12 @@ TEST_F(DecorationSetUp, DecorationATakesSizesAndTurnsWhoseSignAnEarlierDrawDecid
         auto turn = [&](int sign, int value, int n) {
             return static_cast<float>(r[sign] % 2 == 0 ? -(r[value] % n) : r[value] % n);
         };
-        const float want[6] = {static_cast<float>(15.5 + r[0] % 5), static_cast<float>(15.4 + r[1] % 5),
-                               static_cast<float>(15.05 + r[2] % 5), turn(3, 4, 10), turn(5, 6, 10), turn(7, 8, 5)};
+        const float want[6] = {static_cast<float>(15.5 + r[0] % 5),
+                               static_cast<float>(15.4 + r[1] % 5),
+                               static_cast<float>(15.05 + r[2] % 5),
+                               turn(3, 4, 10),
+                               turn(5, 6, 10),
+                               turn(7, 8, 5)};
         Run(10, seed);
         const CDecorationMeshA& a = scenery->m_DecorationMeshA;
         for (int i = 0; i < 6; ++i)
@@ -223,8 +228,12 @@ TEST_F(DecorationSetUp, DecorationBTakesSizesAndNoTurn)
     const std::vector<int> r = Draws(3, 3);
     Run(11, 3);
     const CDecorationMeshB& b = scenery->m_DecorationMeshB;
-    const float want[6] = {static_cast<float>(10.5 + r[0] % 5), static_cast<float>(10.4 + r[1] % 5),
-                           static_cast<float>(10.05 + r[2] % 5), 0, 0, 0};
+    const float want[6] = {static_cast<float>(10.5 + r[0] % 5),
+                           static_cast<float>(10.4 + r[1] % 5),
+                           static_cast<float>(10.05 + r[2] % 5),
+                           0,
+                           0,
+                           0};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(b.m_fPlacement[i], want[i]) << i;
     for (int i = 0; i < 3; ++i) {

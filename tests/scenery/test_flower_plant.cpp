@@ -35,11 +35,10 @@ TEST(FlowerPlant, StalkTableIsAClosedStalkOnItsPivot)
     EXPECT_EQ(g_FlowerStalk[0][0].x, 0.00855551f);
     EXPECT_EQ(g_FlowerStalk[0][0].y, -0.466179f);
     EXPECT_EQ(g_FlowerStalk[0][0].z, -0.260047f);
-    ExpectTellingPoints({{g_FlowerStalk[0], 3, 0.009f, -0.466f, 0.025f}, {g_FlowerStalk[0], 7, 0.007f, -0.378f, 0.368f}},
-                        5e-5f);
+    ExpectTellingPoints(
+        {{g_FlowerStalk[0], 3, 0.009f, -0.466f, 0.025f}, {g_FlowerStalk[0], 7, 0.007f, -0.378f, 0.368f}}, 5e-5f);
     for (int r = 0; r < 8; ++r)
-        ExpectAt(g_FlowerStalk[3][r], g_FlowerStalk[0][r], 0.0f,
-                 "the last column closes the stalk");
+        ExpectAt(g_FlowerStalk[3][r], g_FlowerStalk[0][r], 0.0f, "the last column closes the stalk");
     ExpectBounds(stalk, {-0.031f, -0.5f, -0.26f}, {0.01f, -0.364f, 0.372f}, 0.006f, "stalk");
     ExpectTexture(stalk, 0.436f, 0.758f, 1.209f, 1.399f, "stalk");
     ExpectUnitNormals(stalk, "stalk");

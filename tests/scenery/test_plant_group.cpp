@@ -44,10 +44,10 @@ TEST_F(PlantGroupTest, RecordsStartAsTabledWithSpeedsFromTheirLeads)
     // Speeds as tabled: those of a lead, and those derived so that a record
     // covers its swing in as many steps as its lead.
     const Case cases[] = {
-        {0, -10, -10, -80, 0.05f, 1},     {1, -5, -5, -30, 0.017857f, 1},  {3, 2.5f, 2.5f, -10, 0.008929f, 1},
-        {4, -10, -10, -80, 0.1f, 1},      {5, -5, -5, -70, 0.092857f, 1},  {8, 0, 0, -20, 0.028571f, 1},
-        {13, 0, 0, -30, 0.042857f, 1},    {15, 0, 0, -40, 0.053333f, 1},   {16, 1, 1, -80, 0.1f, 1},
-        {17, -81, 1, -80, 0.1f, 0},       {21, 1, 1, -80, 0.1f, 1},
+        {0, -10, -10, -80, 0.05f, 1},  {1, -5, -5, -30, 0.017857f, 1}, {3, 2.5f, 2.5f, -10, 0.008929f, 1},
+        {4, -10, -10, -80, 0.1f, 1},   {5, -5, -5, -70, 0.092857f, 1}, {8, 0, 0, -20, 0.028571f, 1},
+        {13, 0, 0, -30, 0.042857f, 1}, {15, 0, 0, -40, 0.053333f, 1},  {16, 1, 1, -80, 0.1f, 1},
+        {17, -81, 1, -80, 0.1f, 0},    {21, 1, 1, -80, 0.1f, 1},
     };
     for (const Case& c : cases) {
         const LEAFRECORD& r = group.m_Leaf[c.record];
@@ -70,7 +70,7 @@ TEST_F(PlantGroupTest, LayoutsStepTheirRecordsAndWidenTheLeavesAsTheyOpen)
     EXPECT_FLOAT_EQ(r0.fAngle, -10.05f);
     EXPECT_FLOAT_EQ(r0.fSize[0], 0.5f + 0.05f / 70 * 0.5f);
     EXPECT_EQ(r0.fSize[1], 0.4f);  // y and z keep the narrowest
-    group.Draw(0, 1, 2, 3);  // layout 0: half speed
+    group.Draw(0, 1, 2, 3);        // layout 0: half speed
     EXPECT_FLOAT_EQ(group.m_Leaf[4].fAngle, -10.05f);
     EXPECT_FLOAT_EQ(group.m_Leaf[14].fAngle, -5.05f);
     // Records no layout reads stay as they started.

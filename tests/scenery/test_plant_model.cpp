@@ -190,6 +190,7 @@ TEST(PlantStrip, AdjustMovesThePointBeforeTheBend)
 {
     // Points after the first stretched 5 times along z, then a quarter turn about y.
     const float bend[3] = {90, 90, 90};
+    // clang-format off
     const LeafMotion motion{.bend = bend,
                             .bendAxis = {0, 1, 0},
                             .adjust = [](const StripVertex& v, float q[3], const void* context) {
@@ -197,6 +198,7 @@ TEST(PlantStrip, AdjustMovesThePointBeforeTheBend)
                                     q[2] *= *static_cast<const float*>(context);
                             },
                             .context = &kStretch};
+    // clang-format on
     TestPlant p;
     p.SetScale(1, 1, 1);
     VertexRecorder rec;

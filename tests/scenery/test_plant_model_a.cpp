@@ -29,8 +29,8 @@ TEST(PlantModelA, EachVariantSendsItsPartSets)
         int variant;
         size_t strips, vertices;
     };
-    for (const Case& c : {Case{1, 2 * 50 + 87, 2 * kSideSet + kFullSet}, Case{0, 87, kFullSet}, Case{2, 0, 0},
-                          Case{-1, 0, 0}}) {
+    for (const Case& c :
+         {Case{1, 2 * 50 + 87, 2 * kSideSet + kFullSet}, Case{0, 87, kFullSet}, Case{2, 0, 0}, Case{-1, 0, 0}}) {
         CPlantModelA a;
         VertexRecorder rec;
         a.Draw(c.variant);
@@ -124,9 +124,9 @@ TEST(PlantModelA, BendSpreadsTheAngleOnlyOverItsOwnSizes)
         double perRing;   // degrees per ring for an angle of 5
     };
     const Case cases[] = {
-        {7, 3, 6, 5.0 / 7},    // the first three rings of a side leaf stay straight
+        {7, 3, 6, 5.0 / 7},      // the first three rings of a side leaf stay straight
         {29, 0, 28, 25.0 / 29},  // five times the angle spread over 29
-        {6, 0, -1, 0}, {0, 0, -1, 0}, {1, 0, -1, 0}, {30, 0, -1, 0},
+        {6, 0, -1, 0},          {0, 0, -1, 0}, {1, 0, -1, 0}, {30, 0, -1, 0},
     };
     for (const Case& c : cases) {
         float out[32];
@@ -199,8 +199,7 @@ TEST(PlantModelA, StemsSendTheirTableWhateverTheLeavesDid)
             for (int c = 0; c < 6; ++c)
                 for (int side = 0; side < 2; ++side) {
                     const PlantVertex& p = g_PlantModelAPart5[r + side][c];
-                    EXPECT_EQ(rec.primitives[r].vertices[2 * c + side].position,
-                              (Point3{p.x * 5, p.y * 5, p.z * 5}));
+                    EXPECT_EQ(rec.primitives[r].vertices[2 * c + side].position, (Point3{p.x * 5, p.y * 5, p.z * 5}));
                 }
     }
 }

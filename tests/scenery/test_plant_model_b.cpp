@@ -78,7 +78,7 @@ TEST(PlantModelB, LeavesBendTheirTipsMostAndAgainstEachOther)
         void (CPlantModelB::*draw)(const float*);
         const PlantVertex* table;
         int rings;
-        int last;     // ring k turns by gain x bend[last - k]
+        int last;  // ring k turns by gain x bend[last - k]
         float gain;
     };
     const Case cases[] = {
@@ -140,14 +140,15 @@ TEST(PlantModelB, AtAngleZeroTheLeavesAreTheirTablesAndTheStalkNeverMoves)
 struct Mesh {
     const char* name;
     RingTable rings;
-    Point3 first, last;     // centres of ring 0 and of the last ring
+    Point3 first, last;  // centres of ring 0 and of the last ring
     float firstWidth, lastWidth, widest;
-    Point3 low, high;       // the box it keeps to
-    float s0, s1, t0, t1;   // its part of the picture
+    Point3 low, high;      // the box it keeps to
+    float s0, s1, t0, t1;  // its part of the picture
 };
 
 const std::vector<Mesh>& Meshes()
 {
+    // clang-format off
     static const std::vector<Mesh> meshes = {
         {"stalk", RingsOf(g_PlantModelBStalk, true), {-0.091f, 0.025f, -0.489f}, {0.064f, 0.028f, 0.012f}, 0.021f,
          0.024f, 0.049f, {-0.093f, 0.006f, -0.500f}, {0.080f, 0.048f, 0.019f}, 0.154f, 0.827f, 1.791f, 1.948f},
@@ -158,6 +159,7 @@ const std::vector<Mesh>& Meshes()
          0.0f, 0.036f, 0.092f, {0.044f, -0.014f, -0.027f}, {0.172f, 0.068f, 0.259f}, 0.725f, 0.836f, 1.558f,
          1.780f},
     };
+    // clang-format on
     return meshes;
 }
 

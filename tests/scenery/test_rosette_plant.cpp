@@ -104,7 +104,7 @@ TEST(RosettePlant, RowsBendAboutTheDiagonalAndTheRightEdgeTakesTheNextRowsSway)
     EXPECT_NE(sway[1], 0.0f);
     EXPECT_NE(bend[9], 0.0f);
     EXPECT_EQ(v[0].position, (std::array<float, 3>{g_RosetteLeafLeft[0].x * sx, g_RosetteLeafLeft[0].y * sy,
-                                                    g_RosetteLeafLeft[0].z * sz}));
+                                                   g_RosetteLeafLeft[0].z * sz}));
 }
 
 TEST(RosettePlant, AllRosettesTurnOnOneSharedDirection)

@@ -101,11 +101,15 @@ TEST(SeaAnemoneSetUp, PlacementRecordsAndTheOneInitOfTheAnemoneAndTheDecoration)
         if (step.order == 12 || step.order == 14)
             step.run(c);  // the decoration's five draws, then the anemone's eight
     const CColorRampDecoration& d = s->m_ColorRampDecoration;
-    const float ramp[6] = {10.5f, 10.4f, 10.05f, static_cast<float>(r[0] % 45), static_cast<float>(r[1] % 45),
+    const float ramp[6] = {10.5f,
+                           10.4f,
+                           10.05f,
+                           static_cast<float>(r[0] % 45),
+                           static_cast<float>(r[1] % 45),
                            static_cast<float>(r[2] % 45)};
-    const float anemone[6] = {static_cast<float>(50.5 + r[5] % 10), static_cast<float>(50.4 + r[6] % 5),
+    const float anemone[6] = {static_cast<float>(50.5 + r[5] % 10),  static_cast<float>(50.4 + r[6] % 5),
                               static_cast<float>(50.05 + r[7] % 10), static_cast<float>(r[8] % 45),
-                              static_cast<float>(r[9] % 45), static_cast<float>(r[10] % 45)};
+                              static_cast<float>(r[9] % 45),         static_cast<float>(r[10] % 45)};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(d.m_fPlacement[i], ramp[i]) << i;
         EXPECT_EQ(d.m_fParam[i], ramp[i]) << i;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kStrips = 3;       // per leaf
+constexpr size_t kStrips = 3;        // per leaf
 constexpr size_t kStripPoints = 24;  // 12 rows of 2
 
 std::vector<int> Draws(unsigned seed, int n)

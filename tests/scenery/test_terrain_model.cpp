@@ -48,8 +48,8 @@ TEST(TerrainModel, ALayerIsSevenClosedBandsAndACapAcrossEachEnd)
             EXPECT_EQ(strip.mode, GLenum(GL_QUAD_STRIP));
             ASSERT_EQ(strip.vertices.size(), 38u);
             for (int c = 0; c < 19; ++c) {
-                const std::string where = "layer " + std::to_string(layer) + " band " + std::to_string(band) +
-                                          " column " + std::to_string(c);
+                const std::string where =
+                    "layer " + std::to_string(layer) + " band " + std::to_string(band) + " column " + std::to_string(c);
                 ExpectVertex(strip.vertices[2 * c], layer, Entry(band, c), NormalEntry(band, c), where);
                 ExpectVertex(strip.vertices[2 * c + 1], layer, Entry(band + 1, c), NormalEntry(band + 1, c), where);
             }
@@ -62,8 +62,8 @@ TEST(TerrainModel, ALayerIsSevenClosedBandsAndACapAcrossEachEnd)
             EXPECT_EQ(strip.mode, GLenum(GL_QUAD_STRIP));
             ASSERT_EQ(strip.vertices.size(), 18u);
             for (int i = 0; i < 9; ++i) {
-                const std::string where = "layer " + std::to_string(layer) + " cap " + std::to_string(cap) + " pair " +
-                                          std::to_string(i);
+                const std::string where =
+                    "layer " + std::to_string(layer) + " cap " + std::to_string(cap) + " pair " + std::to_string(i);
                 ExpectVertex(strip.vertices[2 * i], layer, Entry(ring, i), NormalEntry(ring, i), where);
                 ExpectVertex(strip.vertices[2 * i + 1], layer, Entry(ring, 17 - i), Entry(ring, 17 - i), where);
             }

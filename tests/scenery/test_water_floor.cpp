@@ -86,8 +86,8 @@ TEST_F(WaterFloorTest, StartShapeWavesOnlyInTheRearColumns)
         {100, 50, 1, 0, 0, -50, 2.0f, -50},
         {100, 50, 1, 10, 1, -40, static_cast<float>(std::cos(11 * 0.125) * 1.96), -49},
         {100, 50, 1, 99, 2, 49, static_cast<float>(std::cos(101 * 0.125) * 1.92), -48},
-        {100, 50, 1, 20, 3, -30, 0, -47},  // first flat column
-        {100, 50, 1, 50, 48, 0, 0, -2},    // last filled column
+        {100, 50, 1, 20, 3, -30, 0, -47},                                            // first flat column
+        {100, 50, 1, 50, 48, 0, 0, -2},                                              // last filled column
         {7, 60, 3, 0, 12, -3, static_cast<float>(std::cos(12 * 0.125) * 4.8), -48},  // rows / 2 truncates
         {7, 60, 3, 6, 13, 3, 0, -47},
         {30, 48, 5, 0, 0, -15, 10.0f, -48},  // cols 48: only column 0 waves
@@ -97,8 +97,8 @@ TEST_F(WaterFloorTest, StartShapeWavesOnlyInTheRearColumns)
         std::memset(g_WaterFloorGrid, 0, sizeof g_WaterFloorGrid);
         floor.Init(c.rows, c.cols, c.amplitude);
         const float* v = GridVertex(c.i, c.j);
-        SCOPED_TRACE(testing::Message() << c.rows << "x" << c.cols << " a" << c.amplitude << " (" << c.i << ", "
-                                        << c.j << ")");
+        SCOPED_TRACE(testing::Message() << c.rows << "x" << c.cols << " a" << c.amplitude << " (" << c.i << ", " << c.j
+                                        << ")");
         EXPECT_FLOAT_EQ(v[0], c.x);
         EXPECT_NEAR(v[1], c.y, 1e-5);
         EXPECT_FLOAT_EQ(v[2], c.z);
@@ -215,7 +215,7 @@ TEST_F(WaterFloorTest, OneQuadStripPerRowPairWithAVertexPairPerFilledColumn)
         size_t strips, perStrip;
     };
     const Case cases[] = {
-        {100, 50, 99, 98}, {1, 50, 0, 0}, {5, 1, 4, 0}, {5, 2, 4, 2},
+        {100, 50, 99, 98}, {1, 50, 0, 0}, {5, 1, 4, 0},  {5, 2, 4, 2},
         {0, 0, 0, 0},      {-3, 7, 0, 0}, {4, -7, 3, 0}, {-5, -5, 0, 0},
     };
     for (const Case& c : cases) {
@@ -266,6 +266,7 @@ TEST_F(WaterFloorTest, MapSizeErrorAboveAMillionVertices)
         bool message;
         int keptRows, keptCols;
     };
+    // clang-format off
     const Case cases[] = {
         {1000, 1000, false, 1000, 1000},
         {1000, 1001, true, 1000, 1000},
@@ -275,6 +276,7 @@ TEST_F(WaterFloorTest, MapSizeErrorAboveAMillionVertices)
         {100000, 100000, true, 1000, 1000},  // the product does not fit in 32 bits
         {-2000, -1000, true, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         boxes.clear();
         CountingSink sink;

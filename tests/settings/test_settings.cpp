@@ -37,6 +37,7 @@ int FirstRunFish(int k) { return FirstRunDraw(k); }
 int FirstRunPlant(int k) { return FirstRunDraw(FISH_SPECIES_COUNT + k); }
 
 // Every aquarium key with the text a first run writes.
+// clang-format off
 const std::pair<const char*, const char*> kDefaultTexts[] = {
     {"Show Water", "1"},        {"Show Light", "1"},         {"Show Terra", "1"},
     {"FRONT GUDING", "1"},      {"FRONTCOLOR", "16777215"},  {"FRONT MANJIANBIAN", "0"},
@@ -47,6 +48,7 @@ const std::pair<const char*, const char*> kDefaultTexts[] = {
     {"LOCKBACK ROT", "0"},      {"YINLIANG", "32767.5"},     {"QIPAONUM", "100"},
     {"BACKGROUND", "0"},        {"FOGNONGDU", "1"},          {"LIGHTQIANGDU", "1"},
 };
+// clang-format on
 
 class Settings : public PlacesFixture {
 protected:
@@ -210,8 +212,7 @@ TEST_F(Settings, FirstRunUsesDefaultsAndWritesEveryKey)
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k)
         EXPECT_EQ(Text("Fish Number", ("Fish" + std::to_string(k)).c_str()), std::to_string(FirstRunFish(k)));
     for (int k = 0; k < PLANT_KIND_COUNT; ++k)
-        EXPECT_EQ(Text("Plants Number", ("Plants" + std::to_string(k)).c_str()),
-                  std::to_string(FirstRunPlant(k)));
+        EXPECT_EQ(Text("Plants Number", ("Plants" + std::to_string(k)).c_str()), std::to_string(FirstRunPlant(k)));
     for (BYTE changed : g_Settings.g_bFishCountChanged)
         EXPECT_EQ(changed, 0);
     EXPECT_TRUE(boxes.empty());
@@ -330,6 +331,7 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
     const Get frontRot = [](const TANKSETTINGS& s) { return s.g_fFrontRot; };
     const Get fish4 = [](const TANKSETTINGS& s) { return s.g_nFishCount[4]; };
     const Get plants2 = [](const TANKSETTINGS& s) { return s.g_nPlantCount[2]; };
+    // clang-format off
     const Case cases[] = {
         // A flag is set by any number but 0, and held as 1.
         {kAquarium, "Show Water", "garbage", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 0},
@@ -372,6 +374,7 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
         {"Plants Number", "Plants2", "-5", plants2, 0},
         {"Plants Number", "Plants2", "garbage", plants2, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text.substr(0, 20));
         TearDown();
@@ -634,6 +637,7 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
         int below, above;
         int belowGives, aboveGives;
     };
+    // clang-format off
     const Case cases[] = {
         {&TANKSETTINGS::g_nVolume, -1, 65536, 0, 65535},
         {&TANKSETTINGS::g_nBubbleCount, -1, 201, 0, 200},
@@ -641,6 +645,7 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
         {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 101},
         {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 100, 100},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TANKSETTINGS in;
         in.g_nBubbleSpeed = 50;

@@ -19,8 +19,8 @@ struct HostileFile {
 
 // The files, named with `extension` (".jpg", ".mp3", ...), made in `dir`;
 // the one above the cap holds `head` and then zeros up to one byte past it.
-inline std::vector<HostileFile> MakeHostileFiles(const ScratchDir& dir, const std::string& extension,
-                                                 uint64_t capBytes, const std::string& head)
+inline std::vector<HostileFile> MakeHostileFiles(const ScratchDir& dir, const std::string& extension, uint64_t capBytes,
+                                                 const std::string& head)
 {
     namespace fs = std::filesystem;
     const auto file = [&](const char* stem) { return dir.File(stem + extension); };

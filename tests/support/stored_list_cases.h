@@ -19,4 +19,6 @@ inline const StoredListCase kStoredListCases[] = {
 // for a file that is missing.
 inline const char* const kFrenchName = "caf\xC3\xA9-\xC3\xA9t\xC3\xA9";
 inline const char* const kRussianChineseName = "\xD0\x9F\xD0\xB5\xD0\xB9\xD0\xB7\xD0\xB0\xD0\xB6 \xE6\xB5\xB7";
-inline const char* const kMissingName = "\xC3\xA7" "a manque";
+inline const char* const kMissingName =
+    "\xC3\xA7"
+    "a manque";

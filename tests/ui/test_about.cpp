@@ -151,7 +151,7 @@ TEST_F(AboutTest, SkinnedCaptionTilesTheTitleBarAndTheEdges)
 
 constexpr UINT IDD_NARROW = 9601;
 const DialogTemplate kNarrow = {IDD_NARROW, "Narrow", 60, 40, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
-                                "System", 10, {}};
+                                "System",   10,       {}};
 const DialogTemplateRegistration kRegisterNarrow(kNarrow);
 
 TEST_F(AboutTest, NarrowWindowGetsNoMiddlePiece)
@@ -184,7 +184,7 @@ TEST_F(AboutTest, OnlyTheFiveFrameMessagesRepaintTheCaption)
         UINT message;
         bool repaints;
     };
-    const Case cases[] = {{WM_SIZE, false},     {WM_TIMER, false},  {WM_MOVE, true},
+    const Case cases[] = {{WM_SIZE, false},      {WM_TIMER, false}, {WM_MOVE, true},
                           {WM_NCACTIVATE, true}, {WM_NOTIFY, true}, {WM_PAINT, true}};
     AfxPumpMessages(20);  // what showing it asked for
     for (const Case& c : cases) {

@@ -80,15 +80,22 @@ protected:
         QTest::keyClick(w, key);
     }
     HBITMAP Picture(int id) { return PictureOf(dlg, id); }
-    static HBITMAP PictureOf(CAquariumSettingsDlg& d, int id) { return static_cast<CStatic*>(d.GetDlgItem(id))->GetBitmap(); }
+    static HBITMAP PictureOf(CAquariumSettingsDlg& d, int id)
+    {
+        return static_cast<CStatic*>(d.GetDlgItem(id))->GetBitmap();
+    }
 
     CAquariumSettingsDlg dlg;
 };
 
 TEST_F(AquariumTest, EveryControlReachesTheTankOnTheDialogsTimer)
 {
-    WriteIni(Section({{"FRONT GUDING", "1"}, {"BACK GUDING", "1"}, {"YINLIANG", "30000"}, {"QIPAONUM", "50"},
-                      {"FOGNONGDU", "10"}, {"LIGHTQIANGDU", "20"}}));
+    WriteIni(Section({{"FRONT GUDING", "1"},
+                      {"BACK GUDING", "1"},
+                      {"YINLIANG", "30000"},
+                      {"QIPAONUM", "50"},
+                      {"FOGNONGDU", "10"},
+                      {"LIGHTQIANGDU", "20"}}));
     SetColorDialogHook([](COLORREF& color) {
         color = RGB(10, 20, 30);
         return IDOK;
@@ -98,6 +105,7 @@ TEST_F(AquariumTest, EveryControlReachesTheTankOnTheDialogsTimer)
         std::function<void()> act;
         std::function<bool()> reached;
     };
+    // clang-format off
     const Case cases[] = {
         {"lock foreground", [&] { ClickOn(1044); }, [] { return g_Settings.g_bLockFront == 1; }},
         {"lock background", [&] { ClickOn(1045); }, [] { return g_Settings.g_bLockBack == 1; }},
@@ -114,6 +122,7 @@ TEST_F(AquariumTest, EveryControlReachesTheTankOnTheDialogsTimer)
         {"fog", [&] { KeyOn(1011, Qt::Key_Up); }, [] { return g_Settings.g_nFogDensity == 9; }},
         {"bubble speed", [&] { KeyOn(1030, Qt::Key_Home); }, [] { return g_Settings.g_nBubbleSpeed == 1; }},
     };
+    // clang-format on
     Open();
     AfxPumpMessages(150);
     for (const Case& c : cases) {
@@ -151,8 +160,7 @@ TEST_F(AquariumTest, EveryControlMemberIsBoundToItsControl)
 // that key and no other.
 TEST_F(AquariumTest, EachPictureShowsAndSetsItsOwnKey)
 {
-    const std::vector<const AquariumControl*> pictures =
-        RowsOf({AquariumControl::Check, AquariumControl::Radio});
+    const std::vector<const AquariumControl*> pictures = RowsOf({AquariumControl::Check, AquariumControl::Radio});
     ASSERT_FALSE(pictures.empty());
     for (const AquariumControl* set : pictures) {
         SCOPED_TRACE(set->field->key);
@@ -205,8 +213,7 @@ TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
     WriteIni(Section(texts));
     Open();
     for (const Value& v : swatches)
-        EXPECT_EQ(static_cast<CColorSwatch*>(dlg.GetDlgItem(v.row->item.id))->GetColor(), v.value)
-            << v.row->field->key;
+        EXPECT_EQ(static_cast<CColorSwatch*>(dlg.GetDlgItem(v.row->item.id))->GetColor(), v.value) << v.row->field->key;
     for (const Value& v : sliders)
         EXPECT_EQ(static_cast<CSliderCtrl*>(dlg.GetDlgItem(v.row->item.id))->GetPos(), static_cast<int>(v.value))
             << v.row->field->key;
@@ -230,8 +237,9 @@ TEST_F(AquariumTest, EachSwatchAndSliderShowsItsOwnKey)
 
 TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
 {
-    WriteIni("[Aquarium Settings]\r\nShow Light=1\r\nCHECK LOCKFORE=2\r\nFRONT GUDING=-1\r\nBACK GUDING=1\r\n"
-             "BACK AUTOJIANBIAN=1\r\nFRONTCOLOR=255\r\nLOCKFORE ROT=3.75\r\nLIGHTQIANGDU=0\r\nQIPAONUM=500\r\n");
+    WriteIni(
+        "[Aquarium Settings]\r\nShow Light=1\r\nCHECK LOCKFORE=2\r\nFRONT GUDING=-1\r\nBACK GUDING=1\r\n"
+        "BACK AUTOJIANBIAN=1\r\nFRONTCOLOR=255\r\nLOCKFORE ROT=3.75\r\nLIGHTQIANGDU=0\r\nQIPAONUM=500\r\n");
     // What the tank holds for the keys the file lacks.
     g_Settings.g_bShowShadow = 1;
     g_Settings.g_nVolume = 4321;
@@ -267,9 +275,11 @@ TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
 
 TEST_F(AquariumTest, OpeningAndClosingChangesOnlyThePhases)
 {
+    // clang-format off
     const std::string written = Section({{"Show Water", "1"}, {"BACKCOLOR", "16777215"}, {"YINLIANG", "1234"},
                                          {"LOCKFORE ROT", "1.000000"}, {"LOCKBACK ROT", "2.000000"},
                                          {"LIGHTQIANGDU", "1"}});
+    // clang-format on
     WriteIni(written);
     CAquariumSettingsDlg modal;
     RunModal<CAquariumSettingsDlg>(modal, [&](CAquariumSettingsDlg& d) {
@@ -292,8 +302,12 @@ TEST_F(AquariumTest, OpeningAndClosingChangesOnlyThePhases)
 // the tank. Only the fog slider itself sets the fog.
 TEST_F(AquariumTest, ValuesThePlayerDidNotTouchStayAsTheyWere)
 {
-    WriteIni(Section({{"FOGNONGDU", "150"}, {"CHECK LOCKFORE", "1"}, {"LOCKFORE ROT", "3.75"},
-                      {"CHECK LOCKBACK", "1"}, {"LOCKBACK ROT", "-2.5"}, {"LIGHTQIANGDU", "1"}}));
+    WriteIni(Section({{"FOGNONGDU", "150"},
+                      {"CHECK LOCKFORE", "1"},
+                      {"LOCKFORE ROT", "3.75"},
+                      {"CHECK LOCKBACK", "1"},
+                      {"LOCKBACK ROT", "-2.5"},
+                      {"LIGHTQIANGDU", "1"}}));
     CAquariumSettingsDlg modal;
     RunModal<CAquariumSettingsDlg>(modal, [&](CAquariumSettingsDlg& d) {
         EXPECT_EQ(d.m_sliderFog.GetPos(), 100) << "the slider's nearest value";
@@ -446,6 +460,7 @@ TEST_F(AquariumTest, TheHandShowsOverWhatReactsToClicks)
         if (child->text == "Lock the foreground colors")
             text = child->widget;
     ASSERT_NE(text, nullptr);
+    // clang-format off
     const Case cases[] = {
         {WidgetOf(dlg.GetDlgItem(1010)), true},  {WidgetOf(dlg.GetDlgItem(1044)), true},
         {WidgetOf(dlg.GetDlgItem(1015)), true},  {WidgetOf(dlg.GetDlgItem(1039)), false},
@@ -457,10 +472,10 @@ TEST_F(AquariumTest, TheHandShowsOverWhatReactsToClicks)
         {WidgetOf(dlg.GetDlgItem(1048)), true},  {WidgetOf(dlg.GetDlgItem(1049)), true},
         {WidgetOf(dlg.GetDlgItem(1050)), true},  {WidgetOf(dlg.GetDlgItem(1020)), true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QTest::mouseMove(c.widget, QPoint(3, 3));
-        EXPECT_EQ(c.widget->cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor)
-            << PortHwnd(c.widget)->id;
+        EXPECT_EQ(c.widget->cursor().shape(), c.hand ? Qt::BitmapCursor : Qt::ArrowCursor) << PortHwnd(c.widget)->id;
     }
     // A plain text lets the pointer through to the dialog, which shows the arrow.
     EXPECT_TRUE(text->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -86,8 +86,10 @@ TEST_F(CommandBarTest, DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen)
     // The screen and everything on it in the toolkit's pixels.
     const QRect area = screen->geometry();
     ASSERT_GT(area.width(), CCommandBarDlg::BarSize().cx) << "the bar fits on the screen";
-    const QPoint cases[] = {area.center(), {area.right() - 10, area.center().y()},
-                            {area.center().x(), area.bottom() - 5}, area.bottomRight()};
+    const QPoint cases[] = {area.center(),
+                            {area.right() - 10, area.center().y()},
+                            {area.center().x(), area.bottom() - 5},
+                            area.bottomRight()};
     for (const QPoint mouse : cases) {
         QCursor::setPos(mouse);
         CCommandBarDlg bar;
@@ -100,8 +102,8 @@ TEST_F(CommandBarTest, DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen)
         });
         SCOPED_TRACE(testing::Message() << "mouse at " << mouse.x() << "," << mouse.y() << " on a screen of "
                                         << area.width() << " x " << area.height());
-        EXPECT_TRUE(area.contains(where)) << where.x() << "," << where.y() << " " << where.width() << " x "
-                                          << where.height();
+        EXPECT_TRUE(area.contains(where))
+            << where.x() << "," << where.y() << " " << where.width() << " x " << where.height();
         EXPECT_TRUE(area.contains(shoot)) << "Shoot at " << shoot.x() << "," << shoot.y();
         EXPECT_EQ(where.topLeft(), QPoint(std::min(mouse.x(), area.right() + 1 - where.width()),
                                           std::min(mouse.y(), area.bottom() + 1 - where.height())));
@@ -144,8 +146,8 @@ TEST_F(CommandBarTest, EachToolButtonSetsItsToolAndEndsTheBar)
         int button;
         int tool;
     };
-    const Case cases[] = {{1000, ID_TOOL_TOUCH},  {1001, ID_TOOL_FEED},   {1004, ID_TOOL_CAMERA},
-                          {1005, ID_TOOL_RIPPLE}, {1006, ID_TOOL_SHOOT},  {1007, ID_TOOL_MOVE_CANNON}};
+    const Case cases[] = {{1000, ID_TOOL_TOUCH},  {1001, ID_TOOL_FEED},  {1004, ID_TOOL_CAMERA},
+                          {1005, ID_TOOL_RIPPLE}, {1006, ID_TOOL_SHOOT}, {1007, ID_TOOL_MOVE_CANNON}};
     CCommandBarDlg bar;
     EXPECT_EQ(bar.m_nCommand, ID_TOOL_SHOOT);  // the tool before any choice
     for (const Case& c : cases) {

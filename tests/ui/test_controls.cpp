@@ -26,6 +26,7 @@ constexpr int IDC_VERTICAL = 1205;
 constexpr int IDC_HORIZONTAL = 1206;
 
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
+// clang-format off
 const DialogTemplate kControls = {IDD_CONTROLS, "Controls", 200, 160, WS_POPUP | WS_CAPTION | DS_SETFONT,
                                   "MS Sans Serif", 8,
                                   {
@@ -37,6 +38,7 @@ const DialogTemplate kControls = {IDD_CONTROLS, "Controls", 200, 160, WS_POPUP |
                                        10, 11, 140},
                                       {IDC_HORIZONTAL, "msctls_trackbar32", "", kShown | WS_TABSTOP, 10, 90, 120, 12},
                                   }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kControls);
 
 // Catches the pages and files the desktop is asked to open: the desktop
@@ -280,8 +282,8 @@ TEST_F(ControlsTest, TheTrackBarTellsItsParentEveryMove)
     const QPoint from((thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2);
     dlg.scrolls.clear();
     QTest::mousePress(w, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(from.x(), w->height() - 1), w->mapToGlobal(QPointF(from.x(), w->height() - 1)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from.x(), w->height() - 1),
+                     w->mapToGlobal(QPointF(from.x(), w->height() - 1)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from.x(), w->height() - 1));
     EXPECT_EQ(bar.GetPos(), 40);

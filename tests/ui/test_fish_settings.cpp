@@ -80,6 +80,7 @@ TEST_F(FishSettingsTest, ClicksSelectTheCellDrawnUnderThem)
         QPoint point;
         int selected;
     };
+    // clang-format off
     const Case cases[] = {
         {{52, 77}, 0},     {{2, 32}, 0},      {{101, 121}, 0},   {{102, 122}, 6},   {{501, 481}, 24},
         {{50, 460}, 20},   // the bottom of row 4
@@ -88,6 +89,7 @@ TEST_F(FishSettingsTest, ClicksSelectTheCellDrawnUnderThem)
         {{502, 40}, -1},   // right of the fifth column: not the next row's first slot
         {{50, 482}, -1},   // below the last row
     };
+    // clang-format on
     for (const Case& c : cases) {
         dlg.m_nSel = 12;
         Click(c.point);
@@ -105,8 +107,8 @@ TEST_F(FishSettingsTest, ArrowsStepThroughTheSlotsAndAreAlwaysTaken)
         int to;
     };
     const Case cases[] = {
-        {0, Qt::Key_Left, 0},   {24, Qt::Key_Right, 24}, {2, Qt::Key_Up, 2},     {22, Qt::Key_Down, 22},
-        {5, Qt::Key_Left, 4},   {4, Qt::Key_Right, 5},   {7, Qt::Key_Down, 12},  {12, Qt::Key_Up, 7},
+        {0, Qt::Key_Left, 0},    {24, Qt::Key_Right, 24}, {2, Qt::Key_Up, 2},    {22, Qt::Key_Down, 22},
+        {5, Qt::Key_Left, 4},    {4, Qt::Key_Right, 5},   {7, Qt::Key_Down, 12}, {12, Qt::Key_Up, 7},
         {-1, Qt::Key_Right, -1}, {-1, Qt::Key_Down, -1},
     };
     for (const Case& c : cases) {

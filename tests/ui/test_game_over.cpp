@@ -67,9 +67,9 @@ TEST_F(GameOverTest, StaticTextsAreTransparentOtherControlsKeepTheirBrush)
                          Case{CTLCOLOR_EDIT, false}}) {
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
-        const auto brush = reinterpret_cast<HBRUSH>(dlg.SendMessage(
-            WM_CTLCOLORMSGBOX + c.kind, reinterpret_cast<WPARAM>(dc.m_hDC),
-            reinterpret_cast<LPARAM>(dlg.GetDlgItem(0xFFFF)->m_hWnd)));
+        const auto brush =
+            reinterpret_cast<HBRUSH>(dlg.SendMessage(WM_CTLCOLORMSGBOX + c.kind, reinterpret_cast<WPARAM>(dc.m_hDC),
+                                                     reinterpret_cast<LPARAM>(dlg.GetDlgItem(0xFFFF)->m_hWnd)));
         EXPECT_EQ(brush == static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)), c.transparent) << c.kind;
         EXPECT_EQ(dc.GetBkMode(), c.transparent ? TRANSPARENT : OPAQUE) << c.kind;
         EXPECT_NE(brush, nullptr);

@@ -17,11 +17,13 @@ constexpr int IDC_RIGHT = 1102;
 constexpr UINT IDI_TEST_GREEN = 9502;
 
 constexpr DWORD kOwnerDrawn = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW;
+// clang-format off
 const DialogTemplate kButtons = {IDD_BUTTONS, "Buttons", 151, 55, WS_POPUP | WS_CAPTION | DS_SETFONT, "System", 6,
                                  {
                                      {IDC_LEFT, "Button", "&Restart", kOwnerDrawn, 7, 34, 43, 14},
                                      {IDC_RIGHT, "Button", "&Exit", kOwnerDrawn, 101, 34, 43, 14},
                                  }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kButtons);
 
 class TestButton : public CHoverButton {

@@ -17,6 +17,7 @@ constexpr UINT IDI_ON = 9652;
 constexpr UINT IDI_OFF = 9653;
 
 constexpr DWORD kCheckBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+// clang-format off
 const DialogTemplate kSwitches = {IDD_SWITCHES, "Switches", 120, 40, WS_POPUP | WS_CAPTION | DS_SETFONT, "System", 9,
                                   {
                                       // The size of the dialogs' switches.
@@ -24,6 +25,7 @@ const DialogTemplate kSwitches = {IDD_SWITCHES, "Switches", 120, 40, WS_POPUP | 
                                       {IDC_LEFTTEXT, "Button", "Random", kCheckBox | BS_LEFTTEXT, 30, 8, 50, 12},
                                       {IDC_ICONS, "Button", "", kCheckBox, 90, 8, 12, 12},
                                   }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kSwitches);
 
 const COLORREF kGreen = RGB(0, 255, 0);

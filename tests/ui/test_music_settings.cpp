@@ -145,6 +145,7 @@ TEST_F(MusicSettingsTest, TracksFollowInTheOrderOfEachMode)
         CStatic CMusicSettingsDlg::*picture;
         std::function<std::vector<int>()> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"repeat one", &CMusicSettingsDlg::m_picRepeatOne, [] { return std::vector<int>{0, 0, 0, 0, 0}; }},
         {"repeat all", &CMusicSettingsDlg::m_picRepeatAll, [] { return std::vector<int>{0, 1, 2, 0, 1}; }},
@@ -157,6 +158,7 @@ TEST_F(MusicSettingsTest, TracksFollowInTheOrderOfEachMode)
              return rows;
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         WriteIni(MusicSection({.tracks = tracks}));
@@ -310,9 +312,9 @@ TEST_F(MusicSettingsTest, StoredModesAndTheOwnSwitchComeBackAsThePlayerLeftThem)
     const Case cases[] = {
         {{.random = "1", .repeat = "1", .tracks = tracks}, 2, 0, 0, 1, false},
         {{.cycle = "1", .repeat = "0", .tracks = tracks}, 1, 0, 1, 0, false},
-        {{.tracks = tracks}, 0, 1, 0, 0, false},                   // no keys: repeat one
-        {{.repeat = "0", .tracks = tracks}, 0, 0, 0, 0, false},    // none chosen
-        {{.own = "1", .tracks = tracks}, 0, 1, 0, 0, true},        // plays at start
+        {{.tracks = tracks}, 0, 1, 0, 0, false},                 // no keys: repeat one
+        {{.repeat = "0", .tracks = tracks}, 0, 0, 0, 0, false},  // none chosen
+        {{.own = "1", .tracks = tracks}, 0, 1, 0, 0, true},      // plays at start
         {{.own = "1", .tracks = {}}, 0, 1, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -398,12 +400,11 @@ TEST_F(MusicSettingsTest, ATrackThatCannotPlayIsToldOnceAndSkipped)
     Open(false);
     Click(dlg->m_btnPlay);
     std::vector<int> rows{dlg->m_nCurItem};
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            if (dlg->m_nCurItem != rows.back())
-                rows.push_back(dlg->m_nCurItem);
-            return rows.size() >= 4;
-        }));
+    ASSERT_TRUE(WaitFor([&] {
+        if (dlg->m_nCurItem != rows.back())
+            rows.push_back(dlg->m_nCurItem);
+        return rows.size() >= 4;
+    }));
     EXPECT_EQ(rows, (std::vector<int>{0, 2, 0, 2}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(gone), std::string::npos);
@@ -442,9 +443,11 @@ TEST_F(MusicSettingsTest, StoredTracksThatCannotPlayNowKeepTheirRowsThroughASave
     std::filesystem::create_directories(dir.File("folder.ogg"));
     std::string mute = SineWav(kTrackMs);
     mute[22] = mute[23] = '\0';  // 0 channels
+    // clang-format off
     const std::vector<std::string> tracks = {Track("a.wav"),         dir.File("gone.wav"), dir.File("fifo.mp3"),
                                              dir.File("zero.wav"),   dir.File("folder.ogg"),
                                              dir.Write("mute.wav", mute), Track("ends in a space.wav ")};
+    // clang-format on
     std::vector<std::string> stored = tracks;
     stored[6] = "\"" + tracks[6] + "\"";
     WriteIni(MusicSection({.cycle = "1", .own = "1", .tracks = stored}));

@@ -79,10 +79,7 @@ bool OwnRules(const SettingsField& field)
 
 // The phase the game takes from the text "%f" of `shown`: its whole number,
 // held to the range of int.
-float WholeOf(float shown)
-{
-    return static_cast<float>(std::clamp<double>(std::trunc(shown), INT_MIN, INT_MAX));
-}
+float WholeOf(float shown) { return static_cast<float>(std::clamp<double>(std::trunc(shown), INT_MIN, INT_MAX)); }
 
 // After the dialogs saved what they showed, flags read back alike, and the
 // game takes the whole number of a phase.
@@ -109,11 +106,13 @@ void ExpectSameValues(const TANKSETTINGS& game, const TANKSETTINGS& dialogs, con
 
 TEST_F(OneSettingsFile, EveryTextGivesTheGameAndTheDialogsTheSameValues)
 {
+    // clang-format off
     const std::string texts[] = {
         "1", "0", "2", "-1", "37", "300", "70000", "  +12abc", "-", "garbage", "3.75", "-2.9", "1e30",
         "99999999999", "-99999999999", "2147483648", "-2147483648", std::string(300, '0') + "42",
         std::string(1000, '9'), "",
     };
+    // clang-format on
     for (const std::string& text : texts) {
         const std::string when = "every key \"" + text.substr(0, 12) + "\"";
         SetUp();
@@ -139,9 +138,11 @@ TEST_F(OneSettingsFile, EveryTextGivesTheGameAndTheDialogsTheSameValues)
 // rule shows.
 TEST_F(OneSettingsFile, EachKeyIsReadByItsOwnRule)
 {
+    // clang-format off
     const std::vector<std::string> texts = {"-5", "1", "7", "x", "255", "2", "-1", "16777216", "1", "0", "4.5",
                                             "0", "305419896", "1", "65280", "abc", "1", "3", "-6.5", "99999999999",
                                             "-3", "4", "1000", "0"};
+    // clang-format on
     ASSERT_EQ(texts.size(), std::size(g_AquariumFields));
     std::string bytes = "[Aquarium Settings]\r\n";
     for (size_t i = 0; i < texts.size(); ++i)
@@ -173,6 +174,7 @@ TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
         int gameFlag, dialogFlag;
         float gamePhase, dialogPhase;
     };
+    // clang-format off
     const Case cases[] = {
         {"1", 1, 1, 1, 1},          {"0", 0, 0, 0, 0},
         {"2", 1, 0, 2, 2},          {"-1", 1, 0, -1, -1},
@@ -181,6 +183,7 @@ TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
         {"1e30", 1, 1, 1, 1e30f},   {"1e400", 1, 1, 1, 0},
         {"garbage", 0, 0, 0, 0},    {"nan", 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TearDown();

@@ -117,7 +117,7 @@ TYPED_TEST(PlayerListTest, TheCommandShowsTheDialogMadeLastAndNothingOnceItIsGon
     // The other dialog's command leaves this one alone.
     second->ShowWindow(SW_HIDE);
     const int other = Kind<Dialog>::kCommand == ID_TOOL_MUSIC_SETTINGS ? ID_TOOL_BACKGROUND_SETTINGS
-                                                                        : ID_TOOL_MUSIC_SETTINGS;
+                                                                       : ID_TOOL_MUSIC_SETTINGS;
     ASSERT_TRUE(RunDialogCommand(other));
     AfxPumpMessages(10);
     EXPECT_FALSE(this->Shown(*second));
@@ -190,9 +190,9 @@ TYPED_TEST(PlayerListTest, AHugeCountLoadsOnlyTheEntriesThere)
 // of their letters; a key that is no entry's ("List02", "List 4") is none.
 TEST(StoredIndexes, AreTheEntriesTheSectionHolds)
 {
-    const std::vector<std::string> keys = {"ImageSum",   "ImageList0",   "imagelist2",  "IMAGELIST3",
-                                           "ImageList02", "ImageList 4", "ImageList",   "ImageList-1",
-                                           "ImageList2", "ImageList9",   "Other",       "ImageList99999999999",
+    const std::vector<std::string> keys = {"ImageSum",           "ImageList0",  "imagelist2", "IMAGELIST3",
+                                           "ImageList02",        "ImageList 4", "ImageList",  "ImageList-1",
+                                           "ImageList2",         "ImageList9",  "Other",      "ImageList99999999999",
                                            "ImageList1999999999"};
     struct Case {
         int count;

@@ -15,11 +15,13 @@ constexpr int IDC_PLAYLIST = 1016;
 constexpr int IDC_PLAIN = 1015;
 
 constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_EDITLABELS;
+// clang-format off
 const DialogTemplate kLists = {IDD_LISTS, "Lists", 249, 210, WS_POPUP | WS_CAPTION | DS_SETFONT, "System", 8,
                                {
                                    {IDC_PLAYLIST, "SysListView32", "List1", kList, 7, 8, 235, 92},
                                    {IDC_PLAIN, "SysListView32", "List2", kList, 7, 110, 235, 92},
                                }};
+// clang-format on
 const DialogTemplateRegistration kRegister(kLists);
 
 const QColor kRow(196, 184, 130);

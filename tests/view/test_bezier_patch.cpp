@@ -83,6 +83,7 @@ TEST_F(BezierPatch, SwayStepsAndTurns)
         float after;
         unsigned char upAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 0, 1, 0.02f, 1},
         {1, 0, 0, -0.02f, 0},
@@ -94,6 +95,7 @@ TEST_F(BezierPatch, SwayStepsAndTurns)
         {2, -2.49f, 0, -2.51f, 1},
         {2, -2.51f, 1, -2.49f, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "background " << c.background << " sway " << c.sway);
         g_Settings.g_nBackground = c.background;
@@ -141,9 +143,11 @@ TEST_F(BezierPatch, EvalBernstein)
 
     const double halfWeights[6] = {1, 5, 10, 10, 5, 1};
     const double u = 0.25, v = 0.75;
+    // clang-format off
     const double quarterWeights[6] = {std::pow(u, 5),         5 * std::pow(u, 4) * v,
                                       10 * std::pow(u, 3) * v * v, 10 * u * u * std::pow(v, 3),
                                       5 * u * std::pow(v, 4),     std::pow(v, 5)};
+    // clang-format on
     POINT_3D half{}, quarter{};
     for (int i = 0; i < 6; ++i) {
         half.x += p[i].x * halfWeights[i] / 32;

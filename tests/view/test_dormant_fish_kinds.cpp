@@ -33,9 +33,11 @@ protected:
     }
 
     // Kind to the number of the window's arrays of it.
+    // clang-format off
     const std::map<std::string, size_t> m_arrays = {{"A", 1}, {"B", 2}, {"C", 1}, {"D", 2}, {"E", 2}, {"F", 3},
                                                     {"G", 4}, {"H", 1}, {"I", 2}, {"J", 2}, {"K", 4}, {"L", 1},
                                                     {"M", 2}};
+    // clang-format on
     CTankView view;
 };
 

@@ -56,7 +56,7 @@ TEST_F(FishPopulationTest, ResizingKeepsTheFishThatStay)
     Fish(1).m_fPos[0] = 12.5f;
     view.SetFishCount(23, 2);
     view.SetFishCount(23, 5);
-    EXPECT_EQ(Fish(1).m_bHit, 1);          // kept as it was
+    EXPECT_EQ(Fish(1).m_bHit, 1);  // kept as it was
     EXPECT_FLOAT_EQ(Fish(1).m_fPos[0], 12.5f);
     EXPECT_FLOAT_EQ(Fish(4).m_fPos[2], 50.0f);  // new and placed
     view.SetFishCount(23, 0);
@@ -138,6 +138,7 @@ TEST_F(FishPopulationTest, ShotHitsWithinOneUnitInXAndYWhateverTheDepth)
         bool hit;
     };
     // The fish is at (10, 5, -60); shots are stored 20 units higher.
+    // clang-format off
     const Case cases[] = {
         {10.0f, 25.0f, -60.0f, 1, 0, true},
         {10.0f, 25.0f, -90.0f, 1, 0, true},   // 30 units away in z: still a hit
@@ -148,6 +149,7 @@ TEST_F(FishPopulationTest, ShotHitsWithinOneUnitInXAndYWhateverTheDepth)
         {10.0f, 25.0f, -60.0f, 0, 0, false},  // not fired
         {10.0f, 25.0f, -60.0f, 1, 1, false},  // already spent
     };
+    // clang-format on
     view.SetFishCount(23, 1);
     for (const Case& c : cases) {
         Fish(0).m_bHit = 0;

@@ -105,7 +105,7 @@ TEST_F(KeysTest, CapsLockGivesUpperCaseAndWithShiftLowerCase)
 {
     struct Case {
         const char* name;
-        int capsPresses;  // each a press and a release
+        int capsPresses;   // each a press and a release
         bool capsRepeats;  // one more key-down while held: no second turn
         bool shift;
         UINT key;
@@ -152,8 +152,8 @@ constexpr int ID_TEST_DIALOG = 9801;
 constexpr int ID_TEST_DIALOG_KEEPING_THE_TOOL = 9802;
 int g_dialogsRun = 0;
 const DialogCommandRegistration kTestDialog(ID_TEST_DIALOG, [] { ++g_dialogsRun; });
-const DialogCommandRegistration kTestDialogKeepingTheTool(ID_TEST_DIALOG_KEEPING_THE_TOOL, [] { ++g_dialogsRun; },
-                                                          ToolAfterDialog::BarsTool);
+const DialogCommandRegistration kTestDialogKeepingTheTool(
+    ID_TEST_DIALOG_KEEPING_THE_TOOL, [] { ++g_dialogsRun; }, ToolAfterDialog::BarsTool);
 
 TEST(MouseAndCommands, ToolsClickFlagsAndZoom)
 {

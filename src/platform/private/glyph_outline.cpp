@@ -281,9 +281,8 @@ bool GlyphFace::Load(char32_t ch, double deviation, GlyphOutline& out)
     const double scale = impl_->file.emScale();
     if (Flattener(scale, deviation).Run(outline, out) && !out.contours.empty()) {
         out.fillsRight = FT_Outline_Get_Orientation(outline) != FT_ORIENTATION_POSTSCRIPT;
-        out.triangles = impl_->tessellator.Fill(out, outline->flags & FT_OUTLINE_EVEN_ODD_FILL
-                                                         ? GLU_TESS_WINDING_ODD
-                                                         : GLU_TESS_WINDING_NONZERO);
+        out.triangles = impl_->tessellator.Fill(
+            out, outline->flags & FT_OUTLINE_EVEN_ODD_FILL ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_NONZERO);
     }
     FT_BBox box{};
     if (outline->n_points > 0)

@@ -95,8 +95,7 @@ public:
         auto* window = static_cast<QWindow*>(receiver);
         switch (e->type()) {
         case QEvent::Show:
-            if (!window->parent() && window->type() == Qt::Dialog &&
-                !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+            if (!window->parent() && window->type() == Qt::Dialog && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
                 g_awaitingKeys = window;
             return false;
         case QEvent::Hide:

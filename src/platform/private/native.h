@@ -25,7 +25,7 @@ struct HWND__ {
     UINT id = 0;
     bool doubleClicks = false;
     bool destroying = false;
-    int sentWidth = -1;   // last WM_SIZE sent, in device pixels
+    int sentWidth = -1;  // last WM_SIZE sent, in device pixels
     int sentHeight = -1;
     QSurfaceFormat format;
 

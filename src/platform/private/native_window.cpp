@@ -16,7 +16,6 @@ void Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-
 NativeWindow::NativeWindow(HWND hwnd, QWindow* parent) : QWindow(parent), m_hwnd(hwnd)
 {
     setSurfaceType(QSurface::OpenGLSurface);
@@ -61,7 +60,8 @@ bool NativeWindow::event(QEvent* e)
         auto* me = static_cast<QMouseEvent*>(e);
         const qreal dpr = devicePixelRatio();
         const QPointF p = me->position();
-        const LPARAM pos = MAKELPARAM(static_cast<int>(std::floor(p.x() * dpr)), static_cast<int>(std::floor(p.y() * dpr)));
+        const LPARAM pos =
+            MAKELPARAM(static_cast<int>(std::floor(p.x() * dpr)), static_cast<int>(std::floor(p.y() * dpr)));
         UINT message = WM_MOUSEMOVE;
         if (e->type() != QEvent::MouseMove)
             message = MouseMessageOf(e->type(), me->button(), hwnd->doubleClicks);
@@ -69,23 +69,18 @@ bool NativeWindow::event(QEvent* e)
             Dispatch(hwnd, message, MouseKeyFlags(me->buttons(), me->modifiers()), pos);
         return true;
     }
-    case QEvent::Resize:
-        SendSizeIfChanged(hwnd);
-        return true;
+    case QEvent::Resize: SendSizeIfChanged(hwnd); return true;
     case QEvent::Expose:
     case QEvent::UpdateRequest:
         if (isExposed())
             Dispatch(hwnd, WM_PAINT, 0, 0);
         return true;
-    case QEvent::FocusIn:
-        hwnd->wnd->SendMessage(WM_SETFOCUS, 0, 0);
-        return true;
+    case QEvent::FocusIn: hwnd->wnd->SendMessage(WM_SETFOCUS, 0, 0); return true;
     case QEvent::Close:
         e->ignore();
         hwnd->wnd->SendMessage(WM_CLOSE, 0, 0);
         return true;
-    default:
-        return QWindow::event(e);
+    default: return QWindow::event(e);
     }
 }
 

@@ -69,8 +69,7 @@ const std::shared_ptr<const Document>& EmptyDocument()
 
 Entry* Find(Cache& cache, const std::string& path)
 {
-    auto it = std::find_if(cache.entries.begin(), cache.entries.end(),
-                           [&](const Entry& e) { return e.path == path; });
+    auto it = std::find_if(cache.entries.begin(), cache.entries.end(), [&](const Entry& e) { return e.path == path; });
     if (it == cache.entries.end())
         return nullptr;
     std::rotate(cache.entries.begin(), it, it + 1);

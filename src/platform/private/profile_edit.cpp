@@ -36,8 +36,7 @@ Edit PlanDeleteKey(const Document& doc, std::string_view section, std::string_vi
 // Sets the key in the first section of that name, adding the key at the end of
 // the section or the section at the end of the file. The new names and the
 // value lose their leading blanks; section names lose trailing ones too.
-Edit PlanSet(const Document& doc, std::string_view sectionArg, std::string_view keyArg,
-             std::string_view valueArg)
+Edit PlanSet(const Document& doc, std::string_view sectionArg, std::string_view keyArg, std::string_view valueArg)
 {
     Edit edit;
     edit.kind = Edit::Kind::Set;
@@ -113,8 +112,8 @@ int64_t Growth(const Document& doc, const Edit& edit)
     case Edit::Kind::Set: break;
     }
     if (edit.section == Edit::kNew || edit.key == Edit::kNew) {
-        const int64_t header =
-            edit.section == Edit::kNew ? static_cast<int64_t>(HeaderSize(edit.sectionName, encoding)) : 0;
+        const int64_t header = edit.section == Edit::kNew ? static_cast<int64_t>(HeaderSize(edit.sectionName, encoding))
+                                                          : 0;
         return header + static_cast<int64_t>(LineSize(Key{edit.keyName, edit.value}, encoding));
     }
     const Key& old = doc.sections[edit.section].keys[edit.key];
@@ -129,8 +128,7 @@ bool ReadBack(Document& doc, const Edit& edit)
     Section& section = edit.section == Edit::kNew ? doc.sections.back() : doc.sections[edit.section];
     if (edit.section == Edit::kNew) {
         const Document header = ParseText("[" + section.name + "]");
-        if (header.sections.size() != 2 || header.sections[1].name != section.name ||
-            !header.sections[0].keys.empty())
+        if (header.sections.size() != 2 || header.sections[1].name != section.name || !header.sections[0].keys.empty())
             return false;
     }
     const size_t at = edit.key == Edit::kNew ? section.keys.size() - 1 : edit.key;

@@ -30,9 +30,11 @@ bool WriteAll(int fd, const std::string& bytes)
 
 FileStamp StampOf(const struct stat& st)
 {
+    // clang-format off
     return {static_cast<uint64_t>(st.st_dev),  static_cast<uint64_t>(st.st_ino),  static_cast<uint64_t>(st.st_size),
             st.st_mtim.tv_sec,                 st.st_mtim.tv_nsec,                st.st_ctim.tv_sec,
             st.st_ctim.tv_nsec};
+    // clang-format on
 }
 
 std::string Folder(const std::string& path)

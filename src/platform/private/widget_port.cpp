@@ -160,9 +160,11 @@ bool RouteWheel(QWidget* widget, HWND hwnd, QWheelEvent* we)
     if (delta == 0)
         return false;
     const QPoint global = we->globalPosition().toPoint();
+    // clang-format off
     MSG msg{hwnd, WM_MOUSEWHEEL,
             MAKEWPARAM(static_cast<int>(MouseKeyFlags(we->buttons(), we->modifiers())), delta),
             MAKELPARAM(global.x(), global.y())};
+    // clang-format on
     if (PreTranslateChain(&msg) || !SendRoutedMessage(hwnd, msg)) {
         we->accept();
         return true;
@@ -408,8 +410,8 @@ void AttachWindow(HWND hwnd)
     RegisterLiveWindow(hwnd);
 }
 
-HWND CreateControlWindow(CWnd* wnd, const char* className, const char* text, DWORD style, const RECT& rect,
-                         HWND parent, UINT id)
+HWND CreateControlWindow(CWnd* wnd, const char* className, const char* text, DWORD style, const RECT& rect, HWND parent,
+                         UINT id)
 {
     HWND hwnd = new HWND__;
     hwnd->wnd = wnd;
@@ -515,8 +517,8 @@ LRESULT WidgetDefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (!IsDialog(hwnd))
             return 0;
         CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
-        auto brush = reinterpret_cast<HBRUSH>(hwnd->wnd->SendMessage(WM_CTLCOLORDLG, wParam,
-                                                                      reinterpret_cast<LPARAM>(hwnd)));
+        auto brush =
+            reinterpret_cast<HBRUSH>(hwnd->wnd->SendMessage(WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(hwnd)));
         RECT r;
         hwnd->wnd->GetClientRect(&r);
         if (dc && brush)

@@ -87,8 +87,8 @@ void RegisterControlClass(const char* className, ControlFactory factory);
 // Makes a control of a widget-backed parent for `wnd`: its widget at `rect`
 // (client pixels of the parent) in the parent's font, hidden unless
 // WS_VISIBLE. Sends nothing.
-HWND CreateControlWindow(CWnd* wnd, const char* className, const char* text, DWORD style, const RECT& rect,
-                         HWND parent, UINT id);
+HWND CreateControlWindow(CWnd* wnd, const char* className, const char* text, DWORD style, const RECT& rect, HWND parent,
+                         UINT id);
 // Adds a window to the live windows and to its parent's children.
 void AttachWindow(HWND hwnd);
 

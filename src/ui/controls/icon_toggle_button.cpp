@@ -24,8 +24,8 @@ BOOL CIconButton::SetColors(COLORREF on, COLORREF off)
 BOOL CIconButton::SetIcons(UINT iconOn, UINT iconOff)
 {
     HMODULE module = AfxGetResourceHandle();
-    const BOOL result = SetIconHandles(LoadIconA(module, MAKEINTRESOURCE(iconOn)),
-                                       LoadIconA(module, MAKEINTRESOURCE(iconOff)));
+    const BOOL result =
+        SetIconHandles(LoadIconA(module, MAKEINTRESOURCE(iconOn)), LoadIconA(module, MAKEINTRESOURCE(iconOff)));
     m_bOwnIcons = TRUE;
     return result;
 }

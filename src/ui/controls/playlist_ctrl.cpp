@@ -31,7 +31,7 @@ void CPlaylistCtrl::OnCustomDraw(NMHDR* header, LRESULT* result)
     case CDDS_PREPAINT: *result = CDRF_NOTIFYITEMDRAW; break;
     case CDDS_ITEMPREPAINT:
         draw->clrText = m_pPlaylist && m_pPlaylist->Failed(static_cast<int>(draw->nmcd.dwItemSpec)) ? kFailedText
-                                                                                                  : kRowText;
+                                                                                                    : kRowText;
         draw->clrTextBk = static_cast<int>(draw->nmcd.dwItemSpec) == g_nCurMusicItem ? kPlayingBk : kRowBk;
         *result = CDRF_DODEFAULT;
         break;
