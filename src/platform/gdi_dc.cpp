@@ -162,9 +162,10 @@ HDC OpenPainterDC(HWND hwnd, QPainter* painter, const QRect& bounds)
     st->bounds = bounds;
     st->pen = GetStockObject(BLACK_PEN);
     st->brush = GetStockObject(WHITE_BRUSH);
-    // No font object yet: the system font (made when text is drawn).
+    st->font = GetStockObject(SYSTEM_FONT);
     AddSelection(st->pen, 1);
     AddSelection(st->brush, 1);
+    AddSelection(st->font, 1);
     States()[dc] = st;
     return dc;
 }

@@ -150,6 +150,31 @@ TEST_F(GdiTest, ObjectsSelectedIntoAContextAreNotDeleted)
     EXPECT_FALSE(stock.DeleteObject());
 }
 
+// A context starts with the system font selected, as it starts with a pen and
+// a brush: the font a drawing selects and puts back is then free to delete.
+TEST_F(GdiTest, AFontPutBackIsDeletedAndTheFirstFontIsTheSystemFont)
+{
+    auto textPixels = [&] {
+        dc.FillSolidRect(0, 0, 20, 12, background);
+        dc.TextOut(0, 0, "Ag", 2);
+        std::string rows;
+        for (int y = 0; y < 12; ++y)
+            rows += Row(y, dc.GetTextColor()) + "\n";
+        return rows;
+    };
+    const std::string first = textPixels();
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(15, 12, 0, 0, 956, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH, "Arial"));
+    CFont* previous = dc.SelectObject(&font);
+    ASSERT_NE(previous, nullptr) << "a context has a font before one is selected";
+    EXPECT_EQ(previous->m_hObject, GetStockObject(SYSTEM_FONT));
+    EXPECT_NE(textPixels(), first);
+    dc.SelectObject(previous);
+    EXPECT_TRUE(font.DeleteObject());
+    EXPECT_EQ(textPixels(), first);
+}
+
 TEST(GdiPictures, IconsLoadInTheRegisteredSizeNearestTheRequest)
 {
     AfxInitToolkit(0, nullptr);
