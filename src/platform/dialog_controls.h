@@ -83,9 +83,7 @@ public:
 // Tab controls ("SysTabControl32"): a row of tabs; choosing one sends
 // WM_NOTIFY TCN_SELCHANGE to the parent.
 constexpr UINT TCM_INSERTITEMA = 0x1307;
-constexpr UINT TCM_DELETEALLITEMS = 0x1309;
 constexpr UINT TCM_GETCURSEL = 0x130B;
-constexpr UINT TCM_SETCURSEL = 0x130C;
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 constexpr UINT TCIF_TEXT = 0x0001;
 struct TCITEMA {

@@ -30,15 +30,6 @@ public:
         const QSignalBlocker quiet(this);
         switch (message) {
         case TCM_GETCURSEL: *result = currentIndex(); return true;
-        case TCM_SETCURSEL: {
-            const int item = static_cast<int>(wParam);
-            *result = currentIndex();
-            if (item < 0 || item >= count())
-                *result = -1;
-            else
-                setCurrentIndex(item);
-            return true;
-        }
         case TCM_INSERTITEMA: {
             const auto* item = reinterpret_cast<const TCITEMA*>(lParam);
             const QString text = item && (item->mask & TCIF_TEXT) && item->pszText ? QString::fromLatin1(item->pszText)
@@ -46,11 +37,6 @@ public:
             *result = insertTab(static_cast<int>(wParam), text);
             return true;
         }
-        case TCM_DELETEALLITEMS:
-            while (count() > 0)
-                removeTab(0);
-            *result = TRUE;
-            return true;
         default: return false;
         }
     }

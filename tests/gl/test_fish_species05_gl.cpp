@@ -13,6 +13,7 @@
 #include <GL/glew.h>
 
 #include <QImage>
+#include <tuple>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -149,17 +150,17 @@ protected:
     // The settled ram at (x, 0) seen from `distance` in front with a field of
     // view of `fov`: the picture, the places, and where its eye and body lie
     // in its picture.
-    struct Look {
-        QImage image, places;
-        EyeInPicture eye;
-        PictureRect body;
-    };
-    Look LookAt(float x, float distance, float fov)
+    void LookAt(float x, float distance, float fov)
     {
         const CFishSpecies05 fish = SettledFish<CFishSpecies05>();
-        auto [image, places] = Draw(fish, 5, x, 0.0f, 0, 0, distance, fov);
-        return {image, places, EyeOf(MeshOf(g_Fish05Eye), Picture(Texture(5))), RectOf(MeshOf(g_Fish05Body))};
+        std::tie(image, places) = Draw(fish, 5, x, 0.0f, 0, 0, distance, fov);
+        eye = EyeOf(MeshOf(g_Fish05Eye), Picture(Texture(5)));
+        body = RectOf(MeshOf(g_Fish05Body));
     }
+
+    QImage image, places;
+    EyeInPicture eye;
+    PictureRect body;
 };
 
 // A real ram: a black bar runs down through the eye, and the eye stands out
@@ -170,12 +171,7 @@ protected:
 TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEye)
 {
     // From the side, the head and the front half of the flank filling the view.
-    // Named references, not a structured binding: the lambdas below use them.
-    const Look look = LookAt(1.0f, 9, 22.0f);
-    const QImage& image = look.image;
-    const QImage& places = look.places;
-    const EyeInPicture& eye = look.eye;
-    const PictureRect& body = look.body;
+    LookAt(1.0f, 9, 22.0f);
 
     std::vector<Place> place(size_t(kCloseUpWidth) * kCloseUpHeight);
     double eyeX = 0, eyeY = 0;
@@ -285,11 +281,7 @@ TEST_F(RamCloseUpTest, TheRamsRedEyeStandsOutOfItsBarAndTheFlankSpotIsNoSecondEy
 // dark flank spot, the black bar going on above and below it.
 TEST_F(RamCloseUpTest, AtTheTanksDistanceTheRedEyeReadsAndOutshinesTheFlankSpot)
 {
-    const Look look = LookAt(0.0f, 27, 40.0f);
-    const QImage& image = look.image;
-    const QImage& places = look.places;
-    const EyeInPicture& eye = look.eye;
-    const PictureRect& body = look.body;
+    LookAt(0.0f, 27, 40.0f);
 
     auto at = [&](int x, int y) { return PlaceOf(places.pixel(x, y)); };
     auto colour = [&](int x, int y) { return Of(image.pixel(x, y)); };
