@@ -121,6 +121,7 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // PeekMessage.
+constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;

@@ -2,7 +2,8 @@
 # An Esc that closes a message box, a settings dialog (modeless or modal) or
 # the command bar closes only that: pressed the moment the window shows, or
 # held on past the close so that the display repeats it into the tank
-# beneath, it never also ends the game. An Esc to the tank still does.
+# beneath, or typed with the key that opens a dialog before the dialog is up,
+# it never also ends the game. An Esc to the tank still does.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -90,6 +91,20 @@ for how in fast fast-hold hold; do
   [ -n "$bar" ] || fail "the command bar is not among the game's windows"
   press_escape "$how" "$bar" "the command bar"
   still_running "an Esc ($how) on the command bar"
+done
+
+# A key that opens a dialog and Esc typed together: both reach the game at
+# once (it is stopped while they are typed), the Esc before the dialog is up.
+# It does not end the game: the dialog opens, and Esc then closes it.
+for dialog in "F4:3D Parvolune - Background Settings" "F3:3D Parvolune - Plants Settings"; do
+  IFS=: read -r key name <<<"$dialog"
+  wait_tank_keys
+  kill -STOP "$GAME_PID"
+  xdotool key --delay 0 "$key" Escape
+  kill -CONT "$GAME_PID"
+  wait_window "$name"
+  press_escape hold "$WINDOW_ID" "$name"
+  still_running "$key and Esc typed together"
 done
 
 quit_game "Esc to the tank"
