@@ -60,19 +60,28 @@ CSettingsFile::~CSettingsFile()
     TellUnsavedSettings(m_path);
 }
 
-std::string CSettingsFile::Read(const char* section, const char* key) const
+namespace {
+
+// What GetPrivateProfileStringA gives for the section and key, however long:
+// a text that fills the buffer up to its last `slack` bytes may have been
+// cut, and is read again in a larger one.
+std::string ReadWhole(const std::string& path, const char* section, const char* key, size_t slack)
 {
-    if (m_path.empty())
-        return "";
-    // A value that fills the buffer may have been cut: read it again in a larger one.
     std::vector<char> buffer(128);
     for (;;) {
-        const DWORD n = GetPrivateProfileStringA(section, key, "", buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                 m_path.c_str());
-        if (n + 1 < buffer.size() || buffer.size() >= (size_t{1} << 26))
+        const DWORD n =
+            GetPrivateProfileStringA(section, key, "", buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
+        if (n + slack < buffer.size() || buffer.size() >= (size_t{1} << 26))
             return std::string(buffer.data(), n);
         buffer.resize(buffer.size() * 4);
     }
+}
+
+}  // namespace
+
+std::string CSettingsFile::Read(const char* section, const char* key) const
+{
+    return m_path.empty() ? "" : ReadWhole(m_path, section, key, 1);
 }
 
 std::vector<std::string> CSettingsFile::KeyNames(const char* section) const
@@ -80,18 +89,10 @@ std::vector<std::string> CSettingsFile::KeyNames(const char* section) const
     std::vector<std::string> names;
     if (m_path.empty() || !section)
         return names;
-    // A list that fills the buffer up to its last two bytes may have been cut.
-    std::vector<char> buffer(4096);
-    DWORD n = 0;
-    for (;;) {
-        n = GetPrivateProfileStringA(section, nullptr, "", buffer.data(), static_cast<DWORD>(buffer.size()),
-                                     m_path.c_str());
-        if (n + 2 < buffer.size() || buffer.size() >= (size_t{1} << 26))
-            break;
-        buffer.resize(buffer.size() * 4);
-    }
-    for (size_t at = 0; at < n;) {
-        const std::string name(buffer.data() + at);
+    // The names, each ended by a NUL; a list may be cut two bytes short of the buffer's end.
+    const std::string list = ReadWhole(m_path, section, nullptr, 2);
+    for (size_t at = 0; at < list.size();) {
+        const std::string name(list.c_str() + at);
         names.push_back(name);
         at += name.size() + 1;
     }
