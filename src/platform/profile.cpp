@@ -291,7 +291,8 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
     }
     // Earlier writes wait for a rewrite: this one makes it, with them, also
     // when it changes nothing itself.
-    ini::AddChange(unsaved, change);
+    unsaved.push_back(change);
+    ini::DropReplaced(unsaved);
     auto doc = std::make_shared<Document>(*loaded.doc);
     bool changed = false;
     for (const Change& each : unsaved)

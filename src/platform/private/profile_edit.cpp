@@ -151,10 +151,4 @@ bool MakeChange(Document& doc, const Change& change)
     return true;
 }
 
-bool Replaces(const Change& later, const Change& earlier)
-{
-    return later.key && later.value && earlier.key && earlier.value && later.section == earlier.section &&
-           *later.key == *earlier.key;
-}
-
 }  // namespace ini

@@ -48,8 +48,4 @@ bool ReadBack(Document& doc, const Edit& edit);
 // leave it; whether it changed anything.
 bool MakeChange(Document& doc, const Change& change);
 
-// Whether `later`, written after `earlier`, leaves nothing of it: both set the
-// same key of the same section, named byte for byte alike.
-bool Replaces(const Change& later, const Change& earlier);
-
 }  // namespace ini

@@ -31,12 +31,6 @@ Files& TheFiles()
 
 }  // namespace
 
-void AddChange(std::vector<Change>& changes, Change change)
-{
-    std::erase_if(changes, [&change](const Change& earlier) { return Replaces(change, earlier); });
-    changes.push_back(std::move(change));
-}
-
 void DropReplaced(std::vector<Change>& changes)
 {
     // A set of a key survives only when no later set of the same key follows.

@@ -32,11 +32,8 @@ void ForgetUnsaved(const std::string& path);
 // doc itself when there are none.
 std::shared_ptr<const Document> WithUnsaved(const std::string& path, std::shared_ptr<const Document> doc);
 
-// Adds change at the end of changes, dropping an earlier one it replaces.
-void AddChange(std::vector<Change>& changes, Change change);
-
-// Drops every change that a later one replaces, in one pass: what AddChange
-// of each in turn would leave, for a long list.
+// Drops every set of a key that a later set of the same key (section and key
+// named byte for byte alike) replaces, in one pass.
 void DropReplaced(std::vector<Change>& changes);
 
 }  // namespace ini
