@@ -4,6 +4,7 @@
 // privileges: RunChecksAsUser runs checks in a child process as such a user.
 #pragma once
 #include "platform/places_fixture.h"
+#include "support/child_output.h"
 
 #include <cerrno>
 #include <csignal>
@@ -71,11 +72,7 @@ inline ChildChecks RunChecksAsUser(PlacesFixture& fixture, const std::function<v
         return failed;
     });
     close(fds[1]);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        result.said.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
+    result.said = ReadToEnd(fds[0]);
     return result;
 }
 

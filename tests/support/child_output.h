@@ -12,6 +12,18 @@ struct EndedChild {
     std::string output;  // what the child wrote to stderr
 };
 
+// Everything that can be read from fd, which is then closed.
+inline std::string ReadToEnd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    close(fd);
+    return text;
+}
+
 // body ends the child its own way; one that returns exits with status 0.
 inline EndedChild RunInChild(const std::function<void()>& body)
 {
@@ -30,11 +42,7 @@ inline EndedChild RunInChild(const std::function<void()>& body)
     }
     close(fds[1]);
     EndedChild ended;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        ended.output.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
+    ended.output = ReadToEnd(fds[0]);
     waitpid(child, &ended.status, 0);
     return ended;
 }
