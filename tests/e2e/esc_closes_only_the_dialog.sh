@@ -51,20 +51,8 @@ still_running() {
 
 start_game
 wait_window Parvolune
-# The message box: a window of the game's title smaller than the screen (the
-# frame fills it).
-box_shown() {
-  local w WIDTH HEIGHT SCREEN X Y WINDOW
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  read -r sw sh < <(xdotool getdisplaygeometry)
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${WIDTH:-$sw}" -lt "$sw" ] && [ "${HEIGHT:-$sh}" -lt "$sh" ] && { box=$w; return 0; }
-  done
-  return 1
-}
-wait_until box_shown || fail "no message about the picture that is gone"
-press_escape fast-hold "$box" "the message box"
+wait_until message_box || fail "no message about the picture that is gone"
+press_escape fast-hold "$BOX" "the message box"
 still_running "an Esc held on the message box"
 
 for how in fast fast-hold hold; do

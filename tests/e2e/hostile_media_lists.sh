@@ -90,14 +90,7 @@ wait_lit "$WORK/first.png" 60 || fail "the tank was never drawn"
 echo "tank drawn after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 
 # One message box (a second window of the game's title), and only one.
-box=""
-for _ in $(seq 1 600); do
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
-  if [ "${#wins[@]}" -ge 2 ]; then box=yes; break; fi
-  sleep 0.1
-done
-[ -n "$box" ] || fail "no message about the files that cannot be used"
+wait_until message_box || fail "no message about the files that cannot be used"
 echo "message after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_message.png"
 close_message_box || fail "the message did not close"

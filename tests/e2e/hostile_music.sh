@@ -77,13 +77,7 @@ wait_lit "$WORK/first.png" || fail "the tank was never drawn"
 echo "tank drawn after $(ms_since "$t0") ms"
 
 # One message box (a second window of the game's title) about the four files.
-box=""
-until [ -n "$box" ]; do
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  [ $(( ($(date +%s%N) - t0) / 1000000000 )) -lt "$HANG_LIMIT" ] || fail "no message about the files that cannot be used"
-  mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
-  [ "${#wins[@]}" -ge 2 ] && box=yes || sleep 0.1
-done
+wait_until message_box || fail "no message about the files that cannot be used"
 echo "message after $(ms_since "$t0") ms"
 one_window() {
   mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)

@@ -118,6 +118,19 @@ wait_until() {
   done
 }
 
+# message_box: a message box of the game is up: a window of the game's title
+# smaller than the screen (the frame fills it). Its id is left in BOX.
+message_box() {
+  local w WIDTH HEIGHT sw sh
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${WIDTH:-$sw}" -lt "$sw" ] && [ "${HEIGHT:-$sh}" -lt "$sh" ] && { BOX=$w; return 0; }
+  done
+  return 1
+}
+
 # close_message_box: presses Return until the game shows one window of its
 # title again (a message box is a second one); on a busy machine the first
 # press can come before the window system has given the box the keyboard.

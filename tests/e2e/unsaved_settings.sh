@@ -49,23 +49,14 @@ said() { grep -c -F -- "$1" "$WORK/game.log"; }
 # The box that says it (its text goes to standard error too), and the line.
 told() { [ "$(said "$INI is not saved: $WHY")" -ge 1 ] && [ "$(said "The settings cannot be saved:")" -ge 1 ]; }
 
-# box_open: a window of the game's name smaller than the tank is up.
-box_open() {
-  local w WIDTH
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${WIDTH:-9999}" -lt 1000 ] && { BOX=$w; return 0; }
-  done
-  return 1
-}
 # answer_box: Return to the box, until it is gone (a key sent before the box
 # takes keys is lost).
 answer_box() {
-  box_open || return 0
+  message_box || return 0
   xdotool windowfocus "$BOX" 2>/dev/null
   xdotool key --window "$BOX" Return 2>/dev/null
   sleep 0.5
-  ! box_open
+  ! message_box
 }
 
 # The settings file as the game sees it (through its mount namespace, if it
@@ -89,7 +80,7 @@ run_case() {
   started() { kill -0 "$GAME_PID" 2>/dev/null || fail "$name: the game ended"; told; }
   start_game "$@" "${AS_PLAYER[@]}"
   wait_until started || fail "$name: not told that the settings cannot be saved"
-  wait_until box_open || fail "$name: no box"
+  wait_until message_box || fail "$name: no box"
   cmp -s "$(seen)" "$WORK/$CASE/before.ini" || fail "$name: the file changed"
   "$unblock"
   wait_until answer_box || fail "$name: the box stays"
