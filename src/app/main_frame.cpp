@@ -44,11 +44,6 @@ void CMainFrame::MakeBorderless()
 BOOL CMainFrame::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
-        // A key that opens a dialog posts its command to the view; an Esc
-        // typed before the command has run was meant for that dialog, not
-        // for the tank.
-        if (m_wndView.m_hWnd && PeekMessage(nullptr, m_wndView.m_hWnd, WM_COMMAND, WM_COMMAND, PM_NOREMOVE))
-            return TRUE;
         ReportExit("Esc was pressed");
         OnClose();
         return TRUE;

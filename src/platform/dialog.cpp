@@ -144,9 +144,12 @@ int CDialog::DoModal()
         QEventLoop loop;
         HWND hwnd = m_hWnd;
         hwnd->modalLoop = &loop;
-        hwnd->widget->setWindowModality(Qt::ApplicationModal);
-        ShowWindow(SW_SHOW);
-        RunModalLoop([&loop] { return loop.exec(QEventLoop::DialogExec); });
+        RunModalLoop(
+            [&] {
+                ShowWindow(SW_SHOW);
+                return m_bEnded ? m_nModalResult : loop.exec(QEventLoop::DialogExec);
+            },
+            hwnd->widget);
         if (m_hWnd)
             m_hWnd->modalLoop = nullptr;
     }

@@ -33,8 +33,7 @@ int CColorDialog::DoModal()
     HWND owner = m_pParent ? m_pParent->m_hWnd : ActiveModalDialog();
     QWidget* parent = IsLiveWindow(owner) && owner->widget ? owner->widget : nullptr;
     QColorDialog chooser(ToQColor(m_color), parent);
-    chooser.setWindowModality(Qt::ApplicationModal);
-    const int result = RunModalLoop([&chooser] { return chooser.exec(); });
+    const int result = RunModalDialog(chooser);
     if (result != QDialog::Accepted)
         return IDCANCEL;
     m_color = FromQColor(chooser.selectedColor());

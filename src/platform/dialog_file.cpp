@@ -79,7 +79,6 @@ int CFileDialog::DoModal()
     HWND owner = m_pParent ? m_pParent->m_hWnd : ActiveModalDialog();
     QWidget* parent = IsLiveWindow(owner) && owner->widget ? owner->widget : nullptr;
     QFileDialog chooser(parent);
-    chooser.setWindowModality(Qt::ApplicationModal);
     chooser.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     chooser.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
@@ -87,7 +86,7 @@ int CFileDialog::DoModal()
         filters << QString::fromStdString(f);
     if (!filters.isEmpty())
         chooser.setNameFilters(filters);
-    const int result = RunModalLoop([&chooser] { return chooser.exec(); });
+    const int result = RunModalDialog(chooser);
     if (result != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return IDCANCEL;
     m_path = chooser.selectedFiles().first().toStdString();

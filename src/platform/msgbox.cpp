@@ -43,7 +43,7 @@ int RunOwned(QDialog& box, HWND owner)
     box.winId();
     if (IsLiveWindow(owner) && owner->window && box.windowHandle())
         box.windowHandle()->setTransientParent(owner->window);
-    return RunModalLoop([&box] { return box.exec(); });
+    return RunModalDialog(box);
 }
 
 // A text too large for a box on the screen (a long list, a name wider than

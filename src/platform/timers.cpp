@@ -1,9 +1,14 @@
 // Window timers, the posted-message queue and modal loops.
 #include "modal.h"
+#include "input_routing.h"
 #include "native.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -66,12 +71,18 @@ void Retire(const std::shared_ptr<TimerRecord>& rec)
     rec->standIns.clear();
 }
 
+void ScheduleDrain();
+
 void DrainPosted()
 {
     g_drainScheduled = false;
     while (!g_posted.empty()) {
         MSG msg = g_posted.front();
         g_posted.pop_front();
+        // A message whose handler runs a modal loop leaves the rest to that
+        // loop, as the original platform's loops take every posted message.
+        if (!g_posted.empty())
+            ScheduleDrain();
         if (msg.message == WM_QUIT) {
             QCoreApplication::exit(static_cast<int>(msg.wParam));
             continue;
@@ -166,8 +177,16 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove)
     return FALSE;
 }
 
-int RunModalLoop(const std::function<int()>& exec)
+bool PostedMessagesWaiting() { return !g_posted.empty(); }
+
+int RunModalLoop(const std::function<int()>& exec, QWidget* window)
 {
+    QWindow* modal = nullptr;
+    if (window) {
+        window->winId();
+        modal = window->windowHandle();
+        SetModalWindow(modal, true);
+    }
     // Timers whose handler is running are blocked by the toolkit until it
     // returns; give each a stand-in for the time of this loop.
     std::vector<std::pair<std::shared_ptr<TimerRecord>, QTimer*>> standIns;
@@ -187,5 +206,26 @@ int RunModalLoop(const std::function<int()>& exec)
             list.erase(it);
         }
     }
+    SetModalWindow(modal, false);
     return result;
+}
+
+int RunModalDialog(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.setResult(0);
+    QEventLoop loop;
+    bool done = false;
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&] {
+        done = true;
+        loop.exit();
+    });
+    return RunModalLoop(
+        [&] {
+            dialog.show();
+            if (!done)
+                loop.exec(QEventLoop::DialogExec);
+            return dialog.result();
+        },
+        &dialog);
 }

@@ -5,6 +5,7 @@
 #include "platform/exit_report.h"
 #include "platform/files.h"
 #include "gdi_internal.h"
+#include "input_routing.h"
 #include "native.h"
 #include "platform/profile.h"
 #include "platform/sound.h"
@@ -235,8 +236,10 @@ QApplication* StartToolkit(int& argc, char** argv)
 
 bool AfxInitToolkit(int argc, char** argv)
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        InstallInputRouting();  // a toolkit another part of the program started
         return true;
+    }
     // The software GL allocates and frees megabytes every frame; without a
     // high trim threshold glibc hands the heap top back to the kernel each
     // time and faults it in again, which doubles the time of a heavy frame.
@@ -266,7 +269,7 @@ bool AfxInitToolkit(int argc, char** argv)
         s_argv = argv;
     }
     g_toolkit = StartToolkit(s_argc, s_argv);
-    InstallKeyOwnerFilter();
+    InstallInputRouting();
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
     return true;

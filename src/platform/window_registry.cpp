@@ -43,7 +43,6 @@ void DispatchQueuedMessage(MSG* msg)
 {
     if (!IsLiveWindow(msg->hwnd))
         return;
-    UpdateKeyState(*msg);
     if (PreTranslateChain(msg))
         return;
     if (IsLiveWindow(msg->hwnd))

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # An Esc that closes a message box, a settings dialog (modeless or modal) or
-# the command bar closes only that: pressed the moment the window shows, or
-# held on past the close so that the display repeats it into the tank
-# beneath, or typed with the key that opens a dialog before the dialog is up,
-# it never also ends the game. An Esc to the tank still does.
+# the command bar closes only that: pressed the moment the window opens
+# (before the display has given it the keyboard), or held on past the close
+# so that the display repeats it into the tank beneath, or typed with the key
+# that opens a dialog before the dialog is up, or right after a dialog was
+# closed and opened again, it never also ends the game. An Esc to the tank
+# still does.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -12,13 +14,22 @@ write_counts 23=1
 printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+# bar_at X Y: the game's window whose top-left corner is at X,Y goes to BAR.
+bar_at() {
+  local w X Y
+  BAR=""
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && BAR=$w
+  done
+  [ -n "$BAR" ] || fail "the command bar is not among the game's windows"
+}
 hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
 
 # press_escape HOW WINDOW WHAT: Esc to WINDOW, which closes.
 # "fast": the moment the window shows, before the window system may have
 # given it the keyboard, pressed and let go at once, as a player who sees it
-# and presses Esc at once (a modeless dialog only: a modal one blocks the
-# tank, and the toolkit drops a key that comes to the tank then).
+# and presses Esc at once.
 # "hold": once the window has the keyboard, held for 1.5 s after it is gone,
 # past the display's repeat delay (0.66 s), as a player who keeps the key
 # down; the repeats land on the tank.
@@ -59,7 +70,6 @@ for how in fast fast-hold hold; do
   for dialog in "F4:modeless:3D Parvolune - Background Settings" "F5:modeless:3D Parvolune - Music Settings" \
                 "F3:modal:3D Parvolune - Plants Settings"; do
     IFS=: read -r key kind name <<<"$dialog"
-    [ "$how" = fast ] && [ "$kind" = modal ] && continue
     wait_tank_keys
     xdotool key "$key"
     wait_window "$name"
@@ -68,32 +78,58 @@ for how in fast fast-hold hold; do
   done
 
   # The command bar (modal) opens at the pointer on a right click.
-  [ "$how" = fast ] && continue
   wait_tank_keys
   open_bar 400 300
-  bar=""
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${X:-}" = 400 ] && [ "${Y:-}" = 300 ] && bar=$w
-  done
-  [ -n "$bar" ] || fail "the command bar is not among the game's windows"
-  press_escape "$how" "$bar" "the command bar"
+  bar_at 400 300
+  press_escape "$how" "$BAR" "the command bar"
   still_running "an Esc ($how) on the command bar"
+
+  # The Fish and Aquarium windows (modal) open from the bar's third and
+  # sixth buttons (68 x 36 pixels, at 132 and 336 from its left); the bar
+  # closes with them.
+  for button in "166:3D Parvolune - Fish Settings" "370:3D Parvolune - Aquarium Settings"; do
+    IFS=: read -r x name <<<"$button"
+    wait_tank_keys
+    open_bar 400 300
+    bar_at 400 300
+    xdotool mousemove $(( 400 + x )) 318 click 1
+    wait_window "$name"
+    press_escape "$how" "$WINDOW_ID" "$name"
+    wait_until hidden "$BAR" || fail "the command bar stayed after '$name' closed"
+    still_running "an Esc ($how) on '$name'"
+  done
 done
 
-# A key that opens a dialog and Esc typed together: both reach the game at
-# once (it is stopped while they are typed), the Esc before the dialog is up.
-# It does not end the game: the dialog opens, and Esc then closes it.
-for dialog in "F4:3D Parvolune - Background Settings" "F3:3D Parvolune - Plants Settings"; do
-  IFS=: read -r key name <<<"$dialog"
+# A key that opens a dialog, Esc and a key that opens another, typed
+# together: all reach the game at once (it is stopped while they are typed),
+# the Esc before the first dialog is up. The first dialog opens and the Esc
+# closes it (the message the key posted comes before the keys typed after
+# it), then the other opens; the game goes on.
+for keys in "F4:3D Parvolune - Background Settings:F3:3D Parvolune - Plants Settings" \
+            "F3:3D Parvolune - Plants Settings:F4:3D Parvolune - Background Settings"; do
+  IFS=: read -r first firstName then thenName <<<"$keys"
   wait_tank_keys
   kill -STOP "$GAME_PID"
-  xdotool key --delay 0 "$key" Escape
+  xdotool key --delay 0 "$first" Escape "$then"
   kill -CONT "$GAME_PID"
+  wait_window "$thenName"
+  window_gone "$firstName" || fail "'$firstName' stayed open: the Esc typed after $first did not close it"
+  press_escape hold "$WINDOW_ID" "$thenName"
+  still_running "$first, Esc and $then typed together"
+done
+
+# Esc right after a dialog was closed and opened again, typed at once: it
+# closes the dialog opened again.
+for dialog in "F4:3D Parvolune - Background Settings" "F5:3D Parvolune - Music Settings"; do
+  IFS=: read -r key name <<<"$dialog"
+  wait_tank_keys
+  xdotool key "$key"
   wait_window "$name"
-  press_escape hold "$WINDOW_ID" "$name"
-  still_running "$key and Esc typed together"
+  xdotool key --delay 0 Escape "$key" Escape
+  wait_until hidden "$WINDOW_ID" || fail "'$name' stayed open"
+  still_running "Esc, $key and Esc typed together"
 done
 
 quit_game "Esc to the tank"
+[ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "the game said more than once that it ends"
 echo "PASS"

@@ -27,6 +27,7 @@ cleanup() {
     kill -9 "$GAME_PID" 2>/dev/null
     wait "$GAME_PID" 2>/dev/null
   fi
+  stop_display
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -286,4 +287,38 @@ write_counts() {
     printf '[Plants Number]\r\n'
     for k in $(seq 0 16); do printf 'Plants%d=0\r\n' "$k"; done
   } > "$INI"
+}
+
+# own_display [openbox]: a display of this test's own, with the window
+# manager openbox in its usual settings (but two workspaces and windows
+# minimised at once, without an animation during which frames are drawn) or
+# with none; DISPLAY names it. It goes with the test, or with the next call.
+XVFB_PID="" WM_PID=""
+stop_display() {
+  [ -n "$WM_PID" ] && kill -CONT "$WM_PID" 2>/dev/null && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID="" WM_PID=""
+}
+own_display() {
+  stop_display
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
+  XVFB_PID=$!
+  wait_until display_ready || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  [ "${1:-}" = openbox ] || return 0
+  sed -e 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' \
+      -e 's|<number>[0-9]*</number>|<number>2</number>|' /etc/xdg/openbox/rc.xml >"$WORK/openbox.xml"
+  XDG_CACHE_HOME="$WORK/cache" openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/openbox.out" 2>&1 &
+  WM_PID=$!
+  # The window manager is up once it tells the workspaces.
+  wait_until wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.out")"
+}
+display_ready() {
+  kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
+  grep -q '^[0-9]' "$WORK/display"
+}
+wm_ready() {
+  kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
+  [ "$(xdotool get_num_desktops 2>/dev/null)" = 2 ]
 }

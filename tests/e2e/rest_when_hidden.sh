@@ -15,38 +15,8 @@ HIDDEN_SECONDS=${PV_E2E_HIDDEN_SECONDS:-20}
 MAX_PERCENT=2
 
 # A display of the test's own with a window manager (minimising and
-# workspaces need one), gone again after the game.
-XVFB_PID="" WM_PID=""
-stop_display() {
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-}
-trap 'cleanup; stop_display' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
-XVFB_PID=$!
-display_ready() {
-  kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
-  grep -q '^[0-9]' "$WORK/display"
-}
-wait_until display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$WORK/display")"
-# The window manager's own settings, with windows minimised at once (not
-# after an animation, during which frames would still be drawn).
-cat >"$WORK/openbox.xml" <<'EOF'
-<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <theme><animateIconify>no</animateIconify></theme>
-  <desktops><number>2</number></desktops>
-</openbox_config>
-EOF
-XDG_CACHE_HOME="$WORK/cache" openbox --sm-disable --config-file "$WORK/openbox.xml" >"$WORK/openbox.out" 2>&1 &
-WM_PID=$!
-# The window manager is up once it tells the workspaces.
-wm_ready() {
-  kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
-  [ "$(xdotool get_num_desktops 2>/dev/null)" = 2 ]
-}
-wait_until wm_ready || fail "openbox did not start"
+# workspaces need one).
+own_display openbox
 
 # An empty tank: nothing but the floor, the bubbles (in a column at the left)
 # and the help text.

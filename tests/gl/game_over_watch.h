@@ -2,6 +2,7 @@
 // answered "Restart", so that the frames go on (and a wrong rule fails the
 // test instead of stopping it).
 #pragma once
+#include "input_routing.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -12,7 +13,7 @@ public:
     GameOverWatch()
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
+            QWidget* modal = ActiveModalWidget();
             if (!modal || modal->windowTitle() != "Game Over")
                 return;
             ++count;

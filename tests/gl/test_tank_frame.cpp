@@ -1,6 +1,7 @@
 // The game window on a real X display: set-up, frames and their passes.
 #include "app/main_frame.h"
 #include "app/resource.h"
+#include "gl/game_over_watch.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
 #include "settings/settings.h"
@@ -145,31 +146,14 @@ TEST_F(TankFrameTest, SettingsAreReadAtStart)
 
 namespace {
 
-// Presses a key on the modal dialog once it is open.
-void PressOnModalDialogSoon(int key)
-{
-    QTimer::singleShot(300, [key] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
-    });
-}
-
 TEST_F(TankFrameTest, WhenEveryFishIsHitGameOverOpensAndRestartBringsThemBack)
 {
     RunFrames(2);
     ASSERT_EQ(View().FishArray(23)->GetSize(), 1);
     View().FishArray(23)->GetAt(0).m_bHit = 1;
-    bool sawDialog = false;
-    QTimer::singleShot(150, [&] { sawDialog = QApplication::activeModalWidget() != nullptr; });
-    PressOnModalDialogSoon(Qt::Key_R);  // "&Restart"
+    GameOverWatch watch;  // answers "&Restart" once the dialog is up
     RunFrames(20);
-    EXPECT_TRUE(sawDialog);
+    EXPECT_EQ(watch.count, 1);
     EXPECT_EQ(View().FishArray(23)->GetAt(0).m_bHit, 0);
     EXPECT_EQ(g_bGameOverArmed, 1);
     EXPECT_EQ(View().m_bAllFishHit, 0);

@@ -1,5 +1,6 @@
 // Message boxes as the player sees them (offscreen): names read as the files
 // are named, and a box never outgrows the screen however long its text.
+#include "input_routing.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
 
@@ -27,7 +28,7 @@ protected:
     {
         bool looked = false;
         QTimer::singleShot(200, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+            QWidget* box = ActiveModalWidget();
             ASSERT_NE(box, nullptr);
             look(*box);
             looked = true;
@@ -36,7 +37,7 @@ protected:
             QApplication::sendEvent(box, &press);
             QApplication::sendEvent(box, &release);
             // A box the key did not close fails the test but ends it.
-            if (QApplication::activeModalWidget() == box)
+            if (ActiveModalWidget() == box)
                 QTimer::singleShot(500, box, [box] { box->close(); });
         });
         const int result = MessageBoxA(nullptr, text.c_str(), "Parvolune", type);

@@ -1,4 +1,5 @@
 // Windows, message routing, timers and modal loops of the layer (offscreen).
+#include "input_routing.h"
 #include "modal.h"
 #include "platform/msgbox.h"
 #include "platform/virtual_keys.h"
@@ -101,103 +102,6 @@ TEST_F(WndTest, KeyStateFollowsMessagesAndIgnoresAutoRepeatReleases)
     SendKey(QEvent::KeyRelease, Qt::Key_Right);
 }
 
-// A key held on after its press closed a dialog or a message box: the
-// display's repeats then come to the window beneath (the game's frame, where
-// Esc ends the game). They reach only the window that took the press.
-TEST_F(WndTest, RepeatsOfAHeldKeyReachOnlyTheWindowThatTookItsPress)
-{
-    MakeParentAndChild();
-    child.SetFocus();
-    LoggingWnd dialog{"dialog"};
-    ASSERT_TRUE(dialog.Create(nullptr, "dialog", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 2));
-    QWindow* const tank = parent.m_hWnd->window;
-    QWindow* const box = dialog.m_hWnd->window;
-    QWindow* gone = nullptr;  // a message box's window, deleted once it took the press
-
-    enum Kind { Press, Release, Repeat };  // Repeat: flagged by the toolkit
-    struct Step {
-        QWindow* const* to;
-        Kind kind;
-        quint64 time;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Step> steps;  // the last one goes to the tank
-        bool tankTakesIt;
-    };
-    QWindow* const* const T = &tank;
-    QWindow* const* const B = &box;
-    QWindow* const* const G = &gone;
-    const Case cases[] = {
-        {"the display's repeat after a dialog took the press", {{B, Press, 100}, {T, Repeat, 700}}, false},
-        {"a repeat the toolkit missed: release and press of one time",
-         {{B, Press, 100}, {T, Release, 700}, {T, Press, 700}},
-         false},
-        {"a repeat after the window that took the press is gone", {{G, Press, 100}, {T, Repeat, 700}}, false},
-        {"a new press after the release", {{B, Press, 100}, {B, Release, 200}, {T, Press, 900}}, true},
-        {"the tank's own repeat", {{T, Press, 100}, {T, Repeat, 700}}, true},
-        {"the tank's own repeat the toolkit missed", {{T, Press, 100}, {T, Release, 700}, {T, Press, 700}}, true},
-        // A press the toolkit dropped (a modal dialog blocked the window it
-        // came to): the first window its repeats reach takes the key.
-        {"the first repeat of a press no window took", {{B, Repeat, 700}, {T, Repeat, 740}}, false},
-        {"a repeat of a press no window took", {{T, Repeat, 700}}, true},
-    };
-    quint64 base = 0;
-    for (const Case& c : cases) {
-        base += 10000;  // each case in a time of its own
-        gone = new QWindow;
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            const Step& s = c.steps[i];
-            const QEvent::Type type = s.kind == Release ? QEvent::KeyRelease : QEvent::KeyPress;
-            QKeyEvent e(type, Qt::Key_Escape, Qt::NoModifier, QString(), s.kind == Repeat);
-            e.setTimestamp(base + s.time);
-            g_log.clear();
-            QCoreApplication::sendEvent(*s.to, &e);
-            if (s.to == G) {
-                delete gone;
-                gone = nullptr;
-            }
-        }
-        const bool taken = std::find(g_log.begin(), g_log.end(), "parent:pre") != g_log.end();
-        EXPECT_EQ(taken, c.tankTakesIt) << c.what;
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        up.setTimestamp(base + 5000);
-        QCoreApplication::sendEvent(tank, &up);
-        delete gone;
-    }
-}
-
-// A dialog shown but not yet given the keyboard by the window system: a key
-// the player types at once is the dialog's, not the window beneath.
-TEST_F(WndTest, KeysTypedBeforeAShownDialogHasTheKeyboardAreTheDialogs)
-{
-    MakeParentAndChild();
-    child.SetFocus();
-    struct Box : QWidget {
-        Box() : QWidget(nullptr, Qt::Dialog) {}
-        void keyPressEvent(QKeyEvent* e) override { g_log.push_back("box:key" + std::to_string(e->key())); }
-    } box;
-    box.resize(50, 50);
-    const auto escToTank = [&] {
-        g_log.clear();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(parent.m_hWnd->window, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(parent.m_hWnd->window, &release);
-        return g_log.empty() ? std::string() : g_log.front();
-    };
-    const std::string boxTook = "box:key" + std::to_string(Qt::Key_Escape);
-    box.show();  // shown; the window system has not yet moved the keyboard
-    EXPECT_EQ(escToTank(), boxTook);
-    QFocusEvent focus(QEvent::FocusIn);  // it moves the keyboard (anywhere)
-    QCoreApplication::sendEvent(parent.m_hWnd->window, &focus);
-    EXPECT_EQ(escToTank(), "child:pre") << "the window system's word on the keyboard counts";
-    box.hide();
-    box.show();
-    box.hide();  // gone before it had the keyboard
-    EXPECT_EQ(escToTank(), "child:pre");
-}
-
 TEST_F(WndTest, ChildFillsParentAndFollowsItsSize)
 {
     MakeParentAndChild();
@@ -279,7 +183,7 @@ TEST_F(WndTest, TimerKeepsTickingInsideAMessageBoxOpenedFromItsOwnTick)
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (child.m_ticks - before < 8 && limit.elapsed() < 30000)
                 return;
-            if (QWidget* modal = QApplication::activeModalWidget())
+            if (QWidget* modal = ActiveModalWidget())
                 modal->close();
         });
         closer.start(10);

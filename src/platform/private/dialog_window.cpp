@@ -4,6 +4,7 @@
 #include "dialog_window.h"
 
 #include "gdi_internal.h"
+#include "input_routing.h"
 #include "widget_port.h"
 
 #include <QAbstractButton>
@@ -172,7 +173,7 @@ QWindow* ShownTopLevelWindow(HWND hwnd)
     return w && w->isVisible() ? w : nullptr;
 }
 
-HWND ActiveModalDialog() { return PortHwnd(QApplication::activeModalWidget()); }
+HWND ActiveModalDialog() { return PortHwnd(ActiveModalWidget()); }
 
 void ActivateDialogOwner(HWND owner)
 {

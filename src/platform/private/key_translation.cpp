@@ -1,15 +1,12 @@
 // Toolkit keys and mouse events as virtual keys and mouse messages, and the
-// key state GetKeyState reports.
+// key state GetKeyState reports (input_routing.cpp keeps it as the game
+// handles each key).
 #include "native.h"
 #include "platform/virtual_keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QWindow>
 #include <array>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -19,118 +16,7 @@ constexpr BYTE KEY_DOWN = 0x80;
 constexpr BYTE KEY_TOGGLED = 0x01;
 constexpr quint32 X11_LOCK_MASK = 0x02;
 
-// A held key belongs to the top-level window its press went to: the
-// repeats of a key held on past the close of a dialog or a message box
-// must not reach the window under it (an Esc that closed a dialog would
-// end the game).
-struct HeldKey {
-    QPointer<QWindow> owner;
-    // Whether a window took the press (the toolkit drops a press for a window
-    // that a modal one blocks; the first repeat to reach a window is then its).
-    bool taken = false;
-    bool takenBeforeRelease = false;
-    // The window system's time of the key's last release: a press at the
-    // very same time is the display's repeat (on X11 each repeat is a
-    // release and a press of one time stamp), also when the toolkit, which
-    // looks for the press only among the events already read, misses it.
-    quint64 releasedAt = 0;
-};
-std::map<int, HeldKey> g_heldKeys;
-
-QWindow* TopLevelOf(QWindow* window)
-{
-    while (window && window->parent())
-        window = window->parent();
-    return window;
-}
-
-// Whether a key event handed to `window` goes on.
-bool TakeKeyEvent(QWindow* window, const QKeyEvent& event)
-{
-    HeldKey& held = g_heldKeys[event.key()];
-    const quint64 time = event.timestamp();
-    if (event.type() == QEvent::KeyRelease) {
-        if (!event.isAutoRepeat()) {
-            held.releasedAt = time;
-            held.takenBeforeRelease = held.taken;
-            held.taken = false;
-        }
-        return true;
-    }
-    QWindow* top = TopLevelOf(window);
-    bool repeat = event.isAutoRepeat();
-    if (!repeat && time != 0 && time == held.releasedAt) {
-        repeat = true;  // the release was the repeat's, not the player's
-        held.taken = held.takenBeforeRelease;
-    }
-    if (!repeat || !held.taken) {
-        held.owner = top;
-        held.taken = true;
-        held.releasedAt = 0;
-        return true;
-    }
-    return held.owner && held.owner == top;
-}
-
-// A dialog or message box just shown that the window system has not yet
-// given the keyboard: keys typed meanwhile are its own (a player who sees a
-// dialog and presses Esc at once closes the dialog, not the game), as when
-// showing a window gives it the keyboard at once.
-QPointer<QWindow> g_awaitingKeys;
-
-bool AwaitsKeys(QWindow* top)
-{
-    return g_awaitingKeys && g_awaitingKeys != top && g_awaitingKeys->isVisible() &&
-           QGuiApplication::focusWindow() != g_awaitingKeys;
-}
-
-// Sees every key event as the toolkit hands it to a window, before any
-// widget or window handler, and the showing and focusing of windows.
-class KeyOwnerFilter : public QObject {
-public:
-    bool eventFilter(QObject* receiver, QEvent* e) override
-    {
-        if (!receiver->isWindowType())
-            return false;
-        auto* window = static_cast<QWindow*>(receiver);
-        switch (e->type()) {
-        case QEvent::Show:
-            if (!window->parent() && window->type() == Qt::Dialog && !(window->flags() & Qt::WindowDoesNotAcceptFocus))
-                g_awaitingKeys = window;
-            return false;
-        case QEvent::Hide:
-            if (g_awaitingKeys == window)
-                g_awaitingKeys = nullptr;
-            return false;
-        case QEvent::FocusIn:
-            g_awaitingKeys = nullptr;  // the window system has given the keyboard
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* key = static_cast<QKeyEvent*>(e);
-            if (AwaitsKeys(TopLevelOf(window))) {
-                std::unique_ptr<QKeyEvent> copy(key->clone());
-                QCoreApplication::sendEvent(g_awaitingKeys.data(), copy.get());
-                return true;
-            }
-            return !TakeKeyEvent(window, *key);
-        }
-        default: return false;
-        }
-    }
-};
-
 }  // namespace
-
-void InstallKeyOwnerFilter()
-{
-    static QPointer<KeyOwnerFilter> filter;
-    if (filter || !QCoreApplication::instance())
-        return;
-    filter = new KeyOwnerFilter;
-    filter->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
 
 UINT VirtualKeyFromQt(int key)
 {

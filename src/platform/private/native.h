@@ -102,15 +102,13 @@ UINT VirtualKeyFromQt(int key);
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 UINT MouseMessageOf(QEvent::Type type, Qt::MouseButton button, bool doubleClicks);
 
+// Whether messages posted to the game's windows wait to be handled.
+bool PostedMessagesWaiting();
+
 // Records key transitions for GetKeyState.
 void UpdateKeyState(const MSG& msg);
 // Takes the Caps Lock state from the window system's key event.
 void SyncLockKeyState(const QKeyEvent& event);
-// From now on a repeat of a held key reaches only the top-level window its
-// press went to, never the one under a dialog or message box that the press
-// closed, and keys typed while a dialog just shown waits for the keyboard
-// are the dialog's; the toolkit's start installs it.
-void InstallKeyOwnerFilter();
 
 // The window with the keyboard focus (receives key messages).
 HWND GetFocusHwnd();

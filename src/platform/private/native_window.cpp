@@ -34,7 +34,6 @@ bool NativeWindow::event(QEvent* e)
         auto* ke = static_cast<QKeyEvent*>(e);
         HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
         const UINT vk = VirtualKeyFromQt(ke->key());
-        SyncLockKeyState(*ke);
         const LPARAM flags = ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1;
         if (vk)
             Dispatch(target, WM_KEYDOWN, vk, flags);

@@ -90,13 +90,11 @@ bool RouteKey(HWND hwnd, QKeyEvent* ke)
         return false;  // passed up from a child: its handling goes on
     const bool press = ke->type() == QEvent::KeyPress;
     const UINT vk = VirtualKeyFromQt(ke->key());
-    SyncLockKeyState(*ke);
     if (!vk || (!press && ke->isAutoRepeat()))
         return false;
     const bool alt = (ke->modifiers() & Qt::AltModifier) != 0;
     MSG msg{hwnd, press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP), vk,
             press ? (ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1) : LPARAM(0xC0000001)};
-    UpdateKeyState(msg);
     if (PreTranslateChain(&msg) || !SendRoutedMessage(hwnd, msg)) {
         ke->accept();
         return true;

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A right click in the tank opens the command bar, and an Esc typed after the
+# click closes the bar, however soon it comes: from the right-button press on,
+# keys are the bar's. Such an Esc never ends the game and never leaves the bar
+# open. Tried with a window manager and without, at scale 1 and 2, the Esc
+# 0.05 to 1 s after the click; and with the window manager stopped around the
+# click, so that the click reaches the game after the Esc.
+set -u
+source "$(dirname "$0")/lib.sh" "$1"
+
+DELAYS="0.05 0.1 0.2 0.5 1"
+ROUNDS=${PV_E2E_RIGHT_CLICK_ROUNDS:-5}
+write_counts 23=1
+
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
+
+# The tank has the keys again: F4 opens the Background dialog (a bar still
+# open would take the key), and Esc closes it.
+tank_takes_keys() {
+  xdotool key F4
+  wait_until background_shown || fail "$1: F4 did not reach the tank: the command bar stays open"
+  xdotool key Escape
+  wait_until hidden "$WINDOW_ID" || fail "$1: the Background dialog did not close"
+}
+
+background_shown() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  WINDOW_ID=$(game_window "3D Parvolune - Background Settings")
+  [ -n "$WINDOW_ID" ]
+}
+
+# try HOW DELAY: a right click, then Esc DELAY seconds after it; "paused":
+# with the window manager stopped from before the click until 0.7 s after it.
+try() {
+  local what="right click, Esc after $2 s ($SETUP${1:+, $1})"
+  xdotool mousemove 400 300
+  [ "$1" = paused ] && kill -STOP "$WM_PID"
+  xdotool click 3
+  sleep "$2"
+  xdotool key Escape
+  if [ "$1" = paused ]; then
+    sleep "$(awk -v d="$2" 'BEGIN { print (d < 0.7 ? 0.7 - d : 0) }')"
+    kill -CONT "$WM_PID"
+  fi
+  tank_takes_keys "$what"
+  TRIES=$(( TRIES + 1 ))
+}
+
+TRIES=0
+for wm in none openbox; do
+  for scale in 1 2; do
+    SETUP="window manager $wm, scale $scale"
+    if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+    start_game QT_SCALE_FACTOR="$scale"
+    wait_window Parvolune
+    wait_tank_keys
+    for round in $(seq 1 "$ROUNDS"); do
+      for delay in $DELAYS; do
+        try "" "$delay"
+      done
+    done
+    if [ "$wm" = openbox ]; then
+      for delay in 0.05 0.2 0.5; do
+        try paused "$delay"
+      done
+    fi
+    quit_game "$SETUP"
+    [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "$SETUP: the game said more than once that it ends"
+  done
+done
+echo "$TRIES tries"
+echo "PASS"
