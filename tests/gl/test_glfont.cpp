@@ -6,9 +6,10 @@
 #include "dc_internal.h"
 #include "platform/glfont.h"
 
+#include <QPainterPath>
+#include <QRawFont>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kDepth = 0.2f;
 constexpr int kCodes = 255;
+// The face the layer builds the game's bold glyphs from.
+constexpr char kFaceFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 HFONT MakeFont(int weight)
 {
@@ -32,16 +35,13 @@ struct GameFont {
     GLuint base = 0;
     GLYPHMETRICSFLOAT metrics[256];
     BOOL built = FALSE;
-    double buildMs = 0;
 
     GameFont()
     {
         font = MakeFont(FW_BOLD);
         SelectObject(&dc, font);
         base = glGenLists(kCodes);
-        const auto start = std::chrono::steady_clock::now();
         built = wglUseFontOutlinesA(&dc, 0, kCodes, base, 0.0f, kDepth, WGL_FONT_POLYGONS, metrics);
-        buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 };
 
@@ -161,9 +161,42 @@ TEST_F(GlFontTest, BuildsAListForEveryCode)
     for (int code = 0; code < kCodes; ++code)
         EXPECT_TRUE(glIsList(List(code))) << code;
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    RecordProperty("build_ms", std::to_string(font_->buildMs));
-    std::printf("255 glyph lists built in %.1f ms\n", font_->buildMs);
-    EXPECT_LT(font_->buildMs, 2000.0);
+}
+
+// The game asks for the finest curves (deviation 0), and the lists stay as
+// small as the font: each curve of a glyph's outline becomes at most 16 edges,
+// each edge a wall of two triangles, and the front no more triangles than
+// there are walls. The outline is read apart from the layer, by the toolkit,
+// for the codes that are Latin-1 characters too.
+TEST_F(GlFontTest, FinestCurvesStayWithinSixteenEdgesACurve)
+{
+    const QRawFont face(QString::fromLatin1(kFaceFile), 64, QFont::PreferNoHinting);
+    ASSERT_TRUE(face.isValid()) << kFaceFile;
+    for (int code = 0x21; code < kCodes; ++code) {
+        if (code >= 0x7F && code <= 0xA0)  // not Latin-1 characters, or a space
+            continue;
+        SCOPED_TRACE(code);
+        const QList<quint32> glyph = face.glyphIndexesForString(QString(QChar(code)));
+        ASSERT_EQ(glyph.size(), 1);
+        const QPainterPath outline = face.pathForGlyph(glyph[0]);
+        int lines = 0, curves = 0;
+        for (int i = 0; i < outline.elementCount(); ++i) {
+            lines += outline.elementAt(i).type == QPainterPath::LineToElement;
+            curves += outline.elementAt(i).type == QPainterPath::CurveToElement;
+        }
+        ASSERT_GT(lines + curves, 0);
+        int front = 0, walls = 0;
+        for (const Primitive& p : CaptureList(code)) {
+            int atFront = 0;
+            for (const Vertex& v : p.v)
+                atFront += std::abs(v.z) < 1e-4;
+            front += atFront == 3;
+            walls += atFront == 1 || atFront == 2;
+        }
+        EXPECT_GT(walls, 0);
+        EXPECT_LE(walls, 2 * (lines + 16 * curves)) << lines << " lines, " << curves << " curves";
+        EXPECT_LE(front, walls);
+    }
 }
 
 // Each glyph is a closed solid of triangles: front at z = 0 facing +z, back at

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -204,33 +205,44 @@ TEST_F(WndTest, TimerKeepsTickingInsideAMessageBoxOpenedFromItsOwnTick)
 // once after it, and only one: the one after it keeps the period. The game's
 // frames thus follow a slow frame at once. The handler removes the pending
 // timer messages as the game's tick does; the due tick is not among them.
+// The order against two timers started as the slow handler ends tells it,
+// however late the machine runs them: one due at once, which the due tick
+// comes before, and one due half a period later, which comes before the next
+// tick, though two periods passed while the handler ran.
 TEST_F(WndTest, ATickDueDuringASlowHandlerComesAtOnceAndOnlyOnce)
 {
     MakeParentAndChild();
-    constexpr int kPeriodMs = 1000;
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<qint64> starts;
-    qint64 firstEnd = 0;
+    constexpr int kPeriodMs = 100;
+    std::vector<std::string> order;
+    QTimer atOnce, halfAPeriod;
+    for (QTimer* t : {&atOnce, &halfAPeriod}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+    }
+    QObject::connect(&atOnce, &QTimer::timeout, [&] { order.push_back("at once"); });
+    QObject::connect(&halfAPeriod, &QTimer::timeout, [&] { order.push_back("half a period"); });
     bool queued = true;
     child.m_onTick = [&](UINT_PTR) {
-        starts.push_back(clock.elapsed());
-        if (starts.size() != 1)
+        order.push_back("tick");
+        if (order.size() != 1)
             return;
-        while (clock.elapsed() - starts[0] < kPeriodMs + kPeriodMs / 5) {
-        }
+        // Not less than two and a half periods, however busy the machine.
+        QElapsedTimer slow;
+        slow.start();
+        while (slow.elapsed() <= kPeriodMs * 5 / 2)
+            QThread::msleep(5);
         MSG msg;
         queued = PeekMessage(&msg, child.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE);
-        firstEnd = clock.elapsed();
+        atOnce.start(0);
+        halfAPeriod.start(kPeriodMs / 2);
     };
     child.SetTimer(1, kPeriodMs, nullptr);
-    for (int i = 0; i < 1000 && starts.size() < 3; ++i)
-        AfxPumpMessages(10);
+    const bool reached = WaitFor([&] { return order.size() >= 5; });
     child.KillTimer(1);
-    ASSERT_EQ(starts.size(), 3u);
+    ASSERT_TRUE(reached) << order.size() << " ticks and timers came";
     EXPECT_FALSE(queued);
-    EXPECT_LT(starts[1] - firstEnd, kPeriodMs / 2) << "the due tick waited for the next period";
-    EXPECT_GT(starts[2] - starts[1], kPeriodMs / 2) << "late ticks came in a burst";
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 5),
+              (std::vector<std::string>{"tick", "tick", "at once", "half a period", "tick"}));
 }
 
 TEST_F(WndTest, PeekMessageRemovesPostedMessages)

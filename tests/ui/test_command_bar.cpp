@@ -5,6 +5,7 @@
 #include "support/test_in_child.h"
 #include "ui/command_bar_dlg.h"
 #include "ui/tool_ids.h"
+#include "ui/ui_resource.h"
 #include "ui_fixture.h"
 
 #include <QCursor>
@@ -111,31 +112,43 @@ TEST_F(CommandBarTest, DISABLED_OnTheScaledScreenItOpensWhollyOnTheScreen)
 }
 
 // Each button stands at its place on the bar, bound to its own member, with
-// its own tooltip.
-TEST_F(CommandBarTest, EachButtonStandsAtItsPlaceWithItsMemberAndTooltip)
+// its own icon and tooltip. Move Cannon and Shoot wear an icon and a tooltip
+// of this game's own, so that a player can tell them apart.
+TEST_F(CommandBarTest, EachButtonStandsAtItsPlaceWithItsMemberIconAndTooltip)
 {
     CCommandBarDlg bar;
     ASSERT_TRUE(bar.Create(CCommandBarDlg::IDD));
+    bar.ShowWindow(SW_SHOW);
+    AfxPumpMessages(30);
     struct Case {
         int id;
         int x;  // dialog units
         CHoverButton* member;
+        UINT icon;
         const char* tooltip;
     };
+    // clang-format off
     const Case cases[] = {
-        {1001, 0, &bar.m_btnFeed, "Feed Fish"},
-        {1000, 34, &bar.m_btnTouch, "Touch Fish"},
-        {1002, 66, &bar.m_btnFishSettings, "Add/Delete Fish"},
-        {1004, 100, &bar.m_btnCamera, "Camera "},
-        {1005, 134, &bar.m_btnRipple, "Ripple"},
-        {1003, 168, &bar.m_btnAquarium, "Aquarium Settings"},
-        {1007, 232, &bar.m_btnMoveCannon, "Move Cannon"},
-        {1006, 269, &bar.m_btnShoot, "Shoot"},
+        {1001, 0,   &bar.m_btnFeed,         133,             "Feed Fish"},
+        {1000, 34,  &bar.m_btnTouch,        160,             "Touch Fish"},
+        {1002, 66,  &bar.m_btnFishSettings, 180,             "Add/Delete Fish"},
+        {1004, 100, &bar.m_btnCamera,       136,             "Camera "},
+        {1005, 134, &bar.m_btnRipple,       232,             "Ripple"},
+        {1003, 168, &bar.m_btnAquarium,     137,             "Aquarium Settings"},
+        {1007, 232, &bar.m_btnMoveCannon,   IDI_MOVE_CANNON, "Move Cannon"},
+        {1006, 269, &bar.m_btnShoot,        IDI_SHOOT,       "Shoot"},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(bar.GetDlgItem(static_cast<UINT>(c.id)), c.member) << c.id;
-        EXPECT_EQ(WidgetOf(c.member)->geometry(), QRect(c.x * 2, 0, 34 * 2, 18 * 2)) << c.id;
-        EXPECT_EQ(WidgetOf(c.member)->toolTip(), c.tooltip) << c.id;
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(bar.GetDlgItem(static_cast<UINT>(c.id)), c.member);
+        QWidget* button = WidgetOf(c.member);
+        EXPECT_EQ(button->geometry(), QRect(c.x * 2, 0, 34 * 2, 18 * 2));
+        EXPECT_EQ(button->toolTip(), c.tooltip);
+        // Its face is the one it shows with the icon set anew, placed in 40 x 40.
+        const QImage face = button->grab().toImage();
+        c.member->SetIcon(c.icon, c.icon, 40, 40);
+        EXPECT_TRUE(button->grab().toImage() == face) << "not icon " << c.icon;
     }
     bar.DestroyWindow();
 }
@@ -146,10 +159,9 @@ TEST_F(CommandBarTest, EachToolButtonSetsItsToolAndEndsTheBar)
         int button;
         int tool;
     };
-    const Case cases[] = {{1000, ID_TOOL_TOUCH},  {1001, ID_TOOL_FEED},  {1004, ID_TOOL_CAMERA},
-                          {1005, ID_TOOL_RIPPLE}, {1006, ID_TOOL_SHOOT}, {1007, ID_TOOL_MOVE_CANNON}};
+    const Case cases[] = {{1000, 1035}, {1001, 1036}, {1004, 1044}, {1005, 1045}, {1006, 1046}, {1007, 1047}};
     CCommandBarDlg bar;
-    EXPECT_EQ(bar.m_nCommand, ID_TOOL_SHOOT);  // the tool before any choice
+    EXPECT_EQ(bar.m_nCommand, 1046);  // shoot, the tool before any choice
     for (const Case& c : cases) {
         bar.m_nCommand = 0;
         EXPECT_EQ(ClickButton(bar, c.button), IDOK) << c.button;
