@@ -13,29 +13,17 @@ struct ToolkitOption {
     const char* help;
 };
 
-// The standard options of the toolkit (and of its X11 platform) on Linux.
+// The standard options of the toolkit (and of its X11 platform) that act on
+// this game. Those about the first window (-qwindowgeometry, -qwindowtitle,
+// -qwindowicon and their X11 names) do nothing: the frame covers the screen
+// and has its own title and icon.
 constexpr ToolkitOption kToolkitOptions[] = {
-    {"platform", "NAME[:OPTIONS]", false, "the window system plugin (default xcb: X11)"},
-    {"platformpluginpath", "FOLDER", false, "where window system plugins are looked for"},
-    {"platformtheme", "NAME", false, "the platform theme of the dialogs"},
-    {"plugin", "NAME", false, "an input plugin to load"},
+    {"platform", "NAME", false, "the window system; the game draws on xcb (X11)"},
     {"display", "DISPLAY", false, "the X display to open (default $DISPLAY)"},
     {"name", "NAME", false, "the X resource name of the windows"},
-    {"visual", "ID", false, "the X visual of the windows"},
-    {"qwindowgeometry", "WxH+X+Y", false, "the size and place of the first window"},
-    {"geometry", "WxH+X+Y", false, "the same, under X11"},
-    {"qwindowtitle", "TITLE", false, "the title of the first window"},
-    {"title", "TITLE", false, "the same, under X11"},
-    {"qwindowicon", "FILE", false, "the windows' icon"},
-    {"icon", "FILE", false, "the same, under X11"},
-    {"session", "ID", false, "the session to restore"},
     {"style", "NAME", true, "the widget style of the dialogs (Fusion, Windows)"},
     {"stylesheet", "FILE", true, "a style sheet for the dialogs"},
-    {"reverse", nullptr, false, "lay the dialogs out right to left"},
-    {"widgetcount", nullptr, false, "count the widgets left at the end"},
-    {"nograb", nullptr, false, "never grab the mouse or the keyboard"},
-    {"dograb", nullptr, false, "grab them even under a debugger"},
-    {"testability", nullptr, false, "load the testability plugin"},
+    {"reverse", nullptr, false, "right-to-left text in the dialogs"},
 };
 
 }  // namespace
@@ -54,6 +42,12 @@ CommandLine SplitCommandLine(int argc, const char* const* argv)
     CommandLine line;
     for (int i = 1; i < argc && argv && argv[i]; ++i) {
         const char* arg = argv[i];
+        // "--" ends the options: it and all after it are the program's.
+        if (std::strcmp(arg, "--") == 0) {
+            for (; i < argc && argv[i]; ++i)
+                line.own.emplace_back(argv[i]);
+            break;
+        }
         // -name and --name alike.
         const char* name = arg[0] == '-' ? arg + (arg[1] == '-' ? 2 : 1) : nullptr;
         const ToolkitOption* match = nullptr;
@@ -81,7 +75,7 @@ CommandLine SplitCommandLine(int argc, const char* const* argv)
             continue;
         }
         if (i + 1 >= argc || !argv[i + 1]) {
-            line.error = std::string(arg) + " needs a value";
+            line.error = "option '" + std::string(arg) + "' requires an argument";
             continue;
         }
         line.toolkit.emplace_back(match->name, argv[++i]);

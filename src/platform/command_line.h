@@ -1,19 +1,20 @@
-// The command line: the toolkit's own standard options (-platform, -display,
-// -style, ...) are the layer's, and go on to the toolkit; the rest are the
-// program's.
+// The command line: the toolkit's standard options that act on this game
+// (-platform, -display, -style, ...) are the layer's, and go on to the
+// toolkit; the rest are the program's.
 #pragma once
 #include <string>
 #include <utility>
 #include <vector>
 
 struct CommandLine {
-    // The program's own arguments, in order.
+    // The program's own arguments, in order; from a "--" on, every argument
+    // is the program's, the "--" included.
     std::vector<std::string> own;
     // The toolkit's options given, without their dashes ("display"), each
     // with its value ("" for a flag); a later one overrides an earlier.
     std::vector<std::pair<std::string, std::string>> toolkit;
-    // "-display needs a value" when a toolkit option ends the line without
-    // the value it takes; else empty.
+    // "option '-display' requires an argument" when a toolkit option ends the
+    // line without the value it takes; else empty.
     std::string error;
 
     // The value of the toolkit option `name` (without dashes); empty when not
@@ -23,7 +24,9 @@ struct CommandLine {
 
 // Sorts argv[1..] as the toolkit reads it: an option is taken with one dash
 // or two, its value as the next argument or, for -style and -stylesheet, as
-// -style=VALUE too.
+// -style=VALUE too. Only the options of the usage are the toolkit's: those
+// that do nothing here (-geometry, -title: the window covers the screen) are
+// left to the program, which refuses them.
 CommandLine SplitCommandLine(int argc, const char* const* argv);
 
 // The toolkit's options for a usage text: one line each, indented, with

@@ -70,27 +70,85 @@ TEST(GameCommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero)
     }
 }
 
-TEST(GameCommandLineTest, AWrongArgumentPrintsOneLineAndTheUsageToStandardErrorAndEndsWithTwo)
+TEST(GameCommandLineTest, OptionsAreReadAsGnuProgramsReadThem)
+{
+    // Options act in their order, before any argument that is no option; a
+    // long name may be cut short or take one dash; letters may run together.
+    struct Case {
+        std::vector<std::string> arguments;
+        bool help;  // else the version
+    };
+    const Case cases[] = {
+        {{"tank.ini", "--help"}, true}, {{"--he"}, true},      {{"-help"}, true}, {{"-hv"}, true},
+        {{"--vers", "--help"}, false},  {{"-version"}, false}, {{"-vh"}, false},  {{"--v", "--", "tank.ini"}, false},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunGame(c.arguments);
+        EXPECT_EQ(o.code, 0) << c.arguments[0];
+        EXPECT_EQ(o.err, "") << c.arguments[0];
+        if (c.help)
+            EXPECT_TRUE(IsUsage(o.out)) << c.arguments[0] << ": " << o.out;
+        else
+            EXPECT_EQ(o.out, VersionLine() + "\n") << c.arguments[0];
+    }
+}
+
+TEST(GameCommandLineTest, AWrongArgumentPrintsOneLineAndWhereTheHelpIsToStandardErrorAndEndsWithTwo)
 {
     struct Case {
         std::vector<std::string> arguments;
         std::string toolkitError;
         std::string line;
     };
+    // clang-format off
     const Case cases[] = {
-        {{"--bogus"}, "", "parvolune: unknown option '--bogus'"},
-        {{"-x", "--help"}, "", "parvolune: unknown option '-x'"},
-        {{"tank.ini"}, "", "parvolune: unexpected argument 'tank.ini': the game opens no files"},
-        {{"-"}, "", "parvolune: unexpected argument '-': the game opens no files"},
-        {{}, "-display needs a value", "parvolune: -display needs a value"},
-        {{"--version"}, "-style needs a value", "parvolune: -style needs a value"},
+        {{"--bogus"}, "", "parvolune: unrecognized option '--bogus'"},
+        {{"-x", "--help"}, "", "parvolune: unrecognized option '-x'"},
+        {{"-xh"}, "", "parvolune: unrecognized option '-xh'"},
+        // Letters run together only when each is an option's.
+        {{"-visual", "0x21"}, "", "parvolune: unrecognized option '-visual'"},
+        {{"--help=all"}, "", "parvolune: option '--help' doesn't allow an argument"},
+        {{"-vers=2"}, "", "parvolune: option '-version' doesn't allow an argument"},
+        // Toolkit options that do nothing here are not taken.
+        {{"-qwindowgeometry", "640x480"}, "", "parvolune: unrecognized option '-qwindowgeometry'"},
+        {{"tank.ini"}, "", "parvolune: extra operand 'tank.ini'"},
+        {{"-"}, "", "parvolune: extra operand '-'"},
+        {{"tank.ini", "--bogus"}, "", "parvolune: unrecognized option '--bogus'"},
+        // "--" ends the options.
+        {{"--", "--help"}, "", "parvolune: extra operand '--help'"},
+        {{"--", "--", "-v"}, "", "parvolune: extra operand '--'"},
+        {{}, "option '-display' requires an argument", "parvolune: option '-display' requires an argument"},
+        {{"tank.ini"}, "option '-style' requires an argument", "parvolune: option '-style' requires an argument"},
+        {{"--bogus"}, "option '-style' requires an argument", "parvolune: unrecognized option '--bogus'"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Outcome o = RunGame(c.arguments, c.toolkitError);
         EXPECT_EQ(o.code, 2) << c.line;
         EXPECT_EQ(o.out, "") << c.line;
-        EXPECT_EQ(o.err.substr(0, o.err.find('\n')), c.line);
-        EXPECT_TRUE(IsUsage(o.err.substr(o.err.find("\n\n") + 2))) << o.err;
+        EXPECT_EQ(o.err, c.line + "\nTry 'parvolune --help' for more information.\n");
+    }
+}
+
+TEST(GameCommandLineTest, TheGameStartsWhenNothingFollowsTheEndOfTheOptions)
+{
+    const Outcome o = RunGame({"--"});
+    EXPECT_EQ(o.code, -1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "");
+}
+
+// A full disk: the help and the version are not lost in silence.
+TEST(GameCommandLineTest, AnOutputThatCannotBeWrittenIsToldAndEndsWithOne)
+{
+    for (const char* option : {"--help", "--version"}) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        MemoryStream err;
+        const int code = RunCommandLine({option}, "", full, err.file);
+        std::fclose(full);
+        EXPECT_EQ(code, 1) << option;
+        EXPECT_EQ(err.Close(), "parvolune: write error: No space left on device\n") << option;
     }
 }
 

@@ -36,10 +36,9 @@ TEST(CommandLineTest, TheToolkitsOptionsGoToItWithTheirValuesAndTheRestToTheProg
         {{"--help"}, {"--help"}, {}, ""},
         {{"-platform", "xcb", "--version", "-display", ":3"}, {"--version"}, {{"platform", "xcb"}, {"display", ":3"}}, ""},
         // Two dashes as one; -style and -stylesheet also joined to their values.
-        {{"--display", ":4", "-reverse", "-style=Fusion", "--stylesheet=a.qss", "-qwindowgeometry", "640x480+0+0"},
+        {{"--display", ":4", "-reverse", "-style=Fusion", "--stylesheet=a.qss", "-name", "tank"},
          {},
-         {{"display", ":4"}, {"reverse", ""}, {"style", "Fusion"}, {"stylesheet", "a.qss"},
-          {"qwindowgeometry", "640x480+0+0"}},
+         {{"display", ":4"}, {"reverse", ""}, {"style", "Fusion"}, {"stylesheet", "a.qss"}, {"name", "tank"}},
          ""},
         // A value is the next argument, whatever it looks like.
         {{"-style", "-reverse", "-name", "--help"}, {}, {{"style", "-reverse"}, {"name", "--help"}}, ""},
@@ -48,8 +47,14 @@ TEST(CommandLineTest, TheToolkitsOptionsGoToItWithTheirValuesAndTheRestToTheProg
          {"-displayx", ":1", "-platform=xcb", "---display", ":2", "-", "tank.ini"},
          {},
          ""},
-        {{"--version", "-display"}, {"--version"}, {}, "-display needs a value"},
-        {{"--geometry"}, {}, {}, "--geometry needs a value"},
+        // "--" ends the options: it and what follows are the program's.
+        {{"-display", ":1", "--", "-display", ":2", "--", "-reverse"},
+         {"--", "-display", ":2", "--", "-reverse"},
+         {{"display", ":1"}},
+         ""},
+        {{"-style", "--"}, {}, {{"style", "--"}}, ""},
+        {{"--version", "-display"}, {"--version"}, {}, "option '-display' requires an argument"},
+        {{"--style"}, {}, {}, "option '--style' requires an argument"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -92,11 +97,28 @@ TEST(CommandLineTest, EveryOptionOfTheUsageIsTakenAsItShows)
         EXPECT_EQ("-" + line.toolkit[0].first, option);
         EXPECT_EQ(line.toolkit[0].second, takesValue ? "v" : "") << text;
         if (takesValue) {
-            EXPECT_EQ(Split({option}).error, option + " needs a value");
+            EXPECT_EQ(Split({option}).error, "option '" + option + "' requires an argument");
         }
         ++options;
     }
-    EXPECT_GE(options, 10);
+    EXPECT_GE(options, 6);
+}
+
+// The toolkit's options that do nothing here (the frame covers the screen
+// and has its own title and icon) or only serve its own debugging are not
+// offered: the usage does not name them and the program gets them, to refuse.
+TEST(CommandLineTest, TheToolkitsOptionsThatDoNothingHereAreNeitherOfferedNorTaken)
+{
+    const std::string usage = ToolkitOptionsUsage();
+    for (const char* option :
+         {"qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "visual",
+          "platformtheme", "platformpluginpath", "plugin", "nograb", "dograb", "widgetcount", "testability"}) {
+        const std::string dashed = std::string("-") + option;
+        EXPECT_EQ(usage.find(dashed + " "), std::string::npos) << option;
+        const CommandLine line = Split({dashed, "v"});
+        EXPECT_EQ(line.own, (Strings{dashed, "v"})) << option;
+        EXPECT_TRUE(line.toolkit.empty()) << option;
+    }
 }
 
 }  // namespace
