@@ -2,7 +2,7 @@
 # `cmake --install` into a scratch DESTDIR puts every file where the desktop
 # finds it, and the installed game starts from there: it finds its help page
 # (F1 opens it) and the flower plant's picture under the prefix, not in the
-# build folder.
+# build folder. Nothing the desktop shows points at a web address.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -20,6 +20,9 @@ for file in $files; do
   [ -s "$PREFIX/$file" ] || fail "the install holds no $file"
 done
 [ -x "$PREFIX/bin/parvolune" ] || fail "the installed game is not executable"
+# The project has no web site: nothing the desktop shows may point at one.
+addresses=$(grep -oE '[a-z]+://[^"<> ]*' "$PREFIX/share/applications/$ID.desktop" "$PREFIX/share/metainfo/$ID.metainfo.xml")
+[ -z "$addresses" ] || fail "the desktop files point at addresses: $addresses"
 cmp -s "$PREFIX/share/parvolune/help/index.html" "$(dirname "$0")/../../res/help/index.html" ||
   fail "the installed help page is not the game's"
 # Each icon a PNG of its size, with the orange fish over a clear ground.
