@@ -36,3 +36,6 @@ install(FILES ${CMAKE_BINARY_DIR}/KikuM0.mp_0.bmp DESTINATION ${PV_INSTALL_DATA_
 install(FILES res/desktop/${PV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PV_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PV_ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Its removal: `cmake -P build/uninstall.cmake` (as root for /usr/local).
+configure_file(res/uninstall.cmake.in ${CMAKE_BINARY_DIR}/uninstall.cmake @ONLY)

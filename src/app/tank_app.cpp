@@ -23,7 +23,7 @@ const bool g_stringsRegistered = [] {
 
 void ReportSecondCopy()
 {
-    ReportExit(("another copy runs on the same settings (its lock is in " + GetLockFolder() + ")").c_str());
+    ReportExit(("another copy runs on the same settings (in " + GetSettingsFileFolder() + ")").c_str());
 }
 }  // namespace
 

@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <execinfo.h>
+#include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +73,45 @@ void WritePrefix()
     WriteText(": the game ends: ");
 }
 
+// What goes when the process ends. Read by the signal handler: a slot is
+// filled while kFilling and read only once kReady.
+enum SlotState { kFree, kFilling, kReady };
+
+struct Removal {
+    std::atomic<int> state{kFree};
+    pid_t owner = 0;
+    int heldFile = -1;
+    char path[PATH_MAX] = {};
+};
+
+constexpr int kRemovalSlots = 32;
+Removal g_removals[kRemovalSlots];
+std::mutex g_removalsLock;
+
+bool NamesHeldFile(const char* path, int heldFile)
+{
+    struct stat held {};
+    struct stat named {};
+    return fstat(heldFile, &held) == 0 && lstat(path, &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Async-signal-safe: files first, then the folders they were in.
+void RunRemovals()
+{
+    const pid_t self = getpid();
+    for (const bool files : {true, false}) {
+        for (Removal& r : g_removals) {
+            if (r.state.load(std::memory_order_acquire) != kReady || r.owner != self || (r.heldFile >= 0) != files)
+                continue;
+            if (!files)
+                rmdir(r.path);
+            else if (NamesHeldFile(r.path, r.heldFile))
+                unlink(r.path);
+        }
+    }
+}
+
 void OnSignal(int number)
 {
     const int savedErrno = errno;
@@ -94,6 +136,7 @@ void OnSignal(int number)
         WriteText(")\n");
     }
     g_reported.store(true);
+    RunRemovals();
     errno = savedErrno;
     // Delivered once this handler returns (or at once): the default action,
     // with the signal's own status. A fault comes back with the instruction
@@ -151,4 +194,31 @@ void InstallExitReports()
         sigaction(c.number, &action, nullptr);
     }
     std::atexit(OnExitCall);
+}
+
+void RemoveWhenProcessEnds(const std::string& path, int heldFile)
+{
+    if (path.empty() || path.size() >= PATH_MAX)
+        return;
+    std::lock_guard<std::mutex> guard(g_removalsLock);
+    static const bool registered = [] { return std::atexit(RunRemovals) == 0; }();
+    (void)registered;
+    const pid_t self = getpid();
+    Removal* free = nullptr;
+    for (Removal& r : g_removals) {
+        const int state = r.state.load(std::memory_order_acquire);
+        if (state == kReady && r.owner == self && r.heldFile == heldFile && path == r.path)
+            return;
+        struct stat st {};
+        const bool spent = state == kFree || (state == kReady && (r.owner != self || lstat(r.path, &st) != 0));
+        if (!free && spent)
+            free = &r;
+    }
+    if (!free)
+        return;
+    free->state.store(kFilling, std::memory_order_release);
+    free->owner = self;
+    free->heldFile = heldFile;
+    std::memcpy(free->path, path.c_str(), path.size() + 1);
+    free->state.store(kReady, std::memory_order_release);
 }

@@ -1,6 +1,8 @@
 // How the program ends, told in one line on stderr: the reason the game gives
-// when it ends on purpose, or the signal that ends it.
+// when it ends on purpose, or the signal that ends it; and what the program
+// leaves nowhere when it ends.
 #pragma once
+#include <string>
 
 // Writes "<program>: the game ends: <reason>" for the first reason given;
 // later ones (a second way out taken on the way out) write nothing.
@@ -15,3 +17,12 @@ void ReportExit(const char* reason);
 // ignored when this is called stays ignored. A call of exit with no reason
 // given writes a line too.
 void InstallExitReports();
+
+// Removes path when this process ends: by a call of exit (also without the
+// reports installed), or by a signal they catch, after its line. A folder goes
+// only when it is empty; given heldFile, the file goes only while path still
+// names the file open as heldFile (a lock this process holds, not one another
+// process has made there since). Files go before folders. Only the process
+// that asked removes: a forked child that ends leaves its parent's. A path
+// that is gone before the end makes room for another.
+void RemoveWhenProcessEnds(const std::string& path, int heldFile = -1);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/exit_report.h"
 #include "platform/shell.h"
 
 #include <cerrno>
@@ -12,8 +13,6 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -62,14 +61,29 @@ bool MakeFolders(const std::string& path)
     return MakeFolder(path) && access(path.c_str(), X_OK) == 0;
 }
 
-// A private folder named `name` inside $XDG_RUNTIME_DIR, made on demand; empty
-// when the runtime folder is unset, relative, not ours or not private.
-std::string RuntimeSubfolder(const char* name)
+// $XDG_RUNTIME_DIR with a trailing '/' when it is set, absolute, ours and
+// private; else empty.
+std::string RuntimeFolder()
 {
     const std::string base = EnvValue("XDG_RUNTIME_DIR");
-    if (base.empty() || base[0] != '/' || !IsPrivateFolder(base, true))
+    return !base.empty() && base[0] == '/' && IsPrivateFolder(base, true) ? WithSlash(base) : "";
+}
+
+// $TMPDIR (or /tmp when it is unset or relative) with a trailing '/'.
+std::string TmpFolder()
+{
+    const std::string base = EnvValue("TMPDIR");
+    return WithSlash(!base.empty() && base[0] == '/' ? base : "/tmp");
+}
+
+// A private folder named `name` inside $XDG_RUNTIME_DIR, made on demand and
+// removed at exit when empty; empty when the runtime folder is not usable.
+std::string RuntimeSubfolder(const char* name)
+{
+    const std::string base = RuntimeFolder();
+    if (base.empty())
         return "";
-    const std::string path = WithSlash(base) + name;
+    const std::string path = base + name;
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return "";
     struct stat st {};
@@ -77,32 +91,23 @@ std::string RuntimeSubfolder(const char* name)
         return "";
     if ((st.st_mode & 0777) != 0700 && chmod(path.c_str(), 0700) != 0)
         return "";
-    return IsPrivateFolder(path, false) ? path + '/' : "";
+    if (!IsPrivateFolder(path, false))
+        return "";
+    RemoveWhenProcessEnds(path);
+    return path + '/';
 }
 
-// The folders made with mkdtemp by this process, removed at exit when empty.
-struct MadeFolders {
+// The folder of this process's temporary files, made with mkdtemp.
+struct MadeFolder {
     std::mutex lock;
-    std::string base;                                 // $TMPDIR (or /tmp) the current folder was made under
-    std::string folder;                               // with its trailing '/'
-    std::vector<std::pair<pid_t, std::string>> made;  // by the process that made it
-    bool cleanupRegistered = false;
+    std::string base;    // the folder it was made in
+    std::string folder;  // with its trailing '/'
 };
 
-MadeFolders& Made()
+MadeFolder& Made()
 {
-    static MadeFolders* made = new MadeFolders;
+    static MadeFolder* made = new MadeFolder;
     return *made;
-}
-
-void RemoveMadeFolders()
-{
-    MadeFolders& m = Made();
-    std::lock_guard<std::mutex> guard(m.lock);
-    for (const auto& [pid, path] : m.made) {
-        if (pid == getpid())
-            rmdir(path.c_str());
-    }
 }
 
 constexpr char kMadePrefix[] = "parvolune-";
@@ -133,7 +138,7 @@ void RemoveFoldersOfEndedProcesses(const std::string& base)
         const pid_t owner = MadeFolderOwner(entry->d_name);
         if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH)
             continue;
-        const std::string folder = WithSlash(base) + entry->d_name;
+        const std::string folder = base + entry->d_name;
         struct stat st {};
         if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
             continue;
@@ -151,46 +156,37 @@ void RemoveFoldersOfEndedProcesses(const std::string& base)
     closedir(dir);
 }
 
-std::string ProcessTempFolder()
+// parvolune-<pid>-XXXXXX in base (with its trailing '/'), made once and again
+// only when base changes or the folder is gone; removed at exit when empty.
+std::string ProcessTempFolder(const std::string& base)
 {
-    std::string base = EnvValue("TMPDIR");
-    if (base.empty())
-        base = "/tmp";
-    MadeFolders& m = Made();
+    MadeFolder& m = Made();
     std::lock_guard<std::mutex> guard(m.lock);
     if (!m.folder.empty() && m.base == base && IsPrivateFolder(m.folder, false))
         return m.folder;
     RemoveFoldersOfEndedProcesses(base);
-    std::string pattern = WithSlash(base) + kMadePrefix + std::to_string(getpid()) + "-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data()))
+    std::string pattern = base + kMadePrefix + std::to_string(getpid()) + "-XXXXXX";
+    if (!mkdtemp(pattern.data()))
         return "";
-    const std::string path = buffer.data();
-    if (!m.cleanupRegistered) {
-        m.cleanupRegistered = true;
-        std::atexit(RemoveMadeFolders);
-    }
-    m.made.emplace_back(getpid(), path);
+    RemoveWhenProcessEnds(pattern);
     m.base = base;
-    m.folder = path + '/';
+    m.folder = pattern + '/';
     return m.folder;
 }
 
 // parvolune-<uid>/ under $TMPDIR (or /tmp): the same folder for every process
-// of this user, made with mode 0700; empty unless it is a folder (not a link)
-// of ours with exactly that mode, so that no one else can have put anything in it.
+// of this user, made with mode 0700 and removed at exit when empty; empty
+// unless it is a folder (not a link) of ours with exactly that mode, so that
+// no one else can have put anything in it.
 std::string UserTempFolder()
 {
-    std::string base = EnvValue("TMPDIR");
-    if (base.empty() || base[0] != '/')
-        base = "/tmp";
-    const std::string path = WithSlash(base) + "parvolune-" + std::to_string(geteuid());
+    const std::string path = TmpFolder() + "parvolune-" + std::to_string(geteuid());
     if (mkdir(path.c_str(), 0700) == 0)
         chmod(path.c_str(), 0700);
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 07777) != 0700)
         return "";
+    RemoveWhenProcessEnds(path);
     return path + '/';
 }
 
@@ -207,9 +203,10 @@ std::string HomeFolder()
 
 DWORD GetTempPathA(DWORD bufferLength, char* buffer)
 {
-    std::string path = RuntimeSubfolder("parvolune-tmp");
+    const std::string runtime = RuntimeFolder();
+    std::string path = runtime.empty() ? "" : ProcessTempFolder(runtime);
     if (path.empty())
-        path = ProcessTempFolder();
+        path = ProcessTempFolder(TmpFolder());
     if (path.empty())
         return 0;
     const DWORD length = static_cast<DWORD>(path.size());
@@ -238,37 +235,22 @@ std::string GetFallbackFolder()
     return path.empty() ? UserTempFolder() : path;
 }
 
-namespace {
-// The folder of the settings file: the settings folder, else the fallback.
-std::string SettingsFileFolder()
+std::string GetSettingsFileFolder()
 {
     const std::string folder = GetSettingsFolder();
     return folder.empty() ? GetFallbackFolder() : folder;
 }
-}  // namespace
 
 std::string GetAppProfilePath()
 {
-    const std::string folder = SettingsFileFolder();
+    const std::string folder = GetSettingsFileFolder();
     return folder.empty() ? "" : folder + "parvolune-profile.ini";
 }
 
 std::string GetLockFolder()
 {
-    // run/ in a folder, made when needed; empty when it cannot be had.
-    const auto runIn = [](const std::string& folder) -> std::string {
-        const std::string run = folder + "run";
-        return !folder.empty() && MakeFolder(run) && access(run.c_str(), W_OK | X_OK) == 0 ? run + '/' : "";
-    };
-    std::string path = runIn(SettingsFileFolder());
-    // A settings folder that takes no files keeps no settings either: the
-    // locks go where this session's copies agree (the user's own temporary
-    // folder is made only when needed).
-    if (path.empty())
-        path = RuntimeSubfolder("parvolune");
-    if (path.empty())
-        path = runIn(UserTempFolder());
-    return path;
+    const std::string runtime = RuntimeFolder();
+    return runtime.empty() ? UserTempFolder() : runtime;
 }
 
 std::string GetDataFolder()

@@ -5,14 +5,15 @@
 
 #include <string>
 
-// The user's private temporary folder (mode 0700, created on first use) with a
-// trailing '/', copied into buffer: $XDG_RUNTIME_DIR/parvolune-tmp/ when the
-// runtime folder is set, ours and private, else a folder parvolune-<pid>-XXXXXX
-// made with mkdtemp under $TMPDIR (or /tmp) once per process (again only when
-// $TMPDIR changes or the folder is gone) and removed at exit when empty; the
-// folders of processes that no longer run (killed, crashed) go when one is made. Returns its
-// length, or 0 when no such folder can be had (buffer then untouched). When the
-// path does not fit, returns the size needed including the NUL and copies nothing.
+// The user's private temporary folder (mode 0700) with a trailing '/', copied
+// into buffer: a folder parvolune-<pid>-XXXXXX made with mkdtemp in
+// $XDG_RUNTIME_DIR when the runtime folder is set, ours and private, else in
+// $TMPDIR (or /tmp); made once per process (again only when that place
+// changes or the folder is gone) and removed at exit when empty. The folders
+// of processes that no longer run (killed, crashed) go, with what they hold,
+// when one is made beside them. Returns its length, or 0 when no such folder
+// can be had (buffer then untouched). When the path does not fit, returns the
+// size needed including the NUL and copies nothing.
 DWORD GetTempPathA(DWORD bufferLength, char* buffer);
 
 // The folder that keeps the settings across runs, with a trailing '/':
@@ -25,20 +26,22 @@ std::string GetSettingsFolder();
 // user that later runs find again, with a trailing '/':
 // $XDG_RUNTIME_DIR/parvolune-tmp/ when the runtime folder is usable, else
 // parvolune-<uid>/ under $TMPDIR (or /tmp), made with mode 0700 and refused
-// unless it is a folder of ours with exactly that mode. Empty when neither.
+// unless it is a folder of ours with exactly that mode. Either is removed at
+// exit when it is empty. Empty when neither can be had.
 std::string GetFallbackFolder();
 
+// The folder of the settings file: the settings folder, else the fallback
+// folder. Empty when there is neither.
+std::string GetSettingsFileFolder();
+
 // The application profile (what the registry profile of the application held):
-// parvolune-profile.ini beside the settings file (in the settings folder, else
-// the fallback folder). Empty when there is neither.
+// parvolune-profile.ini in the folder of the settings file. Empty when there
+// is none.
 std::string GetAppProfilePath();
 
-// The folder for lock files, with a trailing '/': run/ beside the settings
-// file (in the settings folder, else the fallback folder), so that every start
-// on one settings file finds the same locks whatever else its environment
-// holds; else (a read-only settings folder, where nothing is saved)
-// $XDG_RUNTIME_DIR/parvolune/, else run/ in parvolune-<uid>/ under $TMPDIR.
-// Empty when none can be had.
+// The folder for lock files, with a trailing '/': $XDG_RUNTIME_DIR when it is
+// set, ours and private, else parvolune-<uid>/ under $TMPDIR (or /tmp), as
+// GetFallbackFolder makes it. Empty when neither can be had.
 std::string GetLockFolder();
 
 // The folder of the game's data files (the help page, the flower plant's

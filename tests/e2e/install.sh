@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# `cmake --install` into a scratch DESTDIR puts every file where the desktop
-# finds it, and the installed game starts from there: it finds its help page
-# (F1 opens it) and the flower plant's picture under the prefix, not in the
-# build folder.
+# `cmake --install --strip`, as the README says, into a scratch DESTDIR puts
+# every file where the desktop finds it, the program without its symbols, and
+# no web address the project does not have; the installed game starts from
+# there: it finds its help page (F1 opens it) and the flower plant's picture
+# under the prefix, not in the build folder. The README's removal then takes
+# every file away again, and the game's data folder.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
 BUILD=$(dirname "$GAME")
 ID=io.parvolune.Parvolune
 PREFIX="$WORK/dest/usr/local"
-DESTDIR="$WORK/dest" "${PV_CMAKE:-cmake}" --install "$BUILD" >"$WORK/install.txt" 2>&1 ||
+CMAKE=${PV_CMAKE:-cmake}
+DESTDIR="$WORK/dest" "$CMAKE" --install "$BUILD" --strip >"$WORK/install.txt" 2>&1 ||
   fail "cmake --install failed: $(tail -5 "$WORK/install.txt")"
 
 SIZES="16 22 24 32 48 64 128 256"
@@ -20,6 +23,10 @@ for file in $files; do
   [ -s "$PREFIX/$file" ] || fail "the install holds no $file"
 done
 [ -x "$PREFIX/bin/parvolune" ] || fail "the installed game is not executable"
+readelf -S "$PREFIX/bin/parvolune" | grep -qE '\.(symtab|debug_info)' && fail "the installed game keeps its symbols"
+# The project has no web site: nothing the desktop shows may point at one.
+addresses=$(grep -oE '[a-z]+://[^"<> ]*' "$PREFIX/share/applications/$ID.desktop" "$PREFIX/share/metainfo/$ID.metainfo.xml")
+[ -z "$addresses" ] || fail "the desktop files point at addresses: $addresses"
 cmp -s "$PREFIX/share/parvolune/help/index.html" "$(dirname "$0")/../../res/help/index.html" ||
   fail "the installed help page is not the game's"
 # Each icon a PNG of its size, with the orange fish over a clear ground.
@@ -59,4 +66,11 @@ grep -qx "file://$PREFIX/share/parvolune/help/index.html" "$WORK/opened" ||
   fail "F1 opened '$(cat "$WORK/opened")', not the installed help page"
 grep -q "flower plant" "$WORK/game.log" && fail "the installed game did not find the flower's picture"
 quit_game
+
+# The removal the README gives.
+DESTDIR="$WORK/dest" "$CMAKE" -P "$BUILD/uninstall.cmake" >"$WORK/uninstall.txt" 2>&1 ||
+  fail "the removal failed: $(tail -5 "$WORK/uninstall.txt")"
+left=$(find "$WORK/dest" ! -type d)
+[ -z "$left" ] || fail "the removal left: $left"
+[ ! -e "$PREFIX/share/parvolune" ] || fail "the removal left the data folder"
 echo "PASS"

@@ -4,6 +4,7 @@
 #include "platform/places_fixture.h"
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,7 +29,9 @@ TEST_F(TempFolder, IsThePrivateFolderAndAFailureIsReportedOnce)
         boxes.push_back({text, caption, type});
         return IDOK;
     });
-    EXPECT_EQ(GetTempFolder(), root + "/run/parvolune-tmp/");
+    const std::string folder = GetTempFolder();
+    EXPECT_EQ(folder.rfind(root + "/run/parvolune-" + std::to_string(getpid()) + "-", 0), 0u) << folder;
+    EXPECT_EQ(folder.back(), '/');
     EXPECT_TRUE(boxes.empty());
 
     // Reported once per process: in a child of its own.

@@ -1,9 +1,12 @@
 #include "platform/exit_report.h"
 #include "platform/winapp.h"
 #include "support/child_output.h"
+#include "support/scratch.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <QtGlobal>
 #include <csignal>
@@ -163,6 +166,88 @@ TEST(ExitReport, ToolkitEndsAreTold)
               std::string::npos)
         << broken.output;
     EXPECT_EQ(broken.output.find("exit was called"), std::string::npos) << broken.output;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// What a process asked to have removed goes however it ends, a held file
+// before the folder it is in (asked for first).
+TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
+{
+    const ScratchFolder scratch;
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    // clang-format off
+    const Ending endings[] = {
+        {"exit", [] { std::exit(0); }},
+        {"exit with a status", [] { std::exit(3); }},
+        {"SIGTERM", [] { raise(SIGTERM); }},
+        {"SIGINT", [] { raise(SIGINT); }},
+        {"SIGHUP", [] { raise(SIGHUP); }},
+        {"a crash", [] { std::abort(); }},
+    };
+    // clang-format on
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        const std::string folder = scratch.path + "/held";
+        const std::string file = folder + "/lock";
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        const EndedChild ended = RunInChild([&] {
+            for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGABRT})
+                signal(number, SIG_DFL);  // whatever the test runner's parent left
+            InstallExitReports();
+            const int fd = open(file.c_str(), O_RDWR | O_CREAT, 0600);
+            RemoveWhenProcessEnds(folder);
+            RemoveWhenProcessEnds(file, fd);
+            e.end();
+        });
+        EXPECT_NE(ended.output.find("the game ends"), std::string::npos) << ended.output;
+        EXPECT_FALSE(Exists(file));
+        EXPECT_FALSE(Exists(folder));
+        rmdir(folder.c_str());
+        unlink(file.c_str());
+    }
+}
+
+// What is not the process's to remove stays: a file made at the held file's
+// path since, a folder with something in it, and what its parent asked for
+// when a forked child ends.
+TEST(ExitReport, AProcessRemovesOnlyWhatIsItsOwn)
+{
+    const ScratchFolder scratch;
+    const std::string replaced = scratch.path + "/replaced.lock";
+    const std::string full = scratch.path + "/full";
+    const std::string parents = scratch.path + "/parents";
+    ASSERT_EQ(mkdir(full.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(parents.c_str(), 0700), 0);
+    const int kept = open((full + "/kept").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(kept, 0);
+    close(kept);
+
+    const EndedChild ended = RunInChild([&] {
+        const int fd = open(replaced.c_str(), O_RDWR | O_CREAT, 0600);
+        RemoveWhenProcessEnds(replaced, fd);
+        // Removed by someone else, and made again by another process.
+        unlink(replaced.c_str());
+        close(open(replaced.c_str(), O_RDWR | O_CREAT, 0600));
+        RemoveWhenProcessEnds(full);
+        RemoveWhenProcessEnds(parents);
+        // A forked child that ends leaves the parent's: the parent finds it.
+        if (RunInChild([] { std::exit(0); }).status != 0 || !Exists(parents))
+            _exit(2);
+        std::exit(0);
+    });
+    ASSERT_TRUE(WIFEXITED(ended.status)) << ended.output;
+    EXPECT_EQ(WEXITSTATUS(ended.status), 0) << "the forked child removed its parent's folder";
+    EXPECT_TRUE(Exists(replaced));
+    EXPECT_TRUE(Exists(full + "/kept"));
+    EXPECT_FALSE(Exists(parents)) << "the parent's end removes it";
 }
 
 }  // namespace

@@ -86,13 +86,12 @@ TEST_F(Places, ReadOnlySettingsFolderIsStillTheSettingsFolder)
     const int result = AsUnprivilegedUser([this] {
         if (GetSettingsFolder() != root + "/config/parvolune/")
             return 1;
-        // The locks cannot go beside it: without a runtime folder they go to
-        // the user's own temporary folder.
-        if (GetLockFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/run/")
+        // The locks never go to the settings folder: without a runtime
+        // folder they go to the user's own temporary folder.
+        if (GetLockFolder() != root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/")
             return 2;
-        // Nothing is saved there: the locks may go to this session's runtime folder.
         setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
-        if (GetLockFolder() != root + "/run/parvolune/")
+        if (GetLockFolder() != root + "/run/")
             return 3;
         return 0;
     });
@@ -114,7 +113,7 @@ TEST_F(Places, WithoutAnyHomeOnePrivateFolderOfTheUserServes)
             return 1;
         if (GetFallbackFolder() != folder || Mode(folder) != 0700)
             return 2;
-        if (GetLockFolder() != folder + "run/" || GetAppProfilePath() != folder + "parvolune-profile.ini")
+        if (GetLockFolder() != folder || GetAppProfilePath() != folder + "parvolune-profile.ini")
             return 3;
         if (GetFallbackFolder() != folder)
             return 4;
@@ -166,18 +165,28 @@ TEST_F(Places, UserTemporaryFolderIsRefusedUnlessOursAndPrivate)
     }
 }
 
-TEST_F(Places, TempPathIsPrivateFolderInRuntimeDir)
+TEST_F(Places, TempPathIsAFolderOfTheProcessInTheRuntimeDir)
 {
     const std::string path = TempPath();
-    EXPECT_EQ(path, root + "/run/parvolune-tmp/");
-    EXPECT_EQ(Mode(path), 0700u);
+    ExpectMadeUnder(path, root + "/run");
+    EXPECT_EQ(path.rfind(root + "/run/parvolune-" + std::to_string(getpid()) + "-", 0), 0u) << path;
+    EXPECT_EQ(TempPath(), path);
 }
 
-TEST_F(Places, TempPathMakesExistingRuntimeSubfolderPrivate)
+// The fallback folder in the runtime folder: an existing one is made
+// private; a link there is not taken, the user's own folder in $TMPDIR is.
+TEST_F(Places, FallbackFolderInTheRuntimeDir)
 {
+    SetEnv("XDG_CONFIG_HOME", Blocked());
     MakeDir(root + "/run/parvolune-tmp", 0755);
-    EXPECT_EQ(TempPath(), root + "/run/parvolune-tmp/");
+    EXPECT_EQ(GetFallbackFolder(), root + "/run/parvolune-tmp/");
     EXPECT_EQ(Mode(root + "/run/parvolune-tmp"), 0700u);
+    EXPECT_EQ(GetSettingsFileFolder(), root + "/run/parvolune-tmp/");
+
+    ASSERT_EQ(rmdir((root + "/run/parvolune-tmp").c_str()), 0);
+    MakeDir(root + "/elsewhere", 0700);
+    ASSERT_EQ(symlink((root + "/elsewhere").c_str(), (root + "/run/parvolune-tmp").c_str()), 0);
+    EXPECT_EQ(GetFallbackFolder(), root + "/tmp/parvolune-" + std::to_string(geteuid()) + "/");
 }
 
 TEST_F(Places, TempPathAvoidsUnusableRuntimeDir)
@@ -196,11 +205,6 @@ TEST_F(Places, TempPathAvoidsUnusableRuntimeDir)
              ASSERT_EQ(chown((t.root + "/run").c_str(), 65534, 65534), 0);
          }},
         {"not a folder", [](Places& t) { SetEnv("XDG_RUNTIME_DIR", t.Blocked()); }},
-        {"subfolder is a link",
-         [](Places& t) {
-             MakeDir(t.root + "/elsewhere", 0700);
-             ASSERT_EQ(symlink((t.root + "/elsewhere").c_str(), (t.root + "/run/parvolune-tmp").c_str()), 0);
-         }},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -287,7 +291,8 @@ TEST_F(Places, TempPathFailsWithoutAnyUsableFolder)
 
 TEST_F(Places, TempPathBufferSizes)
 {
-    const std::string path = root + "/run/parvolune-tmp/";
+    const std::string path = TempPath();
+    ASSERT_FALSE(path.empty());
     const DWORD length = static_cast<DWORD>(path.size());
     std::vector<char> buffer(path.size() + 8, '#');
 
@@ -300,52 +305,72 @@ TEST_F(Places, TempPathBufferSizes)
     EXPECT_EQ(std::string(buffer.data()), path);
 }
 
-TEST_F(Places, ProcessTempFolderRemovedAtExitWhenEmpty)
+// The folders a process made go when it ends, when they are empty: its
+// temporary folder (in the runtime folder or in $TMPDIR) and the fallback
+// folder; one that holds a file (the settings) stays.
+TEST_F(Places, FoldersMadeAreRemovedAtExitWhenEmpty)
 {
-    unsetenv("XDG_RUNTIME_DIR");
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const std::string path = TempPath();
-        (void)!write(fds[1], path.c_str(), path.size());
-        std::exit(0);
+    struct Case {
+        const char* name;
+        bool runtime;
+        std::function<std::string()> folder;
+        const char* file;  // put in the folder before the end (none: nullptr)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"temporary, runtime", true, [] { return TempPath(); }, nullptr},
+        {"temporary, $TMPDIR", false, [] { return TempPath(); }, nullptr},
+        {"fallback, runtime", true, [] { return GetFallbackFolder(); }, nullptr},
+        {"fallback, $TMPDIR", false, [] { return GetFallbackFolder(); }, nullptr},
+        {"fallback with settings", false, [] { return GetFallbackFolder(); }, "Quenmarl.ini"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        SetEnv("XDG_CONFIG_HOME", Blocked());
+        if (!c.runtime)
+            unsetenv("XDG_RUNTIME_DIR");
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const std::string path = c.folder();
+            if (c.file)
+                std::ofstream(path + c.file) << "[S]\r\n";
+            (void)!write(fds[1], path.c_str(), path.size());
+            std::exit(0);
+        }
+        close(fds[1]);
+        char path[4096] = {};
+        (void)!read(fds[0], path, sizeof path - 1);
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_EQ(std::string(path).rfind(root + (c.runtime ? "/run/" : "/tmp/"), 0), 0u) << path;
+        EXPECT_EQ(IsDir(path), c.file != nullptr) << path;
     }
-    close(fds[1]);
-    char path[4096] = {};
-    (void)!read(fds[0], path, sizeof path - 1);
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(std::string(path).rfind(root + "/tmp/parvolune-", 0), 0u) << path;
-    EXPECT_FALSE(IsDir(path));
 }
 
 TEST_F(Places, LockFolder)
 {
-    // Beside the settings file, with a runtime dir or without: every start
-    // on one settings file agrees.
-    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
-    EXPECT_EQ(Mode(root + "/config/parvolune/run"), 0700u);
-    EXPECT_FALSE(IsDir(root + "/run/parvolune"));
-    unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(GetLockFolder(), root + "/config/parvolune/run/");
-    // Nothing is made in $TMPDIR while the settings folder serves.
+    // The runtime folder, never the settings folder.
+    EXPECT_EQ(GetLockFolder(), root + "/run/");
+    EXPECT_FALSE(IsDir(root + "/config/parvolune/run"));
+    // Nothing is made in $TMPDIR while the runtime folder serves.
     EXPECT_FALSE(IsDir(root + "/tmp/parvolune-" + std::to_string(geteuid())));
 
-    // Without a settings folder: beside the settings file in the fallback folder.
-    SetEnv("XDG_CONFIG_HOME", Blocked());
-    SetEnv("XDG_RUNTIME_DIR", root + "/run");
-    EXPECT_EQ(GetLockFolder(), root + "/run/parvolune-tmp/run/");
+    // Without one: the user's own folder in $TMPDIR, made private whatever the umask.
     unsetenv("XDG_RUNTIME_DIR");
     const mode_t oldMask = umask(0);
     const std::string own = root + "/tmp/parvolune-" + std::to_string(geteuid());
-    EXPECT_EQ(GetLockFolder(), own + "/run/");
+    EXPECT_EQ(GetLockFolder(), own + "/");
     umask(oldMask);
     EXPECT_EQ(Mode(own), 0700u);
-    EXPECT_EQ(Mode(own + "/run"), 0700u);
     EXPECT_EQ(GetFallbackFolder(), own + "/");
+    EXPECT_FALSE(IsDir(root + "/config/parvolune/run"));
 
     SetEnv("TMPDIR", Blocked());
     EXPECT_EQ(GetLockFolder(), "");
