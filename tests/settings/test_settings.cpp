@@ -180,22 +180,16 @@ void ExpectSameSettings(const TANKSETTINGS& a, const TANKSETTINGS& b)
     }
 }
 
-// Every value the game indexes or divides with lies inside its range, and
-// every flag is 0 or 1 (colours are taken as they are: their readers mask them).
+// Every value whose readers need a range lies inside it. Flags, colours, the
+// backdrop style and the bubble speed are taken as they are: each reader
+// tests them as it needs.
 void ExpectInRange(const TANKSETTINGS& s)
 {
     EXPECT_TRUE(std::isfinite(s.g_fFrontRot));
     EXPECT_TRUE(std::isfinite(s.g_fBackRot));
     EXPECT_TRUE(s.g_nVolume >= 0 && s.g_nVolume <= 65535) << s.g_nVolume;
     EXPECT_TRUE(s.g_nBubbleCount >= 0 && s.g_nBubbleCount <= 200) << s.g_nBubbleCount;
-    EXPECT_TRUE(s.g_nBackground >= 0 && s.g_nBackground <= 3) << s.g_nBackground;
     EXPECT_TRUE(s.g_nFogDensity >= 0) << s.g_nFogDensity;
-    EXPECT_TRUE(s.g_nBubbleSpeed >= 1 && s.g_nBubbleSpeed <= 100) << s.g_nBubbleSpeed;
-    for (const SettingsField& field : g_AquariumFields) {
-        if (field.kind == SettingKind::Flag) {
-            EXPECT_TRUE(s.*field.number == 0 || s.*field.number == 1) << field.key << " " << s.*field.number;
-        }
-    }
     for (int count : s.g_nFishCount)
         EXPECT_TRUE(count >= 0 && count <= MAX_FISH_COUNT) << count;
     for (int count : s.g_nPlantCount)
@@ -313,7 +307,7 @@ TEST_F(Settings, PhaseTakesIntegerPart)
     EXPECT_EQ(g_Settings.g_fBackRot, -2.0f);
 }
 
-TEST_F(Settings, BadValuesEndInRangeFileKept)
+TEST_F(Settings, HandEditedValuesAreTakenAsTheirReadersNeedFileKept)
 {
     using Get = std::function<double(const TANKSETTINGS&)>;
     struct Case {
@@ -333,13 +327,15 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
     const Get plants2 = [](const TANKSETTINGS& s) { return s.g_nPlantCount[2]; };
     // clang-format off
     const Case cases[] = {
-        // A flag is set by any number but 0, and held as 1.
+        // A flag keeps its number: most readers test for not 0, the
+        // foreground cycle for 1 (so "2" does not cycle it).
         {kAquarium, "Show Water", "garbage", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 0},
-        {kAquarium, "Show Water", "2", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 1},
-        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 1},
-        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 1},
+        {kAquarium, "Show Water", "2", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 2},
+        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 7},
+        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, -3},
         {kAquarium, "Show Terra", "0.9", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 0},
-        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 1},
+        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 2},
+        {kAquarium, "FRONT AUTOJIANBIAN", "-1", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, -1},
         {kAquarium, "CHECK LOCKBACK", " +1xyz", [](const TANKSETTINGS& s) { return s.g_bLockBack; }, 1},
         // Colours as read (their red, green and blue bytes are what is drawn).
         {kAquarium, "FRONTCOLOR", "99999999999", [](const TANKSETTINGS& s) { return s.g_crFrontColor; },
@@ -356,18 +352,19 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
         {kAquarium, "QIPAONUM", "500", bubbles, 200},
         {kAquarium, "QIPAONUM", "-5", bubbles, 0},
         {kAquarium, "QIPAONUM", std::string(10000, '9'), bubbles, 200},
-        {kAquarium, "BACKGROUND", "7", background, 3},
-        {kAquarium, "BACKGROUND", "-1", background, 0},
+        // Styles outside 0..3 draw no picture, floor shape or terrain.
+        {kAquarium, "BACKGROUND", "7", background, 7},
+        {kAquarium, "BACKGROUND", "-1", background, -1},
         // Fog above the slider's end is denser fog; none is below 0.
         {kAquarium, "FOGNONGDU", "150", fog, 150},
         {kAquarium, "FOGNONGDU", "99999999999", fog, 2147483647},
         {kAquarium, "FOGNONGDU", "-1", fog, 0},
-        // The bubbles rise at 1 / divisor, and no divisor (0) at that of 100:
-        // below 1 is the slowest speed, not the fastest.
-        {kAquarium, "LIGHTQIANGDU", "0", speed, 100},
-        {kAquarium, "LIGHTQIANGDU", "-9", speed, 100},
+        // The bubble speed divisor as read: the emitter takes 0 and less as
+        // 100, and 1000 as ten times slower than that.
+        {kAquarium, "LIGHTQIANGDU", "0", speed, 0},
+        {kAquarium, "LIGHTQIANGDU", "-9", speed, -9},
         {kAquarium, "LIGHTQIANGDU", "1", speed, 1},
-        {kAquarium, "LIGHTQIANGDU", "1000", speed, 100},
+        {kAquarium, "LIGHTQIANGDU", "1000", speed, 1000},
         {"Fish Number", "Fish4", "-5", fish4, 0},
         {"Fish Number", "Fish4", "99999999999", fish4, 50},
         {"Fish Number", "Fish4", "x" + std::string(10000, '7'), fish4, 0},
@@ -408,6 +405,26 @@ TEST_F(Settings, UnwritableSettingsFileGivesDefaults)
     ExpectFirstRunCounts(g_Settings);
     ExpectInRange(g_Settings);
     EXPECT_TRUE(IsDir(IniPath()));
+}
+
+// The Aquarium dialog counts a flag as set only for 1: from the file, and
+// for a key the file lacks, from the number the tank holds.
+TEST_F(Settings, TheDialogCountsAFlagAsSetOnlyForOne)
+{
+    WriteFileBytes("[Aquarium Settings]\r\nShow Water=2\r\nShow Light=1\r\nCHECK LOCKFORE=-1\r\n");
+    TANKSETTINGS held;
+    held.g_bFrontAutoGradient = 2;
+    held.g_bBackAutoGradient = 1;
+    held.g_bShowTerra = -1;
+    held.g_nBackground = 7;
+    const TANKSETTINGS read = ReadAquariumSection(CSettingsFile(), held);
+    EXPECT_EQ(read.g_bShowShadow, 0);
+    EXPECT_EQ(read.g_bShowLight, 1);
+    EXPECT_EQ(read.g_bLockFront, 0);
+    EXPECT_EQ(read.g_bFrontAutoGradient, 0);
+    EXPECT_EQ(read.g_bBackAutoGradient, 1);
+    EXPECT_EQ(read.g_bShowTerra, 0);
+    EXPECT_EQ(read.g_nBackground, 7);
 }
 
 // A settings file that cannot be saved (its folder or itself read-only, no
@@ -594,8 +611,8 @@ TEST_F(Settings, ApplyAquariumSettingsCopiesFieldsNotCounts)
     EXPECT_EQ(s.g_nBubbleCount, 150);
     EXPECT_EQ(s.g_nBackground, 2);
     EXPECT_EQ(s.g_nFogDensity, 40);
-    EXPECT_EQ(s.g_nBubbleSpeed, 100);
-    EXPECT_EQ(s.g_bFrontAutoGradient, 1) << "a flag other than 0 is set";
+    EXPECT_EQ(s.g_nBubbleSpeed, 0);
+    EXPECT_EQ(s.g_bFrontAutoGradient, 2) << "a flag keeps its number";
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k) {
         EXPECT_EQ(s.g_nFishCount[k], before.g_nFishCount[k]);
         EXPECT_EQ(s.g_bFishCountChanged[k], before.g_bFishCountChanged[k]);
@@ -628,8 +645,8 @@ TEST_F(Settings, LongValuesAreReadWhole)
 
 // The dialogs' controls give volume 0..65535, bubbles 0..200, backdrop 0..3,
 // fog 0..100 and bubble speed 1..100; values past them reach the tank held to
-// the nearest end, except a bubble-speed divisor below 1, the slowest speed,
-// and fog above 100, denser fog.
+// the nearest end, except fog above 100 (denser fog) and the backdrop style
+// and the bubble speed, which every reader takes as they are.
 TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
 {
     struct Case {
@@ -641,9 +658,9 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
     const Case cases[] = {
         {&TANKSETTINGS::g_nVolume, -1, 65536, 0, 65535},
         {&TANKSETTINGS::g_nBubbleCount, -1, 201, 0, 200},
-        {&TANKSETTINGS::g_nBackground, -1, 4, 0, 3},
+        {&TANKSETTINGS::g_nBackground, -1, 4, -1, 4},
         {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 101},
-        {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 100, 100},
+        {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 0, 101},
     };
     // clang-format on
     for (const Case& c : cases) {
