@@ -396,15 +396,89 @@ TEST_F(Settings, GarbageFileStillStarts)
     EXPECT_EQ(g_Settings.g_nFishCount[4], 4);
 }
 
-TEST_F(Settings, UnwritableSettingsFileGivesDefaults)
+// A settings file the game must not rewrite: one it cannot read (a folder
+// where it should be), or one of which no line reads as a setting. The
+// start takes the defaults and says once, in the box of a file that cannot
+// be written, why its settings are not saved; the file stays as it is, and
+// what the start wrote is what the game reads.
+TEST_F(Settings, AFileThatMustNotBeRewrittenGivesDefaultsAndOneBox)
 {
-    ASSERT_FALSE(GetSettingsFolder().empty());
-    MakeDir(IniPath(), 0700);  // a folder where the file should be
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"a folder", [this] { MakeDir(IniPath(), 0700); }, "not a regular file (a folder)", true},
+        {"a letter", [this] { WriteFileBytes("Dear fish,\r\nswim on.\r\n"); },
+         "no line of it reads as a setting, so it is left as it is", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(GetSettingsFolder().empty());
+        c.make();
+        const std::string before = IsDir(IniPath()) ? "" : FileBytes();
+        const ChildChecks checks = RunChecksAsUser(*this, [&](const Check& check) {
+            ReadSettingsFile();
+            check(g_Settings.g_nBubbleCount == 100 && g_Settings.g_nVolume == 32767, "the defaults");
+            check(boxes.size() == 1, "one box");
+            const std::string box = boxes.empty() ? "" : boxes[0];
+            check(box.find("cannot be saved") != std::string::npos && box.find(IniPath()) != std::string::npos &&
+                      box.find(c.why) != std::string::npos,
+                  "the box says which file and why: " + box);
+            const TANKSETTINGS first = g_Settings;
+            ReadSettingsFile();
+            check(std::equal(std::begin(first.g_nFishCount), std::end(first.g_nFishCount), g_Settings.g_nFishCount) &&
+                      g_Settings.g_nFogDensity == 1,
+                  "a second read gives what the first wrote");
+            check(boxes.size() == 1, "still one box");
+        });
+        EXPECT_EQ(checks.failed, 0) << checks.said;
+        const std::string ignored =
+            c.readFails ? std::string(program_invocation_short_name) + ": " + IniPath() + " is ignored: " + c.why + "\n"
+                        : "";
+        EXPECT_EQ(checks.said, ignored + NotSavedLine(IniPath(), c.why));
+        if (c.readFails)
+            EXPECT_TRUE(IsDir(IniPath()));
+        else
+            EXPECT_EQ(FileBytes(), before);
+    }
+}
+
+// A settings file in UTF-16 without a mark (what iconv -t UTF-16LE writes) is
+// read as UTF-16: its values and names hold, and the keys a start adds go
+// into it in the same form.
+TEST_F(Settings, AUtf16FileWithoutAMarkIsReadAndKept)
+{
+    const std::u16string text =
+        u"[Aquarium Settings]\r\nQIPAONUM=150\r\nBACKGROUND=2\r\n[Fish Number]\r\nFish3=9\r\n"
+        u"[Custom Images]\r\nImage0=/home/\u7528\u6237/\u6d77.jpg\r\n";
+    const auto utf16le = [](const std::u16string& units) {
+        std::string bytes;
+        for (const char16_t unit : units) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return bytes;
+    };
+    WriteFileBytes(utf16le(text));
     ReadSettingsFile();
-    ExpectDefaults(g_Settings);
-    ExpectFirstRunCounts(g_Settings);
-    ExpectInRange(g_Settings);
-    EXPECT_TRUE(IsDir(IniPath()));
+    EXPECT_EQ(g_Settings.g_nBubbleCount, 150);
+    EXPECT_EQ(g_Settings.g_nBackground, 2);
+    EXPECT_EQ(g_Settings.g_nFishCount[3], 9);
+    EXPECT_EQ(g_Settings.g_nVolume, 32767) << "a missing key";
+    EXPECT_EQ(CSettingsFile().Read("Custom Images", "Image0"), "/home/\xE7\x94\xA8\xE6\x88\xB7/\xE6\xB5\xB7.jpg");
+    // Still UTF-16 without a mark: the player's lines as they were, the added keys after them.
+    const std::string bytes = FileBytes();
+    EXPECT_EQ(bytes.substr(0, 2), utf16le(u"["));
+    EXPECT_NE(bytes.find(utf16le(u"QIPAONUM=150\r\nBACKGROUND=2\r\nShow Water=1\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"Fish3=9\r\nFish0=")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"[Custom Images]\r\nImage0=/home/\u7528\u6237/\u6d77.jpg\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"LIGHTQIANGDU=1\r\n")), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The Aquarium dialog counts a flag as set only for 1: from the file, and
