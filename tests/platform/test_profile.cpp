@@ -260,22 +260,82 @@ private:
     std::vector<std::string> differences_;
 };
 
+// Where a read gives on purpose what an optional case did not record: the
+// case, the operation's index, and what it returns and leaves in the buffer.
+struct Departure {
+    const char* caseName;
+    size_t op;
+    int64_t ret;
+    std::string buf;
+};
+using namespace std::string_literals;
+// clang-format off
+const Departure kDepartures[] = {
+    // A quoted value of n bytes read into a buffer of n + 1 bytes comes back
+    // whole, as Windows gives it: the recorded system drops its last byte.
+    {"quotes/truncation_sizes", 5, 6, "abcdef\0"s},
+    // Strings are bytes: a UTF-8 or UTF-16 file's text comes back as UTF-8,
+    // in every script, not in one code page ("??" for what it lacks), and
+    // names are matched as those bytes.
+    {"encoding/utf8_bom_nonascii_read", 0, 5, "caf\xC3\xA9\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 1, 6, "\xE4\xB8\xAD\xE6\x96\x87\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 2, 1, "d\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 3, 10, "e\0z\0\xC3\xA9t\xC3\xA9\0\0\xAA"s},
+    {"encoding/utf16le_bom_read_write", 1, 5, "caf\xC3\xA9\0\xAA"s},
+};
+// clang-format on
+
+// The case with the departures made on its operations.
+Json WithDepartures(const OracleCase& c)
+{
+    Json data = c.data;
+    for (Json::Member& member : data.object) {
+        if (member.name != "ops")
+            continue;
+        for (const Departure& d : kDepartures) {
+            if (c.name != d.caseName || d.op >= member.value.array.size())
+                continue;
+            for (Json::Member& field : member.value.array[d.op].object) {
+                if (field.name == "ret")
+                    field.value.integer = d.ret;
+                if (field.name == "buf")
+                    field.value.string = d.buf;
+            }
+        }
+    }
+    return data;
+}
+
 class IniOracle : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(IniOracle, Case)
 {
     const OracleCase& c = GetParam();
     ASSERT_TRUE(c.problem.empty()) << c.problem;
-    const std::vector<std::string> differences = Replay(c.data).Run();
+    const std::vector<std::string> differences = Replay(WithDepartures(c)).Run();
     if (differences.empty())
         return;
     std::string report = c.name + ":";
     for (const std::string& difference : differences)
         report += "\n  " + difference;
-    // Optional cases record quirks where the real system may differ: shown, never failed.
-    if (c.optional)
-        GTEST_SKIP() << "optional case differs (allowed): " << report;
     ADD_FAILURE() << report;
+}
+
+// Each departure names a read of an optional case; no other case departs.
+TEST(IniOracleDepartures, AreReadsOfOptionalCases)
+{
+    const std::vector<OracleCase> cases = LoadOracleCases();
+    for (const Departure& d : kDepartures) {
+        SCOPED_TRACE(std::string(d.caseName) + " op " + std::to_string(d.op));
+        const auto found =
+            std::find_if(cases.begin(), cases.end(), [&](const OracleCase& c) { return c.name == d.caseName; });
+        ASSERT_NE(found, cases.end());
+        EXPECT_TRUE(found->optional);
+        const Json* ops = found->data.Find("ops");
+        ASSERT_TRUE(ops && d.op < ops->array.size());
+        const Json* op = ops->array[d.op].Find("op");
+        EXPECT_EQ(op ? op->string : "", "GetPrivateProfileStringA");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniOracle, ::testing::ValuesIn(LoadOracleCases()),
