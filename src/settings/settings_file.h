@@ -66,9 +66,11 @@ private:
 };
 
 // When the settings file lacks writes made to it (it cannot be written: a
-// read-only file or folder, a full disk), says so, once per run and file, in
-// a box naming the file and why. The game goes on with the values it holds;
-// the next save that can write the file writes them all.
+// read-only file or folder, a full disk; or it must not be: a folder, a
+// device, a file too large or of no settings), says so, once per run and
+// file, in a box naming the file and why. The game goes on with the values
+// it holds; the next save that can write the file, or the end of the game,
+// writes them all.
 void TellUnsavedSettings(const std::string& path);
 
 // Start-up: fills g_Settings from the settings file and writes the missing
