@@ -15,7 +15,7 @@ namespace {
 constexpr float kBirthLife = 200.0f;
 constexpr float kLowestY = -25.0f;
 constexpr float kHighestY = 140.0f;
-constexpr int kSlowestDivisor = 100;
+constexpr float kNoDivisorFactor = 0.01f;
 constexpr float kRayPhaseStep = 0.0001f;
 constexpr float kRayPhaseLimit = 0.01f;
 
@@ -130,7 +130,9 @@ void CBubbleEmitter::Render(int n, BOOL bRays, int divisor)
 
 float CBubbleEmitter::SpeedFactorOf(int divisor)
 {
-    return divisor >= 1 && divisor <= kSlowestDivisor ? 1.0f / divisor : 1.0f / kSlowestDivisor;
+    // Below 0 the factor would turn the bubbles down into the sand, where
+    // they would be born and sink again for good: they rise as for 0.
+    return divisor > 0 ? 1.0f / static_cast<float>(divisor) : kNoDivisorFactor;
 }
 
 void CBubbleEmitter::Restart(int n, int divisor, int frames)

@@ -24,8 +24,8 @@ public:
     // sequence (placement, fish) as it was without them.
     void SetOwnRandom(BOOL own);
     // Draws the first n bubbles (n held to 0..the particles allocated) and, with
-    // bRays, the light rays; the speed factor becomes 1 / divisor for divisor
-    // 1..100 and 0.01 otherwise; then one Update. While hidden only the count
+    // bRays, the light rays; the speed factor becomes 1 / divisor for a divisor
+    // above 0 and 0.01 otherwise; then one Update. While hidden only the count
     // changes.
     void Render(int n, BOOL bRays, int divisor);
     // The column begun anew: the count as Render sets it, the speed factor
@@ -45,7 +45,7 @@ public:
 
 private:
     int Rand();
-    // The speed factor of a divisor: 1 / divisor for 1..100, else that of 100.
+    // The speed factor of a divisor: 1 / divisor above 0, else 0.01.
     static float SpeedFactorOf(int divisor);
     // New values for a bubble; the size only at the first birth.
     void Birth(PARTICLE& p, bool withSize);

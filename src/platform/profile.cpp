@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using ini::Change;
@@ -26,8 +28,10 @@ namespace {
 // the file.
 struct WriteBatch {
     int depth = 0;
+    pid_t owner = 0;  // the process that opened it
     std::string path;
     std::shared_ptr<Document> doc;
+    std::string unwritable;  // why the file that doc came from must not be rewritten
     bool dirty = false;
     bool wrote = false;           // a write was asked for since the last rewrite
     std::vector<Change> changes;  // what the writes changed since the last rewrite
@@ -47,13 +51,31 @@ ini::Loaded Current(const char* fileName)
     return loaded;
 }
 
+// Why the file as loaded must not be rewritten: it could not be read (a
+// folder, a device, a file too large or not ours to read), or none of its
+// lines reads as a key or a section (a file of another kind, which the
+// rewrite would spoil). Empty when it may be.
+std::string Unwritable(const ini::Loaded& loaded)
+{
+    if (loaded.result == ini::ReadResult::Failed)
+        return loaded.problem;
+    if (ini::ReadsAsNoSettings(*loaded.doc))
+        return "no line of it reads as a setting, so it is left as it is";
+    return "";
+}
+
 // Rewrites the file with doc, which holds its unsaved writes and then
-// `changes`. Then nothing is unsaved, or, when the rewrite failed, `changes`
+// `changes`, unless the file must not be rewritten (`unwritable` says why).
+// Then nothing is unsaved, or, when the file was not rewritten, `changes`
 // are unsaved too; changes refused for the size of the file are dropped.
 // Whether the file holds doc.
-bool Store(const char* fileName, std::shared_ptr<Document> doc, const std::vector<Change>& changes,
-           const std::function<bool(Document&)>& readBack)
+bool Store(const char* fileName, const std::string& unwritable, std::shared_ptr<Document> doc,
+           const std::vector<Change>& changes, const std::function<bool(Document&)>& readBack)
 {
+    if (!unwritable.empty()) {
+        ini::KeepUnsaved(fileName, changes, unwritable);
+        return false;
+    }
     std::string problem;
     switch (ini::StoreDocument(fileName, std::move(doc), readBack, &problem)) {
     case ini::Stored::Ok: ini::ForgetUnsaved(fileName); return true;
@@ -70,17 +92,67 @@ void FlushBatch(bool readsBackAsItIs = true)
 {
     // A batch whose writes changed nothing still stores what earlier writes left unsaved.
     if (!g_batch.doc && g_batch.wrote && !ini::UnsavedChanges(g_batch.path).empty()) {
-        g_batch.doc = std::make_shared<Document>(*Current(g_batch.path.c_str()).doc);
+        const ini::Loaded loaded = ini::LoadDocument(g_batch.path.c_str());
+        g_batch.unwritable = Unwritable(loaded);
+        g_batch.doc = std::make_shared<Document>(*ini::WithUnsaved(g_batch.path, loaded.doc));
         g_batch.dirty = true;
     }
     if (g_batch.doc && g_batch.dirty)
-        Store(g_batch.path.c_str(), std::move(g_batch.doc), g_batch.changes,
+        Store(g_batch.path.c_str(), g_batch.unwritable, std::move(g_batch.doc), g_batch.changes,
               [readsBackAsItIs](Document&) { return readsBackAsItIs; });
     g_batch.doc.reset();
+    g_batch.unwritable.clear();
     g_batch.dirty = false;
     g_batch.wrote = false;
     g_batch.changes.clear();
     g_batch.changesKept = 0;
+}
+
+// Rewrites the file with the writes it lacks and then `change` (if any),
+// which makes the rewrite also when it changes nothing itself; loaded is
+// the file as it is on disk. Whether the file holds them all.
+bool StoreWithUnsaved(const char* fileName, const ini::Loaded& loaded, const std::string& unwritable,
+                      const std::optional<Change>& change)
+{
+    std::vector<Change> changes = ini::UnsavedChanges(fileName);
+    std::vector<Change> added;
+    if (change) {
+        changes.push_back(*change);
+        added.push_back(*change);
+    }
+    ini::DropReplaced(changes);
+    auto doc = std::make_shared<Document>(*loaded.doc);
+    bool changed = false;
+    for (const Change& each : changes)
+        changed = ini::MakeChange(*doc, each) || changed;
+    if (!changed) {
+        // The file holds them all already.
+        ini::ForgetUnsaved(fileName);
+        return true;
+    }
+    return Store(fileName, unwritable, std::move(doc), added, [](Document&) { return true; });
+}
+
+// At exit: an open batch is written, and the files that lack writes get one
+// more rewrite; what still cannot be stored is told on standard error.
+void SaveUnsavedAtExit()
+{
+    if (g_batch.depth > 0 && g_batch.owner == getpid()) {
+        g_batch.depth = 0;
+        FlushBatch();
+    }
+    for (const std::string& path : ini::FilesWithUnsaved()) {
+        const ini::Loaded loaded = ini::LoadDocument(path.c_str());
+        if (!StoreWithUnsaved(path.c_str(), loaded, Unwritable(loaded), std::nullopt))
+            ini::TellUnsavedLost(path);
+    }
+}
+
+// Also when the program ends through exit() rather than by leaving main.
+void SaveUnsavedAtExitOnce()
+{
+    static const bool registered = std::atexit(SaveUnsavedAtExit) == 0;
+    (void)registered;
 }
 
 std::string Arg(const char* text) { return text ? std::string(text) : std::string(); }
@@ -151,7 +223,7 @@ std::string SectionNames(const Document& doc, uint64_t size)
 // blanks around them; a key list takes the section name as it is given.
 std::string Lookup(const char* section, const char* key, const char* defaultText, uint64_t size, const char* fileName)
 {
-    const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc}
+    const ini::Loaded loaded = Batched(fileName) && g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc, {}}
                                                                 : Current(fileName);
     const Document& doc = *loaded.doc;
     if (!section)
@@ -237,18 +309,24 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
 {
     if (!appName || !fileName)
         return FALSE;
+    SaveUnsavedAtExitOnce();
     Change change{appName, keyName ? std::optional<std::string>(keyName) : std::nullopt,
                   value ? std::optional<std::string>(value) : std::nullopt};
     if (Batched(fileName)) {
-        ini::Loaded loaded = g_batch.doc ? ini::Loaded{ini::ReadResult::Ok, g_batch.doc} : Current(fileName);
-        if (loaded.result == ini::ReadResult::Failed)
-            return FALSE;
+        ini::Loaded loaded{ini::ReadResult::Ok, g_batch.doc, {}};
+        std::string unwritable;
+        if (!g_batch.doc) {
+            loaded = ini::LoadDocument(fileName);
+            unwritable = Unwritable(loaded);
+            loaded.doc = ini::WithUnsaved(fileName, std::move(loaded.doc));
+        }
         g_batch.wrote = true;
         const Edit edit = ini::Plan(*loaded.doc, change);
         if (edit.kind == Edit::Kind::None)
             return TRUE;
         if (!g_batch.doc) {
             g_batch.doc = ini::TakeDocument(fileName, std::move(loaded.doc));
+            g_batch.unwritable = std::move(unwritable);
             g_batch.size = ini::SerializedSize(*g_batch.doc);
         }
         // A write that would make the file too large to be read is refused;
@@ -275,44 +353,31 @@ BOOL WritePrivateProfileStringA(const char* appName, const char* keyName, const 
         return TRUE;
     }
     ini::Loaded loaded = ini::LoadDocument(fileName);
-    if (loaded.result == ini::ReadResult::Failed)
-        return FALSE;
-    std::vector<Change> unsaved = ini::UnsavedChanges(fileName);
-    if (unsaved.empty()) {
-        const Edit edit = ini::Plan(*loaded.doc, change);
-        if (edit.kind == Edit::Kind::None)
-            return TRUE;
-        std::shared_ptr<Document> doc = ini::TakeDocument(fileName, std::move(loaded.doc));
-        ini::Apply(*doc, edit);
-        return Store(fileName, std::move(doc), {change},
-                     [&edit](Document& written) { return ini::ReadBack(written, edit); })
-                   ? TRUE
-                   : FALSE;
-    }
-    // Earlier writes wait for a rewrite: this one makes it, with them, also
-    // when it changes nothing itself.
-    unsaved.push_back(change);
-    ini::DropReplaced(unsaved);
-    auto doc = std::make_shared<Document>(*loaded.doc);
-    bool changed = false;
-    for (const Change& each : unsaved)
-        changed = ini::MakeChange(*doc, each) || changed;
-    if (!changed) {
-        // The file holds them all already.
-        ini::ForgetUnsaved(fileName);
+    const std::string unwritable = Unwritable(loaded);
+    if (!unwritable.empty() || !ini::UnsavedChanges(fileName).empty())
+        return StoreWithUnsaved(fileName, loaded, unwritable, change) ? TRUE : FALSE;
+    const Edit edit = ini::Plan(*loaded.doc, change);
+    if (edit.kind == Edit::Kind::None)
         return TRUE;
-    }
-    return Store(fileName, std::move(doc), {change}, [](Document&) { return true; }) ? TRUE : FALSE;
+    std::shared_ptr<Document> doc = ini::TakeDocument(fileName, std::move(loaded.doc));
+    ini::Apply(*doc, edit);
+    return Store(fileName, "", std::move(doc), {change},
+                 [&edit](Document& written) { return ini::ReadBack(written, edit); })
+               ? TRUE
+               : FALSE;
 }
 
 std::string UnsavedProfileProblem(const char* fileName) { return fileName ? ini::UnsavedProblem(fileName) : ""; }
 
 CProfileWriteBatch::CProfileWriteBatch(const char* fileName)
 {
+    SaveUnsavedAtExitOnce();
     // Batches nest only for one file; a batch for another file while one is
     // open does nothing (its writes go straight to their file).
-    if (g_batch.depth == 0)
+    if (g_batch.depth == 0) {
         g_batch.path = fileName ? fileName : "";
+        g_batch.owner = getpid();
+    }
     if (g_batch.depth == 0 || (fileName && g_batch.path == fileName))
         ++g_batch.depth;
     else

@@ -2,19 +2,24 @@
 // on: names matched without regard to ASCII case, blanks trimmed, quotes
 // stripped, truncation to the caller's buffer, defaults, key and section lists.
 // Strings are bytes: what is written reads back byte for byte, in a file of
-// any encoding (UTF-8 with or without its mark, UTF-16 with its mark).
+// any encoding (UTF-8 with or without its mark, UTF-16 with its mark or,
+// told by its NULs, without).
 // Every call sees the file as it is on disk (its parsed form is kept until the
 // file changes); a write that changes something rewrites the whole file, a
 // write that changes nothing leaves it untouched. A file that is not a regular
-// file or is larger than 32 MiB reads as empty and is never written; a write
-// that would make a file larger than that is refused (FALSE, the file as it
-// was, told once on standard error). Lookups take the same time however many
-// keys a section holds.
+// file or is larger than 32 MiB reads as empty and is never written, nor is a
+// file of which no line reads as a key or a section; a write that would make
+// a file larger than that is refused (FALSE, the file as it was, told once on
+// standard error). Lookups take the same time however many keys a section
+// holds.
 // A write whose rewrite fails (the file or its folder read-only, the disk
-// full) answers FALSE and leaves the file as it was, but is not lost: reads
-// see it, and every later write of the file rewrites it with all the writes
-// not yet in it, also a write that changes nothing itself, until one succeeds.
-// The first failure, and each new reason, is told on standard error.
+// full), or that a file that is never written refuses, answers FALSE and
+// leaves the file as it was, but is not lost: reads see it, and every later
+// write of the file rewrites it with all the writes not yet in it, also a
+// write that changes nothing itself, until one succeeds; the end of the
+// program (leaving main or exit()) makes one more try, and tells on standard
+// error what it could not store. The first failure, and each new reason, is
+// told on standard error.
 #pragma once
 #include "platform/wintypes.h"
 

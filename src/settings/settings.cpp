@@ -71,14 +71,17 @@ std::string FormatFieldValue(const SettingsField& field, double value)
 double MendFieldValue(const SettingsField& field, double value)
 {
     switch (field.kind) {
-    case K::Flag: return value != 0 ? 1 : 0;
+    case K::Flag:
     case K::Colour: return value;
     case K::Phase: return std::isfinite(value) && std::fabs(value) <= FLT_MAX ? value : 0.0;
     case K::Number: break;
     }
-    if (value < field.min)
-        return field.belowMin;
-    return field.aboveMaxValid ? value : std::min<double>(value, field.max);
+    switch (field.outside) {
+    case OutOfRange::AsRead: return value;
+    case OutOfRange::NotBelow: return std::max<double>(value, field.min);
+    case OutOfRange::Held: break;
+    }
+    return std::clamp<double>(value, field.min, field.max);
 }
 
 std::string CountKey(const CountSection& section, int k) { return section.prefix + std::to_string(k); }

@@ -31,13 +31,13 @@ struct TANKSETTINGS {
     float g_fBackRot = 0;          // "LOCKBACK ROT"
     int g_nVolume = 0;             // "YINLIANG", 0..65535, 0 loudest
     int g_nBubbleCount = 0;        // "QIPAONUM", 0..200
-    int g_nBackground = 0;         // "BACKGROUND", 0..3
+    int g_nBackground = 0;         // "BACKGROUND", 0..3 from the dialog
     int g_nFishCount[FISH_SPECIES_COUNT] = {};
     int g_nPlantCount[PLANT_KIND_COUNT] = {};
     BYTE g_bFishCountChanged[FISH_SPECIES_COUNT] = {};
     BYTE g_bPlantCountChanged[PLANT_KIND_COUNT] = {};
     int g_nFogDensity = 0;   // "FOGNONGDU", 0 or more (the dialog's slider 0..100), density = value * 0.0005
-    int g_nBubbleSpeed = 0;  // "LIGHTQIANGDU", 1..100, the bubbles' speed divisor
+    int g_nBubbleSpeed = 0;  // "LIGHTQIANGDU", 1..100 from the dialog, the bubbles' speed divisor
 };
 
 extern TANKSETTINGS g_Settings;
@@ -45,10 +45,17 @@ extern TANKSETTINGS g_Settings;
 // ---- the fields of section "Aquarium Settings" ----
 
 enum class SettingKind {
-    Flag,    // "1" or "0"
+    Flag,    // "1" or "0"; a hand-edited number is kept as it is
     Colour,  // a COLORREF, "%ld"
     Phase,   // a float, "%f"
-    Number,  // an int, "%d", held to the range of its control (fog: above it too)
+    Number,  // an int, "%d"
+};
+
+// How a number outside the range of its control is taken.
+enum class OutOfRange {
+    Held,      // held to the nearest end: its readers need the range
+    NotBelow,  // held to the lower end only: above the upper one is valid too
+    AsRead,    // as it is: every reader takes any number
 };
 
 struct SettingsField {
@@ -60,13 +67,10 @@ struct SettingsField {
     float TANKSETTINGS::*phase = nullptr;
     int defaultValue = 0;           // used when the key is missing or empty
     const char* defaultText = "0";  // written back then
-    // Numbers: the range of the dialog's control, the value taken for one
-    // below it (the slowest bubble speed for a divisor below 1), and whether
-    // values above it are valid too (denser fog).
+    // Numbers: the range of the dialog's control, and how a value outside it is taken.
     int min = 0;
     int max = 0;
-    int belowMin = 0;
-    bool aboveMaxValid = false;
+    OutOfRange outside = OutOfRange::Held;
 };
 
 // The rows of the table, by kind.
@@ -94,7 +98,7 @@ constexpr SettingsField Phase(const char* key, float T::*member)
 }
 
 constexpr SettingsField Number(const char* key, int T::*member, int value, const char* text, int min, int max,
-                               int belowMin, bool aboveMaxValid = false)
+                               OutOfRange outside = OutOfRange::Held)
 {
     return {.key = key,
             .kind = SettingKind::Number,
@@ -103,8 +107,7 @@ constexpr SettingsField Number(const char* key, int T::*member, int value, const
             .defaultText = text,
             .min = min,
             .max = max,
-            .belowMin = belowMin,
-            .aboveMaxValid = aboveMaxValid};
+            .outside = outside};
 }
 
 // In file order: "Show Water" .. "BACKGROUND", then "FOGNONGDU" and
@@ -131,14 +134,15 @@ inline constexpr SettingsField kAll[] = {
     Flag("BACK AUTOJIANBIAN", &T::g_bBackAutoGradient, 0),
     Flag("CHECK LOCKBACK", &T::g_bLockBack, 0),
     Phase("LOCKBACK ROT", &T::g_fBackRot),
-    Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535, 0),
-    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200, 0),
-    Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, 0),
-    // Fog above the slider's end is denser fog.
-    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, 0, true),
-    // The bubbles rise at 1 / divisor; a divisor of 0 (or less) gives the
-    // emitter's slowest speed, that of 100.
-    Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, 100),
+    Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535),
+    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200),
+    // A style outside 0..3 draws no back-wall picture, floor shape or
+    // terrain, and the wall sways only for 0..2.
+    Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, OutOfRange::AsRead),
+    // Fog above the slider's end is denser fog; below 0 there is none.
+    Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, OutOfRange::NotBelow),
+    // The bubbles rise at 1 / divisor; the emitter takes 0 and less as 100.
+    Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, OutOfRange::AsRead),
 };
 
 }  // namespace aquarium_fields
@@ -165,10 +169,10 @@ void SetFieldValue(TANKSETTINGS& s, const SettingsField& field, double value);
 // The value as the writers store it: flags "1" when set (not 0), else "0";
 // colours "%ld" of the 32-bit value, phases "%f", numbers "%d".
 std::string FormatFieldValue(const SettingsField& field, double value);
-// The value every reader of the block takes: a flag 1 when it is not 0; a
-// number held to its range (below it: `belowMin`; above it only where that
-// is not valid); a phase that is no finite float as 0; a colour as it is
-// (its red, green and blue bytes are drawn).
+// The value the block holds: a flag as it is (each reader tests it: most
+// for not 0, the foreground cycle for 1); a number as its row says; a phase
+// that is no finite float as 0; a colour as it is (its red, green and blue
+// bytes are drawn).
 double MendFieldValue(const SettingsField& field, double value);
 
 // ---- the count sections ----
@@ -187,8 +191,8 @@ extern const CountSection g_PlantCountSection;
 // "Fish7", "Plants16", ...
 std::string CountKey(const CountSection& section, int k);
 
-// Copies the aquarium fields (not the counts or changed flags), numbers held
-// to their ranges.
+// Copies the aquarium fields (not the counts or changed flags), as the
+// block holds them (MendFieldValue).
 void ApplyAquariumSettings(TANKSETTINGS settings);
 // Marks each count of the section that differs from the one held as changed,
 // then stores it held to 0..MAX_FISH_COUNT.

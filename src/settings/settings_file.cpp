@@ -108,18 +108,26 @@ void CSettingsFile::Write(const char* section, const char* key, const std::strin
     WritePrivateProfileStringA(section, key, text.c_str(), m_path.c_str());
 }
 
+namespace {
+
+// A field's number as the reader takes it.
+double TakeNumber(const SettingsField& field, double number, SectionReader reader)
+{
+    if (field.kind == SettingKind::Flag && reader == SectionReader::Dialog)
+        number = number == 1;
+    return MendFieldValue(field, number);
+}
+
+}  // namespace
+
 std::optional<double> CSettingsFile::ReadField(const SettingsField& field, SectionReader reader) const
 {
     const std::string text = Read(AQUARIUM_SECTION, field.key);
     if (text.empty())
         return std::nullopt;
-    const int number = TextToInt(text);
-    double value = number;
-    if (field.kind == SettingKind::Flag)
-        value = reader == SectionReader::Start ? number != 0 : number == 1;
-    else if (field.kind == SettingKind::Phase && reader == SectionReader::Dialog)
-        value = std::atof(text.c_str());  // the decimals too
-    return MendFieldValue(field, value);
+    if (field.kind == SettingKind::Phase && reader == SectionReader::Dialog)
+        return MendFieldValue(field, std::atof(text.c_str()));  // the decimals too
+    return TakeNumber(field, TextToInt(text), reader);
 }
 
 std::optional<int> CSettingsFile::ReadCount(const CountSection& section, int k) const
@@ -170,7 +178,7 @@ void TellUnsavedSettings(const std::string& path)
         return;
     const std::string text = "The settings cannot be saved:\n\n" + path + "\n    " + why +
                              ".\n\nYour changes stay in effect while the game runs. They are saved with "
-                             "your next change once the file can be written again.";
+                             "your next change, or when the game ends, once the file can be written again.";
     const CWinApp* app = AfxGetApp();
     MessageBoxA(nullptr, text.c_str(), app ? app->m_strAppName.c_str() : "", MB_OK | MB_ICONWARNING);
 }
@@ -198,9 +206,9 @@ TANKSETTINGS ReadAquariumSection(const CSettingsFile& file, const TANKSETTINGS& 
 {
     TANKSETTINGS s = held;
     for (const SettingsField& field : g_AquariumFields)
-        SetFieldValue(
-            s, field,
-            file.ReadField(field, SectionReader::Dialog).value_or(MendFieldValue(field, GetFieldValue(held, field))));
+        SetFieldValue(s, field,
+                      file.ReadField(field, SectionReader::Dialog)
+                          .value_or(TakeNumber(field, GetFieldValue(held, field), SectionReader::Dialog)));
     return s;
 }
 

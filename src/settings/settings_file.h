@@ -22,10 +22,10 @@ int TextToInt(const std::string& text);
 // their defaults and nothing is written.
 std::string GetSettingsFilePath();
 
-// Who takes a text of section "Aquarium Settings": the game at start counts
-// a flag as set when its number is not 0 and takes a phase's whole number;
-// the Aquarium dialog counts a flag as set only for 1 and takes a phase's
-// decimals too.
+// Who takes a text of section "Aquarium Settings": the game at start keeps
+// a flag's number (each reader of the block tests it as it needs) and takes
+// a phase's whole number; the Aquarium dialog counts a flag as set only for
+// 1 and takes a phase's decimals too.
 enum class SectionReader { Start, Dialog };
 
 // The settings file as one load or save sees it: its path is asked once, when
@@ -47,8 +47,8 @@ public:
     void Write(const char* section, const char* key, const std::string& text) const;
     const std::string& Path() const { return m_path; }
 
-    // An aquarium field: the number of its text as the reader takes it, as
-    // the block takes it (MendFieldValue). None when the key is missing or
+    // An aquarium field: the number of its text as the reader takes it, then
+    // as the block holds it (MendFieldValue). None when the key is missing or
     // empty.
     std::optional<double> ReadField(const SettingsField& field, SectionReader reader = SectionReader::Start) const;
     // Count k of a count section: the number of its text held to
@@ -66,9 +66,11 @@ private:
 };
 
 // When the settings file lacks writes made to it (it cannot be written: a
-// read-only file or folder, a full disk), says so, once per run and file, in
-// a box naming the file and why. The game goes on with the values it holds;
-// the next save that can write the file writes them all.
+// read-only file or folder, a full disk; or it must not be: a folder, a
+// device, a file too large or of no settings), says so, once per run and
+// file, in a box naming the file and why. The game goes on with the values
+// it holds; the next save that can write the file, or the end of the game,
+// writes them all.
 void TellUnsavedSettings(const std::string& path);
 
 // Start-up: fills g_Settings from the settings file and writes the missing
@@ -78,7 +80,7 @@ void ReadSettingsFile();
 
 // What the Aquarium dialog shows when it opens: the section's values as the
 // dialog takes them, and for a key the file lacks the value held (the tank's),
-// mended as the block takes it. Nothing is written.
+// taken as the dialog takes a number. Nothing is written.
 TANKSETTINGS ReadAquariumSection(const CSettingsFile& file, const TANKSETTINGS& held);
 // `counts` holds the section's counts on the way in and leaves with the
 // file's, as the start-up reader takes them.

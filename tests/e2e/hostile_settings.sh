@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game under hostile settings files and set-ups: each start shows its
 # window within the time limit, keeps the player's settings, says in one line
-# what it ignores, and leaves nothing behind that it does not use again.
+# what it ignores (and, where it cannot save, in the box of settings that
+# cannot be saved), and leaves nothing behind that it does not use again.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -78,21 +79,38 @@ quit Parvolune
 has_defaults "$INI"
 nothing_left
 
+# said TEXT: how many lines of the game's output hold TEXT.
+said() { grep -c -F -- "$1" "$WORK/game.log"; }
+
 # Files that are not settings files: never opened for good, never written.
-for kind in fifo zero huge; do
+# What the start would write is told unsaved, once, in the box of settings
+# that cannot be saved, and listed as lost when the game ends.
+for kind in fifo zero huge letter; do
   new_case "$kind"
   case "$kind" in
-    fifo) mkfifo "$INI"; why="not a regular file" ;;
-    zero) ln -s /dev/zero "$INI"; why="not a regular file" ;;
+    fifo) mkfifo "$INI"; why="not a regular file (a FIFO)" ;;
+    zero) ln -s /dev/zero "$INI"; why="not a regular file (a character device)" ;;
     huge) truncate -s 40M "$INI"; why="larger than 32 MiB" ;;
+    letter)
+      printf 'Dear fish,\r\nswim on.\r\n' > "$INI"
+      cp "$INI" "$WORK/letter/letter.txt"
+      why="no line of it reads as a setting, so it is left as it is" ;;
   esac
   started Parvolune
-  said_once "$INI is ignored: $why"
+  wait_until message_box || fail "$kind: no box"
+  ignored=$([ "$kind" = letter ] && echo 0 || echo 1)
+  [ "$(said "$INI is ignored: $why")" = "$ignored" ] || fail "$kind: not told '$INI is ignored: $why' $ignored time(s)"
+  [ "$(said "$INI is not saved: $why")" = 1 ] || fail "$kind: not told once that it is not saved"
+  close_message_box || fail "$kind: the box stays"
   quit Parvolune
+  [ "$(said "The settings cannot be saved:")" = 1 ] || fail "$kind: not one box"
+  [ "$(said "$INI is not saved: $why; these changes are lost:")" = 1 ] || fail "$kind: the end did not tell what is lost"
+  grep -qx "parvolune:   \[Aquarium Settings\] Show Water=1" "$WORK/game.log" || fail "$kind: the lost keys are not listed"
   case "$kind" in
     fifo) [ -p "$INI" ] || fail "fifo: the FIFO is gone" ;;
     zero) [ "$(readlink "$INI")" = /dev/zero ] || fail "zero: the link changed" ;;
     huge) [ "$(stat -c %s "$INI")" = $((40 << 20)) ] || fail "huge: the file changed" ;;
+    letter) cmp -s "$INI" "$WORK/letter/letter.txt" || fail "letter: the file changed" ;;
   esac
   # Beside it only the folder of the single-instance locks.
   [ "$(ls -A "$FOLDER" | grep -vx run)" = Quenmarl.ini ] || fail "$kind: written beside it: $(ls -A "$FOLDER")"
@@ -115,6 +133,23 @@ quit Parvolune
 chmod 700 "$FOLDER"
 cmp -s "$INI" "$WORK/readonly/player.ini" || fail "readonly: the player's file changed"
 [ "$(find "$WORK/readonly" "$XDG_RUNTIME_DIR" "$TMPDIR" -name Quenmarl.ini | wc -l)" = 1 ] || fail "readonly: a settings file was written elsewhere"
+nothing_left
+
+# The player's settings saved in UTF-16 without a mark (iconv -t UTF-16LE):
+# read as they are, the keys the start adds written in the same form.
+new_case utf16
+player_file "$WORK/utf16/player.ini"
+sed -i -e 's/^QIPAONUM=100/QIPAONUM=150/' -e 's/^Fish3=0/Fish3=2/' -e '/^LIGHTQIANGDU=/d' "$WORK/utf16/player.ini"
+printf '[Custom Images]\r\nImage0=/home/\xe7\x94\xa8\xe6\x88\xb7/\xe6\xb5\xb7.jpg\r\n' >> "$WORK/utf16/player.ini"
+iconv -f UTF-8 -t UTF-16LE "$WORK/utf16/player.ini" > "$INI"
+started Parvolune
+quit Parvolune
+[ "$(head -c 2 "$INI" | od -An -tx1 | tr -d ' ')" = 5b00 ] || fail "utf16: no longer UTF-16LE without a mark"
+iconv -f UTF-16LE -t UTF-8 "$INI" > "$WORK/utf16/after.ini" || fail "utf16: no longer UTF-16LE"
+for line in "QIPAONUM=150" "Fish3=2" "LIGHTQIANGDU=1" "Image0=/home/用户/海.jpg"; do
+  grep -qx "$line"$'\r' "$WORK/utf16/after.ini" || fail "utf16: lacks '$line': $(cat -v "$WORK/utf16/after.ini")"
+done
+[ "$(said "cannot be saved")" = 0 ] || fail "utf16: told it cannot be saved"
 nothing_left
 
 # A dangling link as the settings file: written through, the link kept.

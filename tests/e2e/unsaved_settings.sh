@@ -3,8 +3,10 @@
 # read-only, the disk full. The game says so once, in a box naming the file
 # and why and in one line on standard error, goes on, and once the file can
 # be written again the next save writes everything the first start could
-# not (here the Plants dialog's). The file is never left half written, and
-# every rewrite is on the disk, the rename in its folder too.
+# not (here the Plants dialog's), or, with no save before it, the end of the
+# game does; what the end cannot write either it lists on standard error.
+# The file is never left half written, and every rewrite is on the disk, the
+# rename in its folder too.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -129,6 +131,45 @@ if unshare -m --propagation private true 2>/dev/null; then
 else
   echo "full disk: skipped (no mount namespace can be made here)"
 fi
+
+# run_exit_case NAME WHY UNBLOCK: the game, started with the file read-only,
+# tells it and goes on; quit without another save, after UNBLOCK (when not
+# "-") the end writes it all, else it lists what is lost.
+run_exit_case() {
+  local name="$1" unblock="$3"
+  WHY="$2"
+  started() { kill -0 "$GAME_PID" 2>/dev/null || fail "$name: the game ended"; told; }
+  start_game "${AS_PLAYER[@]}"
+  wait_until started || fail "$name: not told that the settings cannot be saved"
+  [ "$unblock" = - ] || "$unblock"
+  wait_until answer_box || fail "$name: the box stays"
+  wait_window Parvolune
+  wait_tank_keys
+  quit_game "$name"
+  local lost="$INI is not saved: $WHY; these changes are lost:"
+  if [ "$unblock" = - ]; then
+    cmp -s "$(seen)" "$WORK/$CASE/before.ini" || fail "$name: the file changed"
+    [ "$(said "$lost")" = 1 ] || fail "$name: the end did not say once what is lost"
+    grep -qx "parvolune:   \[Aquarium Settings\] QIPAONUM=100" "$WORK/game.log" ||
+      fail "$name: the lost keys are not listed"
+  else
+    saved_all || fail "$name: the end did not write it all: $(cat -v "$(seen)")"
+    [ "$(said "these changes are lost")" = 0 ] || fail "$name: told lost what the end wrote"
+  fi
+  [ "$(said "The settings cannot be saved:")" = 1 ] || fail "$name: more than one box"
+  echo "$name: the end $([ "$unblock" = - ] && echo "listed what is lost" || echo "wrote it all")"
+}
+
+# A read-only settings file made writable again while the game runs: the end
+# of the game writes what the start could not.
+new_case exit-saved
+chmod 444 "$INI"
+run_exit_case "saved at the end" "Permission denied" writable_file
+
+# A read-only settings file to the end: the end says what is lost.
+new_case exit-lost
+chmod 444 "$INI"
+run_exit_case "lost at the end" "Permission denied" -
 
 # Every rewrite is on the disk before its rename, and the rename is flushed
 # with its folder.

@@ -168,7 +168,7 @@ TEST(BubbleEmitter, RestartBirthsEveryBubbleAnewUnderTheNewSpeed)
         float speed;
         int frames;
     };
-    for (const Case c : {Case{4, 0.25f, 0}, Case{0, 0.01f, 0}, Case{101, 0.01f, 0}, Case{2, 0.5f, 3}}) {
+    for (const Case c : {Case{4, 0.25f, 0}, Case{0, 0.01f, 0}, Case{101, 1.0f / 101, 0}, Case{2, 0.5f, 3}}) {
         SCOPED_TRACE(testing::Message() << "divisor " << c.divisor << ", " << c.frames << " frames");
         CBubbleEmitter bubbles;
         ASSERT_TRUE(bubbles.Init(3));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -151,10 +152,13 @@ TEST_F(BubbleRender, HiddenChangesOnlyTheCount)
     EXPECT_FLOAT_EQ(CBubbleEmitter::s_fRayPhase, 0.0f);
 }
 
-// The speed factor of later births: 1 / divisor in 1..100, the slowest 0.01 otherwise.
+// The speed factor of later births: 1 / divisor above 0 (a hand-edited 1000
+// is slower than the slider's slowest), 0.01 for 0, and for a divisor below
+// 0 too, whose bubbles would sink.
 TEST_F(BubbleRender, SpeedFactorFromTheDivisor)
 {
-    const std::pair<int, float> cases[] = {{1, 1.0f}, {4, 0.25f}, {100, 0.01f}, {0, 0.01f}, {-3, 0.01f}, {1000, 0.01f}};
+    const std::pair<int, float> cases[] = {{1, 1.0f},  {4, 0.25f},  {100, 0.01f},     {1000, 0.001f},
+                                           {0, 0.01f}, {-3, 0.01f}, {INT_MIN, 0.01f}, {INT_MAX, 1.0f / INT_MAX}};
     for (const auto& [divisor, factor] : cases) {
         bubbles.m_fSpeedFactor = 7;
         bubbles.Render(0, FALSE, divisor);

@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include "platform/jsonl.h"
+#include "profile_unsaved.h"
 #include "support/blocked_writes.h"
 #include "support/processor_time.h"
 #include "support/scratch.h"
@@ -259,22 +260,82 @@ private:
     std::vector<std::string> differences_;
 };
 
+// Where a read gives on purpose what an optional case did not record: the
+// case, the operation's index, and what it returns and leaves in the buffer.
+struct Departure {
+    const char* caseName;
+    size_t op;
+    int64_t ret;
+    std::string buf;
+};
+using namespace std::string_literals;
+// clang-format off
+const Departure kDepartures[] = {
+    // A quoted value of n bytes read into a buffer of n + 1 bytes comes back
+    // whole, as Windows gives it: the recorded system drops its last byte.
+    {"quotes/truncation_sizes", 5, 6, "abcdef\0"s},
+    // Strings are bytes: a UTF-8 or UTF-16 file's text comes back as UTF-8,
+    // in every script, not in one code page ("??" for what it lacks), and
+    // names are matched as those bytes.
+    {"encoding/utf8_bom_nonascii_read", 0, 5, "caf\xC3\xA9\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 1, 6, "\xE4\xB8\xAD\xE6\x96\x87\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 2, 1, "d\0\xAA"s},
+    {"encoding/utf8_bom_nonascii_read", 3, 10, "e\0z\0\xC3\xA9t\xC3\xA9\0\0\xAA"s},
+    {"encoding/utf16le_bom_read_write", 1, 5, "caf\xC3\xA9\0\xAA"s},
+};
+// clang-format on
+
+// The case with the departures made on its operations.
+Json WithDepartures(const OracleCase& c)
+{
+    Json data = c.data;
+    for (Json::Member& member : data.object) {
+        if (member.name != "ops")
+            continue;
+        for (const Departure& d : kDepartures) {
+            if (c.name != d.caseName || d.op >= member.value.array.size())
+                continue;
+            for (Json::Member& field : member.value.array[d.op].object) {
+                if (field.name == "ret")
+                    field.value.integer = d.ret;
+                if (field.name == "buf")
+                    field.value.string = d.buf;
+            }
+        }
+    }
+    return data;
+}
+
 class IniOracle : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(IniOracle, Case)
 {
     const OracleCase& c = GetParam();
     ASSERT_TRUE(c.problem.empty()) << c.problem;
-    const std::vector<std::string> differences = Replay(c.data).Run();
+    const std::vector<std::string> differences = Replay(WithDepartures(c)).Run();
     if (differences.empty())
         return;
     std::string report = c.name + ":";
     for (const std::string& difference : differences)
         report += "\n  " + difference;
-    // Optional cases record quirks where the real system may differ: shown, never failed.
-    if (c.optional)
-        GTEST_SKIP() << "optional case differs (allowed): " << report;
     ADD_FAILURE() << report;
+}
+
+// Each departure names a read of an optional case; no other case departs.
+TEST(IniOracleDepartures, AreReadsOfOptionalCases)
+{
+    const std::vector<OracleCase> cases = LoadOracleCases();
+    for (const Departure& d : kDepartures) {
+        SCOPED_TRACE(std::string(d.caseName) + " op " + std::to_string(d.op));
+        const auto found =
+            std::find_if(cases.begin(), cases.end(), [&](const OracleCase& c) { return c.name == d.caseName; });
+        ASSERT_NE(found, cases.end());
+        EXPECT_TRUE(found->optional);
+        const Json* ops = found->data.Find("ops");
+        ASSERT_TRUE(ops && d.op < ops->array.size());
+        const Json* op = ops->array[d.op].Find("op");
+        EXPECT_EQ(op ? op->string : "", "GetPrivateProfileStringA");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniOracle, ::testing::ValuesIn(LoadOracleCases()),
@@ -314,30 +375,30 @@ protected:
     std::string path = folder.path + "/settings.ini";
 };
 
-// A write where no file can be made fails and makes nothing. Where the file
-// could be read but not made (its folder is missing), the write is kept for a
-// later rewrite and reads see it; a place that reads cannot use refuses it.
-TEST_F(ProfileFile, WriteToAPlaceThatCannotHoldAFileFails)
+// A write where no file can be made fails and makes nothing, but is kept for
+// a later rewrite, with why, and reads see it: also where reads cannot use
+// what is there (below a file, a folder).
+TEST_F(ProfileFile, AWriteToAPlaceThatCannotHoldAFileIsKept)
 {
     WriteBytes(folder.path + "/plain", "x");
     fs::create_directory(folder.path + "/dir.ini");
     struct Case {
         std::string place;
-        const char* read;
         const char* unsaved;
     };
     const Case cases[] = {
-        {folder.path + "/no-such-folder/a.ini", "v", "No such file or directory"},
-        {folder.path + "/plain/a.ini", "dflt", ""},
-        {folder.path + "/dir.ini", "dflt", ""},
+        {folder.path + "/no-such-folder/a.ini", "No such file or directory"},
+        {folder.path + "/plain/a.ini", "Not a directory"},
+        {folder.path + "/dir.ini", "not a regular file (a folder)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", c.place.c_str()), FALSE);
         char buffer[8];
         GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, c.place.c_str());
-        EXPECT_STREQ(buffer, c.read);
+        EXPECT_STREQ(buffer, "v");
         EXPECT_EQ(UnsavedProfileProblem(c.place.c_str()), c.unsaved);
+        ini::ForgetUnsaved(c.place);
     }
     EXPECT_EQ(FolderEntries(folder.path).size(), 2u);
     EXPECT_TRUE(fs::is_empty(folder.path + "/dir.ini"));
@@ -361,6 +422,7 @@ TEST_F(ProfileFile, FailedRewriteKeepsTheOldFile)
     EXPECT_EQ(written, FALSE);
     EXPECT_EQ(ReadBytes(path), original);
     EXPECT_EQ(FolderEntries(folder.path), std::vector<std::string>{"settings.ini"});
+    ini::ForgetUnsaved(path);
 }
 
 TEST_F(ProfileFile, RewriteKeepsPermissionsAndLinks)
@@ -437,14 +499,33 @@ TEST_F(ProfileFile, SmallBuffersAreNeverOverrun)
     }
 }
 
-// Text in the encoding a byte-order mark names, the mark first: UTF-16 after
-// its marks, else UTF-8. Code points below U+10000 go into UTF-16 as one unit
-// each (surrogates too), the others as a pair.
-std::string Encoded(const std::string& mark, std::u32string_view text)
+// How an editor stores a file: the byte-order mark it starts with, and
+// whether the text is UTF-16 (else UTF-8), in which byte order. `iconv -t
+// UTF-16LE` writes UTF-16 without a mark.
+struct FileForm {
+    const char* name;
+    std::string mark;
+    bool utf16 = false;
+    bool bigEndian = false;
+};
+// clang-format off
+const FileForm kPlain{"no mark", ""};
+const FileForm kUtf8{"UTF-8 mark", "\xEF\xBB\xBF"};
+const FileForm kUtf16Le{"UTF-16LE mark", "\xFF\xFE", true};
+const FileForm kUtf16Be{"UTF-16BE mark", "\xFE\xFF", true, true};
+const FileForm kUtf16LeUnmarked{"UTF-16LE without a mark", "", true};
+const FileForm kUtf16BeUnmarked{"UTF-16BE without a mark", "", true, true};
+// clang-format on
+const FileForm kForms[] = {kPlain, kUtf8, kUtf16Le, kUtf16Be, kUtf16LeUnmarked, kUtf16BeUnmarked};
+const FileForm kUtf16Forms[] = {kUtf16Le, kUtf16Be, kUtf16LeUnmarked, kUtf16BeUnmarked};
+
+// Text in the form, the mark first. Code points below U+10000 go into UTF-16
+// as one unit each (surrogates too), the others as a pair.
+std::string Encoded(const FileForm& form, std::u32string_view text)
 {
-    const bool utf16 = mark == "\xFF\xFE" || mark == "\xFE\xFF";
-    const bool bigEndian = mark == "\xFE\xFF";
-    std::string out = mark;
+    const bool utf16 = form.utf16;
+    const bool bigEndian = form.bigEndian;
+    std::string out = form.mark;
     const auto unit = [&](char32_t u) {
         const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
         out += bigEndian ? high : low;
@@ -477,8 +558,6 @@ std::string Encoded(const std::string& mark, std::u32string_view text)
 
 // One UTF-16 unit of its own, a lone surrogate too (no literal may hold one).
 std::u32string Unit(char32_t unit) { return std::u32string(1, unit); }
-
-const std::string kMarks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
 
 // The player's names as an editor saves them, in the file's encoding, and as
 // the game has them: their UTF-8 bytes.
@@ -513,12 +592,12 @@ const StrayName kStrayNames[] = {
 
 TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
 {
-    for (const std::string& mark : kMarks) {
-        SCOPED_TRACE("mark " + Show(mark));
+    for (const FileForm& form : kForms) {
+        SCOPED_TRACE(form.name);
         std::u32string edited = U"[Custom Images]\r\n";
         for (size_t i = 0; i < std::size(kEditedNames); ++i)
             edited += U"ImageList" + Unit(static_cast<char32_t>(U'0' + i)) + U"=" + kEditedNames[i].text + U"\r\n";
-        WriteBytes(path, Encoded(mark, edited));
+        WriteBytes(path, Encoded(form, edited));
         for (size_t i = 0; i < std::size(kEditedNames); ++i)
             EXPECT_EQ(Value("Custom Images", ("ImageList" + std::to_string(i)).c_str()), kEditedNames[i].bytes);
 
@@ -549,7 +628,7 @@ TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
 
         // The file keeps its mark, its encoding and the editor's lines. Plain
         // and UTF-8 files hold the names' bytes themselves.
-        const bool utf16 = mark.size() == 2;
+        const bool utf16 = form.utf16;
         std::u32string added;
         std::string addedBytes;
         for (size_t i = 0; i < std::size(kEditedNames); ++i) {
@@ -563,7 +642,7 @@ TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
             addedBytes += key + "=" + kStrayNames[i].bytes + "\r\n";
         }
         EXPECT_EQ(Show(*ReadBytes(path)),
-                  Show(utf16 ? Encoded(mark, edited + added) : Encoded(mark, edited) + addedBytes));
+                  Show(utf16 ? Encoded(form, edited + added) : Encoded(form, edited) + addedBytes));
     }
 }
 
@@ -572,9 +651,9 @@ TEST_F(ProfileFile, NamesComeBackByteForByteInEveryEncoding)
 // stay whole.
 TEST_F(ProfileFile, BrokenUtf16ReadsAsNearlyAsItCan)
 {
-    for (const std::string mark : {"\xFF\xFE", "\xFE\xFF"}) {
-        SCOPED_TRACE("mark " + Show(mark));
-        WriteBytes(path, Encoded(mark, U"[S]\r\nhigh=a" + Unit(0xD800) + U"b\r\nlow=a" + Unit(0xDC7F) + U"b\r\npair=" +
+    for (const FileForm& form : kUtf16Forms) {
+        SCOPED_TRACE(form.name);
+        WriteBytes(path, Encoded(form, U"[S]\r\nhigh=a" + Unit(0xD800) + U"b\r\nlow=a" + Unit(0xDC7F) + U"b\r\npair=" +
                                            Unit(0xDBFF) + Unit(0xDFFF) + U"\r\nk=caf\u00e9") +
                              "\x01");
         EXPECT_EQ(Value("S", "high"),
@@ -586,15 +665,51 @@ TEST_F(ProfileFile, BrokenUtf16ReadsAsNearlyAsItCan)
         EXPECT_EQ(Value("S", "pair"), "\xF4\x8F\xBF\xBF") << "U+10FFFF";
         EXPECT_EQ(Value("S", "k"), "caf\xC3\xA9");
         ASSERT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), TRUE);
-        EXPECT_EQ(Show(*ReadBytes(path)), Show(Encoded(mark,
+        EXPECT_EQ(Show(*ReadBytes(path)), Show(Encoded(form,
                                                        U"[S]\r\nhigh=a\uFFFDb\r\nlow=a\uFFFDb\r\npair=\U0010FFFF\r\n"
                                                        U"k=caf\u00e9\r\nn=1\r\n")));
     }
 }
 
+// UTF-16 without a mark is told by its NULs, also where most characters
+// are not ASCII; a stray NUL in a file of bytes makes no UTF-16. A rewrite
+// keeps the form.
+TEST_F(ProfileFile, Utf16WithoutAMarkIsToldByItsNuls)
+{
+    using namespace std::string_literals;
+    const std::u32string sea = U"[S]\r\nk=" + std::u32string(16, U'\u6d77') + U"\r\n";
+    std::string seaBytes;
+    for (int i = 0; i < 16; ++i)
+        seaBytes += "\xE6\xB5\xB7";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string value;
+        std::string written;  // the file after k2=1
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"LE, mostly CJK", Encoded(kUtf16LeUnmarked, sea), seaBytes, Encoded(kUtf16LeUnmarked, sea + U"k2=1\r\n")},
+        {"BE, mostly CJK", Encoded(kUtf16BeUnmarked, sea), seaBytes, Encoded(kUtf16BeUnmarked, sea + U"k2=1\r\n")},
+        {"LE, two units", "k\0=\0"s, "(default)", Encoded(kUtf16LeUnmarked, U"k=\r\n[S]\r\nk2=1\r\n")},
+        {"bytes with a NUL", "[S]\r\nk=a\0b\r\n"s, "a", "[S]\r\nk=a\r\nk2=1\r\n"},
+        // A tail of zeros, as a crash may leave: a line with no name.
+        {"bytes ending in zeros", "[S]\r\nk=a\r\n[T]\r\n"s + std::string(64, '\0'), "a",
+         "[S]\r\nk=a\r\nk2=1\r\n[T]\r\n\r\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(Show(Value("S", "k")), Show(c.value));
+        ASSERT_EQ(WritePrivateProfileStringA("S", "k2", "1", path.c_str()), TRUE);
+        EXPECT_EQ(Show(*ReadBytes(path)), Show(c.written));
+    }
+}
+
 // ---------------------------------------------------------------------------
-// Hostile files: never a blocking open, never an unbounded read, one line on
-// standard error, nothing written.
+// Hostile files: never a blocking open, never an unbounded read, never
+// written; what is written to them is kept as unsaved, with why.
 
 TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
 {
@@ -605,9 +720,9 @@ TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
     };
     // clang-format off
     const Case cases[] = {
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file (a FIFO)"},
         {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
-         "not a regular file"},
+         "not a regular file (a character device)"},
         {"a file above the size limit",
          [](const std::string& p) {
              WriteBytes(p, "[S]\r\nk=1\r\n");
@@ -623,21 +738,77 @@ TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
         const std::string file = folder.path + "/" + std::to_string(&c - cases) + ".ini";
         c.make(file);
         const auto before = fs::symlink_status(file);
+        const auto sizeBefore = before.type() == fs::file_type::regular ? fs::file_size(file) : 0;
         ::testing::internal::CaptureStderr();
-        for (int i = 0; i < 3; ++i) {
-            char buffer[16];
-            EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, file.c_str()), 4u);
-            EXPECT_STREQ(buffer, "dflt");
-            EXPECT_EQ(GetPrivateProfileIntA("S", "k", 7, file.c_str()), 7u);
-            EXPECT_EQ(WritePrivateProfileStringA("S", "k", "2", file.c_str()), FALSE);
+        char buffer[16];
+        EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, file.c_str()), 4u);
+        EXPECT_STREQ(buffer, "dflt");
+        EXPECT_EQ(GetPrivateProfileIntA("S", "k", 7, file.c_str()), 7u);
+        for (const char* value : {"2", "3"}) {
+            EXPECT_EQ(WritePrivateProfileStringA("S", "k", value, file.c_str()), FALSE);
+            GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, file.c_str());
+            EXPECT_STREQ(buffer, value);
         }
+        EXPECT_EQ(UnsavedProfileProblem(file.c_str()), c.why);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find(file + " is ignored: " + c.why), std::string::npos) << said;
+        const std::string program = program_invocation_short_name;
+        EXPECT_EQ(said, program + ": " + file + " is ignored: " + c.why + "\n" + NotSavedLine(file, c.why));
         EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        if (before.type() == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(file), sizeBefore);
+        }
+        ini::ForgetUnsaved(file);
     }
     alarm(0);
     EXPECT_EQ(FolderEntries(folder.path).size(), std::size(cases)) << "nothing written beside them";
+}
+
+// A file of which no line reads as a key or a section is of another kind
+// (a picture, text in an encoding not told): a rewrite would spoil it, so it
+// is read as it is and never rewritten; what is written to it is kept as
+// unsaved, told once. Files that hold a key or a header, or nothing, are
+// written.
+TEST_F(ProfileFile, AFileOfNoSettingsIsNeverRewritten)
+{
+    using namespace std::string_literals;
+    const char* why = "no line of it reads as a setting, so it is left as it is";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool written;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"text", "Dear diary,\r\ntoday the fish\r\n", false},
+        {"one line without an end", "k", false},
+        {"a comment", "; settings\r\n", false},
+        {"NULs", std::string(64, '\0'), false},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0"s, false},
+        {"nothing", "", true},
+        {"blank lines", "\r\n \t\r\n", true},
+        {"a header", "[S]", true},
+        {"a key", "note\r\nk=1\r\n", true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), c.written ? TRUE : FALSE);
+        EXPECT_EQ(WritePrivateProfileStringA("S", "m", "2", path.c_str()), c.written ? TRUE : FALSE);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Value("S", "n"), "1");
+        EXPECT_EQ(Value("S", "m"), "2");
+        if (c.written) {
+            EXPECT_NE(*ReadBytes(path), c.bytes);
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(Show(*ReadBytes(path)), Show(c.bytes));
+            EXPECT_EQ(UnsavedProfileProblem(path.c_str()), why);
+            EXPECT_EQ(said, NotSavedLine(path, why));
+        }
+        ini::ForgetUnsaved(path);
+    }
 }
 
 TEST_F(ProfileFile, DanglingLinksAreWrittenThrough)
@@ -671,6 +842,7 @@ TEST_F(ProfileFile, DanglingLinksAreWrittenThrough)
     EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", lost.c_str()), FALSE);
     EXPECT_TRUE(fs::is_symlink(lost));
     EXPECT_FALSE(fs::exists(folder.path + "/no-such-folder"));
+    ini::ForgetUnsaved(lost);
     EXPECT_EQ(FolderEntries(folder.path + "/dotfiles").size(), 3u);
 }
 
@@ -810,7 +982,8 @@ const std::string kStartingFiles[] = {
     "top=1\r\n[S]\r\nold=1\r\n[]\r\nunder empty name=1\r\n[Empty named]\r\ne=1\r\n",
     "\xEF\xBB\xBF[S]\r\nold=\xC3\xA9\r\n",
     "[S]\rold=1\r[T]\nt=1",
-    Encoded("\xFF\xFE", U"[S]\r\nold=\u00e9" + Unit(0xDCE9) + U"\r\n"),
+    Encoded(kUtf16Le, U"[S]\r\nold=\u00e9" + Unit(0xDCE9) + U"\r\n"),
+    Encoded(kUtf16BeUnmarked, U"[S]\r\nold=\u00e9\r\n"),
 };
 
 TEST_F(ProfileFile, WhatIsKeptBetweenCallsIsWhatTheFileReadsAs)

@@ -180,22 +180,16 @@ void ExpectSameSettings(const TANKSETTINGS& a, const TANKSETTINGS& b)
     }
 }
 
-// Every value the game indexes or divides with lies inside its range, and
-// every flag is 0 or 1 (colours are taken as they are: their readers mask them).
+// Every value whose readers need a range lies inside it. Flags, colours, the
+// backdrop style and the bubble speed are taken as they are: each reader
+// tests them as it needs.
 void ExpectInRange(const TANKSETTINGS& s)
 {
     EXPECT_TRUE(std::isfinite(s.g_fFrontRot));
     EXPECT_TRUE(std::isfinite(s.g_fBackRot));
     EXPECT_TRUE(s.g_nVolume >= 0 && s.g_nVolume <= 65535) << s.g_nVolume;
     EXPECT_TRUE(s.g_nBubbleCount >= 0 && s.g_nBubbleCount <= 200) << s.g_nBubbleCount;
-    EXPECT_TRUE(s.g_nBackground >= 0 && s.g_nBackground <= 3) << s.g_nBackground;
     EXPECT_TRUE(s.g_nFogDensity >= 0) << s.g_nFogDensity;
-    EXPECT_TRUE(s.g_nBubbleSpeed >= 1 && s.g_nBubbleSpeed <= 100) << s.g_nBubbleSpeed;
-    for (const SettingsField& field : g_AquariumFields) {
-        if (field.kind == SettingKind::Flag) {
-            EXPECT_TRUE(s.*field.number == 0 || s.*field.number == 1) << field.key << " " << s.*field.number;
-        }
-    }
     for (int count : s.g_nFishCount)
         EXPECT_TRUE(count >= 0 && count <= MAX_FISH_COUNT) << count;
     for (int count : s.g_nPlantCount)
@@ -313,7 +307,7 @@ TEST_F(Settings, PhaseTakesIntegerPart)
     EXPECT_EQ(g_Settings.g_fBackRot, -2.0f);
 }
 
-TEST_F(Settings, BadValuesEndInRangeFileKept)
+TEST_F(Settings, HandEditedValuesAreTakenAsTheirReadersNeedFileKept)
 {
     using Get = std::function<double(const TANKSETTINGS&)>;
     struct Case {
@@ -333,13 +327,15 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
     const Get plants2 = [](const TANKSETTINGS& s) { return s.g_nPlantCount[2]; };
     // clang-format off
     const Case cases[] = {
-        // A flag is set by any number but 0, and held as 1.
+        // A flag keeps its number: most readers test for not 0, the
+        // foreground cycle for 1 (so "2" does not cycle it).
         {kAquarium, "Show Water", "garbage", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 0},
-        {kAquarium, "Show Water", "2", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 1},
-        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 1},
-        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 1},
+        {kAquarium, "Show Water", "2", [](const TANKSETTINGS& s) { return s.g_bShowShadow; }, 2},
+        {kAquarium, "Show Light", "7", [](const TANKSETTINGS& s) { return s.g_bShowLight; }, 7},
+        {kAquarium, "Show Terra", "-3", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, -3},
         {kAquarium, "Show Terra", "0.9", [](const TANKSETTINGS& s) { return s.g_bShowTerra; }, 0},
-        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 1},
+        {kAquarium, "FRONT AUTOJIANBIAN", "2", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, 2},
+        {kAquarium, "FRONT AUTOJIANBIAN", "-1", [](const TANKSETTINGS& s) { return s.g_bFrontAutoGradient; }, -1},
         {kAquarium, "CHECK LOCKBACK", " +1xyz", [](const TANKSETTINGS& s) { return s.g_bLockBack; }, 1},
         // Colours as read (their red, green and blue bytes are what is drawn).
         {kAquarium, "FRONTCOLOR", "99999999999", [](const TANKSETTINGS& s) { return s.g_crFrontColor; },
@@ -356,18 +352,19 @@ TEST_F(Settings, BadValuesEndInRangeFileKept)
         {kAquarium, "QIPAONUM", "500", bubbles, 200},
         {kAquarium, "QIPAONUM", "-5", bubbles, 0},
         {kAquarium, "QIPAONUM", std::string(10000, '9'), bubbles, 200},
-        {kAquarium, "BACKGROUND", "7", background, 3},
-        {kAquarium, "BACKGROUND", "-1", background, 0},
+        // Styles outside 0..3 draw no picture, floor shape or terrain.
+        {kAquarium, "BACKGROUND", "7", background, 7},
+        {kAquarium, "BACKGROUND", "-1", background, -1},
         // Fog above the slider's end is denser fog; none is below 0.
         {kAquarium, "FOGNONGDU", "150", fog, 150},
         {kAquarium, "FOGNONGDU", "99999999999", fog, 2147483647},
         {kAquarium, "FOGNONGDU", "-1", fog, 0},
-        // The bubbles rise at 1 / divisor, and no divisor (0) at that of 100:
-        // below 1 is the slowest speed, not the fastest.
-        {kAquarium, "LIGHTQIANGDU", "0", speed, 100},
-        {kAquarium, "LIGHTQIANGDU", "-9", speed, 100},
+        // The bubble speed divisor as read: the emitter takes 0 and less as
+        // 100, and 1000 as ten times slower than that.
+        {kAquarium, "LIGHTQIANGDU", "0", speed, 0},
+        {kAquarium, "LIGHTQIANGDU", "-9", speed, -9},
         {kAquarium, "LIGHTQIANGDU", "1", speed, 1},
-        {kAquarium, "LIGHTQIANGDU", "1000", speed, 100},
+        {kAquarium, "LIGHTQIANGDU", "1000", speed, 1000},
         {"Fish Number", "Fish4", "-5", fish4, 0},
         {"Fish Number", "Fish4", "99999999999", fish4, 50},
         {"Fish Number", "Fish4", "x" + std::string(10000, '7'), fish4, 0},
@@ -399,15 +396,109 @@ TEST_F(Settings, GarbageFileStillStarts)
     EXPECT_EQ(g_Settings.g_nFishCount[4], 4);
 }
 
-TEST_F(Settings, UnwritableSettingsFileGivesDefaults)
+// A settings file the game must not rewrite: one it cannot read (a folder
+// where it should be), or one of which no line reads as a setting. The
+// start takes the defaults and says once, in the box of a file that cannot
+// be written, why its settings are not saved; the file stays as it is, and
+// what the start wrote is what the game reads.
+TEST_F(Settings, AFileThatMustNotBeRewrittenGivesDefaultsAndOneBox)
 {
-    ASSERT_FALSE(GetSettingsFolder().empty());
-    MakeDir(IniPath(), 0700);  // a folder where the file should be
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+        bool readFails;
+    };
+    const Case cases[] = {
+        {"a folder", [this] { MakeDir(IniPath(), 0700); }, "not a regular file (a folder)", true},
+        {"a letter", [this] { WriteFileBytes("Dear fish,\r\nswim on.\r\n"); },
+         "no line of it reads as a setting, so it is left as it is", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(GetSettingsFolder().empty());
+        c.make();
+        const std::string before = IsDir(IniPath()) ? "" : FileBytes();
+        const ChildChecks checks = RunChecksAsUser(*this, [&](const Check& check) {
+            ReadSettingsFile();
+            check(g_Settings.g_nBubbleCount == 100 && g_Settings.g_nVolume == 32767, "the defaults");
+            check(boxes.size() == 1, "one box");
+            const std::string box = boxes.empty() ? "" : boxes[0];
+            check(box.find("cannot be saved") != std::string::npos && box.find(IniPath()) != std::string::npos &&
+                      box.find(c.why) != std::string::npos,
+                  "the box says which file and why: " + box);
+            const TANKSETTINGS first = g_Settings;
+            ReadSettingsFile();
+            check(std::equal(std::begin(first.g_nFishCount), std::end(first.g_nFishCount), g_Settings.g_nFishCount) &&
+                      g_Settings.g_nFogDensity == 1,
+                  "a second read gives what the first wrote");
+            check(boxes.size() == 1, "still one box");
+        });
+        EXPECT_EQ(checks.failed, 0) << checks.said;
+        const std::string ignored =
+            c.readFails ? std::string(program_invocation_short_name) + ": " + IniPath() + " is ignored: " + c.why + "\n"
+                        : "";
+        EXPECT_EQ(checks.said, ignored + NotSavedLine(IniPath(), c.why));
+        if (c.readFails)
+            EXPECT_TRUE(IsDir(IniPath()));
+        else
+            EXPECT_EQ(FileBytes(), before);
+    }
+}
+
+// A settings file in UTF-16 without a mark (what iconv -t UTF-16LE writes) is
+// read as UTF-16: its values and names hold, and the keys a start adds go
+// into it in the same form.
+TEST_F(Settings, AUtf16FileWithoutAMarkIsReadAndKept)
+{
+    const std::u16string text =
+        u"[Aquarium Settings]\r\nQIPAONUM=150\r\nBACKGROUND=2\r\n[Fish Number]\r\nFish3=9\r\n"
+        u"[Custom Images]\r\nImage0=/home/\u7528\u6237/\u6d77.jpg\r\n";
+    const auto utf16le = [](const std::u16string& units) {
+        std::string bytes;
+        for (const char16_t unit : units) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return bytes;
+    };
+    WriteFileBytes(utf16le(text));
     ReadSettingsFile();
-    ExpectDefaults(g_Settings);
-    ExpectFirstRunCounts(g_Settings);
-    ExpectInRange(g_Settings);
-    EXPECT_TRUE(IsDir(IniPath()));
+    EXPECT_EQ(g_Settings.g_nBubbleCount, 150);
+    EXPECT_EQ(g_Settings.g_nBackground, 2);
+    EXPECT_EQ(g_Settings.g_nFishCount[3], 9);
+    EXPECT_EQ(g_Settings.g_nVolume, 32767) << "a missing key";
+    EXPECT_EQ(CSettingsFile().Read("Custom Images", "Image0"), "/home/\xE7\x94\xA8\xE6\x88\xB7/\xE6\xB5\xB7.jpg");
+    // Still UTF-16 without a mark: the player's lines as they were, the added keys after them.
+    const std::string bytes = FileBytes();
+    EXPECT_EQ(bytes.substr(0, 2), utf16le(u"["));
+    EXPECT_NE(bytes.find(utf16le(u"QIPAONUM=150\r\nBACKGROUND=2\r\nShow Water=1\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"Fish3=9\r\nFish0=")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"[Custom Images]\r\nImage0=/home/\u7528\u6237/\u6d77.jpg\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(utf16le(u"LIGHTQIANGDU=1\r\n")), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The Aquarium dialog counts a flag as set only for 1: from the file, and
+// for a key the file lacks, from the number the tank holds.
+TEST_F(Settings, TheDialogCountsAFlagAsSetOnlyForOne)
+{
+    WriteFileBytes("[Aquarium Settings]\r\nShow Water=2\r\nShow Light=1\r\nCHECK LOCKFORE=-1\r\n");
+    TANKSETTINGS held;
+    held.g_bFrontAutoGradient = 2;
+    held.g_bBackAutoGradient = 1;
+    held.g_bShowTerra = -1;
+    held.g_nBackground = 7;
+    const TANKSETTINGS read = ReadAquariumSection(CSettingsFile(), held);
+    EXPECT_EQ(read.g_bShowShadow, 0);
+    EXPECT_EQ(read.g_bShowLight, 1);
+    EXPECT_EQ(read.g_bLockFront, 0);
+    EXPECT_EQ(read.g_bFrontAutoGradient, 0);
+    EXPECT_EQ(read.g_bBackAutoGradient, 1);
+    EXPECT_EQ(read.g_bShowTerra, 0);
+    EXPECT_EQ(read.g_nBackground, 7);
 }
 
 // A settings file that cannot be saved (its folder or itself read-only, no
@@ -594,8 +685,8 @@ TEST_F(Settings, ApplyAquariumSettingsCopiesFieldsNotCounts)
     EXPECT_EQ(s.g_nBubbleCount, 150);
     EXPECT_EQ(s.g_nBackground, 2);
     EXPECT_EQ(s.g_nFogDensity, 40);
-    EXPECT_EQ(s.g_nBubbleSpeed, 100);
-    EXPECT_EQ(s.g_bFrontAutoGradient, 1) << "a flag other than 0 is set";
+    EXPECT_EQ(s.g_nBubbleSpeed, 0);
+    EXPECT_EQ(s.g_bFrontAutoGradient, 2) << "a flag keeps its number";
     for (int k = 0; k < FISH_SPECIES_COUNT; ++k) {
         EXPECT_EQ(s.g_nFishCount[k], before.g_nFishCount[k]);
         EXPECT_EQ(s.g_bFishCountChanged[k], before.g_bFishCountChanged[k]);
@@ -628,8 +719,8 @@ TEST_F(Settings, LongValuesAreReadWhole)
 
 // The dialogs' controls give volume 0..65535, bubbles 0..200, backdrop 0..3,
 // fog 0..100 and bubble speed 1..100; values past them reach the tank held to
-// the nearest end, except a bubble-speed divisor below 1, the slowest speed,
-// and fog above 100, denser fog.
+// the nearest end, except fog above 100 (denser fog) and the backdrop style
+// and the bubble speed, which every reader takes as they are.
 TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
 {
     struct Case {
@@ -641,9 +732,9 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
     const Case cases[] = {
         {&TANKSETTINGS::g_nVolume, -1, 65536, 0, 65535},
         {&TANKSETTINGS::g_nBubbleCount, -1, 201, 0, 200},
-        {&TANKSETTINGS::g_nBackground, -1, 4, 0, 3},
+        {&TANKSETTINGS::g_nBackground, -1, 4, -1, 4},
         {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 101},
-        {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 100, 100},
+        {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 0, 101},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -73,7 +73,8 @@ TEST_F(BezierPatch, GridFollowsTheTankBounds)
         EXPECT_NEAR(view.m_BezierPatch.anchors[4][col].x, -20 + 20 * col, 1e-5) << col;
 }
 
-// The sway moves 0.02 per call for the backgrounds 0 to 2, turning at 2.5 and below -2.5.
+// The sway moves 0.02 per call for the backgrounds 0 to 2 (no other style),
+// turning at 2.5 and below -2.5.
 TEST_F(BezierPatch, SwayStepsAndTurns)
 {
     struct Case {
@@ -88,6 +89,9 @@ TEST_F(BezierPatch, SwayStepsAndTurns)
         {1, 0, 1, 0.02f, 1},
         {1, 0, 0, -0.02f, 0},
         {3, 1, 1, 1, 1},
+        // A hand-edited style outside 0..3 sways no more than 3.
+        {7, 1, 1, 1, 1},
+        {-1, 1, 1, 1, 1},
         {0, 2.47f, 1, 2.49f, 1},
         {0, 2.49f, 1, 2.51f, 0},
         {2, 2.51f, 0, 2.49f, 0},

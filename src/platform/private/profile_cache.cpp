@@ -115,7 +115,7 @@ std::string TooLargeToWrite() { return "it would grow " + TooLargePhrase(kMaxFil
 Loaded LoadDocument(const char* path)
 {
     if (!path)
-        return {ReadResult::Missing, EmptyDocument()};
+        return {ReadResult::Missing, EmptyDocument(), {}};
     Cache& cache = TheCache();
     std::lock_guard<std::mutex> guard(cache.lock);
     const std::string key = path;
@@ -126,13 +126,13 @@ Loaded LoadDocument(const char* path)
     FileStamp stamp;
     if (known && StampOf(path, stamp)) {
         if (stamp == known->stamp && Settled(*known))
-            return {ReadResult::Ok, known->doc};
+            return {ReadResult::Ok, known->doc, {}};
         // Changed, or changed too recently to tell: the same bytes need no parse.
         uint64_t hash = 0;
         if (stamp.size == known->size && HashFile(path, hash) && hash == known->hash) {
             known->stamp = stamp;
             known->seen = now;
-            return {ReadResult::Ok, known->doc};
+            return {ReadResult::Ok, known->doc, {}};
         }
     }
 
@@ -142,10 +142,10 @@ Loaded LoadDocument(const char* path)
         Forget(cache, key);
         if (result == ReadResult::Failed)
             ReportLocked(cache, path, "is ignored", problem);
-        return {result, EmptyDocument()};
+        return {result, EmptyDocument(), problem};
     }
     Entry entry{key, stamp, now, bytes.size(), HashOf(bytes), std::make_shared<const Document>(Parse(bytes))};
-    return {ReadResult::Ok, Remember(cache, std::move(entry)).doc};
+    return {ReadResult::Ok, Remember(cache, std::move(entry)).doc, {}};
 }
 
 std::shared_ptr<Document> TakeDocument(const char* path, std::shared_ptr<const Document> doc)

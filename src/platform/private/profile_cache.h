@@ -13,6 +13,7 @@ namespace ini {
 struct Loaded {
     ReadResult result = ReadResult::Missing;
     std::shared_ptr<const Document> doc;  // never null; empty unless result is Ok
+    std::string problem;                  // why the file could not be read (Failed)
 };
 
 // The file as it is on disk now; a missing or unreadable file reads as empty.

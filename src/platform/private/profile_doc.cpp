@@ -1,5 +1,7 @@
 #include "profile_doc.h"
 
+#include <algorithm>
+
 namespace ini {
 namespace {
 
@@ -170,7 +172,7 @@ Document Parse(std::string_view bytes)
     const Encoding encoding = EncodingOf(bytes, mark);
     std::string_view text = bytes.substr(mark);
     std::string decoded;
-    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
+    if (IsUtf16(encoding)) {
         DecodeText(text, encoding, decoded);
         text = decoded;
     }
@@ -185,6 +187,15 @@ Document ParseText(std::string_view text)
     AppendSection(doc, "");
     ForEachLine(text, [&](std::string_view line) { AddLine(doc, Trim(line)); });
     return doc;
+}
+
+bool ReadsAsNoSettings(const Document& doc)
+{
+    if (doc.sections.size() != 1)
+        return false;
+    const std::vector<Key>& lines = doc.sections[0].keys;
+    return !lines.empty() &&
+           std::none_of(lines.begin(), lines.end(), [](const Key& key) { return key.value.has_value(); });
 }
 
 uint64_t LineSize(const Key& key, Encoding encoding)
@@ -230,7 +241,7 @@ std::string Serialize(const Document& doc)
             length += key.name.size() + (key.value ? key.value->size() + 1 : 0) + 2;
     }
     std::string out(MarkOf(doc.encoding));
-    out.reserve(out.size() + length * (doc.encoding == Encoding::Plain || doc.encoding == Encoding::Utf8 ? 1 : 2));
+    out.reserve(out.size() + length * (IsUtf16(doc.encoding) ? 2 : 1));
     std::string line;
     for (const Section& section : doc.sections) {
         if (!section.name.empty()) {

@@ -68,6 +68,11 @@ Document Parse(std::string_view bytes);
 // The same for text already decoded: a nameless first section, then the rest.
 Document ParseText(std::string_view text);
 
+// Whether the document has lines of which none reads as a key (a line with
+// '=') or a section header: a file of another kind, which a rewrite in the
+// normal form would spoil.
+bool ReadsAsNoSettings(const Document& doc);
+
 // The file's bytes in its encoding: every line ends in CR LF; the nameless
 // first section has no header.
 std::string Serialize(const Document& doc);

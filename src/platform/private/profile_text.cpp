@@ -12,6 +12,8 @@ constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 // A byte that is no part of UTF-8 travels in UTF-16 as this plus its value.
 constexpr uint32_t kByteSurrogate = 0xDC00;
 
+bool IsBigEndian(Encoding encoding) { return encoding == Encoding::Utf16Be || encoding == Encoding::Utf16BeUnmarked; }
+
 bool IsHighSurrogate(uint32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -126,6 +128,8 @@ void DecodeUtf16(std::string_view in, bool bigEndian, std::string& out)
 
 }  // namespace
 
+bool IsUtf16(Encoding encoding) { return encoding != Encoding::Plain && encoding != Encoding::Utf8; }
+
 Encoding EncodingOf(std::string_view bytes, size_t& markLength)
 {
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Utf16Le, Encoding::Utf16Be}) {
@@ -134,6 +138,15 @@ Encoding EncodingOf(std::string_view bytes, size_t& markLength)
             return encoding;
     }
     markLength = 0;
+    // NULs in the even bytes (the high ones of big-endian units) and in the odd.
+    size_t nuls[2] = {0, 0};
+    const size_t units = bytes.size() / 2;
+    for (size_t i = 0; i < 2 * units; ++i)
+        nuls[i % 2] += bytes[i] == '\0';
+    for (const int high : {1, 0}) {
+        if (nuls[high] > 0 && 4 * nuls[high] >= units && 16 * nuls[1 - high] <= nuls[high])
+            return high == 1 ? Encoding::Utf16LeUnmarked : Encoding::Utf16BeUnmarked;
+    }
     return Encoding::Plain;
 }
 
@@ -143,24 +156,23 @@ std::string_view MarkOf(Encoding encoding)
     case Encoding::Utf8: return kUtf8Mark;
     case Encoding::Utf16Le: return kUtf16LeMark;
     case Encoding::Utf16Be: return kUtf16BeMark;
-    case Encoding::Plain: break;
+    default: return {};
     }
-    return {};
 }
 
 void DecodeText(std::string_view bytes, Encoding encoding, std::string& out)
 {
     out.clear();
-    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be)
-        DecodeUtf16(bytes, encoding == Encoding::Utf16Be, out);
+    if (IsUtf16(encoding))
+        DecodeUtf16(bytes, IsBigEndian(encoding), out);
     else
         out.assign(bytes);
 }
 
 void AppendEncoded(std::string& out, std::string_view text, Encoding encoding)
 {
-    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be)
-        AppendUtf16(out, text, encoding == Encoding::Utf16Be);
+    if (IsUtf16(encoding))
+        AppendUtf16(out, text, IsBigEndian(encoding));
     else
         out += text;
 }

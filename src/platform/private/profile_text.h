@@ -4,9 +4,10 @@
 // bytes in between.
 // - A file without a byte-order mark, or with the UTF-8 mark, holds the bytes
 //   as they are; a rewrite keeps the mark.
-// - A file with a UTF-16 mark (LE or BE) holds the UTF-16 of the bytes read as
-//   UTF-8; a byte that is no part of UTF-8 is held as the lone surrogate
-//   U+DC00 + byte, which reads back as that byte.
+// - A file in UTF-16 (LE or BE, with its mark or, told by its NULs, without)
+//   holds the UTF-16 of the bytes read as UTF-8; a byte that is no part of
+//   UTF-8 is held as the lone surrogate U+DC00 + byte, which reads back as
+//   that byte. A rewrite keeps the byte order, and the mark or its absence.
 #pragma once
 #include "layer_only.h"
 #include <string>
@@ -14,12 +15,20 @@
 
 namespace ini {
 
-enum class Encoding { Plain, Utf8, Utf16Le, Utf16Be };
+enum class Encoding { Plain, Utf8, Utf16Le, Utf16Be, Utf16LeUnmarked, Utf16BeUnmarked };
 
-// The encoding a file's byte-order mark names, and the mark's length in bytes.
+bool IsUtf16(Encoding encoding);
+
+// The encoding of a file's bytes, and the length of its byte-order mark. A
+// file without a mark is UTF-16 when its NULs say so: in text of names and
+// numbers most characters are ASCII, which UTF-16 holds with one NUL byte,
+// always the high one. So at least a quarter of the units have a NUL on one
+// side, and the other side has at most a sixteenth as many; a stray NUL in
+// a file of bytes, or a file of NULs, is no UTF-16.
 Encoding EncodingOf(std::string_view bytes, size_t& markLength);
 
-// The byte-order mark a file in that encoding starts with (none for Plain).
+// The byte-order mark a file in that encoding starts with (none for Plain
+// and the unmarked ones).
 std::string_view MarkOf(Encoding encoding);
 
 // Bytes after the mark as text, into out (cleared first). Of UTF-16, an odd

@@ -2,15 +2,19 @@
 
 #include "profile_cache.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <set>
+#include <unistd.h>
 #include <utility>
 
 namespace ini {
 namespace {
 
 struct Unsaved {
+    pid_t keptBy = getpid();
     std::vector<Change> changes;
     std::string problem;
     // The last document the changes were made on, and the result.
@@ -75,6 +79,7 @@ void KeepUnsaved(const std::string& path, const std::vector<Change>& changes, co
         Files& files = TheFiles();
         std::lock_guard<std::mutex> guard(files.lock);
         Unsaved& unsaved = files.byPath[path];
+        unsaved.keptBy = getpid();
         tell = unsaved.problem != problem;
         unsaved.problem = problem;
         unsaved.changes.insert(unsaved.changes.end(), changes.begin(), changes.end());
@@ -91,6 +96,42 @@ void ForgetUnsaved(const std::string& path)
     Files& files = TheFiles();
     std::lock_guard<std::mutex> guard(files.lock);
     files.byPath.erase(path);
+}
+
+std::vector<std::string> FilesWithUnsaved()
+{
+    Files& files = TheFiles();
+    std::lock_guard<std::mutex> guard(files.lock);
+    std::vector<std::string> paths;
+    for (const auto& [path, unsaved] : files.byPath)
+        if (unsaved.keptBy == getpid())
+            paths.push_back(path);
+    return paths;
+}
+
+void TellUnsavedLost(const std::string& path)
+{
+    Unsaved lost;
+    {
+        Files& files = TheFiles();
+        std::lock_guard<std::mutex> guard(files.lock);
+        const auto it = files.byPath.find(path);
+        if (it == files.byPath.end())
+            return;
+        lost = it->second;
+    }
+    const char* program = program_invocation_short_name;
+    std::fprintf(stderr, "%s: %s is not saved: %s; these changes are lost:\n", program, path.c_str(),
+                 lost.problem.c_str());
+    for (const Change& change : lost.changes) {
+        if (!change.key)
+            std::fprintf(stderr, "%s:   [%s] removed\n", program, change.section.c_str());
+        else if (!change.value)
+            std::fprintf(stderr, "%s:   [%s] %s removed\n", program, change.section.c_str(), change.key->c_str());
+        else
+            std::fprintf(stderr, "%s:   [%s] %s=%s\n", program, change.section.c_str(), change.key->c_str(),
+                         change.value->c_str());
+    }
 }
 
 std::shared_ptr<const Document> WithUnsaved(const std::string& path, std::shared_ptr<const Document> doc)

@@ -28,6 +28,14 @@ void KeepUnsaved(const std::string& path, const std::vector<Change>& changes, co
 // The file holds every write now.
 void ForgetUnsaved(const std::string& path);
 
+// The files with writes this process kept (not those a child inherited
+// from its parent), in the order of their paths.
+std::vector<std::string> FilesWithUnsaved();
+
+// Says on standard error, at the end, that the file lacks its unsaved
+// writes and why: one line, then one line for each write.
+void TellUnsavedLost(const std::string& path);
+
 // doc, which a load of path gave, with the unsaved writes of path made on it;
 // doc itself when there are none.
 std::shared_ptr<const Document> WithUnsaved(const std::string& path, std::shared_ptr<const Document> doc);

@@ -1,0 +1,140 @@
+// The end of the program gives every settings file that lacks writes one
+// more rewrite; what still cannot be stored is told on standard error, a
+// line for each write.
+#include "platform/profile.h"
+
+#include "profile_unsaved.h"
+#include "support/blocked_writes.h"
+#include "support/child_output.h"
+#include "support/scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string Program() { return program_invocation_short_name; }
+
+// The lines that tell, at the end, what the file lacks.
+std::string LostLines(const std::string& path, const std::string& why, const std::vector<std::string>& writes)
+{
+    std::string said = Program() + ": " + path + " is not saved: " + why + "; these changes are lost:\n";
+    for (const std::string& write : writes)
+        said += Program() + ":   " + write + "\n";
+    return said;
+}
+
+// Runs body in a child that then ends through exit(0).
+EndedChild EndingThroughExit(const std::function<void()>& body)
+{
+    EndedChild ended = RunInChild(body);
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0) << ended.status;
+    return ended;
+}
+
+void WriteAll(const std::string& place)
+{
+    WritePrivateProfileStringA("S", "k", "1", place.c_str());
+    WritePrivateProfileStringA("S", "gone", nullptr, place.c_str());
+    WritePrivateProfileStringA("T", nullptr, nullptr, place.c_str());
+    WritePrivateProfileStringA("S", "j", "2", place.c_str());
+}
+
+TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
+{
+    ScratchFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string all = "[S]\r\nk=1\r\nj=2\r\n";
+    // clang-format off
+    const std::vector<std::string> lost = {"[S] k=1", "[S] gone removed", "[T] removed", "[S] j=2"};
+    // clang-format on
+    struct Case {
+        const char* name;
+        const char* place;                                   // in the folder
+        std::function<void(const std::string& place)> make;  // before the writes
+        std::function<void(const std::string& place)> fix;   // after them; null: none
+        const char* why;
+        bool stored;
+    };
+    const auto makeFolderOf = [](const std::string& place) { fs::create_directory(fs::path(place).parent_path()); };
+    const auto noFolder = [](const std::string&) {};
+    const auto folderAsFile = [](const std::string& place) { fs::create_directory(place); };
+    // clang-format off
+    const Case cases[] = {
+        {"its folder made before the end", "later/a.ini", noFolder, makeFolderOf, "No such file or directory", true},
+        {"its folder still missing", "never/a.ini", noFolder, nullptr, "No such file or directory", false},
+        {"a folder where the file is", "folder.ini", folderAsFile, nullptr, "not a regular file (a folder)", false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string place = folder.path + "/" + c.place;
+        c.make(place);
+        // What reads cannot use is told as ignored first.
+        const bool unreadable = fs::is_directory(place);
+        const EndedChild child = EndingThroughExit([&] {
+            WriteAll(place);
+            if (c.fix)
+                c.fix(place);
+        });
+        const std::string ignored = unreadable ? Program() + ": " + place + " is ignored: " + c.why + "\n" : "";
+        const std::string told = ignored + NotSavedLine(place, c.why);
+        if (c.stored) {
+            EXPECT_EQ(ReadBytes(place), all);
+            EXPECT_EQ(child.output, told);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(place));
+            EXPECT_EQ(child.output, told + LostLines(place, c.why, lost));
+        }
+    }
+}
+
+// A batch still open when the program ends (exit() does not unwind) is written.
+TEST(ProfileAtExit, ABatchLeftOpenIsWritten)
+{
+    ScratchFolder folder;
+    const std::string place = folder.path + "/a.ini";
+    std::ofstream(place, std::ios::binary) << "[S]\r\nk=0\r\n";
+    const EndedChild child = EndingThroughExit([&] {
+        new CProfileWriteBatch(place.c_str());
+        WritePrivateProfileStringA("S", "k", "1", place.c_str());
+        WritePrivateProfileStringA("S", "j", "2", place.c_str());
+    });
+    EXPECT_EQ(ReadBytes(place), "[S]\r\nk=1\r\nj=2\r\n");
+    EXPECT_EQ(child.output, "");
+}
+
+// What the parent kept is the parent's: a child that ends stores none of it.
+TEST(ProfileAtExit, AChildLeavesItsParentsWritesAlone)
+{
+    ScratchFolder folder;
+    const std::string place = folder.path + "/later/a.ini";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", place.c_str()), FALSE);
+    ::testing::internal::GetCapturedStderr();
+    fs::create_directory(folder.path + "/later");
+    const EndedChild child = EndingThroughExit([] {});
+    EXPECT_FALSE(fs::exists(place));
+    EXPECT_EQ(child.output, "");
+    ini::ForgetUnsaved(place);
+}
+
+}  // namespace
