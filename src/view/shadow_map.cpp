@@ -31,7 +31,7 @@ constexpr int MAX_SHADOW_MAP_SIZE = 2048;
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     ReportExit("the OpenGL features the shadows need are missing");
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::exit(0);
 }
 
 // The version the context reports in its version string (GLEW may report the

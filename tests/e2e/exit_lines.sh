@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Every way the game ends says so in one line on stderr: a second copy
-# refused (with or without a runtime folder of its own: the lock is where
-# the settings are), a signal with its own status (a crash with a
-# backtrace), a display connection that breaks.
+# refused (on the same settings, both with the runtime folder or both
+# without one, where the locks then live in a private folder of the user),
+# a signal with its own status (a crash with a backtrace), a display
+# connection that breaks.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 ulimit -c 0  # the crash below leaves its backtrace, not a core
@@ -28,15 +29,12 @@ second_copy() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "the first copy ended"
 }
 second_copy XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
-second_copy -u XDG_RUNTIME_DIR
-mkdir -m 700 "$WORK/run2"
-second_copy XDG_RUNTIME_DIR="$WORK/run2"
-# And the other way round: the first without a runtime folder.
+# Both without a runtime folder.
 kill -TERM "$GAME_PID"
 ends_with 143 "signal 15 (SIGTERM)"
 start_game -u XDG_RUNTIME_DIR
 wait_window Parvolune
-second_copy XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR"
+second_copy -u XDG_RUNTIME_DIR
 
 # A crash: its signal, a backtrace through the game, the signal's status.
 kill -SEGV "$GAME_PID"

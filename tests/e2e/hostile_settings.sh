@@ -58,10 +58,10 @@ said_once() {
   grep -qF -- "$1" "$WORK/game.log" && [ "$lines" = 1 ] || fail "$CASE: expected one line saying '$1'"
 }
 
-# nothing_left: the temporary folders are empty and no temporary file of a
-# rewrite is left beside the settings.
+# nothing_left: the temporary and runtime folders are empty and no
+# temporary file of a rewrite is left beside the settings.
 nothing_left() {
-  local left; left=$(find "$TMPDIR" "$XDG_RUNTIME_DIR/parvolune-tmp" -mindepth 1 2>/dev/null)
+  local left; left=$(find "$TMPDIR" "$XDG_RUNTIME_DIR" -mindepth 1 2>/dev/null)
   [ -z "$left" ] || fail "$CASE: left behind: $left"
   left=$(find "$WORK/$CASE" -name '.Quenmarl.ini.*.tmp' ! -name "$KEEP")
   [ -z "$left" ] || fail "$CASE: left behind: $left"

@@ -3,8 +3,9 @@
 # click closes the bar, however soon it comes: from the right-button press on,
 # keys are the bar's. Such an Esc never ends the game and never leaves the bar
 # open. Tried with a window manager and without, at scale 1 and 2, the Esc
-# 0.05 to 1 s after the click; and with the window manager stopped around the
-# click, so that the click reaches the game after the Esc.
+# 0.05 to 1 s after the click; with the window manager stopped around the
+# click, so that the click reaches the game after the Esc; and with a key
+# typed after the Esc that closes the bar, which the display gives the bar.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -29,6 +30,21 @@ background_shown() {
   WINDOW_ID=$(game_window "3D Parvolune - Background Settings")
   [ -n "$WINDOW_ID" ]
 }
+
+# The command bar: the game's window without a title of its own (the
+# toolkit names it after the program) that does not fill the screen; its id
+# goes to BAR.
+bar_shown() {
+  local w WIDTH HEIGHT sw sh
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^parvolune$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+    [ "${HEIGHT:-$sh}" -lt "$sh" ] && { BAR=$w; return 0; }
+  done
+  return 1
+}
+bar_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$BAR" ]; }
 
 # try HOW DELAY: a right click, then Esc DELAY seconds after it; "paused":
 # with the window manager stopped from before the click until 0.7 s after it.
@@ -65,6 +81,18 @@ for wm in none openbox; do
         try paused "$delay"
       done
     fi
+    # Esc and F4 typed together while the bar has the keyboard: the display
+    # gives both to the bar, which the Esc closes and the game destroys
+    # before it reads the F4; the F4 is the tank's then.
+    xdotool mousemove 400 300 click 3
+    wait_until bar_shown || fail "$SETUP: the command bar did not open"
+    wait_until bar_has_keys || fail "$SETUP: the command bar never took the keyboard"
+    kill -STOP "$GAME_PID"
+    xdotool key --delay 0 Escape F4
+    kill -CONT "$GAME_PID"
+    wait_until background_shown || fail "$SETUP: the F4 typed with the Esc that closed the bar was lost"
+    xdotool key Escape
+    wait_until hidden "$WINDOW_ID" || fail "$SETUP: the Background dialog did not close"
     quit_game "$SETUP"
     [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "$SETUP: the game said more than once that it ends"
   done

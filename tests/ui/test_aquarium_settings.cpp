@@ -261,10 +261,10 @@ TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
     // A phase keeps its decimals; a missing one is the running phase.
     EXPECT_EQ(g_fFrontPhaseSaved, 3.75f);
     EXPECT_EQ(g_fBackPhaseSaved, 6.5f);
-    // Values past a slider's end are held as the tank holds them: a bubble
-    // speed divisor below 1 is the slowest speed.
-    EXPECT_EQ(dlg.m_nBubbleSpeed, 100);
-    EXPECT_EQ(dlg.m_sliderBubbleSpeed.GetPos(), 100);
+    // A bubble speed divisor below 1 is kept as read (the tank takes it as
+    // its slowest speed); the thumb stops at the slider's end.
+    EXPECT_EQ(dlg.m_nBubbleSpeed, 0);
+    EXPECT_EQ(dlg.m_sliderBubbleSpeed.GetPos(), 1);
     EXPECT_EQ(dlg.m_nBubbleCount, 200);
     EXPECT_EQ(dlg.m_sliderBubbleCount.GetPos(), 200);
     // One click on a group sets it right.

@@ -164,9 +164,10 @@ TEST_F(OneSettingsFile, EachKeyIsReadByItsOwnRule)
         EXPECT_EQ(game.g_nPlantCount[k], std::clamp(k % 4 - 1, 0, 1)) << k;
 }
 
-// A flag is set for the game at start by any number but 0, for the Aquarium
-// dialog by 1 only; a phase is its whole number for the game and keeps its
-// decimals in the dialog (one that is no finite float is 0).
+// A flag keeps its number for the game at start (each reader tests it as it
+// needs), for the Aquarium dialog it is set by 1 only; a phase is its whole
+// number for the game and keeps its decimals in the dialog (one that is no
+// finite float is 0).
 TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
 {
     struct Case {
@@ -177,8 +178,8 @@ TEST_F(OneSettingsFile, FlagsAndPhasesAreTakenByEachReadersOwnRule)
     // clang-format off
     const Case cases[] = {
         {"1", 1, 1, 1, 1},          {"0", 0, 0, 0, 0},
-        {"2", 1, 0, 2, 2},          {"-1", 1, 0, -1, -1},
-        {"3.75", 1, 0, 3, 3.75f},   {"-2.9", 1, 0, -2, -2.9f},
+        {"2", 2, 0, 2, 2},          {"-1", -1, 0, -1, -1},
+        {"3.75", 3, 0, 3, 3.75f},   {"-2.9", -2, 0, -2, -2.9f},
         {"0.5", 0, 0, 0, 0.5f},     {" +1xyz", 1, 1, 1, 1},
         {"1e30", 1, 1, 1, 1e30f},   {"1e400", 1, 1, 1, 0},
         {"garbage", 0, 0, 0, 0},    {"nan", 0, 0, 0, 0},

@@ -198,12 +198,22 @@ QWindow* GameWindowOf(xcb_window_t id)
     return nullptr;
 }
 
+// The game's keyboard window, or else any window of the game the display
+// knows (null when none).
+QWindow* LiveWindow()
+{
+    QWindow* owner = WindowOf(g_owner.Owner());
+    if (owner && owner->handle())
+        return owner;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle())
+            return window;
+    return nullptr;
+}
+
 void SendMarker(QPointer<QWindow> shown, uint32_t id)
 {
-    QWindow* to = shown && shown->handle() ? shown.data() : nullptr;
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (!to && window->handle())
-            to = window;
+    QWindow* to = shown && shown->handle() ? shown.data() : LiveWindow();
     if (!to)
         return;
     xcb_client_message_event_t message{};
@@ -254,8 +264,14 @@ public:
         switch (event->response_type & ~0x80) {
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: {
-            const auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+            auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
             g_owner.DisplayKey(key->detail, (event->response_type & ~0x80) == XCB_KEY_PRESS, key->time);
+            // A key the display gave a window of the game that is gone (it
+            // had the keyboard as the key went down): the toolkit would drop
+            // it; it comes to a window that lives, and so to the keyboard's.
+            if (!GameWindowOf(key->event))
+                if (QWindow* live = LiveWindow())
+                    key->event = static_cast<xcb_window_t>(live->winId());
             return false;
         }
         case XCB_BUTTON_PRESS:
