@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Without the GL version the shadows need, the game says so and, once the
-# message is closed, ends with code 0. (This Mesa cannot hide
+# message is closed, ends with code 0, leaving nothing in the runtime folder. (This Mesa cannot hide
 # GL_EXT_framebuffer_object; a GL test covers that message.)
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
@@ -20,6 +20,8 @@ check() {
   [ "$EXIT_CODE" = 0 ] || fail "ended with '$EXIT_CODE' after '$expected'"
   grep -q "the game ends: the OpenGL features the shadows need are missing" "$WORK/game.log" ||
     fail "no line saying why the game ended"
+  local left; left=$(find "$XDG_RUNTIME_DIR" -mindepth 1)
+  [ -z "$left" ] || fail "left behind: $left"
 }
 
 check "Neither OpenGL 1.4 nor GL_ARB_shadow extension is available!" \

@@ -344,6 +344,9 @@ void OnShown(QWindow* window)
         });
     }
     g_owner.Shown(window);
+    // Shown, a window asks for the keyboard, as on the original platform:
+    // without a window manager nobody else gives it.
+    window->requestActivate();
     if (g_display.connection && g_display.marker != XCB_ATOM_NONE) {
         // After the window is mapped: the display's word on the keyboard
         // counts from the marker on.
