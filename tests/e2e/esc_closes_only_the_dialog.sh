@@ -14,16 +14,6 @@ write_counts 23=1
 printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-# bar_at X Y: the game's window whose top-left corner is at X,Y goes to BAR.
-bar_at() {
-  local w X Y
-  BAR=""
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && BAR=$w
-  done
-  [ -n "$BAR" ] || fail "the command bar is not among the game's windows"
-}
 hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
 
 # press_escape HOW WINDOW WHAT: Esc to WINDOW, which closes.
@@ -80,7 +70,7 @@ for how in fast fast-hold hold; do
   # The command bar (modal) opens at the pointer on a right click.
   wait_tank_keys
   open_bar 400 300
-  bar_at 400 300
+  command_bar || fail "the command bar is not among the game's windows"
   press_escape "$how" "$BAR" "the command bar"
   still_running "an Esc ($how) on the command bar"
 
@@ -91,7 +81,7 @@ for how in fast fast-hold hold; do
     IFS=: read -r x name <<<"$button"
     wait_tank_keys
     open_bar 400 300
-    bar_at 400 300
+    command_bar || fail "the command bar is not among the game's windows"
     xdotool mousemove $(( 400 + x )) 318 click 1
     wait_window "$name"
     press_escape "$how" "$WINDOW_ID" "$name"

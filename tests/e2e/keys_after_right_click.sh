@@ -31,19 +31,6 @@ background_shown() {
   [ -n "$WINDOW_ID" ]
 }
 
-# The command bar: the game's window without a title of its own (the
-# toolkit names it after the program) that does not fill the screen; its id
-# goes to BAR.
-bar_shown() {
-  local w WIDTH HEIGHT sw sh
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  read -r sw sh < <(xdotool getdisplaygeometry)
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^parvolune$' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${HEIGHT:-$sh}" -lt "$sh" ] && { BAR=$w; return 0; }
-  done
-  return 1
-}
 bar_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$BAR" ]; }
 
 # try HOW DELAY: a right click, then Esc DELAY seconds after it; "paused":
@@ -85,7 +72,7 @@ for wm in none openbox; do
     # gives both to the bar, which the Esc closes and the game destroys
     # before it reads the F4; the F4 is the tank's then.
     xdotool mousemove 400 300 click 3
-    wait_until bar_shown || fail "$SETUP: the command bar did not open"
+    wait_until command_bar || fail "$SETUP: the command bar did not open"
     wait_until bar_has_keys || fail "$SETUP: the command bar never took the keyboard"
     kill -STOP "$GAME_PID"
     xdotool key --delay 0 Escape F4

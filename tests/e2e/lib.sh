@@ -119,18 +119,27 @@ wait_until() {
   done
 }
 
-# message_box: a message box of the game is up: a window of the game's title
-# smaller than the screen (the frame fills it). Its id is left in BOX.
-message_box() {
+# small_window NAME: a window of the game named NAME (a pattern) smaller
+# than the screen (the frame and the tank fill it) is up; its id is left in
+# SMALL_WINDOW.
+small_window() {
   local w WIDTH HEIGHT sw sh
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
   read -r sw sh < <(xdotool getdisplaygeometry)
-  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Parvolune$' 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --pid "$GAME_PID" --name "$1" 2>/dev/null); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    [ "${WIDTH:-$sw}" -lt "$sw" ] && [ "${HEIGHT:-$sh}" -lt "$sh" ] && { BOX=$w; return 0; }
+    [ "${WIDTH:-$sw}" -lt "$sw" ] && [ "${HEIGHT:-$sh}" -lt "$sh" ] && { SMALL_WINDOW=$w; return 0; }
   done
   return 1
 }
+
+# message_box: a message box of the game is up: a window of the game's
+# title. Its id is left in BOX.
+message_box() { small_window '^Parvolune$' && BOX=$SMALL_WINDOW; }
+
+# command_bar: the command bar is up: a window without a title of its own
+# (the toolkit names it after the program). Its id is left in BAR.
+command_bar() { small_window '^parvolune$' && BAR=$SMALL_WINDOW; }
 
 # close_message_box: presses Return until the game shows one window of its
 # title again (a message box is a second one); on a busy machine the first

@@ -3,6 +3,7 @@
 #include "platform/jsonl.h"
 #include "profile_unsaved.h"
 #include "support/blocked_writes.h"
+#include "support/file_bytes.h"
 #include "support/processor_time.h"
 #include "support/scratch.h"
 
@@ -28,16 +29,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 

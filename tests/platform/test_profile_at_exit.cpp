@@ -5,6 +5,7 @@
 
 #include "profile_unsaved.h"
 #include "support/blocked_writes.h"
+#include "support/file_bytes.h"
 #include "support/child_output.h"
 #include "support/scratch.h"
 
@@ -20,16 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string Program() { return program_invocation_short_name; }
 
