@@ -80,6 +80,7 @@ for wm in none openbox; do
     wait_until background_shown || fail "$SETUP: the F4 typed with the Esc that closed the bar was lost"
     xdotool key Escape
     wait_until hidden "$WINDOW_ID" || fail "$SETUP: the Background dialog did not close"
+    TRIES=$(( TRIES + 1 ))
     quit_game "$SETUP"
     [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "$SETUP: the game said more than once that it ends"
   done

@@ -325,7 +325,7 @@ own_display() {
 }
 display_ready() {
   kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
-  grep -q '^[0-9]' "$WORK/display"
+  grep -q '^[0-9]' "$WORK/display" 2>/dev/null
 }
 wm_ready() {
   kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
