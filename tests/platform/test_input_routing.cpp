@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,9 +44,16 @@ public:
 };
 
 struct Box : QWidget {
-    Box() : QWidget(nullptr, Qt::Dialog) { resize(50, 50); }
-    void keyPressEvent(QKeyEvent* e) override { g_log.push_back("box:key" + std::to_string(e->key())); }
-    void mousePressEvent(QMouseEvent*) override { g_log.push_back("box:click"); }
+    explicit Box(std::string name = "box") : QWidget(nullptr, Qt::Dialog), name(std::move(name)) { resize(50, 50); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        g_log.push_back(name + ":key" + std::to_string(e->key()));
+        if (onKey)
+            onKey();
+    }
+    void mousePressEvent(QMouseEvent*) override { g_log.push_back(name + ":click"); }
+    std::string name;
+    std::function<void()> onKey;
 };
 
 class InputRoutingTest : public ::testing::Test {
@@ -147,6 +156,30 @@ TEST_F(InputRoutingTest, KeysTypedWhileAPostedMessageWaitsComeAfterIt)
     ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 2; }));
     EXPECT_EQ(g_log, (std::vector<std::string>{"tank:command1000", boxEsc}));
     tank.onCommand = nullptr;
+}
+
+// A key handed on to the window shown last opens a modal window there: the
+// keys typed while that one is up are its own, not the tank's.
+TEST_F(InputRoutingTest, KeysInAModalLoopAKeysHandlerRunsGoToItsWindow)
+{
+    Box box, inner("inner");
+    bool opened = false;
+    box.onKey = [&] {
+        if (std::exchange(opened, true))
+            return;
+        RunModalLoop(
+            [&] {
+                inner.show();
+                TypeToTank(Qt::Key_Escape);
+                inner.hide();
+                return 0;
+            },
+            &inner);
+    };
+    box.show();
+    TypeToTank(Qt::Key_Return);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"box:key" + std::to_string(Qt::Key_Return),
+                                               "inner:key" + std::to_string(Qt::Key_Escape)}));
 }
 
 // The key state is the keyboard's, whichever window took each key: a key let

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <set>
@@ -29,8 +30,9 @@ struct WaitingKey {
 };
 std::deque<WaitingKey> g_waiting;
 bool g_flushScheduled = false;
-// A key this layer hands on itself: the toolkit delivers it as it is.
-bool g_handingOn = false;
+// The key this layer hands on itself: the toolkit delivers it as it is (a
+// key handled meanwhile, in a modal loop its handler runs, is routed again).
+const QEvent* g_handedOn = nullptr;
 std::set<const QWindow*> g_watched;  // windows whose end is watched
 
 QWindow* TopLevelOf(QWindow* window)
@@ -94,9 +96,10 @@ bool HandOn(QWindow* receiver, QKeyEvent& event, bool toolkitDelivers)
     if (toolkitDelivers && target == receiver)
         return false;
     std::unique_ptr<QKeyEvent> copy(event.clone());
-    g_handingOn = true;
+    const QEvent* const outer = g_handedOn;
+    g_handedOn = copy.get();
     QCoreApplication::sendEvent(target, copy.get());
-    g_handingOn = false;
+    g_handedOn = outer;
     return true;
 }
 
@@ -156,24 +159,22 @@ xcb_window_t RootAncestor(xcb_window_t window, xcb_window_t* root)
 // modifier down that a window manager may take the click for.
 bool PointerOnGameWindow()
 {
+    xcb_window_t root = XCB_WINDOW_NONE;
+    std::vector<xcb_window_t> tops;  // the screen's windows that hold them
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->handle() && TakesKeyboard(window) && !g_owner.Blocked(window))
+            if (const xcb_window_t top = RootAncestor(static_cast<xcb_window_t>(window->winId()), &root))
+                tops.push_back(top);
+    if (tops.empty())
+        return false;
     xcb_connection_t* c = g_display.connection;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!window->isVisible() || !window->handle() || !TakesKeyboard(window) || g_owner.Blocked(window))
-            continue;
-        xcb_window_t root = XCB_WINDOW_NONE;
-        const xcb_window_t top = RootAncestor(static_cast<xcb_window_t>(window->winId()), &root);
-        if (top == XCB_WINDOW_NONE)
-            continue;
-        xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-        if (!pointer)
-            return false;
-        const bool on = pointer->same_screen && pointer->child == top &&
-                        !(pointer->mask & (XCB_MOD_MASK_1 | XCB_MOD_MASK_4));
-        free(pointer);
-        if (on)
-            return true;
-    }
-    return false;
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    if (!pointer)
+        return false;
+    const bool on = pointer->same_screen && std::find(tops.begin(), tops.end(), pointer->child) != tops.end() &&
+                    !(pointer->mask & (XCB_MOD_MASK_1 | XCB_MOD_MASK_4));
+    free(pointer);
+    return on;
 }
 
 // The button a physical button stands for in the display's pointer mapping.
@@ -418,7 +419,7 @@ public:
             }
             return false;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: return !g_handingOn && OnKey(top, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: return e != g_handedOn && OnKey(top, static_cast<QKeyEvent*>(e));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: return OnButton(top, static_cast<QMouseEvent*>(e));
