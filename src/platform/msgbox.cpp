@@ -1,5 +1,6 @@
 #include "platform/msgbox.h"
 
+#include "dialog_window.h"
 #include "modal.h"
 #include "native.h"
 
@@ -41,8 +42,10 @@ QSize Room(HWND owner)
 int RunOwned(QDialog& box, HWND owner)
 {
     box.winId();
-    if (IsLiveWindow(owner) && owner->window && box.windowHandle())
-        box.windowHandle()->setTransientParent(owner->window);
+    // Kept above its owner's top-level window (a window inside one cannot be
+    // a transient parent).
+    if (QWindow* ownerWindow = ShownTopLevelWindow(owner); ownerWindow && box.windowHandle())
+        box.windowHandle()->setTransientParent(ownerWindow);
     return RunModalDialog(box);
 }
 

@@ -162,7 +162,6 @@ protected:
 
 }  // namespace
 
-// The shown top-level toolkit window of hwnd (null when hidden or none).
 QWindow* ShownTopLevelWindow(HWND hwnd)
 {
     if (!IsLiveWindow(hwnd))

@@ -13,6 +13,10 @@ HWND MakeDialogWindow(CWnd* dialog, const DialogTemplate& dialogTemplate, HWND o
 // The dialog whose modal loop runs innermost (null when none).
 HWND ActiveModalDialog();
 
+// The shown top-level toolkit window of hwnd (null when hidden or none): what
+// a window it owns stays above.
+QWindow* ShownTopLevelWindow(HWND hwnd);
+
 // Gives the keyboard back to the owner of a dialog that closed.
 void ActivateDialogOwner(HWND owner);
 
