@@ -35,9 +35,7 @@ int TextToInt(const std::string& text)
 std::string GetSettingsFilePath()
 {
     static bool reported = false;
-    std::string folder = GetSettingsFolder();
-    if (folder.empty())
-        folder = GetFallbackFolder();
+    const std::string folder = GetSettingsFileFolder();
     if (!folder.empty())
         return folder + "Quenmarl.ini";
     if (!reported) {

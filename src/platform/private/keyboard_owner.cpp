@@ -84,7 +84,7 @@ KeyboardOwner::Window KeyboardOwner::Owner() const { return m_windows.empty() ? 
 KeyboardOwner::Window KeyboardOwner::Modal() const
 {
     for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
-        if (std::find(m_modal.begin(), m_modal.end(), *it) != m_modal.end())
+        if (IsModal(*it))
             return *it;
     return nullptr;
 }
@@ -94,10 +94,7 @@ bool KeyboardOwner::Blocked(Window window) const
     const int index = IndexOf(window);
     if (index < 0)
         return false;
-    for (size_t above = static_cast<size_t>(index) + 1; above < m_windows.size(); ++above)
-        if (std::find(m_modal.begin(), m_modal.end(), m_windows[above]) != m_modal.end())
-            return true;
-    return false;
+    return std::any_of(m_windows.begin() + index + 1, m_windows.end(), [this](Window w) { return IsModal(w); });
 }
 
 KeyboardOwner::Window KeyboardOwner::Key(uint32_t key, bool press, bool autoRepeat, uint64_t time, Window receiver)
@@ -194,6 +191,11 @@ void KeyboardOwner::Activate(Window window)
         return;
     m_windows.erase(m_windows.begin() + index);
     m_windows.push_back(window);
+}
+
+bool KeyboardOwner::IsModal(Window window) const
+{
+    return std::find(m_modal.begin(), m_modal.end(), window) != m_modal.end();
 }
 
 int KeyboardOwner::IndexOf(Window window) const

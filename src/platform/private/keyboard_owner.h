@@ -84,6 +84,7 @@ private:
     bool CatchUp(Said::Kind kind, uint32_t code, bool press, uint32_t time);
     bool Apply(const Said& said);
     void Activate(Window window);
+    bool IsModal(Window window) const;
     int IndexOf(Window window) const;
 
     std::vector<Window> m_windows;  // shown, bottom to top
