@@ -129,34 +129,26 @@ BOOL CDialog::CreateFromTemplate(CWnd* owner, bool modal)
 
 int CDialog::DoModal()
 {
-    // Without a parent the owner is the dialog running modally now, else the
+    // Without a parent the owner is the window with the keyboard, else the
     // application's main window.
     CWnd* owner = m_pParentWnd;
     if (!owner)
-        if (HWND active = ActiveModalDialog())
+        if (HWND active = DefaultDialogOwner())
             owner = active->wnd;
-    if (!owner && AfxGetApp())
-        owner = AfxGetApp()->m_pMainWnd;
     m_nModalResult = -1;
     if (!CreateFromTemplate(owner, true))
         return -1;
     if (!m_bEnded && m_hWnd) {
-        QEventLoop loop;
         HWND hwnd = m_hWnd;
-        hwnd->modalLoop = &loop;
         RunModalLoop(
             [&] {
-                ShowWindow(SW_SHOW);
-                return m_bEnded ? m_nModalResult : loop.exec(QEventLoop::DialogExec);
+                RunWhileShown(hwnd->widget, [&] { ShowWindow(SW_SHOW); });
+                return m_nModalResult;
             },
             hwnd->widget);
-        if (m_hWnd)
-            m_hWnd->modalLoop = nullptr;
     }
-    HWND ownerHwnd = m_hWnd ? m_hWnd->parent : nullptr;
     if (m_hWnd)
         DestroyWindow();
-    ActivateDialogOwner(ownerHwnd);
     return m_nModalResult;
 }
 
@@ -187,9 +179,7 @@ void CDialog::EndDialog(int result)
     m_bEnded = TRUE;
     if (!m_hWnd)
         return;
-    ShowWindow(SW_HIDE);
-    if (m_hWnd->modalLoop)
-        m_hWnd->modalLoop->exit(result);
+    ShowWindow(SW_HIDE);  // a modal loop ends with it
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)

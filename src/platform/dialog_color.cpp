@@ -30,10 +30,10 @@ int CColorDialog::DoModal()
             m_color = color;
         return result;
     }
-    HWND owner = m_pParent ? m_pParent->m_hWnd : ActiveModalDialog();
+    HWND owner = m_pParent ? m_pParent->m_hWnd : DefaultDialogOwner();
     QWidget* parent = IsLiveWindow(owner) && owner->widget ? owner->widget : nullptr;
     QColorDialog chooser(ToQColor(m_color), parent);
-    const int result = RunModalDialog(chooser);
+    const int result = RunModalDialog(chooser, owner);
     if (result != QDialog::Accepted)
         return IDCANCEL;
     m_color = FromQColor(chooser.selectedColor());

@@ -76,7 +76,7 @@ int CFileDialog::DoModal()
             m_path = path;
         return result;
     }
-    HWND owner = m_pParent ? m_pParent->m_hWnd : ActiveModalDialog();
+    HWND owner = m_pParent ? m_pParent->m_hWnd : DefaultDialogOwner();
     QWidget* parent = IsLiveWindow(owner) && owner->widget ? owner->widget : nullptr;
     QFileDialog chooser(parent);
     chooser.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -86,7 +86,7 @@ int CFileDialog::DoModal()
         filters << QString::fromStdString(f);
     if (!filters.isEmpty())
         chooser.setNameFilters(filters);
-    const int result = RunModalDialog(chooser);
+    const int result = RunModalDialog(chooser, owner);
     if (result != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return IDCANCEL;
     m_path = chooser.selectedFiles().first().toStdString();

@@ -39,16 +39,6 @@ QSize Room(HWND owner)
     return (screen ? screen->availableGeometry().size() : QSize(800, 600)) * 2 / 3;
 }
 
-int RunOwned(QDialog& box, HWND owner)
-{
-    box.winId();
-    // Kept above its owner's top-level window (a window inside one cannot be
-    // a transient parent).
-    if (QWindow* ownerWindow = ShownTopLevelWindow(owner); ownerWindow && box.windowHandle())
-        box.windowHandle()->setTransientParent(ownerWindow);
-    return RunModalDialog(box);
-}
-
 // A text too large for a box on the screen (a long list, a name wider than
 // the screen) in a box that fits: the text scrolls and its long lines break
 // anywhere. Return gives the first answer, Esc and the close box the last.
@@ -85,7 +75,7 @@ int ScrollingBox(QMessageBox::Icon icon, const QString& caption, const QString& 
     }
     QObject::connect(answers, &QDialogButtonBox::clicked,
                      [&box, answers](QAbstractButton* b) { box.done(answers->standardButton(b)); });
-    const int result = RunOwned(box, owner);
+    const int result = RunModalDialog(box, owner);
     if (result != QDialog::Rejected)
         return result;
     if (buttons.testFlag(QMessageBox::Cancel))
@@ -130,7 +120,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type)
         result = ScrollingBox(icon, TextOf(caption), shown, buttons, owner, room, need);
     } else {
         QMessageBox box(icon, TextOf(caption), shown, buttons);
-        result = RunOwned(box, owner);
+        result = RunModalDialog(box, owner);
     }
     switch (result) {
     case QMessageBox::Cancel: return IDCANCEL;

@@ -1,14 +1,8 @@
-// Window timers, the posted-message queue and modal loops.
-#include "modal.h"
-#include "input_routing.h"
+// Window timers and the posted-message queue.
 #include "native.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QEventLoop>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -179,53 +173,29 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT remove)
 
 bool PostedMessagesWaiting() { return !g_posted.empty(); }
 
-int RunModalLoop(const std::function<int()>& exec, QWidget* window)
+std::function<void()> StandInForRunningTimers()
 {
-    QWindow* modal = nullptr;
-    if (window) {
-        window->winId();
-        modal = window->windowHandle();
-        SetModalWindow(modal, true);
-    }
     // Timers whose handler is running are blocked by the toolkit until it
-    // returns; give each a stand-in for the time of this loop.
-    std::vector<std::pair<std::shared_ptr<TimerRecord>, QTimer*>> standIns;
+    // returns; each gets a stand-in for the time of the loop.
+    std::vector<std::pair<std::weak_ptr<TimerRecord>, QTimer*>> standIns;
     for (auto& rec : g_timers) {
         if (rec->running > 0 && !rec->killed) {
             rec->standIns.push_back(MakeQTimer(rec));
             standIns.emplace_back(rec, rec->standIns.back().get());
         }
     }
-    const int result = exec();
-    for (auto& [rec, timer] : standIns) {
-        auto& list = rec->standIns;
-        auto it = std::find_if(list.begin(), list.end(), [t = timer](const auto& p) { return p.get() == t; });
-        if (it != list.end()) {
-            (*it)->stop();
-            it->release()->deleteLater();
-            list.erase(it);
+    return [standIns] {
+        for (const auto& [weak, timer] : standIns) {
+            const auto rec = weak.lock();
+            if (!rec)
+                continue;
+            auto& list = rec->standIns;
+            auto it = std::find_if(list.begin(), list.end(), [t = timer](const auto& p) { return p.get() == t; });
+            if (it != list.end()) {
+                (*it)->stop();
+                it->release()->deleteLater();
+                list.erase(it);
+            }
         }
-    }
-    SetModalWindow(modal, false);
-    return result;
-}
-
-int RunModalDialog(QDialog& dialog)
-{
-    dialog.setWindowModality(Qt::NonModal);
-    dialog.setResult(0);
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(&dialog, &QDialog::finished, &loop, [&] {
-        done = true;
-        loop.exit();
-    });
-    return RunModalLoop(
-        [&] {
-            dialog.show();
-            if (!done)
-                loop.exec(QEventLoop::DialogExec);
-            return dialog.result();
-        },
-        &dialog);
+    };
 }

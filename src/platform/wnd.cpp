@@ -1,6 +1,7 @@
 // CWnd: a window of the game, its messages and its place on the screen.
 #include "dc_internal.h"
 #include "gdi_internal.h"
+#include "input_routing.h"
 #include "platform/msgbox.h"
 #include "native.h"
 #include "widget_port.h"
@@ -277,8 +278,8 @@ BOOL CWnd::ShowWindow(int cmd)
     }
     m_hWnd->style |= WS_VISIBLE;
     w->setVisible(true);
-    if (!m_hWnd->parent)
-        w->requestActivate();
+    if (wasVisible && !m_hWnd->parent)
+        ActivateWindow(w);  // shown anew, it is active already
     SendSizeIfChanged(m_hWnd);
     return wasVisible;
 }

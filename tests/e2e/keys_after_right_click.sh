@@ -6,6 +6,8 @@
 # 0.05 to 1 s after the click; with the window manager stopped around the
 # click, so that the click reaches the game after the Esc; and with a key
 # typed after the Esc that closes the bar, which the display gives the bar.
+# The bar opens where the click was, though the pointer moved on before the
+# game read the click.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -68,6 +70,19 @@ for wm in none openbox; do
         try paused "$delay"
       done
     fi
+    # The bar opens where the click was, wherever the pointer went after it
+    # before the game read the click (near the left edge, where the bar
+    # fits on the screen at scale 2 too).
+    xdotool mousemove 30 300
+    kill -STOP "$GAME_PID"
+    xdotool click 3 mousemove 50 650
+    kill -CONT "$GAME_PID"
+    wait_until window_at 30 300 || fail "$SETUP: the command bar did not open where the click was"
+    command_bar || fail "$SETUP: the command bar is not among the game's windows"
+    xdotool key Escape
+    wait_until hidden "$BAR" || fail "$SETUP: the command bar did not close"
+    TRIES=$(( TRIES + 1 ))
+
     # Esc and F4 typed together while the bar has the keyboard: the display
     # gives both to the bar, which the Esc closes and the game destroys
     # before it reads the F4; the F4 is the tank's then.

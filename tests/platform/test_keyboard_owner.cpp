@@ -1,269 +1,807 @@
-// Which window of the game a key goes to: the rules in the order the game
-// handles its events, the display's word applied in its own order.
+// Where a key or a click goes: the owner's rules, each case a script in the
+// words of the owner's own trace (PARVOLUNE_INPUT_TRACE), so that what the
+// game recorded in a failure replays here as it stands. A line is a call,
+// its expected answer after "->"; "owner", "modal", "waits" and "asks" check
+// the owner's state.
 #include "keyboard_owner.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Windows are only names to the rules.
-const char tank[] = "tank";
-const char bar[] = "bar";
-const char dialog[] = "dialog";
-const char box[] = "box";
-
 using W = KeyboardOwner::Window;
 
-std::string Name(W window) { return window ? static_cast<const char*>(window) : "nowhere"; }
+// Windows are names to the rules; "nowhere" is none.
+class Names {
+public:
+    W operator()(const std::string& name)
+    {
+        if (name == "nowhere")
+            return nullptr;
+        return m_names.insert(name).first->c_str();
+    }
+    static std::string Of(W window) { return window ? static_cast<const char*>(window) : "nowhere"; }
 
-constexpr uint32_t kEsc = 9;
-constexpr uint32_t kSpace = 65;
+private:
+    std::set<std::string> m_names;
+};
+
+bool Press(const std::string& word) { return word == "press"; }
+
+// Runs a script; the lines whose answer differs, with what came instead.
+std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
+{
+    Names names;
+    std::vector<std::string> wrong;
+    std::istringstream lines(script);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream in(line);
+        std::string call, arrow, expected;
+        in >> call;
+        if (call.empty() || call[0] == '#')
+            continue;
+        std::string got;
+        auto answer = [&](const std::string& value) {
+            in >> arrow >> expected;
+            got = value;
+        };
+        std::string w, w2, how;
+        uint32_t a = 0, b = 0;
+        if (call == "follow-display") {
+            in >> a;
+            owner.FollowDisplay(a != 0);
+        } else if (call == "shown") {
+            in >> w;
+            owner.Shown(names(w));
+        } else if (call == "popup") {
+            in >> w;
+            owner.ShownPopup(names(w));
+        } else if (call == "hidden") {
+            in >> w;
+            owner.Hidden(names(w));
+        } else if (call == "modal") {
+            in >> w >> a;
+            owner.SetModal(names(w), a != 0);
+        } else if (call == "activated") {
+            in >> w;
+            owner.Activated(names(w));
+        } else if (call == "forget") {
+            in >> w;
+            owner.Forget(names(w));
+        } else if (call == "button") {
+            in >> w >> a >> how >> b;
+            answer(owner.Button(names(w), a, Press(how), b) ? "reaches" : "dropped");
+        } else if (call == "button-handled") {
+            in >> a >> how;
+            owner.ButtonHandled(a, Press(how));
+        } else if (call == "key") {
+            uint32_t repeat = 0;
+            in >> a >> how >> repeat >> b >> w;
+            const KeyboardOwner::Route route = owner.Key(a, Press(how), repeat != 0, b, names(w));
+            in >> arrow >> expected;
+            std::string kind;
+            in >> kind;
+            got = Names::Of(route.to) + " " + (route.repeat ? "repeat" : "fresh");
+            expected += " " + kind;
+        } else if (call == "key-arrives") {
+            in >> a >> how >> b;
+            owner.KeyArrives(a, Press(how), b);
+        } else if (call == "key-handled") {
+            owner.KeyHandled();
+        } else if (call == "display-key") {
+            in >> a >> how >> b;
+            owner.DisplayKey(a, Press(how), b);
+        } else if (call == "display-button") {
+            in >> a >> how >> b;
+            owner.DisplayButton(a, Press(how), b);
+        } else if (call == "display-focus") {
+            in >> w;
+            owner.DisplayFocus(names(w));
+        } else if (call == "display-raw-key") {
+            in >> a >> how;
+            owner.DisplayRawKey(a, Press(how));
+        } else if (call == "display-raw-button") {
+            in >> a >> w >> b;
+            owner.DisplayRawButton(a, names(w), b != 0);
+        } else if (call == "display-marker") {
+            in >> a;
+            owner.DisplayMarker(a);
+        } else if (call == "owner") {
+            in >> expected;
+            got = Names::Of(owner.Owner());
+        } else if (call == "modal-window") {
+            in >> expected;
+            got = Names::Of(owner.Modal());
+        } else if (call == "blocked") {
+            in >> w >> expected;
+            got = owner.Blocked(names(w)) ? "1" : "0";
+        } else if (call == "waits") {
+            in >> expected;
+            got = owner.KeysWait(false) ? "1" : "0";
+        } else if (call == "asks") {
+            in >> expected;
+            got = Names::Of(owner.TakeRequests().askKeyboard);
+        } else {
+            wrong.push_back("line " + std::to_string(number) + ": no such call: " + line);
+            continue;
+        }
+        if (got != expected)
+            wrong.push_back("line " + std::to_string(number) + ": " + line + "  (got " + got + ")");
+    }
+    return wrong;
+}
+
+struct Case {
+    const char* what;
+    const char* script;
+};
+
+void RunCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        KeyboardOwner owner;
+        for (const std::string& wrong : Replay(owner, c.script))
+            ADD_FAILURE() << c.what << ": " << wrong;
+    }
+}
+
+// clang-format off
 
 TEST(KeyboardOwnerTest, TheWindowShownLastHasTheKeyboardUntilItGoes)
 {
-    KeyboardOwner owner;
-    EXPECT_EQ(owner.Owner(), nullptr);
-    owner.Shown(tank);
-    owner.Shown(dialog);
-    owner.Shown(bar);
-    EXPECT_EQ(Name(owner.Owner()), "bar");
-    owner.Hidden(bar);
-    EXPECT_EQ(Name(owner.Owner()), "dialog") << "the window that had it before";
-    owner.Hidden(dialog);
-    EXPECT_EQ(Name(owner.Owner()), "tank");
-    // Shown again, a window comes to the top.
-    owner.Shown(dialog);
-    owner.Shown(tank);
-    EXPECT_EQ(Name(owner.Owner()), "tank");
-    owner.Hidden(tank);
-    EXPECT_EQ(Name(owner.Owner()), "dialog");
+    RunCases({
+        {"shown, hidden and shown again", R"(
+            owner nowhere
+            shown tank
+            shown dialog
+            shown bar
+            owner bar
+            hidden bar
+            owner dialog
+            hidden dialog
+            owner tank
+            shown dialog
+            shown tank
+            owner tank
+            hidden tank
+            owner dialog
+        )"},
+        {"a shown window asks for the keyboard, and the one that has it again", R"(
+            shown tank
+            asks tank
+            shown dialog
+            asks dialog
+            hidden dialog
+            asks tank
+            asks nowhere
+        )"},
+        {"the game activates a window it shows again", R"(
+            shown tank
+            shown dialog
+            button tank 1 press 10 -> reaches
+            owner tank
+            activated dialog
+            owner dialog
+            asks dialog
+        )"},
+    });
 }
 
-TEST(KeyboardOwnerTest, AClickActivatesAWindowButNotOneAModalWindowShutsOut)
+TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
 {
-    KeyboardOwner owner;
-    owner.Shown(tank);
-    owner.Shown(dialog);  // modeless
-    EXPECT_TRUE(owner.Pressed(tank));
-    EXPECT_EQ(Name(owner.Owner()), "tank");
-    EXPECT_TRUE(owner.Pressed(dialog));
-    EXPECT_EQ(Name(owner.Owner()), "dialog");
-
-    owner.SetModal(bar, true);  // marked before it shows, as a modal loop does
-    EXPECT_EQ(owner.Modal(), nullptr) << "not up yet";
-    owner.Shown(bar);
-    EXPECT_EQ(Name(owner.Modal()), "bar");
-    for (W shutOut : {W(tank), W(dialog)}) {
-        EXPECT_TRUE(owner.Blocked(shutOut)) << Name(shutOut);
-        EXPECT_FALSE(owner.Pressed(shutOut)) << Name(shutOut);
-        EXPECT_EQ(Name(owner.Owner()), "bar");
-    }
-    EXPECT_FALSE(owner.Blocked(bar));
-    // A window shown over the modal one (a box it opens) is not shut out; a
-    // modal box shuts out the bar in turn.
-    owner.SetModal(box, true);
-    owner.Shown(box);
-    EXPECT_TRUE(owner.Blocked(bar));
-    EXPECT_EQ(Name(owner.Modal()), "box");
-    owner.Hidden(box);
-    owner.SetModal(box, false);
-    EXPECT_FALSE(owner.Blocked(bar));
-    EXPECT_EQ(Name(owner.Owner()), "bar");
-    owner.Hidden(bar);
-    owner.SetModal(bar, false);
-    EXPECT_FALSE(owner.Blocked(tank));
-    EXPECT_EQ(owner.Modal(), nullptr);
-    EXPECT_EQ(Name(owner.Owner()), "dialog");
+    RunCases({
+        {"clicks activate, but not a window shut out", R"(
+            shown tank
+            shown dialog
+            button tank 1 press 10 -> reaches
+            owner tank
+            button dialog 1 press 20 -> reaches
+            owner dialog
+            # marked before it shows, as a modal loop does
+            modal bar 1
+            modal-window nowhere
+            shown bar
+            modal-window bar
+            blocked tank 1
+            blocked dialog 1
+            blocked bar 0
+            asks bar
+            button tank 1 press 30 -> dropped
+            button dialog 1 release 40 -> dropped
+            owner bar
+            asks bar
+        )"},
+        {"a modal box over the bar shuts out the bar; the loops end in turn", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            modal box 1
+            shown box
+            blocked bar 1
+            modal-window box
+            hidden box
+            modal box 0
+            blocked bar 0
+            owner bar
+            asks bar
+            hidden bar
+            modal bar 0
+            blocked tank 0
+            modal-window nowhere
+            owner tank
+            asks tank
+        )"},
+        {"a modeless window shown over a modal one is not shut out", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            shown dialog
+            blocked dialog 0
+            blocked tank 1
+            owner dialog
+        )"},
+    });
 }
 
-// The display's word that a window has the keyboard, and the key events
-// around it, in the display's order; applied as the game handles each key.
+// The display's word that a window has the keyboard, and the keys around it,
+// in the display's order; applied as the game handles each key.
 TEST(KeyboardOwnerTest, TheDisplaysFocusCountsInItsOrderAndOnlyAfterTheLatestShow)
 {
-    struct Case {
-        const char* what;
-        bool markerArrives;  // the marker of the dialog's show came before the focus
-        W focused;
-        std::string firstKeyTo, secondKeyTo;
-    };
-    const Case cases[] = {
-        {"a focus said after the show's marker moves the keyboard, for the keys after it", true, tank, "dialog",
-         "tank"},
-        {"a focus said before the show's marker is old news", false, tank, "dialog", "dialog"},
-        {"a focus for a window not shown is none", true, box, "dialog", "dialog"},
-    };
-    for (const Case& c : cases) {
-        KeyboardOwner owner;
-        owner.Shown(tank);
-        owner.Shown(dialog);
-        const uint32_t marker = owner.RequestMarker();
-        if (c.markerArrives)
-            owner.DisplayMarker(marker);
-        owner.DisplayKey(kEsc, true, 100);
-        owner.DisplayKey(kEsc, false, 110);
-        owner.DisplayFocus(c.focused);
-        if (!c.markerArrives)
-            owner.DisplayMarker(marker);
-        owner.DisplayKey(kSpace, true, 200);
-        owner.DisplayKey(kSpace, false, 210);
-
-        EXPECT_FALSE(owner.CatchUpKey(kEsc, true, 100));
-        EXPECT_EQ(Name(owner.Key(kEsc, true, false, 100, tank)), c.firstKeyTo) << c.what;
-        owner.CatchUpKey(kEsc, false, 110);
-        owner.Key(kEsc, false, false, 110, tank);
-        owner.CatchUpKey(kSpace, true, 200);
-        EXPECT_EQ(Name(owner.Key(kSpace, true, false, 200, tank)), c.secondKeyTo) << c.what;
-    }
-}
-
-TEST(KeyboardOwnerTest, TheDisplaysFocusOnAWindowAModalOneShutsOutIsRefusedAndSaysSo)
-{
-    KeyboardOwner owner;
-    owner.Shown(tank);
-    owner.SetModal(bar, true);
-    owner.Shown(bar);
-    owner.DisplayMarker(owner.RequestMarker());
-    owner.DisplayFocus(tank);  // a window manager's late click-to-focus
-    owner.DisplayKey(kEsc, true, 300);
-    EXPECT_TRUE(owner.CatchUpKey(kEsc, true, 300)) << "the modal window should ask for the keyboard back";
-    EXPECT_EQ(Name(owner.Key(kEsc, true, false, 300, tank)), "bar");
+    RunCases({
+        {"a focus said after the show's marker moves the keyboard for the keys after it", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            shown dialog
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-focus tank
+            display-raw-key 65 press
+            display-key 65 press 200
+            key 9 press 0 100 tank -> dialog fresh
+            key-handled
+            key 65 press 0 200 tank -> tank fresh
+            key-handled
+        )"},
+        {"a focus said before the show's marker is old news", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            shown dialog
+            display-focus tank
+            display-marker 2
+            display-raw-key 65 press
+            display-key 65 press 200
+            key 65 press 0 200 tank -> dialog fresh
+            key-handled
+        )"},
+        {"a focus on a window not shown is none", R"(
+            follow-display 1
+            shown dialog
+            display-marker 1
+            display-focus box
+            display-raw-key 65 press
+            display-key 65 press 200
+            key 65 press 0 200 dialog -> dialog fresh
+            key-handled
+        )"},
+        {"a focus on a window a modal one shuts out: the modal window asks for the keyboard back", R"(
+            follow-display 1
+            shown tank
+            modal bar 1
+            shown bar
+            display-marker 2
+            asks bar
+            display-focus tank
+            display-raw-key 9 press
+            display-key 9 press 300
+            key 9 press 0 300 tank -> bar fresh
+            asks bar
+            key-handled
+        )"},
+        {"the display's words are applied in its order, not as they arrive: a focus after a waiting key", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            shown dialog
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 9 release
+            display-key 9 release 110
+            display-focus tank
+            key 9 press 0 100 tank -> dialog fresh
+            key-handled
+            owner dialog
+        )"},
+    });
 }
 
 TEST(KeyboardOwnerTest, KeysWaitFromARightPressOnAGameWindowUntilTheClickIsHandled)
 {
-    constexpr uint32_t kRight = 3, kLeft = 1;
-    struct Case {
-        const char* what;
-        bool onGameWindow;
-        std::vector<uint32_t> buttonsCaughtUp;  // presses and releases the game handles, in turn
-        bool showBar;
-        bool waitsAfter;
-    };
-    const Case cases[] = {
-        {"until the release, keys wait", true, {kRight}, false, true},
-        {"the bar the release opens takes the keys", true, {kRight, kRight}, true, false},
-        {"a click elsewhere keeps nothing waiting", false, {}, false, false},
-        {"another button's event ends the click", true, {kLeft}, false, false},
-    };
-    for (const Case& c : cases) {
-        KeyboardOwner owner;
-        owner.Shown(tank);
-        owner.DisplayRightPress(c.onGameWindow);
-        uint32_t time = 1000;
-        bool press = true;
-        for (uint32_t button : c.buttonsCaughtUp) {
-            owner.DisplayButton(button, press, time);
-            press = !press;
-            time += 10;
-        }
-        owner.DisplayKey(kEsc, true, time);
-        press = true;
-        time = 1000;
-        for (uint32_t button : c.buttonsCaughtUp) {
-            owner.CatchUpButton(button, press, time);
-            press = !press;
-            time += 10;
-        }
-        owner.CatchUpKey(kEsc, true, time);
-        if (c.showBar)
-            owner.Shown(bar);
-        EXPECT_EQ(owner.KeysWait(), c.waitsAfter) << c.what;
-    }
-    // The release handled without a window shown ends the wait too.
-    KeyboardOwner owner;
-    owner.Shown(tank);
-    owner.DisplayRightPress(true);
-    owner.DisplayButton(kRight, false, 50);
-    owner.CatchUpButton(kRight, false, 50);
-    EXPECT_TRUE(owner.KeysWait()) << "while the release's handler runs";
-    owner.RightClickHandled();
-    EXPECT_FALSE(owner.KeysWait());
-    // A release the game never saw (said before what it handles) ends it.
-    owner.DisplayRightPress(true);
-    owner.DisplayButton(kRight, false, 60);
-    owner.DisplayKey(kEsc, true, 70);
-    owner.CatchUpKey(kEsc, true, 70);
-    EXPECT_FALSE(owner.KeysWait());
+    RunCases({
+        {"until the release has been handled, keys wait", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-button 3 press 1000
+            display-button 3 release 1010
+            button tank 3 press 1000 -> reaches
+            waits 1
+            button tank 3 release 1010 -> reaches
+            waits 1
+            button-handled 3 release
+            waits 0
+        )"},
+        {"the bar the release opens takes the keys", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-button 3 press 1000
+            display-button 3 release 1010
+            button tank 3 press 1000 -> reaches
+            button tank 3 release 1010 -> reaches
+            modal bar 1
+            shown bar
+            waits 0
+        )"},
+        {"a right press the display said before a key makes the key wait as it arrives", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-raw-key 9 press
+            display-key 9 press 1005
+            waits 0
+            key-arrives 9 press 1005
+            waits 1
+            display-button 3 press 1000
+            display-button 3 release 1001
+            button tank 3 press 1000 -> reaches
+            button tank 3 release 1001 -> reaches
+            modal bar 1
+            shown bar
+            waits 0
+            key 9 press 0 1005 tank -> bar fresh
+            hidden bar
+            key-handled
+            # the key's word, passed by the button's, still tells that it
+            # closed the bar
+            display-raw-key 9 press
+            display-key 9 press 1010
+            key 9 press 0 1010 tank -> nowhere fresh
+            key-handled
+        )"},
+        {"a right press elsewhere, on a window shut out or with Alt or Super keeps nothing waiting", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 nowhere 0
+            display-raw-button 3 tank 1
+            display-raw-button 3 hidden-dialog 0
+            modal bar 1
+            shown bar
+            display-raw-button 3 tank 0
+            display-raw-key 9 press
+            display-key 9 press 1000
+            key 9 press 0 1000 bar -> bar fresh
+            key-handled
+            waits 0
+        )"},
+        {"another button's event ends the click; so does a left press the game handles", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-button 1 press 1000
+            display-raw-key 9 press
+            display-key 9 press 1005
+            key 9 press 0 1005 tank -> tank fresh
+            key-handled
+            waits 0
+            display-raw-button 3 tank 0
+            display-raw-key 9 press
+            display-key 9 press 1100
+            key 9 press 0 1100 tank -> tank fresh
+            key-handled
+            waits 1
+            button tank 1 press 1200 -> reaches
+            waits 0
+        )"},
+        {"a release the game never saw ends it", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-button 3 release 60
+            display-raw-key 9 press
+            display-key 9 press 70
+            key 9 press 0 70 tank -> tank fresh
+            key-handled
+            waits 0
+        )"},
+        {"the wheel is no button", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 0
+            display-button 4 press 60
+            display-button 5 release 61
+            display-raw-key 9 press
+            display-key 9 press 70
+            key 9 press 0 70 tank -> tank fresh
+            key-handled
+            waits 1
+        )"},
+    });
+}
+
+// A key the keyboard made is one the display says it made (a raw key word);
+// a key event without one is the display's own repeat, whatever the toolkit
+// says. Without the display's words the toolkit's word is taken.
+TEST(KeyboardOwnerTest, ARepeatIsAKeyEventTheKeyboardDidNotMake)
+{
+    RunCases({
+        {"held: the press and its repeats, with no releases between (detectable repeat)", R"(
+            follow-display 1
+            shown tank
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-key 9 press 600
+            display-key 9 press 630
+            display-raw-key 9 release
+            display-key 9 release 700
+            key 9 press 0 100 tank -> tank fresh
+            key-handled
+            key 9 press 0 600 tank -> tank repeat
+            key-handled
+            key 9 press 0 630 tank -> tank repeat
+            key-handled
+            key 9 release 0 700 tank -> tank fresh
+            key-handled
+        )"},
+        {"held: a release and a press of one time between repeats; the toolkit missed it", R"(
+            follow-display 1
+            shown tank
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-key 9 release 600
+            display-key 9 press 600
+            display-raw-key 9 release
+            display-key 9 release 700
+            key 9 press 0 100 tank -> tank fresh
+            key-handled
+            key 9 release 0 600 tank -> nowhere repeat
+            key-handled
+            key 9 press 0 600 tank -> tank repeat
+            key-handled
+            key 9 release 0 700 tank -> tank fresh
+            key-handled
+        )"},
+        {"typed twice in one millisecond: two presses, whatever the toolkit took them for", R"(
+            follow-display 1
+            shown tank
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 9 release
+            display-key 9 release 100
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 9 release
+            display-key 9 release 100
+            key 9 press 0 100 tank -> tank fresh
+            key-handled
+            key 9 release 1 100 tank -> tank fresh
+            key-handled
+            key 9 press 1 100 tank -> tank fresh
+            key-handled
+            key 9 release 0 100 tank -> tank fresh
+            key-handled
+        )"},
+        {"a key made while the keyboard was elsewhere: repeats after the focus came are repeats", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            display-raw-key 9 press
+            display-focus tank
+            display-key 9 press 600
+            key 9 press 0 600 tank -> nowhere repeat
+            key-handled
+        )"},
+        {"without the display the toolkit's word is taken", R"(
+            shown tank
+            key 9 press 0 100 tank -> tank fresh
+            key-handled
+            key 9 press 1 600 tank -> tank repeat
+            key-handled
+            key 9 release 1 650 tank -> nowhere repeat
+            key-handled
+            key 9 release 0 700 tank -> tank fresh
+            key-handled
+        )"},
+    });
 }
 
 // A key's press, repeats and release, with the keyboard moving meanwhile.
 TEST(KeyboardOwnerTest, AKeyDownWhenItsWindowLostTheKeyboardDoesNothingUntilReleased)
 {
-    enum Kind { Press, Repeat, Release, ShowBar, HideBar, OtherKey };
-    struct Step {
-        Kind kind;
-        uint64_t time;
-        std::string to;  // for a key event
-    };
-    struct Case {
-        const char* what;
-        std::vector<Step> steps;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"the owner's own repeats",
-         {{Press, 100, "tank"}, {Repeat, 600, "tank"}, {Release, 700, "tank"}}},
-        {"repeats of a press another window took",
-         {{Press, 100, "tank"}, {ShowBar, 0, ""}, {Repeat, 600, "nowhere"}, {Release, 700, "nowhere"},
-          {Press, 800, "bar"}}},
-        {"repeats after the window that took the press went",
-         {{ShowBar, 0, ""}, {Press, 100, "bar"}, {HideBar, 0, ""}, {Repeat, 600, "nowhere"},
-          {Release, 700, "nowhere"}, {Press, 800, "tank"}}},
-        {"a key down before the game took it",
-         {{Repeat, 600, "nowhere"}, {Release, 700, "nowhere"}}},
-        {"a repeat the toolkit missed: a release and a press of one time",
-         {{Press, 100, "tank"}, {ShowBar, 0, ""}, {Release, 600, "nowhere"}, {Press, 600, "nowhere"},
-          {Release, 700, "nowhere"}, {Press, 900, "bar"}}},
-        {"the owner's missed repeat",
-         {{Press, 100, "tank"}, {Release, 600, "tank"}, {Press, 600, "tank"}}},
-        // Typed faster than the clock ticks, with another key between: no
-        // repeat, a press of its own.
-        {"a press of one time after another key",
-         {{ShowBar, 0, ""}, {Press, 100, "bar"}, {Release, 100, "bar"}, {HideBar, 0, ""}, {OtherKey, 100, ""},
-          {Press, 100, "tank"}}},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        KeyboardOwner owner;
-        owner.Shown(tank);
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            const Step& s = c.steps[i];
-            switch (s.kind) {
-            case ShowBar: owner.Shown(bar); continue;
-            case HideBar: owner.Hidden(bar); continue;
-            case OtherKey:
-                owner.Key(kSpace, true, false, s.time, tank);
-                owner.Key(kSpace, false, false, s.time, tank);
-                continue;
-            default: break;
-            }
-            const W to = owner.Key(kEsc, s.kind != Release, s.kind == Repeat, s.time, tank);
-            EXPECT_EQ(Name(to), s.to) << c.what << ", step " << i;
-        }
-    }
+    RunCases({
+        {"repeats of a press another window took", R"(
+            shown tank
+            key 9 press 0 100 tank -> tank fresh
+            key-handled
+            shown bar
+            key 9 press 1 600 tank -> nowhere repeat
+            key-handled
+            key 9 release 0 700 tank -> nowhere fresh
+            key-handled
+            key 9 press 0 800 tank -> bar fresh
+            key-handled
+        )"},
+        {"repeats after the window that took the press went", R"(
+            shown tank
+            shown bar
+            key 9 press 0 100 tank -> bar fresh
+            key-handled
+            hidden bar
+            key 9 press 1 600 tank -> nowhere repeat
+            key-handled
+            key 9 release 0 700 tank -> nowhere fresh
+            key-handled
+            key 9 press 0 800 tank -> tank fresh
+            key-handled
+        )"},
+        {"a key down before the game took it", R"(
+            shown tank
+            key 9 press 1 600 tank -> nowhere repeat
+            key-handled
+            key 9 release 0 700 tank -> nowhere fresh
+            key-handled
+        )"},
+        {"without a window shown, where the toolkit sent it", R"(
+            key 9 press 0 1 dialog -> dialog fresh
+            key-handled
+            key 9 press 1 2 dialog -> dialog repeat
+            key-handled
+            key 9 release 0 3 dialog -> dialog fresh
+            key-handled
+        )"},
+        {"an open list takes the keys the toolkit gives it", R"(
+            shown dialog
+            popup list
+            key 111 press 0 1 list -> list fresh
+            key-handled
+            hidden list
+            key 111 press 0 2 list -> dialog fresh
+            key-handled
+        )"},
+    });
 }
 
-TEST(KeyboardOwnerTest, WithoutAWindowShownAKeyGoesWhereTheToolkitSentIt)
+// The key that closed a window, pressed again before the window left the
+// screen (before the marker sent after the close came back): it is that
+// window's. It goes to a window shown since by keys typed before it, never to
+// the window beneath; with none, nowhere. Once the display has told the
+// close, the key is the window beneath's. Each case is typed at once.
+TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreenIsItsOwn)
 {
-    KeyboardOwner owner;
-    EXPECT_EQ(Name(owner.Key(kEsc, true, false, 1, dialog)), "dialog");
-    EXPECT_EQ(Name(owner.Key(kEsc, true, true, 2, dialog)), "dialog");
-    EXPECT_EQ(Name(owner.Key(kEsc, false, false, 3, dialog)), "dialog");
+    RunCases({
+        {"Esc Esc at a dialog: the second goes nowhere", R"(
+            follow-display 1
+            shown tank
+            shown dialog
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 9 release
+            display-key 9 release 101
+            display-raw-key 9 press
+            display-key 9 press 102
+            display-raw-key 9 release
+            display-key 9 release 103
+            key 9 press 0 100 dialog -> dialog fresh
+            hidden dialog
+            key-handled
+            asks tank
+            key 9 release 0 101 dialog -> nowhere fresh
+            key-handled
+            key 9 press 0 102 dialog -> nowhere fresh
+            key-handled
+            key 9 release 0 103 dialog -> nowhere fresh
+            key-handled
+            owner tank
+        )"},
+        {"Esc, then Esc once the display told the close: the tank's", R"(
+            follow-display 1
+            shown tank
+            shown dialog
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            key 9 press 0 100 dialog -> dialog fresh
+            hidden dialog
+            key-handled
+            display-marker 3
+            display-raw-key 9 press
+            display-key 9 press 200
+            key 9 press 0 200 tank -> tank fresh
+            key-handled
+        )"},
+        {"Esc F4 Esc at the Background dialog: F4 opens it again, the Esc closes it", R"(
+            follow-display 1
+            shown tank
+            shown background
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 70 press
+            display-key 70 press 101
+            display-raw-key 9 press
+            display-key 9 press 102
+            key 9 press 0 100 background -> background fresh
+            hidden background
+            key-handled
+            key 70 press 0 101 background -> tank fresh
+            key-handled
+            shown background
+            key 9 press 0 102 background -> background fresh
+            hidden background
+            key-handled
+            owner tank
+        )"},
+        {"Esc F4 at the Plants dialog: F4 is the tank's", R"(
+            follow-display 1
+            shown tank
+            modal plants 1
+            shown plants
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 70 press
+            display-key 70 press 101
+            key 9 press 0 100 plants -> plants fresh
+            hidden plants
+            key-handled
+            modal plants 0
+            forget plants
+            key 70 press 0 101 tank -> tank fresh
+            key-handled
+        )"},
+        {"F3 Esc F4 Esc at the tank: each Esc closes the window the key before opened", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            display-raw-key 69 press
+            display-key 69 press 100
+            display-raw-key 9 press
+            display-key 9 press 101
+            display-raw-key 70 press
+            display-key 70 press 102
+            display-raw-key 9 press
+            display-key 9 press 103
+            key 69 press 0 100 tank -> tank fresh
+            key-handled
+            modal plants 1
+            shown plants
+            key 9 press 0 101 tank -> plants fresh
+            hidden plants
+            key-handled
+            modal plants 0
+            key 70 press 0 102 tank -> tank fresh
+            key-handled
+            shown background
+            key 9 press 0 103 tank -> background fresh
+            hidden background
+            key-handled
+            owner tank
+        )"},
+        {"a right click, Esc and Esc at the tank: the second Esc goes nowhere", R"(
+            follow-display 1
+            shown tank
+            display-marker 1
+            display-raw-button 3 tank 0
+            display-button 3 press 100
+            display-button 3 release 101
+            display-raw-key 9 press
+            display-key 9 press 102
+            display-raw-key 9 press
+            display-key 9 press 104
+            button tank 3 press 100 -> reaches
+            button tank 3 release 101 -> reaches
+            modal bar 1
+            shown bar
+            key 9 press 0 102 tank -> bar fresh
+            hidden bar
+            key-handled
+            key 9 press 0 104 tank -> nowhere fresh
+            key-handled
+            modal bar 0
+            owner tank
+        )"},
+        {"another key pressed at a window that has closed goes to the window with the keyboard", R"(
+            follow-display 1
+            shown tank
+            shown dialog
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 65 press
+            display-key 65 press 101
+            key 9 press 0 100 dialog -> dialog fresh
+            hidden dialog
+            key-handled
+            key 65 press 0 101 dialog -> tank fresh
+            key-handled
+        )"},
+        {"a window closed by a click keeps no key", R"(
+            follow-display 1
+            shown tank
+            shown dialog
+            display-button 1 press 90
+            display-raw-key 9 press
+            display-key 9 press 100
+            button dialog 1 press 90 -> reaches
+            hidden dialog
+            key 9 press 0 100 dialog -> tank fresh
+            key-handled
+        )"},
+        {"without the display's words no close is kept", R"(
+            shown tank
+            shown dialog
+            key 9 press 0 100 dialog -> dialog fresh
+            hidden dialog
+            key-handled
+            key 9 press 0 102 dialog -> tank fresh
+            key-handled
+        )"},
+    });
 }
+
+// clang-format on
 
 TEST(KeyboardOwnerTest, WordsTheGameNeverHandlesGoOnceThePileIsFull)
 {
     KeyboardOwner owner;
-    owner.Shown(tank);
-    owner.Shown(dialog);
-    owner.DisplayMarker(owner.RequestMarker());
-    owner.DisplayFocus(tank);
+    std::string script = "follow-display 1\nshown tank\nshown dialog\ndisplay-marker 2\ndisplay-focus tank\n";
     // Keys an input method took: the toolkit never hands them on.
-    for (uint32_t t = 1; t <= 5000; ++t)
-        owner.DisplayKey(kSpace, true, t);
-    EXPECT_EQ(Name(owner.Owner()), "tank") << "the focus said before them was applied";
+    for (int t = 1; t <= 5000; ++t)
+        script += "display-key 65 press " + std::to_string(t) + "\n";
+    script += "owner tank\n";
+    for (const std::string& wrong : Replay(owner, script))
+        ADD_FAILURE() << "the focus said before them was applied: " << wrong;
+}
+
+TEST(KeyboardOwnerTest, ATraceReplaysAsItWasRecorded)
+{
+    // The owner's own trace is a script: what it answered comes again.
+    KeyboardOwner recorded;
+    std::string trace;
+    std::map<W, std::string> names;
+    const char tank[] = "tank", dialog[] = "dialog";
+    names[tank] = "tank";
+    names[dialog] = "dialog";
+    recorded.Trace([&](const std::string& line) { trace += line + "\n"; },
+                   [&](W window) { return names.count(window) ? names[window] : "unknown"; });
+    recorded.FollowDisplay(true);
+    recorded.Shown(tank);
+    recorded.Shown(dialog);
+    recorded.DisplayMarker(2);
+    recorded.DisplayRawKey(9, true);
+    recorded.DisplayKey(9, true, 100);
+    recorded.DisplayRawKey(9, true);
+    recorded.DisplayKey(9, true, 102);
+    recorded.Key(9, true, false, 100, dialog);
+    recorded.Hidden(dialog);
+    recorded.KeyHandled();
+    recorded.Key(9, true, true, 102, dialog);
+    recorded.KeyHandled();
+    EXPECT_NE(trace.find("key 9 press 1 102 dialog -> nowhere fresh"), std::string::npos) << trace;
+    KeyboardOwner replayed;
+    EXPECT_EQ(Replay(replayed, trace), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gdi_internal.h"
 #include "input_routing.h"
 #include "widget_port.h"
+#include "platform/winapp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -174,10 +175,18 @@ QWindow* ShownTopLevelWindow(HWND hwnd)
 
 HWND ActiveModalDialog() { return PortHwnd(ActiveModalWidget()); }
 
-void ActivateDialogOwner(HWND owner)
+HWND DefaultDialogOwner()
 {
-    if (QWindow* w = ShownTopLevelWindow(owner))
-        w->requestActivate();
+    if (QWindow* window = KeyboardWindow()) {
+        if (auto* native = dynamic_cast<NativeWindow*>(window); native && IsLiveWindow(native->hwnd()))
+            return native->hwnd();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowHandle() == window)
+                if (HWND hwnd = PortHwnd(widget))
+                    return hwnd;
+    }
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr;
 }
 
 HWND MakeDialogWindow(CWnd* dialog, const DialogTemplate& t, HWND owner, bool ownFrame)

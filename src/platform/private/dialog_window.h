@@ -13,12 +13,13 @@ HWND MakeDialogWindow(CWnd* dialog, const DialogTemplate& dialogTemplate, HWND o
 // The dialog whose modal loop runs innermost (null when none).
 HWND ActiveModalDialog();
 
+// The owner of a dialog or chooser opened without one: the window with the
+// keyboard, else the application's main window (null when none).
+HWND DefaultDialogOwner();
+
 // The shown top-level toolkit window of hwnd (null when hidden or none): what
 // a window it owns stays above.
 QWindow* ShownTopLevelWindow(HWND hwnd);
-
-// Gives the keyboard back to the owner of a dialog that closed.
-void ActivateDialogOwner(HWND owner);
 
 // The push button Enter presses when the focus is on no push button.
 UINT DialogDefaultId(HWND dialog);

@@ -1,12 +1,10 @@
 // Inside the layer: keys and mouse input to the window the player meant.
-// Every key event the game handles goes to the window that has the game's
-// keyboard (KeyboardOwner), whichever window the display or the toolkit gave
-// it to; a modal window shuts the windows shown before it out of the mouse
-// and the keyboard. Keys typed while messages the game posted wait go after
-// them, as on the original platform, where a posted message comes before
-// input. On X11 the display's own order is followed too: its focus, its
-// right-button presses from every input device (a window manager's grab
-// cannot reorder them) and a marker after each show.
+// The toolkit's events are fed to the keyboard owner (keyboard_owner.h, where
+// every rule of where a key or a click goes lives) in the order the game
+// handles them, and go where it says: keys to its window or nowhere, mouse
+// input to a window a modal one does not shut out. Keys that must wait
+// (behind messages the game posted, or for a right click) wait here. On X11
+// the display's own order is followed too (display_order.h).
 #pragma once
 #include "layer_only.h"
 
@@ -18,6 +16,9 @@ void InstallInputRouting();
 
 // Marks a top-level window modal while its loop runs, or no longer.
 void SetModalWindow(QWindow* window, bool modal);
+
+// The game activates a shown top-level window.
+void ActivateWindow(QWindow* window);
 
 // The innermost modal window's widget, null when none is up.
 QWidget* ActiveModalWidget();

@@ -44,6 +44,37 @@ UINT VirtualKeyFromQt(int key)
     }
 }
 
+bool KeyMessageOf(HWND hwnd, const QKeyEvent& event, MSG* msg)
+{
+    const bool press = event.type() == QEvent::KeyPress;
+    const UINT vk = VirtualKeyFromQt(event.key());
+    *msg = MSG{hwnd, 0, vk, press ? (event.isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1) : LPARAM(0xC0000001)};
+    if (!vk || (!press && event.isAutoRepeat()))
+        return false;
+    const bool alt = (event.modifiers() & Qt::AltModifier) != 0;
+    msg->message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    return true;
+}
+
+namespace {
+const MouseEventScope* g_mouseEvent = nullptr;
+}  // namespace
+
+MouseEventScope::MouseEventScope(const QPointF& global) : m_outer(g_mouseEvent), m_at(global.toPoint())
+{
+    g_mouseEvent = this;
+}
+
+MouseEventScope::~MouseEventScope() { g_mouseEvent = m_outer; }
+
+bool MouseEventPosition(QPoint* at)
+{
+    if (!g_mouseEvent)
+        return false;
+    *at = g_mouseEvent->m_at;
+    return true;
+}
+
 UINT MouseKeyFlags(Qt::MouseButtons b, Qt::KeyboardModifiers modifiers)
 {
     UINT flags = 0;

@@ -1,82 +1,239 @@
 #include "keyboard_owner.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <limits>
 
 namespace {
 
 // What the display said and the game never handled (a key an input method
 // took) goes once this many newer words wait behind it.
 constexpr size_t kMostSaid = 1024;
-constexpr uint32_t kRightButton = 3;
+// Closes kept while their markers are on the way.
+constexpr size_t kMostCloses = 64;
+constexpr uint64_t kNotYet = std::numeric_limits<uint64_t>::max();
+
+// Buttons 4 to 7 turn the wheel.
+bool IsWheel(uint32_t button) { return button >= 4 && button <= 7; }
+
+const char* PressWord(bool press) { return press ? "press" : "release"; }
 
 }  // namespace
 
+void KeyboardOwner::FollowDisplay(bool rawKeys)
+{
+    Log(std::string("follow-display ") + (rawKeys ? "1" : "0"));
+    m_display = true;
+    m_rawKeys = rawKeys;
+}
+
 void KeyboardOwner::Shown(Window window)
 {
+    Log("shown " + N(window));
     m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), window), m_windows.end());
     m_windows.push_back(window);
+    m_showNumber[window] = ++m_shows;
     // A window that takes the keyboard takes the keys a right click held.
     m_rightClickWaits = false;
+    AskKeyboard(window);
+    if (m_display)
+        m_showMarker = RequestMarker();
+}
+
+void KeyboardOwner::ShownPopup(Window window)
+{
+    Log("popup " + N(window));
+    if (std::find(m_popups.begin(), m_popups.end(), window) == m_popups.end())
+        m_popups.push_back(window);
 }
 
 void KeyboardOwner::Hidden(Window window)
 {
-    m_windows.erase(std::remove(m_windows.begin(), m_windows.end(), window), m_windows.end());
+    Log("hidden " + N(window));
+    m_popups.erase(std::remove(m_popups.begin(), m_popups.end(), window), m_popups.end());
+    const int index = IndexOf(window);
+    if (index < 0)
+        return;
+    const Window before = Owner();
+    m_windows.erase(m_windows.begin() + index);
     for (auto& [key, held] : m_held)
         if (held.window == window)
             held.window = nullptr;
+    if (m_display && !m_handling.empty() && m_handling.back().closes) {
+        m_closes.push_back({window, m_handling.back().code, m_shows, RequestMarker(), kNotYet});
+        if (m_closes.size() > kMostCloses)
+            m_closes.erase(m_closes.begin());
+    }
+    if (Owner() && Owner() != before)
+        AskKeyboard(Owner());
 }
 
 void KeyboardOwner::SetModal(Window window, bool modal)
 {
+    Log("modal " + N(window) + (modal ? " 1" : " 0"));
     m_modal.erase(std::remove(m_modal.begin(), m_modal.end(), window), m_modal.end());
     if (modal)
         m_modal.push_back(window);
+    else if (Owner())
+        AskKeyboard(Owner());  // a modal loop ended: the keyboard's window asks for it back
 }
 
-bool KeyboardOwner::Pressed(Window window)
+void KeyboardOwner::Activated(Window window)
 {
-    if (Blocked(window))
-        return false;
+    Log("activated " + N(window));
     Activate(window);
-    return true;
+    if (Owner() == window)
+        AskKeyboard(window);
+}
+
+void KeyboardOwner::Forget(Window window)
+{
+    Log("forget " + N(window));
+    Hidden(window);
+    m_modal.erase(std::remove(m_modal.begin(), m_modal.end(), window), m_modal.end());
+    m_showNumber.erase(window);
+    for (Said& said : m_said)
+        if (said.window == window)
+            said.window = nullptr;
+    for (Close& close : m_closes)
+        if (close.window == window)
+            close.window = nullptr;
+    if (m_requests.askKeyboard == window)
+        m_requests.askKeyboard = nullptr;
+}
+
+bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t time)
+{
+    CatchUp(Said::Button, button, press, time);
+    // Any button but the right one ends a right click's wait: the click is
+    // over, or never came.
+    if (button != kRightButton)
+        m_rightClickWaits = false;
+    const bool reaches = !Blocked(window);
+    if (!reaches && press)
+        AskKeyboard(Modal());
+    else if (reaches && press)
+        Activate(window);
+    Log("button " + N(window) + " " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time) +
+        (reaches ? " -> reaches" : " -> dropped"));
+    return reaches;
+}
+
+void KeyboardOwner::ButtonHandled(uint32_t button, bool press)
+{
+    Log("button-handled " + std::to_string(button) + " " + PressWord(press));
+    if (button == kRightButton && !press)
+        m_rightClickWaits = false;
+}
+
+KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver)
+{
+    const Said* word = CatchUp(Said::Key, code, press, time);
+    const bool said = word != nullptr;
+    const bool repeat = said && m_rawKeys ? word->flag : toolkitRepeat;
+    const uint64_t seq = said ? word->seq : kNotYet;
+    if (said)  // a marker said before this key: no later key came before it
+        m_closes.erase(
+            std::remove_if(m_closes.begin(), m_closes.end(), [seq](const Close& c) { return c.markerSeq < seq; }),
+            m_closes.end());
+
+    Route route{nullptr, repeat};
+    const Window owner = Owner() ? Owner() : receiver;
+    Held& held = m_held[code];
+    if (std::find(m_popups.begin(), m_popups.end(), receiver) != m_popups.end()) {
+        route.to = receiver;
+    } else if (!press) {
+        if (!repeat) {
+            route.to = held.down && held.window == owner ? owner : nullptr;
+            held.down = false;
+        }
+    } else if (repeat) {
+        route.to = held.down && held.window == owner ? owner : nullptr;
+    } else {
+        route.to = said ? ClosedKeyTarget(code, seq) : owner;
+        held = Held{route.to, true};
+    }
+    m_handling.push_back({code, said && press && !repeat, seq});
+    Log("key " + std::to_string(code) + " " + PressWord(press) + " " + (toolkitRepeat ? "1 " : "0 ") +
+        std::to_string(time) + " " + N(receiver) + " -> " + N(route.to) + (repeat ? " repeat" : " fresh"));
+    return route;
+}
+
+void KeyboardOwner::KeyArrives(uint32_t code, bool press, uint32_t time)
+{
+    Log("key-arrives " + std::to_string(code) + " " + PressWord(press) + " " + std::to_string(time));
+    ApplyBefore(Said::Key, code, press, time);
+}
+
+void KeyboardOwner::KeyHandled()
+{
+    Log("key-handled");
+    if (!m_handling.empty())
+        m_handling.pop_back();
+}
+
+// Where a fresh press the display said goes: to the window with the keyboard,
+// unless it is a press of the key that closed a window before the display
+// could tell that close; then to a window shown since, or nowhere.
+KeyboardOwner::Window KeyboardOwner::ClosedKeyTarget(uint32_t code, uint64_t seq) const
+{
+    const auto close = std::find_if(m_closes.begin(), m_closes.end(),
+                                    [&](const Close& c) { return c.code == code && seq < c.markerSeq; });
+    if (close == m_closes.end())
+        return Owner();
+    const Window owner = Owner();
+    const auto shown = m_showNumber.find(owner);
+    return owner && shown != m_showNumber.end() && shown->second > close->shows ? owner : nullptr;
 }
 
 void KeyboardOwner::DisplayKey(uint32_t code, bool press, uint32_t time)
 {
-    Say({Said::Key, code, press, time, nullptr});
+    Log("display-key " + std::to_string(code) + " " + PressWord(press) + " " + std::to_string(time));
+    std::set<uint32_t>& made = press ? m_madePress : m_madeRelease;
+    const bool repeat = made.erase(code) == 0;
+    Say({Said::Key, code, press, time, nullptr, repeat, 0});
 }
 
 void KeyboardOwner::DisplayButton(uint32_t button, bool press, uint32_t time)
 {
-    Say({Said::Button, button, press, time, nullptr});
+    if (IsWheel(button))
+        return;
+    Log("display-button " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time));
+    Say({Said::Button, button, press, time, nullptr, false, 0});
 }
 
-void KeyboardOwner::DisplayFocus(Window window) { Say({Said::Focus, 0, false, 0, window}); }
-
-void KeyboardOwner::DisplayRightPress(bool onGameWindow)
+void KeyboardOwner::DisplayFocus(Window window)
 {
-    Say({Said::RightPress, onGameWindow ? 1u : 0u, true, 0, nullptr});
+    Log("display-focus " + N(window));
+    // Keys made while the keyboard was elsewhere went elsewhere.
+    m_madePress.clear();
+    m_madeRelease.clear();
+    Say({Said::Focus, 0, false, 0, window, false, 0});
 }
 
-void KeyboardOwner::DisplayMarker(uint32_t id) { Say({Said::Marker, id, false, 0, nullptr}); }
-
-uint32_t KeyboardOwner::RequestMarker()
+void KeyboardOwner::DisplayRawKey(uint32_t code, bool press)
 {
-    if (++m_lastMarker == 0)
-        ++m_lastMarker;
-    m_awaitedMarker = m_lastMarker;
-    return m_lastMarker;
+    Log("display-raw-key " + std::to_string(code) + " " + PressWord(press));
+    (press ? m_madePress : m_madeRelease).insert(code);
 }
 
-bool KeyboardOwner::CatchUpKey(uint32_t code, bool press, uint32_t time)
+void KeyboardOwner::DisplayRawButton(uint32_t button, Window pointerIn, bool managerModifier)
 {
-    return CatchUp(Said::Key, code, press, time);
+    Log("display-raw-button " + std::to_string(button) + " " + N(pointerIn) + (managerModifier ? " 1" : " 0"));
+    Say({Said::RawButton, button, true, 0, pointerIn, managerModifier, 0});
 }
 
-bool KeyboardOwner::CatchUpButton(uint32_t button, bool press, uint32_t time)
+void KeyboardOwner::DisplayMarker(uint32_t id)
 {
-    return CatchUp(Said::Button, button, press, time);
+    Log("display-marker " + std::to_string(id));
+    Say({Said::Marker, id, false, 0, nullptr, false, 0});
+}
+
+KeyboardOwner::Requests KeyboardOwner::TakeRequests()
+{
+    Requests requests = std::move(m_requests);
+    m_requests = Requests{};
+    return requests;
 }
 
 KeyboardOwner::Window KeyboardOwner::Owner() const { return m_windows.empty() ? nullptr : m_windows.back(); }
@@ -97,35 +254,15 @@ bool KeyboardOwner::Blocked(Window window) const
     return std::any_of(m_windows.begin() + index + 1, m_windows.end(), [this](Window w) { return IsModal(w); });
 }
 
-KeyboardOwner::Window KeyboardOwner::Key(uint32_t key, bool press, bool autoRepeat, uint64_t time, Window receiver)
+void KeyboardOwner::Trace(std::function<void(const std::string&)> trace, std::function<std::string(Window)> name)
 {
-    const Window owner = Owner() ? Owner() : receiver;
-    Held& held = m_held[key];
-    const Release last = m_lastRelease;
-    m_lastRelease = Release{0, 0};
-    if (!press) {
-        if (autoRepeat)
-            return held.down && held.window == owner ? owner : nullptr;
-        const bool wasDown = held.down;
-        held.down = false;
-        m_lastRelease = Release{key, time};
-        return wasDown && held.window == owner ? owner : nullptr;
-    }
-    bool repeat = autoRepeat;
-    // The toolkit may miss that a release was a repeat's.
-    if (!repeat && time != 0 && last.key == key && last.time == time) {
-        repeat = true;
-        held.down = true;
-    }
-    if (!repeat) {
-        held = Held{owner, true};
-        return owner;
-    }
-    return held.down && held.window == owner ? owner : nullptr;
+    m_trace = std::move(trace);
+    m_name = std::move(name);
 }
 
-void KeyboardOwner::Say(const Said& said)
+void KeyboardOwner::Say(Said said)
 {
+    said.seq = ++m_saidCount;
     m_said.push_back(said);
     while (m_said.size() > kMostSaid) {
         const Said oldest = m_said.front();
@@ -134,54 +271,77 @@ void KeyboardOwner::Say(const Said& said)
     }
 }
 
-bool KeyboardOwner::CatchUp(Said::Kind kind, uint32_t code, bool press, uint32_t time)
+// Applies what the display said before its word of this event; that word,
+// or the end when it said nothing of it (the toolkit or a test made it).
+std::deque<KeyboardOwner::Said>::iterator KeyboardOwner::ApplyBefore(Said::Kind kind, uint32_t code, bool press,
+                                                                     uint32_t time)
 {
     const auto match = std::find_if(m_said.begin(), m_said.end(), [&](const Said& s) {
         return s.kind == kind && s.code == code && s.press == press && s.time == time;
     });
     if (match == m_said.end())
-        return false;  // made by the toolkit or a test, not said by the display
-    bool relay = false;
+        return match;
     const size_t before = static_cast<size_t>(match - m_said.begin());
     for (size_t i = 0; i < before; ++i) {
         const Said said = m_said.front();
         m_said.pop_front();
-        relay = Apply(said) || relay;
+        Apply(said);
     }
-    m_said.pop_front();
-    // The event itself: any button but the right one's press and release
-    // ends a right click's wait (the click is over, or never came).
-    if (kind == Said::Button && code != kRightButton)
-        m_rightClickWaits = false;
-    return relay;
+    return m_said.begin();
 }
 
-bool KeyboardOwner::Apply(const Said& said)
+// The word the display said of this event, after what it said before.
+const KeyboardOwner::Said* KeyboardOwner::CatchUp(Said::Kind kind, uint32_t code, bool press, uint32_t time)
+{
+    const auto passed = std::find_if(m_passedKeys.begin(), m_passedKeys.end(), [&](const Said& s) {
+        return s.kind == kind && s.code == code && s.press == press && s.time == time;
+    });
+    if (passed != m_passedKeys.end()) {
+        m_caught = *passed;
+        m_passedKeys.erase(passed);
+        return &m_caught;
+    }
+    if (ApplyBefore(kind, code, press, time) == m_said.end())
+        return nullptr;
+    m_caught = m_said.front();
+    m_said.pop_front();
+    return &m_caught;
+}
+
+void KeyboardOwner::Apply(const Said& said)
 {
     switch (said.kind) {
-    case Said::Key: return false;
+    case Said::Key:
+        // A key still to come (it waits): its word is kept for it.
+        m_passedKeys.push_back(said);
+        if (m_passedKeys.size() > kMostSaid)
+            m_passedKeys.pop_front();
+        return;
     case Said::Button:
         // A button the game never saw: the click it belonged to is over.
         if (said.code != kRightButton || !said.press)
             m_rightClickWaits = false;
-        return false;
+        return;
     case Said::Focus:
-        if (m_awaitedMarker != 0 || IndexOf(said.window) < 0)
-            return false;  // said before the latest show, or of a window not shown
+        if (m_showMarker != 0 || IndexOf(said.window) < 0)
+            return;  // said before the latest show, or of a window not shown
         if (Blocked(said.window))
-            return true;
-        Activate(said.window);
-        return false;
-    case Said::RightPress:
-        if (said.code != 0)
+            AskKeyboard(Modal());
+        else
+            Activate(said.window);
+        return;
+    case Said::RawButton:
+        if (said.code == kRightButton && IndexOf(said.window) >= 0 && !Blocked(said.window) && !said.flag)
             m_rightClickWaits = true;
-        return false;
+        return;
     case Said::Marker:
-        if (said.code == m_awaitedMarker)
-            m_awaitedMarker = 0;
-        return false;
+        if (said.code == m_showMarker)
+            m_showMarker = 0;
+        for (Close& close : m_closes)
+            if (close.marker == said.code)
+                close.markerSeq = said.seq;
+        return;
     }
-    return false;
 }
 
 void KeyboardOwner::Activate(Window window)
@@ -193,6 +353,14 @@ void KeyboardOwner::Activate(Window window)
     m_windows.push_back(window);
 }
 
+uint32_t KeyboardOwner::RequestMarker()
+{
+    if (++m_lastMarker == 0)
+        ++m_lastMarker;
+    m_requests.markers.push_back(m_lastMarker);
+    return m_lastMarker;
+}
+
 bool KeyboardOwner::IsModal(Window window) const
 {
     return std::find(m_modal.begin(), m_modal.end(), window) != m_modal.end();
@@ -200,6 +368,25 @@ bool KeyboardOwner::IsModal(Window window) const
 
 int KeyboardOwner::IndexOf(Window window) const
 {
+    if (!window)
+        return -1;
     const auto it = std::find(m_windows.begin(), m_windows.end(), window);
     return it == m_windows.end() ? -1 : static_cast<int>(it - m_windows.begin());
+}
+
+void KeyboardOwner::Log(const std::string& line) const
+{
+    if (m_trace)
+        m_trace(line);
+}
+
+std::string KeyboardOwner::N(Window window) const
+{
+    if (!window)
+        return "nowhere";
+    if (m_name)
+        return m_name(window);
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", window);
+    return text;
 }

@@ -1,55 +1,119 @@
-// Inside the layer: which window of the game a key goes to, and which
-// windows a modal one shuts out. The rules hold in the order the game handles
-// its events, whatever the display does meanwhile:
+// Inside the layer: where every key and mouse press of the game goes. The
+// rules hold in the order the game handles its events, whatever the display
+// does meanwhile.
+//
+// Which window has the keyboard:
 // - the window the game showed last that takes the keyboard has it, until it
 //   is hidden or another is shown or activated; then the one that had it
 //   before has it again;
 // - a window is activated by a mouse press the game handles on it, or by the
 //   display's word that it has the keyboard, when that word came after the
-//   latest show; never while a modal window shown after it is up;
-// - from a right-button press on a window of the game until that button's
-//   release has been handled, keys wait (the release may open a window,
-//   which then takes them);
-// - a key already down when its window lost the keyboard does nothing,
-//   repeats included, until it is released.
-// What the display says arrives before the game handles what came before it;
-// it is kept in the display's order and applied when the game handles the
-// next key or button that came after it.
+//   latest show; never while a modal window shown after it is up.
+//
+// Where a key goes:
+// - an open popup (a list, a menu) takes the keys the toolkit gives it;
+// - a press of the key that closed a window, pressed before that window left
+//   the screen (before the display could tell the close), is for that window:
+//   it goes to a window opened since, or nowhere; never to the window beneath;
+// - any other key goes to the window with the keyboard (to the window the
+//   toolkit gave it while the game shows none);
+// - a repeat is a press or release the display made itself, not the
+//   keyboard: it goes where its key's press went while that window keeps the
+//   keyboard; a key down when its window lost the keyboard does nothing,
+//   repeats included, until it is released; a repeat's release does nothing;
+// - keys wait while messages the game posted wait, and from a right-button
+//   press on a shown window of the game (no Alt or Super down: a window
+//   manager may take such a click) until the release has been handled, a
+//   window is shown or another button's event comes.
+//
+// Where the mouse goes: a modal window shuts every window shown before it out
+// of the mouse (presses, moves, the close box) as well as the keys.
+//
+// What the display says (keys, buttons, focus, raw key and button presses, the
+// markers the layer sends itself) arrives before the game handles what came
+// before it; it is kept in the display's order and applied when the game
+// handles the next key or button that came after it. The owner asks the
+// display for a marker after each show (the display's focus counts from it
+// on) and after each close by a key (keys said before it were pressed while
+// the window was on the screen), and asks a window to take the keyboard when
+// it is shown, when it has the keyboard again, and when a modal window's
+// keyboard went to a window it shuts out.
 #pragma once
 #include "layer_only.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 class KeyboardOwner {
 public:
     using Window = const void*;
+    static constexpr uint32_t kRightButton = 3;
 
-    // What the game does, applied at once.
+    // The display's order is followed: markers are asked for, keys' words
+    // decide repeats. Without it (no X11) the toolkit's word is taken.
+    // `rawKeys`: the display tells the keys the keyboard makes (a key event
+    // without one is the display's own repeat).
+    void FollowDisplay(bool rawKeys);
+
+    // What the game does with its windows, applied at once.
     void Shown(Window window);
+    void ShownPopup(Window window);
     void Hidden(Window window);
     void SetModal(Window window, bool modal);
-    // A mouse press the game handles; false when a modal window shuts the
-    // window out (the press is then dropped).
-    bool Pressed(Window window);
+    // The game activates a shown window (it shows one that is shown).
+    void Activated(Window window);
+    // The window is gone for good: nothing keeps its name.
+    void Forget(Window window);
+
+    // A mouse button event the game handles on `window`; false when a modal
+    // window shuts it out (the event is then dropped).
+    bool Button(Window window, uint32_t button, bool press, uint32_t time);
+    // The event has been handled: a right release ends a right click's wait.
+    void ButtonHandled(uint32_t button, bool press);
+    // Whether moves, the wheel and the close box reach the window.
+    bool MouseReaches(Window window) const { return !Blocked(window); }
+
+    // A key event the game handles: the window it goes to (null: nowhere)
+    // and whether it is a repeat. `receiver` is the window the toolkit gave
+    // it; `toolkitRepeat` its word on a repeat, taken when the display said
+    // nothing of the key.
+    struct Route {
+        Window to;
+        bool repeat;
+    };
+    Route Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver);
+    // The key routed last has been handled.
+    void KeyHandled();
+    // A key event arrives while no key waits: what the display said before
+    // it is applied now (a right press it said first makes the key wait).
+    void KeyArrives(uint32_t code, bool press, uint32_t time);
+    // Whether a key that arrives now waits.
+    bool KeysWait(bool messagesPosted) const { return messagesPosted || m_rightClickWaits; }
 
     // What the display says, in its order.
     void DisplayKey(uint32_t code, bool press, uint32_t time);
     void DisplayButton(uint32_t button, bool press, uint32_t time);
     void DisplayFocus(Window window);
-    void DisplayRightPress(bool onGameWindow);
+    // A key or button as the keyboard or the pointer made it, whichever
+    // window or client it then goes to. For a button: the shown window the
+    // pointer is in (null: none of the game's), and whether a key that a
+    // window manager may take the click for (Alt, Super) is down.
+    void DisplayRawKey(uint32_t code, bool press);
+    void DisplayRawButton(uint32_t button, Window pointerIn, bool managerModifier);
     void DisplayMarker(uint32_t id);
-    // After a show: the id of the marker the display will send back; the
-    // display's word on the keyboard counts again once it has arrived.
-    uint32_t RequestMarker();
 
-    // The game handles a key or a button event: first what the display said
-    // before it. True when the display gave the keyboard to a window a modal
-    // one shuts out (the modal window should then ask for it back).
-    bool CatchUpKey(uint32_t code, bool press, uint32_t time);
-    bool CatchUpButton(uint32_t button, bool press, uint32_t time);
+    // What the owner asks of the display, each once: the window that asks
+    // for the keyboard (null: none) and the markers to send.
+    struct Requests {
+        Window askKeyboard = nullptr;
+        std::vector<uint32_t> markers;
+    };
+    Requests TakeRequests();
 
     // The window with the keyboard, null when the game shows none.
     Window Owner() const;
@@ -58,47 +122,73 @@ public:
     // Whether a modal window shown after `window` shuts it out.
     bool Blocked(Window window) const;
 
-    // Whether keys wait for a right click to be handled.
-    bool KeysWait() const { return m_rightClickWaits; }
-    // The right button's release has been handled: keys go on.
-    void RightClickHandled() { m_rightClickWaits = false; }
-
-    // Where a key event goes (null: nowhere). `receiver` is the window the
-    // toolkit would give it, which takes it while the game shows no window.
-    Window Key(uint32_t key, bool press, bool autoRepeat, uint64_t time, Window receiver);
+    // Every call, as a line, to `trace` (empty: none); windows by `name`.
+    void Trace(std::function<void(const std::string&)> trace, std::function<std::string(Window)> name);
 
 private:
     struct Said {
-        enum Kind { Key, Button, Focus, RightPress, Marker } kind;
-        uint32_t code;  // key code, button, marker id; RightPress: on a game window
+        enum Kind { Key, Button, Focus, RawButton, Marker } kind;
+        uint32_t code;  // key code, button, marker id
         bool press;
         uint32_t time;
-        Window window;
+        Window window;  // Focus, RawButton: the pointer's window
+        bool flag;      // Key: a repeat; RawButton: a manager's modifier
+        uint64_t seq;   // place in the display's order
     };
     struct Held {
         Window window = nullptr;  // the window its press went to
         bool down = false;
     };
+    // A window a key press closed, and the display's place of the marker
+    // sent after it (none yet: the marker is still on its way).
+    struct Close {
+        Window window;
+        uint32_t code;
+        uint64_t shows;  // shows before the close
+        uint32_t marker;
+        uint64_t markerSeq;
+    };
+    struct Handling {
+        uint32_t code;
+        bool closes;  // a press the display made: hiding a window records a close
+        uint64_t seq;
+    };
 
-    void Say(const Said& said);
-    bool CatchUp(Said::Kind kind, uint32_t code, bool press, uint32_t time);
-    bool Apply(const Said& said);
+    void Say(Said said);
+    std::deque<Said>::iterator ApplyBefore(Said::Kind kind, uint32_t code, bool press, uint32_t time);
+    const Said* CatchUp(Said::Kind kind, uint32_t code, bool press, uint32_t time);
+    void Apply(const Said& said);
     void Activate(Window window);
+    void AskKeyboard(Window window) { m_requests.askKeyboard = window; }
+    uint32_t RequestMarker();
     bool IsModal(Window window) const;
     int IndexOf(Window window) const;
+    Window ClosedKeyTarget(uint32_t code, uint64_t seq) const;
+    void Log(const std::string& line) const;
+    std::string N(Window window) const;
 
     std::vector<Window> m_windows;  // shown, bottom to top
-    std::vector<Window> m_modal;    // marked modal, whether shown or not
+    std::map<Window, uint64_t> m_showNumber;
+    uint64_t m_shows = 0;
+    std::vector<Window> m_popups;
+    std::vector<Window> m_modal;  // marked modal, whether shown or not
     std::deque<Said> m_said;
+    Said m_caught{};  // the word of the event caught up last
+    // Words of keys that wait while later events are handled.
+    std::deque<Said> m_passedKeys;
+    uint64_t m_saidCount = 0;
     std::map<uint32_t, Held> m_held;
-    // The key event handled last when it was a release: on X11 a repeat is a
-    // release and a press of one time, one right after the other.
-    struct Release {
-        uint32_t key;
-        uint64_t time;
-    };
-    Release m_lastRelease{0, 0};
+    // Keys the keyboard pressed or let go that the display has yet to hand
+    // on as a key event: one without is the display's own repeat.
+    std::set<uint32_t> m_madePress, m_madeRelease;
+    std::vector<Close> m_closes;
+    std::vector<Handling> m_handling;
+    Requests m_requests;
     uint32_t m_lastMarker = 0;
-    uint32_t m_awaitedMarker = 0;  // 0: none awaited
+    uint32_t m_showMarker = 0;  // the latest show's, while awaited
     bool m_rightClickWaits = false;
+    bool m_display = false;
+    bool m_rawKeys = false;  // the display tells the keyboard's own keys
+    std::function<void(const std::string&)> m_trace;
+    std::function<std::string(Window)> m_name;
 };

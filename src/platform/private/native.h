@@ -5,11 +5,11 @@
 
 #include <QSurfaceFormat>
 #include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
 class NativeWindow;
-class QEventLoop;
 class QKeyEvent;
 class QPainter;
 class QTimer;
@@ -42,7 +42,6 @@ struct HWND__ {
     bool ownFrame = false;
     QPainter* clientPainter = nullptr;  // while the client area paints
     QPainter* framePainter = nullptr;   // while the non-client area paints
-    QEventLoop* modalLoop = nullptr;
     // Mouse tracking requests and where the pointer is.
     bool trackHover = false;
     bool trackLeave = false;
@@ -95,8 +94,33 @@ void SendSizeIfChanged(HWND hwnd);
 // Drops the timers of a window being destroyed.
 void KillWindowTimers(HWND hwnd);
 
+// Gives each timer whose handler is running a stand-in that ticks while a
+// modal loop runs inside that handler; the call returned ends them.
+std::function<void()> StandInForRunningTimers();
+
 // The virtual key of a toolkit key (0 when the game has none for it).
 UINT VirtualKeyFromQt(int key);
+
+// The key message of a key event to `hwnd` (Alt held: the system key's);
+// false when the game has no key for it, or it is a repeat's release.
+bool KeyMessageOf(HWND hwnd, const QKeyEvent& event, MSG* msg);
+
+// While the game handles a mouse message, the pointer is where its event
+// happened (GetCursorPos), wherever it went since.
+class MouseEventScope {
+public:
+    explicit MouseEventScope(const QPointF& global);
+    ~MouseEventScope();
+    MouseEventScope(const MouseEventScope&) = delete;
+    MouseEventScope& operator=(const MouseEventScope&) = delete;
+
+private:
+    const MouseEventScope* m_outer;
+    QPoint m_at;
+    friend bool MouseEventPosition(QPoint* at);
+};
+// The screen position of the mouse event being handled; false when none is.
+bool MouseEventPosition(QPoint* at);
 
 // Mouse messages and their key flags for toolkit mouse events.
 UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -30,26 +30,16 @@ bool NativeWindow::event(QEvent* e)
     if (!IsLiveWindow(hwnd))
         return QWindow::event(e);
     switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
-        const UINT vk = VirtualKeyFromQt(ke->key());
-        const LPARAM flags = ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1;
-        if (vk)
-            Dispatch(target, WM_KEYDOWN, vk, flags);
-        const QString text = ke->text();
-        if (text.size() == 1 && text.at(0).unicode() < 256 && IsLiveWindow(target))
-            Dispatch(target, WM_CHAR, text.at(0).unicode(), flags);
-        return true;
-    }
+    case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->isAutoRepeat())
-            return true;  // X11 sends a release before each repeated press
-        const UINT vk = VirtualKeyFromQt(ke->key());
         HWND target = GetFocusHwnd() ? GetFocusHwnd() : hwnd;
-        if (vk)
-            Dispatch(target, WM_KEYUP, vk, LPARAM(0xC0000001));
+        MSG msg;
+        if (KeyMessageOf(target, *ke, &msg))
+            Dispatch(target, msg.message, msg.wParam, msg.lParam);
+        const QString text = ke->text();
+        if (e->type() == QEvent::KeyPress && text.size() == 1 && text.at(0).unicode() < 256 && IsLiveWindow(target))
+            Dispatch(target, WM_CHAR, text.at(0).unicode(), msg.lParam);
         return true;
     }
     case QEvent::MouseMove:
@@ -64,6 +54,7 @@ bool NativeWindow::event(QEvent* e)
         UINT message = WM_MOUSEMOVE;
         if (e->type() != QEvent::MouseMove)
             message = MouseMessageOf(e->type(), me->button(), hwnd->doubleClicks);
+        const MouseEventScope handling(me->globalPosition());
         if (message)
             Dispatch(hwnd, message, MouseKeyFlags(me->buttons(), me->modifiers()), pos);
         return true;

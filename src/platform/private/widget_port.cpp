@@ -17,6 +17,7 @@
 #include "dc_internal.h"
 #include "platform/dialog_controls.h"
 #include "gdi_internal.h"
+#include "input_routing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,13 +89,9 @@ bool RouteKey(HWND hwnd, QKeyEvent* ke)
 {
     if (ke == g_routedKey)
         return false;  // passed up from a child: its handling goes on
-    const bool press = ke->type() == QEvent::KeyPress;
-    const UINT vk = VirtualKeyFromQt(ke->key());
-    if (!vk || (!press && ke->isAutoRepeat()))
+    MSG msg;
+    if (!KeyMessageOf(hwnd, *ke, &msg))
         return false;
-    const bool alt = (ke->modifiers() & Qt::AltModifier) != 0;
-    MSG msg{hwnd, press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP), vk,
-            press ? (ke->isAutoRepeat() ? (LPARAM(1) << 30) | 1 : 1) : LPARAM(0xC0000001)};
     if (PreTranslateChain(&msg) || !SendRoutedMessage(hwnd, msg)) {
         ke->accept();
         return true;
@@ -143,6 +140,7 @@ bool RouteMouse(QWidget* widget, HWND hwnd, QMouseEvent* me)
             return true;
     }
     MSG msg{hwnd, message, MouseKeyFlags(me->buttons(), me->modifiers()), MAKELPARAM(p.x(), p.y())};
+    const MouseEventScope handling(me->globalPosition());
     if (PreTranslateChain(&msg) || !SendRoutedMessage(hwnd, msg)) {
         me->accept();
         return true;
@@ -211,7 +209,10 @@ BOOL GetCursorPos(POINT* point)
 {
     if (!point)
         return FALSE;
-    const QPoint p = QCursor::pos();
+    // Where the mouse event being handled happened.
+    QPoint p;
+    if (!MouseEventPosition(&p))
+        p = QCursor::pos();
     *point = POINT{p.x(), p.y()};
     return TRUE;
 }
@@ -559,10 +560,6 @@ void DestroyWidgetWindow(HWND hwnd)
     for (QWidget* w : {hwnd->widget, hwnd->client})
         if (auto* port = dynamic_cast<WindowPort*>(w))
             port->detachPort();
-    if (hwnd->modalLoop) {
-        hwnd->modalLoop->exit(-1);  // a modal dialog destroyed by others ends its loop
-        hwnd->modalLoop = nullptr;
-    }
     delete hwnd->hoverTimer;
     hwnd->hoverTimer = nullptr;
     QWidget* widget = hwnd->widget;
@@ -587,7 +584,8 @@ BOOL ShowWidgetWindow(HWND hwnd, int cmd)
     if (w->isWindow()) {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             w->raise();  // (the offscreen platform only warns)
-        w->activateWindow();
+        if (wasVisible)
+            ActivateWindow(w->windowHandle());  // shown anew, it is active already
     }
     return wasVisible;
 }

@@ -1,0 +1,363 @@
+#include "input_routing_x11.h"
+
+#include "keyboard_owner.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <set>
+#include <vector>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+namespace {
+
+struct Display {
+    KeyboardOwner* owner = nullptr;
+    xcb_connection_t* connection = nullptr;
+    uint8_t inputOpcode = 0;  // XInput's major opcode; 0 without it
+    xcb_window_t markerWindow = XCB_WINDOW_NONE;
+    xcb_atom_t marker = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t wmStateModal = XCB_ATOM_NONE;
+    std::vector<uint8_t> buttonMap;            // logical button of each physical one
+    std::set<uint8_t> managerModifierKeys;     // the keys of Alt and Super (Mod1, Mod4)
+    std::set<uint8_t> keysDown;                // as the keyboard made them
+    xcb_window_t pointerIn = XCB_WINDOW_NONE;  // the game's innermost window the pointer is in
+};
+Display g_display;
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_connection_t* c = g_display.connection;
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+void ReadPointerMapping()
+{
+    xcb_connection_t* c = g_display.connection;
+    g_display.buttonMap.clear();
+    xcb_get_pointer_mapping_reply_t* mapping = xcb_get_pointer_mapping_reply(c, xcb_get_pointer_mapping(c), nullptr);
+    if (!mapping)
+        return;
+    const uint8_t* map = xcb_get_pointer_mapping_map(mapping);
+    g_display.buttonMap.assign(map, map + xcb_get_pointer_mapping_map_length(mapping));
+    free(mapping);
+}
+
+void ReadModifierMapping()
+{
+    xcb_connection_t* c = g_display.connection;
+    g_display.managerModifierKeys.clear();
+    xcb_get_modifier_mapping_reply_t* mapping = xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr);
+    if (!mapping)
+        return;
+    const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(mapping);
+    const int perModifier = mapping->keycodes_per_modifier;
+    for (int modifier : {3, 6})  // Mod1 (Alt), Mod4 (Super)
+        for (int i = 0; i < perModifier; ++i)
+            if (const xcb_keycode_t key = keys[modifier * perModifier + i])
+                g_display.managerModifierKeys.insert(key);
+    free(mapping);
+}
+
+uint32_t LogicalButton(uint32_t physical)
+{
+    const auto& map = g_display.buttonMap;
+    return physical >= 1 && physical <= map.size() ? map[physical - 1] : physical;
+}
+
+QWindow* TopLevelOf(QWindow* window)
+{
+    while (window && window->parent())
+        window = window->parent();
+    return window;
+}
+
+QWindow* GameWindowOf(xcb_window_t id)
+{
+    if (id == XCB_WINDOW_NONE)
+        return nullptr;
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id)
+            return window;
+    return nullptr;
+}
+
+// The game's keyboard window, or else any window of the game the display
+// knows (null when none).
+QWindow* LiveWindow()
+{
+    auto* owner = const_cast<QWindow*>(static_cast<const QWindow*>(g_display.owner->Owner()));
+    if (owner && owner->handle())
+        return owner;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle())
+            return window;
+    return nullptr;
+}
+
+bool ManagerModifierDown()
+{
+    for (uint8_t key : g_display.keysDown)
+        if (g_display.managerModifierKeys.count(key))
+            return true;
+    return false;
+}
+
+// The pointer crossed into or out of a window. A grab's crossing is not a
+// move of the pointer; one into a window's child leaves it inside.
+void Crossing(bool enter, xcb_window_t window, uint8_t mode, uint8_t detail)
+{
+    constexpr uint8_t kGrab = 1, kPassiveGrab = 4, kInferior = 2;
+    if (mode == kGrab || mode == kPassiveGrab)
+        return;
+    if (enter)
+        g_display.pointerIn = GameWindowOf(window) ? window : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    else if (detail != kInferior && g_display.pointerIn == window)
+        g_display.pointerIn = XCB_WINDOW_NONE;
+}
+
+void RawButtonPress(uint32_t physical)
+{
+    QWindow* in = TopLevelOf(GameWindowOf(g_display.pointerIn));
+    g_display.owner->DisplayRawButton(LogicalButton(physical), in, ManagerModifierDown());
+}
+
+void RawKey(uint8_t key, bool press)
+{
+    if (press)
+        g_display.keysDown.insert(key);
+    else
+        g_display.keysDown.erase(key);
+    g_display.owner->DisplayRawKey(key, press);
+}
+
+bool OnInputEvent(xcb_generic_event_t* event)
+{
+    const auto* generic = reinterpret_cast<xcb_ge_generic_event_t*>(event);
+    if (generic->extension != g_display.inputOpcode)
+        return false;
+    switch (generic->event_type) {
+    case XCB_INPUT_BUTTON_PRESS:
+    case XCB_INPUT_BUTTON_RELEASE: {
+        const auto* button = reinterpret_cast<xcb_input_button_press_event_t*>(event);
+        // A device's own event (its master's comes too, and only that one
+        // reaches the toolkit: a window manager's grab may hold it back).
+        if (button->deviceid != button->sourceid)
+            g_display.owner->DisplayButton(button->detail, generic->event_type == XCB_INPUT_BUTTON_PRESS, button->time);
+        return false;
+    }
+    case XCB_INPUT_ENTER:
+    case XCB_INPUT_LEAVE: {
+        const auto* crossing = reinterpret_cast<xcb_input_enter_event_t*>(event);
+        Crossing(generic->event_type == XCB_INPUT_ENTER, crossing->event, crossing->mode, crossing->detail);
+        return false;
+    }
+    case XCB_INPUT_RAW_BUTTON_PRESS:
+        RawButtonPress(reinterpret_cast<xcb_input_raw_button_press_event_t*>(event)->detail);
+        return true;
+    case XCB_INPUT_RAW_KEY_PRESS:
+    case XCB_INPUT_RAW_KEY_RELEASE:
+        RawKey(static_cast<uint8_t>(reinterpret_cast<xcb_input_raw_key_press_event_t*>(event)->detail),
+               generic->event_type == XCB_INPUT_RAW_KEY_PRESS);
+        return true;
+    default: return false;
+    }
+}
+
+class DisplayOrder : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & ~0x80;
+        switch (kind) {
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE: {
+            auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+            g_display.owner->DisplayKey(key->detail, kind == XCB_KEY_PRESS, key->time);
+            // A key the display gave a window of the game that is gone (it
+            // had the keyboard as the key went down): the toolkit would drop
+            // it; it comes to a window that lives, and the owner routes it.
+            if (!GameWindowOf(key->event))
+                if (QWindow* live = LiveWindow())
+                    key->event = static_cast<xcb_window_t>(live->winId());
+            return false;
+        }
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE: {
+            const auto* button = reinterpret_cast<xcb_button_press_event_t*>(event);
+            g_display.owner->DisplayButton(button->detail, kind == XCB_BUTTON_PRESS, button->time);
+            return false;
+        }
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY: {
+            const auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
+            Crossing(kind == XCB_ENTER_NOTIFY, crossing->event, crossing->mode, crossing->detail);
+            return false;
+        }
+        case XCB_FOCUS_IN: {
+            const auto* focus = reinterpret_cast<xcb_focus_in_event_t*>(event);
+            if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
+                focus->detail >= XCB_NOTIFY_DETAIL_POINTER)
+                return false;
+            if (QWindow* window = GameWindowOf(focus->event))
+                g_display.owner->DisplayFocus(TopLevelOf(window));
+            return false;
+        }
+        case XCB_MAPPING_NOTIFY: {
+            const auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event);
+            if (mapping->request == XCB_MAPPING_POINTER)
+                ReadPointerMapping();
+            else if (mapping->request == XCB_MAPPING_MODIFIER)
+                ReadModifierMapping();
+            return false;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
+            if (client->type != g_display.marker || g_display.marker == XCB_ATOM_NONE)
+                return false;
+            g_display.owner->DisplayMarker(client->data.data32[0]);
+            return true;
+        }
+        case XCB_GE_GENERIC: return g_display.inputOpcode && OnInputEvent(event);
+        default: return false;
+        }
+    }
+};
+
+// The keys and the right-button presses of every input device, on each
+// screen's root window; true when the display sends them.
+bool WatchRawInput()
+{
+    xcb_connection_t* c = g_display.connection;
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(c, &xcb_input_id);
+    if (!input || !input->present)
+        return false;
+    g_display.inputOpcode = input->major_opcode;
+    struct {
+        xcb_input_event_mask_t head;
+        uint32_t mask;
+    } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+             XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
+                 XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+    bool watched = false;
+    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(c)); screen.rem;
+         xcb_screen_next(&screen)) {
+        xcb_generic_error_t* error =
+            xcb_request_check(c, xcb_input_xi_select_events_checked(c, screen.data->root, 1, &select.head));
+        watched = watched || !error;
+        free(error);
+    }
+    return watched;
+}
+
+// A window of the layer's own, never mapped, that markers are sent to: they
+// come back to this client whatever the game's windows do meanwhile.
+xcb_window_t MakeMarkerWindow()
+{
+    xcb_connection_t* c = g_display.connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    return window;
+}
+
+// The atoms of a window's _NET_WM_STATE.
+std::vector<xcb_atom_t> WindowStates(xcb_window_t window)
+{
+    xcb_connection_t* c = g_display.connection;
+    std::vector<xcb_atom_t> states;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, g_display.wmState, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (!reply)
+        return states;
+    if (reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        states.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return states;
+}
+
+}  // namespace
+
+bool FollowDisplay(KeyboardOwner& owner)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    g_display.owner = &owner;
+    g_display.connection = x11->connection();
+    g_display.marker = Atom("_PARVOLUNE_KEYBOARD_MARK");
+    g_display.wmState = Atom("_NET_WM_STATE");
+    g_display.wmStateModal = Atom("_NET_WM_STATE_MODAL");
+    g_display.markerWindow = MakeMarkerWindow();
+    ReadPointerMapping();
+    ReadModifierMapping();
+    owner.FollowDisplay(WatchRawInput());
+    xcb_flush(g_display.connection);
+    static DisplayOrder order;
+    QCoreApplication::instance()->installNativeEventFilter(&order);
+    return true;
+}
+
+void SendDisplayMarker(uint32_t id)
+{
+    if (!g_display.connection || g_display.markerWindow == XCB_WINDOW_NONE)
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = g_display.markerWindow;
+    message.type = g_display.marker;
+    message.data.data32[0] = id;
+    xcb_send_event(g_display.connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(g_display.connection);
+}
+
+void TellWindowManagerModal(QWindow* window, bool modal)
+{
+    if (!g_display.connection || !window || g_display.wmStateModal == XCB_ATOM_NONE)
+        return;
+    xcb_connection_t* c = g_display.connection;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (window->isVisible()) {
+        // A mapped window's state is the window manager's to change.
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = g_display.wmState;
+        message.data.data32[0] = modal ? 1 : 0;  // add, remove
+        message.data.data32[1] = g_display.wmStateModal;
+        message.data.data32[3] = 1;  // from an application
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    } else {
+        // An unmapped window's is its own; the toolkit keeps it as it maps it.
+        std::vector<xcb_atom_t> states = WindowStates(id);
+        std::erase(states, g_display.wmStateModal);
+        if (modal)
+            states.push_back(g_display.wmStateModal);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, g_display.wmState, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(states.size()), states.data());
+    }
+    xcb_flush(c);
+}

@@ -1,0 +1,27 @@
+// Inside the layer: the X11 side of the input routing. What the display says,
+// in its own order, is told to the keyboard owner: the keys and buttons it
+// hands the game, its focus, the keys and buttons the keyboard and pointer
+// make wherever they go (XInput raw events on the root window, which a
+// window manager's grab cannot hold back), with the game window the pointer
+// is in, and the markers the layer sends itself. No question goes to the
+// display per event: the pointer's window and the keys down are followed
+// from its events, the pointer and modifier mappings kept until it says they
+// changed.
+#pragma once
+#include "layer_only.h"
+
+#include <cstdint>
+
+class KeyboardOwner;
+class QWindow;
+
+// Starts telling `owner` what the display says, when the toolkit runs on
+// X11; false when it does not.
+bool FollowDisplay(KeyboardOwner& owner);
+
+// Sends the marker `id` through the display: the owner hears of it in the
+// display's order.
+void SendDisplayMarker(uint32_t id);
+
+// Tells the window manager whether a top-level window is modal.
+void TellWindowManagerModal(QWindow* window, bool modal);
