@@ -22,19 +22,23 @@ const Vec kBasePoint = {-0.0484923, -0.0177504, 0.352539};  // the base ring's f
 inline Grid AnemoneStalk()
 {
     // [ring][point], the points of each ring in the same turning order seen
-    // along the tentacle. Each ring keeps one y, so that the stretch along y
-    // leaves it a cross-section: a narrow ribbon at the base (one z), the
-    // tentacle's widest in the middle and a broad, flattened tip.
-    const double y[kRings] = {-0.056, -0.037, kBasePoint.y};
-    const double xz[kRings][kSides][2] = {
-        {{0.016, 0.443}, {0.020, 0.500}, {-0.002, 0.472}},                   // tip
-        {{-0.010, 0.404}, {-0.014, 0.432}, {-0.028, 0.412}},                 // middle
-        {{kBasePoint.x, kBasePoint.z}, {-0.035, 0.3528}, {-0.052, 0.3522}},  // base
+    // along the tentacle. The tip and middle rings each keep one y, so that
+    // the stretch along y leaves them cross-sections: the tentacle's widest
+    // in the middle and a broad, flattened tip. The base is a narrow ribbon
+    // (one z) cut aslant, its far edge a little behind the pivot, where the
+    // stalks meet in the anemone's heart.
+    // clang-format off
+    // The tip, middle and base rings.
+    const double xyz[kRings][kSides][3] = {
+        {{0.016, -0.058, 0.443},                     {0.020, -0.058, 0.500},   {-0.002, -0.058, 0.472}},
+        {{-0.010, -0.037, 0.404},                    {-0.014, -0.037, 0.432},  {-0.028, -0.037, 0.412}},
+        {{kBasePoint.x, kBasePoint.y, kBasePoint.z}, {-0.035, -0.013, 0.3528}, {-0.052, kBasePoint.y, 0.3522}},
     };
+    // clang-format on
     Vec rings[kRings][kSides];
     for (int k = 0; k < kRings; ++k)
         for (int p = 0; p < kSides; ++p)
-            rings[k][p] = {xz[k][p][0], y[k], xz[k][p][1]};
+            rings[k][p] = {xyz[k][p][0], xyz[k][p][1], xyz[k][p][2]};
     Grid grid(kRings, leaf::Column(kSides + 1));
     for (int k = 0; k < kRings; ++k) {
         Vec centre;

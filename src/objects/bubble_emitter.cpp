@@ -130,9 +130,8 @@ void CBubbleEmitter::Render(int n, BOOL bRays, int divisor)
 
 float CBubbleEmitter::SpeedFactorOf(int divisor)
 {
-    // Below 0 the factor would turn the bubbles down into the sand, where
-    // they would be born and sink again for good: they rise as for 0.
-    return divisor > 0 ? 1.0f / static_cast<float>(divisor) : kNoDivisorFactor;
+    // Below 0 the bubbles sink into the sand and are born again at the stone.
+    return divisor != 0 ? 1.0f / static_cast<float>(divisor) : kNoDivisorFactor;
 }
 
 void CBubbleEmitter::Restart(int n, int divisor, int frames)

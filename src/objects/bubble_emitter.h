@@ -24,9 +24,8 @@ public:
     // sequence (placement, fish) as it was without them.
     void SetOwnRandom(BOOL own);
     // Draws the first n bubbles (n held to 0..the particles allocated) and, with
-    // bRays, the light rays; the speed factor becomes 1 / divisor for a divisor
-    // above 0 and 0.01 otherwise; then one Update. While hidden only the count
-    // changes.
+    // bRays, the light rays; the speed factor becomes 1 / divisor, 0.01 for
+    // divisor 0; then one Update. While hidden only the count changes.
     void Render(int n, BOOL bRays, int divisor);
     // The column begun anew: the count as Render sets it, the speed factor
     // of divisor, every bubble born again (each keeps its size), and then
@@ -45,7 +44,7 @@ public:
 
 private:
     int Rand();
-    // The speed factor of a divisor: 1 / divisor above 0, else 0.01.
+    // The speed factor of a divisor: 1 / divisor, 0.01 for 0.
     static float SpeedFactorOf(int divisor);
     // New values for a bubble; the size only at the first birth.
     void Birth(PARTICLE& p, bool withSize);

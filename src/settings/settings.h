@@ -30,7 +30,7 @@ struct TANKSETTINGS {
     int g_bLockBack = 0;           // "CHECK LOCKBACK"
     float g_fBackRot = 0;          // "LOCKBACK ROT"
     int g_nVolume = 0;             // "YINLIANG", 0..65535, 0 loudest
-    int g_nBubbleCount = 0;        // "QIPAONUM", 0..200
+    int g_nBubbleCount = 0;        // "QIPAONUM", 0..200 from the dialog
     int g_nBackground = 0;         // "BACKGROUND", 0..3 from the dialog
     int g_nFishCount[FISH_SPECIES_COUNT] = {};
     int g_nPlantCount[PLANT_KIND_COUNT] = {};
@@ -135,13 +135,15 @@ inline constexpr SettingsField kAll[] = {
     Flag("CHECK LOCKBACK", &T::g_bLockBack, 0),
     Phase("LOCKBACK ROT", &T::g_fBackRot),
     Number("YINLIANG", &T::g_nVolume, 32767, "32767.5", 0, 65535),
-    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200),
+    // The bubbles left out of the 200: above 200 none shows, below 0 all.
+    Number("QIPAONUM", &T::g_nBubbleCount, 100, "100", 0, 200, OutOfRange::AsRead),
     // A style outside 0..3 draws no back-wall picture, floor shape or
     // terrain, and the wall sways only for 0..2.
     Number("BACKGROUND", &T::g_nBackground, 0, "0", 0, 3, OutOfRange::AsRead),
     // Fog above the slider's end is denser fog; below 0 there is none.
     Number("FOGNONGDU", &T::g_nFogDensity, 0, "1", 0, 100, OutOfRange::NotBelow),
-    // The bubbles rise at 1 / divisor; the emitter takes 0 and less as 100.
+    // The bubbles rise at 1 / divisor (0 as 100); below 0 they sink into the
+    // sand and are born again at the stone.
     Number("LIGHTQIANGDU", &T::g_nBubbleSpeed, 1, "1", 1, 100, OutOfRange::AsRead),
 };
 

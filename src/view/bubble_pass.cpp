@@ -39,9 +39,8 @@ void CTankView::DrawBubbles()
     glPushMatrix();
     glTranslatef(STONE_X, m_fTankBounds[3] + STONE_LIFT, STONE_Z);
     m_Bubbles.SetOwnRandom(TRUE);
-    // The count setting says how many of the particles are left out.
     const TANKSETTINGS& s = g_Settings;
-    const int shown = BUBBLE_CAPACITY - s.g_nBubbleCount;
+    const int shown = BubblesShown(s.g_nBubbleCount);
     if (s.g_nBubbleCount != m_nBubbleCountShown || s.g_nBubbleSpeed != m_nBubbleSpeedShown) {
         // Changed in the Aquarium dialog: the bubbles in the water would keep
         // their old speed until they fade; the column stands anew instead,

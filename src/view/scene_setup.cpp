@@ -44,7 +44,7 @@ void CTankView::InitScene()
     m_Bubbles.Init(BUBBLE_CAPACITY);
     m_Bubbles.SetHidden(FALSE);
     for (int i = 0; i < BUBBLE_WARM_UP_FRAMES; ++i)
-        m_Bubbles.Render(BUBBLE_CAPACITY - g_Settings.g_nBubbleCount, FALSE, g_Settings.g_nBubbleSpeed);
+        m_Bubbles.Render(BubblesShown(g_Settings.g_nBubbleCount), FALSE, g_Settings.g_nBubbleSpeed);
     m_nBubbleCountShown = g_Settings.g_nBubbleCount;
     m_nBubbleSpeedShown = g_Settings.g_nBubbleSpeed;
 

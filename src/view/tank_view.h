@@ -21,6 +21,7 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     // warm-up that fills their column (at start and after a change).
     static constexpr int BUBBLE_CAPACITY = 200;
     static constexpr int BUBBLE_WARM_UP_FRAMES = 200;
+    // The bubbles a count setting shows: the setting says how many of them
+    // are left out (one above the capacity leaves out all, one below 0 none).
+    static constexpr int BubblesShown(int countSetting)
+    {
+        return BUBBLE_CAPACITY - std::clamp(countSetting, 0, BUBBLE_CAPACITY);
+    }
     // The bubble count and speed settings the column was last begun with.
     int m_nBubbleCountShown = 0;
     int m_nBubbleSpeedShown = 0;

@@ -152,13 +152,21 @@ TEST_F(BubbleRender, HiddenChangesOnlyTheCount)
     EXPECT_FLOAT_EQ(CBubbleEmitter::s_fRayPhase, 0.0f);
 }
 
-// The speed factor of later births: 1 / divisor above 0 (a hand-edited 1000
-// is slower than the slider's slowest), 0.01 for 0, and for a divisor below
-// 0 too, whose bubbles would sink.
+// The speed factor of later births: 1 / divisor (a hand-edited 1000 is
+// slower than the slider's slowest, one below 0 turns the bubbles down), and
+// 0.01 for 0.
 TEST_F(BubbleRender, SpeedFactorFromTheDivisor)
 {
-    const std::pair<int, float> cases[] = {{1, 1.0f},  {4, 0.25f},  {100, 0.01f},     {1000, 0.001f},
-                                           {0, 0.01f}, {-3, 0.01f}, {INT_MIN, 0.01f}, {INT_MAX, 1.0f / INT_MAX}};
+    const std::pair<int, float> cases[] = {{1, 1.0f},
+                                           {4, 0.25f},
+                                           {100, 0.01f},
+                                           {1000, 0.001f},
+                                           {0, 0.01f},
+                                           {-1, -1.0f},
+                                           {-3, -1.0f / 3},
+                                           {-100, -0.01f},
+                                           {INT_MIN, -1.0f / 2147483648.0f},
+                                           {INT_MAX, 1.0f / INT_MAX}};
     for (const auto& [divisor, factor] : cases) {
         bubbles.m_fSpeedFactor = 7;
         bubbles.Render(0, FALSE, divisor);
@@ -170,6 +178,34 @@ TEST_F(BubbleRender, SpeedFactorFromTheDivisor)
     bubbles.m_pParticles[0].fade = 1;
     bubbles.Render(1, FALSE, 4);
     EXPECT_FLOAT_EQ(bubbles.m_pParticles[0].ay, 0.25f * 0.005f);
+}
+
+// Under a divisor below 0 the bubbles sink from the stone into the sand and
+// are born again at the stone: when they pass -25 below it or fade out.
+TEST_F(BubbleRender, ANegativeDivisorSinksTheBubblesUntilTheyAreBornAgain)
+{
+    const float kBornHighest = static_cast<float>(8 * 0.005 - 1.0);  // the highest birth
+    for (const int divisor : {-1, -100}) {
+        SCOPED_TRACE(divisor);
+        bubbles.Restart(kCapacity, divisor, 0);
+        std::vector<float> lastY(kCapacity);
+        for (int i = 0; i < kCapacity; ++i)
+            lastY[i] = bubbles.m_pParticles[i].y;
+        int sunk = 0, bornAgain = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            bubbles.Render(kCapacity, FALSE, divisor);
+            for (int i = 0; i < kCapacity; ++i) {
+                const PARTICLE& p = bubbles.m_pParticles[i];
+                ASSERT_LE(p.y, kBornHighest) << "bubble " << i << " rose, frame " << frame;
+                ASSERT_GT(p.y, -25.0f) << "bubble " << i << " stayed in the sand, frame " << frame;
+                sunk += p.y < -1.5f;  // half a unit into the sand
+                bornAgain += p.y > lastY[i];
+                lastY[i] = p.y;
+            }
+        }
+        EXPECT_GT(sunk, 0) << "no bubble sank into the sand";
+        EXPECT_GT(bornAgain, kCapacity / 2) << "the bubbles are not born again";
+    }
 }
 
 TEST_F(BubbleRender, RaysQuadBehindTheBubbles)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -122,14 +123,18 @@ TEST(SeaAnemoneSetUp, PlacementRecordsAndTheOneInitOfTheAnemoneAndTheDecoration)
     EXPECT_EQ(s->m_fSpotAnemone[0], -60.0f);
 }
 
-TEST(SeaAnemoneStalk, BasePointTipRingAndTexture)
+// At mesh scale 10 and size 1: the tip ring at z 4.43 to 5.0, the base ring
+// at z about 3.53, the whole stalk over x -0.52 to 0.20 and y -0.58 to -0.13.
+TEST(SeaAnemoneStalk, BasePointExtentsAndTexture)
 {
     const auto& m = g_AnemoneStalk;
     // The base point the draw moves to the origin.
     EXPECT_EQ(m[2][0].x, -0.0484923f);
     EXPECT_EQ(m[2][0].y, -0.0177504f);
     EXPECT_EQ(m[2][0].z, 0.352539f);
-    float tipLow = 1, tipHigh = 0;
+    constexpr float kScale = 10;
+    float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+    float tipLow = 1e9f, tipHigh = -1e9f;
     for (int ring = 0; ring < 3; ++ring) {
         EXPECT_EQ(m[ring][3].x, m[ring][0].x) << "the tube closes on ring " << ring;
         for (int p = 0; p < 4; ++p) {
@@ -139,17 +144,26 @@ TEST(SeaAnemoneStalk, BasePointTipRingAndTexture)
             EXPECT_GE(q.t, 1.717f - 1e-6f);
             EXPECT_LE(q.t, 1.935f + 1e-6f);
             EXPECT_NEAR(std::hypot(q.nx, q.ny, q.nz), 1.0f, 1e-5f);
+            const float at[3] = {q.x * kScale, q.y * kScale, q.z * kScale};
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], at[axis]);
+                high[axis] = std::max(high[axis], at[axis]);
+            }
             if (ring == 0) {
-                tipLow = std::min(tipLow, q.z);
-                tipHigh = std::max(tipHigh, q.z);
+                tipLow = std::min(tipLow, at[2]);
+                tipHigh = std::max(tipHigh, at[2]);
             }
             if (ring == 2) {
-                EXPECT_NEAR(q.z, 0.3525f, 1e-3f) << "the base ring lies at one height";
+                EXPECT_NEAR(at[2], 3.53f, 0.01f) << "the base ring lies at one height";
             }
         }
     }
-    EXPECT_NEAR(tipLow, 0.443f, 1e-3f);
-    EXPECT_NEAR(tipHigh, 0.5f, 1e-3f);
+    EXPECT_NEAR(tipLow, 4.43f, 0.005f);
+    EXPECT_NEAR(tipHigh, 5.0f, 0.005f);
+    EXPECT_NEAR(low[0], -0.52f, 0.005f);
+    EXPECT_NEAR(high[0], 0.20f, 0.005f);
+    EXPECT_NEAR(low[1], -0.58f, 0.005f);
+    EXPECT_NEAR(high[1], -0.13f, 0.005f);
 }
 
 }  // namespace

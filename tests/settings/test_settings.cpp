@@ -181,14 +181,13 @@ void ExpectSameSettings(const TANKSETTINGS& a, const TANKSETTINGS& b)
 }
 
 // Every value whose readers need a range lies inside it. Flags, colours, the
-// backdrop style and the bubble speed are taken as they are: each reader
-// tests them as it needs.
+// backdrop style and the bubble count and speed are taken as they are: each
+// reader tests them as it needs.
 void ExpectInRange(const TANKSETTINGS& s)
 {
     EXPECT_TRUE(std::isfinite(s.g_fFrontRot));
     EXPECT_TRUE(std::isfinite(s.g_fBackRot));
     EXPECT_TRUE(s.g_nVolume >= 0 && s.g_nVolume <= 65535) << s.g_nVolume;
-    EXPECT_TRUE(s.g_nBubbleCount >= 0 && s.g_nBubbleCount <= 200) << s.g_nBubbleCount;
     EXPECT_TRUE(s.g_nFogDensity >= 0) << s.g_nFogDensity;
     for (int count : s.g_nFishCount)
         EXPECT_TRUE(count >= 0 && count <= MAX_FISH_COUNT) << count;
@@ -349,9 +348,10 @@ TEST_F(Settings, HandEditedValuesAreTakenAsTheirReadersNeedFileKept)
         {kAquarium, "YINLIANG", "99999999999", volume, 65535},
         {kAquarium, "YINLIANG", "-5", volume, 0},
         {kAquarium, "YINLIANG", "  12abc", volume, 12},
-        {kAquarium, "QIPAONUM", "500", bubbles, 200},
-        {kAquarium, "QIPAONUM", "-5", bubbles, 0},
-        {kAquarium, "QIPAONUM", std::string(10000, '9'), bubbles, 200},
+        // The bubbles left out as read: above 200 none shows, below 0 all.
+        {kAquarium, "QIPAONUM", "500", bubbles, 500},
+        {kAquarium, "QIPAONUM", "-5", bubbles, -5},
+        {kAquarium, "QIPAONUM", std::string(10000, '9'), bubbles, 2147483647},
         // Styles outside 0..3 draw no picture, floor shape or terrain.
         {kAquarium, "BACKGROUND", "7", background, 7},
         {kAquarium, "BACKGROUND", "-1", background, -1},
@@ -359,8 +359,8 @@ TEST_F(Settings, HandEditedValuesAreTakenAsTheirReadersNeedFileKept)
         {kAquarium, "FOGNONGDU", "150", fog, 150},
         {kAquarium, "FOGNONGDU", "99999999999", fog, 2147483647},
         {kAquarium, "FOGNONGDU", "-1", fog, 0},
-        // The bubble speed divisor as read: the emitter takes 0 and less as
-        // 100, and 1000 as ten times slower than that.
+        // The bubble speed divisor as read: the emitter takes 0 as 100, 1000
+        // as ten times slower than that, and below 0 sinks the bubbles.
         {kAquarium, "LIGHTQIANGDU", "0", speed, 0},
         {kAquarium, "LIGHTQIANGDU", "-9", speed, -9},
         {kAquarium, "LIGHTQIANGDU", "1", speed, 1},
@@ -719,8 +719,9 @@ TEST_F(Settings, LongValuesAreReadWhole)
 
 // The dialogs' controls give volume 0..65535, bubbles 0..200, backdrop 0..3,
 // fog 0..100 and bubble speed 1..100; values past them reach the tank held to
-// the nearest end, except fog above 100 (denser fog) and the backdrop style
-// and the bubble speed, which every reader takes as they are.
+// the nearest end, except fog above 100 (denser fog) and the bubble count,
+// the backdrop style and the bubble speed, which every reader takes as they
+// are.
 TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
 {
     struct Case {
@@ -731,7 +732,7 @@ TEST_F(Settings, ApplyHoldsNumbersToTheirControls)
     // clang-format off
     const Case cases[] = {
         {&TANKSETTINGS::g_nVolume, -1, 65536, 0, 65535},
-        {&TANKSETTINGS::g_nBubbleCount, -1, 201, 0, 200},
+        {&TANKSETTINGS::g_nBubbleCount, -1, 500, -1, 500},
         {&TANKSETTINGS::g_nBackground, -1, 4, -1, 4},
         {&TANKSETTINGS::g_nFogDensity, -1, 101, 0, 101},
         {&TANKSETTINGS::g_nBubbleSpeed, 0, 101, 0, 101},

@@ -261,12 +261,19 @@ TEST_F(AquariumTest, TheSectionReadsAsTheDialogTakesIt)
     // A phase keeps its decimals; a missing one is the running phase.
     EXPECT_EQ(g_fFrontPhaseSaved, 3.75f);
     EXPECT_EQ(g_fBackPhaseSaved, 6.5f);
-    // A bubble speed divisor below 1 is kept as read (the tank takes it as
-    // its slowest speed); the thumb stops at the slider's end.
+    // A bubble speed divisor below 1 and a bubble count above 200 are kept
+    // as read (the tank takes them as its slowest speed and no bubbles);
+    // the thumbs stop at the sliders' ends.
     EXPECT_EQ(dlg.m_nBubbleSpeed, 0);
     EXPECT_EQ(dlg.m_sliderBubbleSpeed.GetPos(), 1);
-    EXPECT_EQ(dlg.m_nBubbleCount, 200);
+    EXPECT_EQ(dlg.m_nBubbleCount, 500);
     EXPECT_EQ(dlg.m_sliderBubbleCount.GetPos(), 200);
+    // They are written and handed to the tank as they are.
+    dlg.SaveSettings();
+    EXPECT_EQ(IniText(kSection, "QIPAONUM"), "500");
+    EXPECT_EQ(IniText(kSection, "LIGHTQIANGDU"), "0");
+    EXPECT_EQ(g_Settings.g_nBubbleCount, 500);
+    EXPECT_EQ(g_Settings.g_nBubbleSpeed, 0);
     // One click on a group sets it right.
     ClickOn(1047);
     EXPECT_EQ(Picture(1048), static_cast<HBITMAP>(dlg.m_bmpRadioOff));

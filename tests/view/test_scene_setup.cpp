@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,21 @@ TEST_F(SceneSetupTest, TakesItsRandomValuesInAFixedNumber)
     for (int i = 0; i < expected; ++i)
         crt::rand();
     EXPECT_EQ(crt::rand(), next);
+}
+
+// The bubble count setting leaves that many of the 200 bubbles out, as the
+// file holds it: above 200 none shows, below 0 all of them.
+TEST_F(SceneSetupTest, TheBubbleCountLeavesThatManyOut)
+{
+    const std::pair<int, int> cases[] = {{0, 200},  {150, 50},    {200, 0},      {500, 0},
+                                         {-5, 200}, {INT_MAX, 0}, {INT_MIN, 200}};
+    for (const auto& [setting, shown] : cases) {
+        g_Settings.g_nBubbleCount = setting;
+        auto fresh = std::make_unique<CTankView>();
+        std::copy(view.m_fTankBounds, view.m_fTankBounds + 6, fresh->m_fTankBounds);
+        fresh->InitScene();
+        EXPECT_EQ(fresh->m_Bubbles.m_nCount, shown) << setting;
+    }
 }
 
 TEST_F(SceneSetupTest, FloorSpotRaisesByTheSecondSizeFactor)
