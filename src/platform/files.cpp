@@ -199,6 +199,21 @@ std::string HomeFolder()
     return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
+// Where the settings folder is, without its trailing '/': in
+// $XDG_CONFIG_HOME, else in the home folder's .config; empty when neither is
+// an absolute path.
+std::string SettingsFolderPath()
+{
+    std::string base = EnvValue("XDG_CONFIG_HOME");
+    if (base.empty() || base[0] != '/') {
+        const std::string home = HomeFolder();
+        if (home.empty() || home[0] != '/')
+            return "";
+        base = WithSlash(home) + ".config";
+    }
+    return WithSlash(base) + "parvolune";
+}
+
 }  // namespace
 
 DWORD GetTempPathA(DWORD bufferLength, char* buffer)
@@ -218,15 +233,8 @@ DWORD GetTempPathA(DWORD bufferLength, char* buffer)
 
 std::string GetSettingsFolder()
 {
-    std::string base = EnvValue("XDG_CONFIG_HOME");
-    if (base.empty() || base[0] != '/') {
-        const std::string home = HomeFolder();
-        if (home.empty() || home[0] != '/')
-            return "";
-        base = WithSlash(home) + ".config";
-    }
-    const std::string path = WithSlash(base) + "parvolune";
-    return MakeFolders(path) ? path + '/' : "";
+    const std::string path = SettingsFolderPath();
+    return !path.empty() && MakeFolders(path) ? path + '/' : "";
 }
 
 std::string GetFallbackFolder()
@@ -237,8 +245,11 @@ std::string GetFallbackFolder()
 
 std::string GetSettingsFileFolder()
 {
-    const std::string folder = GetSettingsFolder();
-    return folder.empty() ? GetFallbackFolder() : folder;
+    const std::string path = SettingsFolderPath();
+    if (path.empty())
+        return GetFallbackFolder();
+    MakeFolders(path);
+    return path + '/';
 }
 
 std::string GetAppProfilePath()

@@ -22,16 +22,19 @@ DWORD GetTempPathA(DWORD bufferLength, char* buffer);
 // read-only folder is taken. Empty when it cannot be had.
 std::string GetSettingsFolder();
 
-// Where the settings go when there is no settings folder: a place of this
-// user that later runs find again, with a trailing '/':
+// Where the settings go when no settings folder can be named (no home folder
+// and no $XDG_CONFIG_HOME): a place of this user that later runs find again,
+// with a trailing '/':
 // $XDG_RUNTIME_DIR/parvolune-tmp/ when the runtime folder is usable, else
 // parvolune-<uid>/ under $TMPDIR (or /tmp), made with mode 0700 and refused
 // unless it is a folder of ours with exactly that mode. Either is removed at
 // exit when it is empty. Empty when neither can be had.
 std::string GetFallbackFolder();
 
-// The folder of the settings file: the settings folder, else the fallback
-// folder. Empty when there is neither.
+// The folder of the settings file: the settings folder, made when it can be,
+// also when it cannot (its files then cannot be written, and a write of one
+// says why); the fallback folder only when no settings folder can be named.
+// Empty when there is neither.
 std::string GetSettingsFileFolder();
 
 // The application profile (what the registry profile of the application held):

@@ -52,16 +52,12 @@ ini::Loaded Current(const char* fileName)
 }
 
 // Why the file as loaded must not be rewritten: it could not be read (a
-// folder, a device, a file too large or not ours to read), or none of its
-// lines reads as a key or a section (a file of another kind, which the
-// rewrite would spoil). Empty when it may be.
+// folder, a device, a file too large or not ours to read), or it is of a kind
+// a rewrite would spoil (text in UTF-32, text of no setting). Empty when it
+// may be.
 std::string Unwritable(const ini::Loaded& loaded)
 {
-    if (loaded.result == ini::ReadResult::Failed)
-        return loaded.problem;
-    if (ini::ReadsAsNoSettings(*loaded.doc))
-        return "no line of it reads as a setting, so it is left as it is";
-    return "";
+    return loaded.result == ini::ReadResult::Failed ? loaded.problem : loaded.doc->leftAsItIs;
 }
 
 // Rewrites the file with doc, which holds its unsaved writes and then

@@ -7,11 +7,14 @@
 // Every call sees the file as it is on disk (its parsed form is kept until the
 // file changes); a write that changes something rewrites the whole file, a
 // write that changes nothing leaves it untouched. A file that is not a regular
-// file or is larger than 32 MiB reads as empty and is never written, nor is a
-// file of which no line reads as a key or a section; a write that would make
-// a file larger than that is refused (FALSE, the file as it was, told once on
-// standard error). Lookups take the same time however many keys a section
-// holds.
+// file, is larger than 32 MiB or is in UTF-32 reads as empty and is never
+// written; nor is a file of another kind: one with no key (a line with '=')
+// and no section but a line that is not a comment (';' or '#' first) either.
+// A file of comments (and blank lines) is written like any other. A file
+// below a file or in a folder that is not there reads as missing. A write
+// that would make a file larger than 32 MiB is refused (FALSE, the file as it
+// was, told once on standard error). Lookups take the same time however many
+// keys a section holds.
 // A write whose rewrite fails (the file or its folder read-only, the disk
 // full), or that a file that is never written refuses, answers FALSE and
 // leaves the file as it was, but is not lost: reads see it, and every later

@@ -176,7 +176,7 @@ void TellUnsavedSettings(const std::string& path)
         return;
     const std::string text = "The settings cannot be saved:\n\n" + path + "\n    " + why +
                              ".\n\nYour changes stay in effect while the game runs. They are saved with "
-                             "your next change, or when the game ends, once the file can be written again.";
+                             "your next change, or when the game ends, once the file can be written.";
     const CWinApp* app = AfxGetApp();
     MessageBoxA(nullptr, text.c_str(), app ? app->m_strAppName.c_str() : "", MB_OK | MB_ICONWARNING);
 }

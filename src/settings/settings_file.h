@@ -16,10 +16,12 @@ class CProfileWriteBatch;
 // held to the range of int instead of overflowing.
 int TextToInt(const std::string& text);
 
-// The settings file: Quenmarl.ini in the settings folder, else in the fallback
-// folder (a private place of the user that later runs find again). Empty when
-// there is neither (reported once with a message box); the settings then keep
-// their defaults and nothing is written.
+// The settings file: Quenmarl.ini in the settings folder, also when that
+// folder cannot be made (its writes are then unsaved, and told as such); in
+// the fallback folder (a private place of the user that later runs find
+// again) when no settings folder can be named. Empty when there is neither
+// (reported once with a message box); the settings then keep their defaults
+// and nothing is written.
 std::string GetSettingsFilePath();
 
 // Who takes a text of section "Aquarium Settings": the game at start keeps
@@ -66,11 +68,11 @@ private:
 };
 
 // When the settings file lacks writes made to it (it cannot be written: a
-// read-only file or folder, a full disk; or it must not be: a folder, a
-// device, a file too large or of no settings), says so, once per run and
-// file, in a box naming the file and why. The game goes on with the values
-// it holds; the next save that can write the file, or the end of the game,
-// writes them all.
+// read-only file or folder, a full disk, a folder that cannot be made; or it
+// must not be: a folder, a device, a file too large, in UTF-32 or of no
+// settings), says so, once per run and file, in a box naming the file and
+// why. The game goes on with the values it holds; the next save that can
+// write the file, or the end of the game, writes them all.
 void TellUnsavedSettings(const std::string& path);
 
 // Start-up: fills g_Settings from the settings file and writes the missing

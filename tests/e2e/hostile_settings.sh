@@ -85,20 +85,26 @@ said() { grep -c -F -- "$1" "$WORK/game.log"; }
 # Files that are not settings files: never opened for good, never written.
 # What the start would write is told unsaved, once, in the box of settings
 # that cannot be saved, and listed as lost when the game ends.
-for kind in fifo zero huge letter; do
+for kind in fifo zero huge letter utf32; do
   new_case "$kind"
+  ignored=1
   case "$kind" in
     fifo) mkfifo "$INI"; why="not a regular file (a FIFO)" ;;
     zero) ln -s /dev/zero "$INI"; why="not a regular file (a character device)" ;;
     huge) truncate -s 40M "$INI"; why="larger than 32 MiB" ;;
     letter)
-      printf 'Dear fish,\r\nswim on.\r\n' > "$INI"
-      cp "$INI" "$WORK/letter/letter.txt"
-      why="no line of it reads as a setting, so it is left as it is" ;;
+      printf '; to the fish\r\nDear fish,\r\nswim on.\r\n' > "$INI"
+      why='no line of it is a setting (name=value) or a [section], and line 2 ("Dear fish,") is no comment (; or #) either, so it is left as it is'
+      ignored=0 ;;
+    utf32)
+      player_file "$WORK/utf32/player.ini"
+      iconv -f UTF-8 -t UTF-32 "$WORK/utf32/player.ini" > "$INI"
+      why="text in UTF-32, which is not read (UTF-8 and UTF-16 are), so it is left as it is"
+      ignored=0 ;;
   esac
+  [ "$ignored" = 0 ] && cp "$INI" "$WORK/$kind/before.ini"
   started Parvolune
   wait_until message_box || fail "$kind: no box"
-  ignored=$([ "$kind" = letter ] && echo 0 || echo 1)
   [ "$(said "$INI is ignored: $why")" = "$ignored" ] || fail "$kind: not told '$INI is ignored: $why' $ignored time(s)"
   [ "$(said "$INI is not saved: $why")" = 1 ] || fail "$kind: not told once that it is not saved"
   close_message_box || fail "$kind: the box stays"
@@ -110,12 +116,25 @@ for kind in fifo zero huge letter; do
     fifo) [ -p "$INI" ] || fail "fifo: the FIFO is gone" ;;
     zero) [ "$(readlink "$INI")" = /dev/zero ] || fail "zero: the link changed" ;;
     huge) [ "$(stat -c %s "$INI")" = $((40 << 20)) ] || fail "huge: the file changed" ;;
-    letter) cmp -s "$INI" "$WORK/letter/letter.txt" || fail "letter: the file changed" ;;
+    letter | utf32) cmp -s "$INI" "$WORK/$kind/before.ini" || fail "$kind: the file changed" ;;
   esac
   # Beside it only the folder of the single-instance locks.
   [ "$(ls -A "$FOLDER" | grep -vx run)" = Quenmarl.ini ] || fail "$kind: written beside it: $(ls -A "$FOLDER")"
   nothing_left
 done
+
+# A settings file of comments only: the start writes its keys into it, after
+# the comments, and tells nothing.
+new_case comments
+printf '; my aquarium\n\n# kept by hand\n' > "$INI"
+started Parvolune
+quit Parvolune
+kept=$'; my aquarium\r\n# kept by hand\r\n[Aquarium Settings]\r\n'
+[ "$(head -c ${#kept} "$INI" | od -An -c)" = "$(printf %s "$kept" | od -An -c)" ] ||
+  fail "comments: not kept: $(cat -v "$INI")"
+has_defaults "$INI"
+[ "$(said "cannot be saved")" = 0 ] || fail "comments: told it cannot be saved"
+nothing_left
 
 # A read-only settings folder: the player's file is read, nothing is written anywhere.
 new_case readonly

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A settings file the game cannot write: its folder read-only, the file
-# read-only, the disk full. The game says so once, in a box naming the file
+# read-only, the disk full, a folder that cannot be made. The game says so once, in a box naming the file
 # and why and in one line on standard error, goes on, and once the file can
 # be written again the next save writes everything the first start could
 # not (here the Plants dialog's), or, with no save before it, the end of the
@@ -66,10 +66,18 @@ answer_box() {
 seen() { echo "${VIEW:+/proc/$GAME_PID/root}$INI"; }
 
 # saved_all: the file holds the keys the first start could not write, and
-# the counts as they were.
+# the counts as they were (COUNTS: a pattern of them, for a start that drew
+# them).
 saved_all() {
-  local file; file=$(seen)
-  grep -q "^QIPAONUM=100"$'\r' "$file" && grep -q "^Fish0=0"$'\r' "$file" && grep -q "^Plants16=0"$'\r' "$file"
+  local file count="${COUNTS:-0}"; file=$(seen)
+  grep -qs "^QIPAONUM=100"$'\r' "$file" && grep -qs "^Fish0=$count"$'\r' "$file" &&
+    grep -qs "^Plants16=$count"$'\r' "$file"
+}
+
+# unchanged: the settings file is as the case made it, or, where it made
+# none, still none.
+unchanged() {
+  if [ -e "$WORK/$CASE/before.ini" ]; then cmp -s "$(seen)" "$WORK/$CASE/before.ini"; else [ ! -e "$(seen)" ]; fi
 }
 
 # run_case NAME WHY UNBLOCK [COMMAND...]: the game, started through COMMAND
@@ -83,7 +91,7 @@ run_case() {
   start_game "$@" "${AS_PLAYER[@]}"
   wait_until started || fail "$name: not told that the settings cannot be saved"
   wait_until message_box || fail "$name: no box"
-  cmp -s "$(seen)" "$WORK/$CASE/before.ini" || fail "$name: the file changed"
+  unchanged || fail "$name: the file changed"
   "$unblock"
   wait_until answer_box || fail "$name: the box stays"
   wait_window Parvolune
@@ -113,6 +121,19 @@ new_case file
 chmod 444 "$INI"
 writable_file() { chmod 644 "$INI"; }
 run_case "read-only file" "Permission denied" writable_file
+
+# A settings folder that cannot be made: $XDG_CONFIG_HOME is a file. The
+# settings stay where they belong, not in the runtime folder, gone at logout;
+# once that file is gone the next save makes the folder.
+new_case no-folder
+rm -r "$XDG_CONFIG_HOME" "$WORK/$CASE/before.ini"
+echo "not a folder" > "$XDG_CONFIG_HOME"
+[ "$(id -u)" = 0 ] && chown "$PLAYER:$PLAYER" "$XDG_CONFIG_HOME"
+no_config_file() { rm "$XDG_CONFIG_HOME"; }
+COUNTS="[01]"
+run_case "folder that cannot be made" "$XDG_CONFIG_HOME is not a folder" no_config_file
+COUNTS=
+[ -z "$(find "$WORK/$CASE/run" "$WORK/$CASE/tmp" -name Quenmarl.ini)" ] || fail "no-folder: a settings file elsewhere"
 
 # A full disk: the settings folder on a small file system that a filler
 # file fills up, in a mount namespace of the game's own.

@@ -32,6 +32,14 @@ protected:
         EXPECT_TRUE(IsDir(path));
         EXPECT_EQ(Mode(path), 0700u);
     }
+
+    // No settings folder can be named: no $XDG_CONFIG_HOME, and a home
+    // folder that is no absolute path.
+    static void NameNoSettingsFolder()
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        SetEnv("HOME", "relative/home");
+    }
 };
 
 TEST_F(Places, SettingsFolderFollowsXdgConfigHomeAndIsMadePrivate)
@@ -65,11 +73,32 @@ TEST_F(Places, SettingsFolderDefaultsToHomeConfig)
     EXPECT_EQ(Mode(root + "/home/.config/parvolune"), 0700u);
 }
 
-TEST_F(Places, NoSettingsFolderWhenItCannotBeMade)
+// A settings folder that cannot be made ($XDG_CONFIG_HOME a file, or below
+// one) is no settings folder, but still where the settings file and the
+// application profile go: their writes fail and say why, where the runtime
+// folder would lose them at logout. Nothing is made elsewhere.
+TEST_F(Places, ASettingsFolderThatCannotBeMadeIsStillTheSettingsFilesFolder)
 {
-    SetEnv("XDG_CONFIG_HOME", Blocked());
+    const std::string below = Blocked();
+    const std::string file = root + "/plain-file";
+    for (const std::string& config : {file, below}) {
+        SCOPED_TRACE(config);
+        SetEnv("XDG_CONFIG_HOME", config);
+        EXPECT_EQ(GetSettingsFolder(), "");
+        EXPECT_EQ(GetSettingsFileFolder(), config + "/parvolune/");
+        EXPECT_EQ(GetAppProfilePath(), config + "/parvolune/parvolune-profile.ini");
+    }
+    EXPECT_FALSE(IsDir(root + "/run/parvolune-tmp"));
+    EXPECT_FALSE(IsDir(root + "/tmp/parvolune-" + std::to_string(geteuid())));
+    EXPECT_FALSE(IsDir(file));
+}
+
+// Only where no settings folder can be named does the application profile,
+// like the settings file, go to the fallback folder; without that, nowhere.
+TEST_F(Places, WithoutANamedSettingsFolderTheFallbackFolderServes)
+{
+    NameNoSettingsFolder();
     EXPECT_EQ(GetSettingsFolder(), "");
-    // The application profile then goes where the settings file goes.
     EXPECT_EQ(GetAppProfilePath(), root + "/run/parvolune-tmp/parvolune-profile.ini");
     unsetenv("XDG_RUNTIME_DIR");
     SetEnv("TMPDIR", Blocked());
@@ -153,7 +182,7 @@ TEST_F(Places, UserTemporaryFolderIsRefusedUnlessOursAndPrivate)
         if (geteuid() != 0 && std::strcmp(c.name, "another user's") == 0)
             continue;
         unsetenv("XDG_RUNTIME_DIR");
-        SetEnv("XDG_CONFIG_HOME", Blocked());
+        NameNoSettingsFolder();
         const std::string folder = root + "/tmp/parvolune-" + std::to_string(geteuid());
         c.arrange(*this, folder);
         EXPECT_EQ(GetFallbackFolder(), "");
@@ -177,7 +206,7 @@ TEST_F(Places, TempPathIsAFolderOfTheProcessInTheRuntimeDir)
 // private; a link there is not taken, the user's own folder in $TMPDIR is.
 TEST_F(Places, FallbackFolderInTheRuntimeDir)
 {
-    SetEnv("XDG_CONFIG_HOME", Blocked());
+    NameNoSettingsFolder();
     MakeDir(root + "/run/parvolune-tmp", 0755);
     EXPECT_EQ(GetFallbackFolder(), root + "/run/parvolune-tmp/");
     EXPECT_EQ(Mode(root + "/run/parvolune-tmp"), 0700u);

@@ -368,27 +368,38 @@ protected:
 
 // A write where no file can be made fails and makes nothing, but is kept for
 // a later rewrite, with why, and reads see it: also where reads cannot use
-// what is there (below a file, a folder).
+// what is there (a folder). A file below a file, or in a folder that is not
+// there, reads as missing; why it cannot be written names the part of its
+// folder's path that is no folder.
 TEST_F(ProfileFile, AWriteToAPlaceThatCannotHoldAFileIsKept)
 {
     WriteBytes(folder.path + "/plain", "x");
     fs::create_directory(folder.path + "/dir.ini");
     struct Case {
         std::string place;
-        const char* unsaved;
+        std::string unsaved;
+        bool ignored;  // the read says it cannot use what is there
     };
     const Case cases[] = {
-        {folder.path + "/no-such-folder/a.ini", "No such file or directory"},
-        {folder.path + "/plain/a.ini", "Not a directory"},
-        {folder.path + "/dir.ini", "not a regular file (a folder)"},
+        {folder.path + "/no-such-folder/a.ini", "the folder " + folder.path + "/no-such-folder does not exist", false},
+        {folder.path + "/no-such-folder/deeper/a.ini", "the folder " + folder.path + "/no-such-folder does not exist",
+         false},
+        {folder.path + "/plain/a.ini", folder.path + "/plain is not a folder", false},
+        {folder.path + "/plain/deeper/a.ini", folder.path + "/plain is not a folder", false},
+        {folder.path + "/dir.ini", "not a regular file (a folder)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(WritePrivateProfileStringA("S", "k", "v", c.place.c_str()), FALSE);
         char buffer[8];
         GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, c.place.c_str());
         EXPECT_STREQ(buffer, "v");
         EXPECT_EQ(UnsavedProfileProblem(c.place.c_str()), c.unsaved);
+        const std::string ignored =
+            c.ignored ? std::string(program_invocation_short_name) + ": " + c.place + " is ignored: " + c.unsaved + "\n"
+                      : "";
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), ignored + NotSavedLine(c.place, c.unsaved));
         ini::ForgetUnsaved(c.place);
     }
     EXPECT_EQ(FolderEntries(folder.path).size(), 2u);
@@ -754,50 +765,115 @@ TEST_F(ProfileFile, FilesThatAreNotPlainSettingsAreIgnoredAndLeftAlone)
     EXPECT_EQ(FolderEntries(folder.path).size(), std::size(cases)) << "nothing written beside them";
 }
 
-// A file of which no line reads as a key or a section is of another kind
-// (a picture, text in an encoding not told): a rewrite would spoil it, so it
+// A file of no setting and no section with a line that is no comment either
+// is of another kind (a letter, a picture): a rewrite would spoil it, so it
 // is read as it is and never rewritten; what is written to it is kept as
-// unsaved, told once. Files that hold a key or a header, or nothing, are
-// written.
+// unsaved, told once with the first such line. Comments and blank lines are
+// lines of a settings file: a file of them is written, its comments kept.
 TEST_F(ProfileFile, AFileOfNoSettingsIsNeverRewritten)
 {
     using namespace std::string_literals;
-    const char* why = "no line of it reads as a setting, so it is left as it is";
+    const auto leftFor = [](const std::string& line) {
+        return "no line of it is a setting (name=value) or a [section], and line " + line +
+               " is no comment (; or #) either, so it is left as it is";
+    };
     struct Case {
         const char* name;
         std::string bytes;
-        bool written;
+        std::string why;      // why it is left as it is; empty: it is written
+        std::string written;  // the file after the writes, when it is written
     };
+    const std::string sea = "\xE6\xB5\xB7";
+    std::string seaLine, seaShown;
+    for (int i = 0; i < 50; ++i)
+        seaLine += sea;
+    for (int i = 0; i < 40; ++i)
+        seaShown += sea;
     // clang-format off
     const Case cases[] = {
-        {"text", "Dear diary,\r\ntoday the fish\r\n", false},
-        {"one line without an end", "k", false},
-        {"a comment", "; settings\r\n", false},
-        {"NULs", std::string(64, '\0'), false},
-        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0"s, false},
-        {"nothing", "", true},
-        {"blank lines", "\r\n \t\r\n", true},
-        {"a header", "[S]", true},
-        {"a key", "note\r\nk=1\r\n", true},
+        {"text", "Dear diary,\r\ntoday the fish\r\n", leftFor("1 (\"Dear diary,\")"), ""},
+        {"one line without an end", "k", leftFor("1 (\"k\")"), ""},
+        {"text after comments and blank lines", "; settings\r\n\r\n# mine\n\t hello there \r\n[",
+         leftFor("4 (\"hello there\")"), ""},
+        {"lines that end in a lone CR", "; a\rb\r", leftFor("2 (\"b\")"), ""},
+        {"a header without its bracket", "[Aquarium Settings\r\n", leftFor("1 (\"[Aquarium Settings\")"), ""},
+        {"a long line", std::string(41, 'x'), leftFor("1 (\"" + std::string(40, 'x') + "...\")"), ""},
+        {"a long line of CJK", seaLine, leftFor("1 (\"" + seaShown + "...\")"), ""},
+        {"NULs", std::string(64, '\0'), leftFor("1 (not text)"), ""},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0"s, leftFor("1 (not text)"), ""},
+        {"a control character", "; a\r\nab\x01c\r\n", leftFor("2 (not text)"), ""},
+        {"nothing", "", "", "[S]\r\nn=1\r\nm=2\r\n"},
+        {"blank lines", "\r\n \t\r\n", "", "[S]\r\nn=1\r\nm=2\r\n"},
+        {"a comment", "; settings\r\n", "", "; settings\r\n[S]\r\nn=1\r\nm=2\r\n"},
+        {"comments and blank lines", "; settings\n\n# of the tank\r\n\t;\r\n;k=1\r\n", "",
+         "; settings\r\n# of the tank\r\n;\r\n;k=1\r\n[S]\r\nn=1\r\nm=2\r\n"},
+        {"a comment in UTF-16", Encoded(kUtf16Le, U"; settings\r\n"), "",
+         Encoded(kUtf16Le, U"; settings\r\n[S]\r\nn=1\r\nm=2\r\n")},
+        {"a header", "[S]", "", "[S]\r\nn=1\r\nm=2\r\n"},
+        {"a key", "note\r\nk=1\r\n", "", "note\r\nk=1\r\n[S]\r\nn=1\r\nm=2\r\n"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool written = c.why.empty();
         WriteBytes(path, c.bytes);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), c.written ? TRUE : FALSE);
-        EXPECT_EQ(WritePrivateProfileStringA("S", "m", "2", path.c_str()), c.written ? TRUE : FALSE);
+        EXPECT_EQ(WritePrivateProfileStringA("S", "n", "1", path.c_str()), written ? TRUE : FALSE);
+        EXPECT_EQ(WritePrivateProfileStringA("S", "m", "2", path.c_str()), written ? TRUE : FALSE);
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(Value("S", "n"), "1");
         EXPECT_EQ(Value("S", "m"), "2");
-        if (c.written) {
-            EXPECT_NE(*ReadBytes(path), c.bytes);
+        if (written) {
+            EXPECT_EQ(Show(*ReadBytes(path)), Show(c.written));
             EXPECT_EQ(said, "");
         } else {
             EXPECT_EQ(Show(*ReadBytes(path)), Show(c.bytes));
-            EXPECT_EQ(UnsavedProfileProblem(path.c_str()), why);
-            EXPECT_EQ(said, NotSavedLine(path, why));
+            EXPECT_EQ(UnsavedProfileProblem(path.c_str()), c.why);
+            EXPECT_EQ(said, NotSavedLine(path, c.why));
         }
+        ini::ForgetUnsaved(path);
+    }
+}
+
+// Text in UTF-32, with its mark or without, in either byte order, is not
+// read: the file reads as empty and is never written; what is written to it
+// is kept as unsaved, told once. The same text in UTF-16 reads.
+TEST_F(ProfileFile, AFileInUtf32IsLeftAsItIs)
+{
+    const std::u32string text = U"[S]\r\nk=caf\u00e9\r\n[T]\r\nn=\U0001F41F\r\n";
+    const auto utf32 = [&](bool bigEndian, bool mark) {
+        std::string bytes;
+        for (const char32_t c : (mark ? std::u32string(1, U'\uFEFF') : std::u32string()) + text)
+            for (int i = 0; i < 4; ++i)
+                bytes += static_cast<char>(c >> (8 * (bigEndian ? 3 - i : i)));
+        return bytes;
+    };
+    const char* why = "text in UTF-32, which is not read (UTF-8 and UTF-16 are), so it is left as it is";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"LE with its mark", utf32(false, true)},
+        {"BE with its mark", utf32(true, true)},
+        {"LE without a mark", utf32(false, false)},
+        {"BE without a mark", utf32(true, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, Encoded(kUtf16Le, text));
+        EXPECT_EQ(Value("S", "k"), "caf\xC3\xA9") << "UTF-16";
+        WriteBytes(path, c.bytes);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Value("S", "k"), "(default)");
+        EXPECT_EQ(Value("T", "n"), "(default)");
+        EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", path.c_str()), FALSE);
+        EXPECT_EQ(WritePrivateProfileStringA("S", "m", "2", path.c_str()), FALSE);
+        EXPECT_EQ(Value("S", "k"), "1");
+        EXPECT_EQ(Value("S", "m"), "2");
+        EXPECT_EQ(UnsavedProfileProblem(path.c_str()), why);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), NotSavedLine(path, why));
+        EXPECT_EQ(Show(*ReadBytes(path)), Show(c.bytes));
         ini::ForgetUnsaved(path);
     }
 }

@@ -62,7 +62,7 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
         const char* place;                                   // in the folder
         std::function<void(const std::string& place)> make;  // before the writes
         std::function<void(const std::string& place)> fix;   // after them; null: none
-        const char* why;
+        std::string why;
         bool stored;
     };
     const auto makeFolderOf = [](const std::string& place) { fs::create_directory(fs::path(place).parent_path()); };
@@ -70,8 +70,10 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
     const auto folderAsFile = [](const std::string& place) { fs::create_directory(place); };
     // clang-format off
     const Case cases[] = {
-        {"its folder made before the end", "later/a.ini", noFolder, makeFolderOf, "No such file or directory", true},
-        {"its folder still missing", "never/a.ini", noFolder, nullptr, "No such file or directory", false},
+        {"its folder made before the end", "later/a.ini", noFolder, makeFolderOf,
+         "the folder " + folder.path + "/later does not exist", true},
+        {"its folder still missing", "never/a.ini", noFolder, nullptr,
+         "the folder " + folder.path + "/never does not exist", false},
         {"a folder where the file is", "folder.ini", folderAsFile, nullptr, "not a regular file (a folder)", false},
     };
     // clang-format on

@@ -412,7 +412,9 @@ TEST_F(Settings, AFileThatMustNotBeRewrittenGivesDefaultsAndOneBox)
     const Case cases[] = {
         {"a folder", [this] { MakeDir(IniPath(), 0700); }, "not a regular file (a folder)", true},
         {"a letter", [this] { WriteFileBytes("Dear fish,\r\nswim on.\r\n"); },
-         "no line of it reads as a setting, so it is left as it is", false},
+         "no line of it is a setting (name=value) or a [section], and line 1 (\"Dear fish,\") is no comment (; or #) "
+         "either, so it is left as it is",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -571,14 +573,17 @@ TEST_F(Settings, FilePathFallsBackToTemporaryFolder)
 {
     EXPECT_EQ(GetSettingsFilePath(), IniPath());
 
-    SetEnv("XDG_CONFIG_HOME", Blocked());
+    // Without a home folder to name a settings folder.
+    unsetenv("XDG_CONFIG_HOME");
+    SetEnv("HOME", "relative/home");
     EXPECT_EQ(GetSettingsFilePath(), root + "/run/parvolune-tmp/Quenmarl.ini");
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Settings, NoFolderAtAllIsReportedOnceAndNothingWritten)
 {
-    SetEnv("XDG_CONFIG_HOME", Blocked());
+    unsetenv("XDG_CONFIG_HOME");
+    SetEnv("HOME", "relative/home");
     unsetenv("XDG_RUNTIME_DIR");
     SetEnv("TMPDIR", Blocked());
     const int result = InChild([this] {

@@ -374,8 +374,9 @@ TEST_F(AquariumTest, AFileThatCannotBeSavedIsToldOnceWhileTheDialogGoesOn)
     EXPECT_EQ(ticksInside, 1);
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(boxes[0].find(IniPath()), std::string::npos) << boxes[0];
-    EXPECT_NE(boxes[0].find("No such file or directory"), std::string::npos) << boxes[0];
-    EXPECT_NE(said.find(IniPath() + " is not saved: No such file or directory\n"), std::string::npos) << said;
+    const std::string why = "the folder " + root + "/gone does not exist";
+    EXPECT_NE(boxes[0].find(why), std::string::npos) << boxes[0];
+    EXPECT_NE(said.find(IniPath() + " is not saved: " + why + "\n"), std::string::npos) << said;
 
     std::filesystem::create_directories(root + "/gone");
     EXPECT_TRUE(WaitFor([&] { return IniText(kSection, "QIPAONUM") == "200"; }));

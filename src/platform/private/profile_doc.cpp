@@ -1,6 +1,6 @@
 #include "profile_doc.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace ini {
 namespace {
@@ -26,16 +26,19 @@ void ForEachLine(std::string_view text, Fn lineFn)
     }
 }
 
-// A trimmed line: a section header or a key; an empty one is dropped.
-void AddLine(Document& doc, std::string_view line)
+enum class LineKind { Blank, Header, Comment, Setting, Other };
+
+// A trimmed line: a section header or a key; an empty one is dropped. What
+// it reads as.
+LineKind AddLine(Document& doc, std::string_view line)
 {
     if (line.empty())
-        return;
+        return LineKind::Blank;
     if (line[0] == '[') {
         const size_t close = line.rfind(']');
         if (close != std::string_view::npos && close > 0) {
             AppendSection(doc, UpToNul(Trim(line.substr(1, close - 1))));
-            return;
+            return LineKind::Header;
         }
     }
     Key key;
@@ -46,7 +49,29 @@ void AddLine(Document& doc, std::string_view line)
         key.name = UpToNul(TrimRight(line.substr(0, equals)));
         key.value = UpToNul(TrimLeft(line.substr(equals + 1)));
     }
+    const bool setting = key.value.has_value();
     AppendKey(doc.sections.back(), std::move(key));
+    if (line[0] == ';' || line[0] == '#')
+        return LineKind::Comment;
+    return setting ? LineKind::Setting : LineKind::Other;
+}
+
+// The line in double quotes, cut after 40 characters, for a message; "not
+// text" when it holds a control character or a byte that is no UTF-8.
+std::string Shown(std::string_view line)
+{
+    constexpr int kShownCharacters = 40;
+    size_t at = 0;
+    int characters = 0;
+    while (at < line.size() && characters < kShownCharacters) {
+        uint32_t cp = 0;
+        const size_t length = Utf8Sequence(line, at, cp);
+        if (length == 0 || (cp < 0x20 && cp != '\t') || cp == 0x7F)
+            return "not text";
+        at += length;
+        ++characters;
+    }
+    return "\"" + std::string(line.substr(0, at)) + (at < line.size() ? "...\"" : "\"");
 }
 
 template <typename Items, typename Name>
@@ -168,6 +193,11 @@ Document Parse(std::string_view bytes)
 {
     if (bytes.empty())
         return {};
+    if (IsUtf32(bytes)) {
+        Document doc;
+        doc.leftAsItIs = "text in UTF-32, which is not read (UTF-8 and UTF-16 are), so it is left as it is";
+        return doc;
+    }
     size_t mark = 0;
     const Encoding encoding = EncodingOf(bytes, mark);
     std::string_view text = bytes.substr(mark);
@@ -185,17 +215,24 @@ Document ParseText(std::string_view text)
 {
     Document doc;
     AppendSection(doc, "");
-    ForEachLine(text, [&](std::string_view line) { AddLine(doc, Trim(line)); });
+    bool settings = false;
+    size_t number = 0, otherNumber = 0;
+    std::string_view other;
+    ForEachLine(text, [&](std::string_view line) {
+        ++number;
+        line = Trim(line);
+        const LineKind kind = AddLine(doc, line);
+        settings = settings || kind == LineKind::Header || kind == LineKind::Setting;
+        if (kind == LineKind::Other && otherNumber == 0) {
+            otherNumber = number;
+            other = line;
+        }
+    });
+    if (!settings && otherNumber != 0)
+        doc.leftAsItIs = "no line of it is a setting (name=value) or a [section], and line " +
+                         std::to_string(otherNumber) + " (" + Shown(other) +
+                         ") is no comment (; or #) either, so it is left as it is";
     return doc;
-}
-
-bool ReadsAsNoSettings(const Document& doc)
-{
-    if (doc.sections.size() != 1)
-        return false;
-    const std::vector<Key>& lines = doc.sections[0].keys;
-    return !lines.empty() &&
-           std::none_of(lines.begin(), lines.end(), [](const Key& key) { return key.value.has_value(); });
 }
 
 uint64_t LineSize(const Key& key, Encoding encoding)

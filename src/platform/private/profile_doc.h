@@ -36,6 +36,10 @@ struct Document {
     std::vector<Section> sections;  // none for a missing or empty file
     // The first section of each name, by index into sections.
     std::unordered_map<FoldedName, size_t> firstSection;
+    // Why a rewrite in the normal form would spoil the file, which is then
+    // left as it is (a phrase: "text in UTF-32, ..."); empty when it may be
+    // rewritten.
+    std::string leftAsItIs;
 };
 
 // The first key or section of that name (without regard to ASCII case), or null.
@@ -63,15 +67,15 @@ bool SameName(std::string_view a, std::string_view b);
 
 // A document of the file's bytes. Lines end at CR LF, LF or a lone CR, mixed
 // as they come; blank lines are dropped; names and values are trimmed and end at a
-// NUL.
+// NUL. Bytes in UTF-32 give an empty document, left as it is.
 Document Parse(std::string_view bytes);
 // The same for text already decoded: a nameless first section, then the rest.
+// A line reads as a section header ('[' and a ']' after it), a comment (';'
+// or '#' first), a setting (with '='), or none of these, which Windows keeps
+// as a key without a value. A document of no setting and no header with a
+// line of none of these kinds is left as it is (a file of another kind, which
+// a rewrite would spoil); leftAsItIs then names the first such line.
 Document ParseText(std::string_view text);
-
-// Whether the document has lines of which none reads as a key (a line with
-// '=') or a section header: a file of another kind, which a rewrite in the
-// normal form would spoil.
-bool ReadsAsNoSettings(const Document& doc);
 
 // The file's bytes in its encoding: every line ends in CR LF; the nameless
 // first section has no header.

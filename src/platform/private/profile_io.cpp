@@ -62,6 +62,22 @@ std::string LinkTarget(const char* path)
     return file;
 }
 
+// Why nothing can be made in folder (with its trailing '/'; empty: the
+// current one): a part of its path is not a folder, or is not there. Empty
+// when it is a folder, or when looking fails for another reason.
+std::string MissingFolderPhrase(const std::string& folder)
+{
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        struct stat st {};
+        if (stat(part.c_str(), &st) != 0)
+            return errno == ENOENT ? "the folder " + part + " does not exist" : "";
+        if (!S_ISDIR(st.st_mode))
+            return part + " is not a folder";
+    }
+    return "";
+}
+
 // The start of the names of the temporary files beside target: ".name." with
 // the file's name cut to 100 bytes.
 std::string TemporaryPrefix(const std::string& target)
@@ -112,7 +128,9 @@ ReadResult ReadWholeFile(const char* path, std::string& bytes, FileStamp* stamp,
             *stamp = StampOf(st);
         return ReadResult::Ok;
     case FileOpen::Missing: return ReadResult::Missing;
-    default: return ReadResult::Failed;
+    default:
+        // Below a file there is no file, as in a folder that is not there.
+        return MissingFolderPhrase(Folder(LinkTarget(path))).empty() ? ReadResult::Failed : ReadResult::Missing;
     }
 }
 
@@ -171,8 +189,11 @@ bool ReplaceWholeFile(const char* path, const std::string& bytes, std::string* p
         return fail(std::strerror(errno));
     std::string tempName;
     const int fd = CreateBeside(target, exists ? (st.st_mode & 0777) : 0666, tempName);
-    if (fd < 0)
-        return fail(std::strerror(errno));
+    if (fd < 0) {
+        const int error = errno;
+        const std::string missing = MissingFolderPhrase(Folder(target));
+        return fail(missing.empty() ? std::strerror(error) : missing);
+    }
     // The first call that fails says why.
     int error = 0;
     const auto step = [&error](bool ok) {

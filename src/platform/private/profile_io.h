@@ -22,9 +22,10 @@ struct FileStamp {
 };
 
 // The file's bytes and their stamp; Missing when there is no such file (a
-// dangling link included), Failed when it cannot be read: not a regular file (a
-// FIFO, a device, a folder), larger than kMaxFileSize, no permission, an I/O
-// error. Never blocks on opening. problem (optional) gets why it failed.
+// dangling link, a path below a file or in a folder that is not there
+// included), Failed when it cannot be read: not a regular file (a FIFO, a
+// device, a folder), larger than kMaxFileSize, no permission, an I/O error.
+// Never blocks on opening. problem (optional) gets why it failed.
 ReadResult ReadWholeFile(const char* path, std::string& bytes, FileStamp* stamp = nullptr,
                          std::string* problem = nullptr);
 
@@ -46,7 +47,9 @@ bool HashFile(const char* path, uint64_t& hash);
 // dangling link the file it names is created. A new file gets 0666 less the
 // umask. False, with the file as it was, when the file is read-only, not a
 // regular file, or anything fails; problem (optional) then gets why, in the
-// system's words ("Permission denied", "No space left on device").
+// system's words ("Permission denied", "No space left on device"), or, when
+// its folder is missing, which part of the folder's path is no folder ("the
+// folder /a/b does not exist", "/a is not a folder").
 bool ReplaceWholeFile(const char* path, const std::string& bytes, std::string* problem = nullptr);
 
 // Removes the temporary files a rewrite of path leaves beside it when its

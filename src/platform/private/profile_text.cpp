@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+constexpr std::string_view kUtf32LeMark("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BeMark("\0\0\xFE\xFF", 4);
 
 // A byte that is no part of UTF-8 travels in UTF-16 as this plus its value.
 constexpr uint32_t kByteSurrogate = 0xDC00;
@@ -44,55 +46,19 @@ void AppendUnit(std::string& out, uint32_t unit, bool bigEndian)
 }
 
 // The UTF-16 of bytes read as UTF-8. Each byte of a part that is no UTF-8
-// (the longest start of a sequence that cannot go on, or a byte no sequence
-// starts with) becomes a surrogate of its own: overlong forms, surrogates and
-// values past U+10FFFF are no UTF-8.
+// becomes a surrogate of its own.
 void AppendUtf16(std::string& out, std::string_view in, bool bigEndian)
 {
     size_t i = 0;
     while (i < in.size()) {
-        const unsigned char lead = in[i];
-        if (lead < 0x80) {
-            AppendUnit(out, lead, bigEndian);
+        uint32_t cp = 0;
+        const size_t length = Utf8Sequence(in, i, cp);
+        if (length == 0) {
+            AppendUnit(out, kByteSurrogate + static_cast<unsigned char>(in[i]), bigEndian);
             ++i;
             continue;
         }
-        int need = 0;
-        uint32_t cp = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            need = 1;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            need = 2;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            need = 3;
-            cp = lead & 0x07;
-        }
-        // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-        else if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-        size_t j = i + 1;
-        int got = 0;
-        for (; got < need && j < in.size(); ++got, ++j) {
-            const unsigned char c = in[j];
-            if (c < (got == 0 ? low : 0x80) || c > (got == 0 ? high : 0xBF))
-                break;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (need == 0 || got < need) {
-            for (; i < j; ++i)
-                AppendUnit(out, kByteSurrogate + static_cast<unsigned char>(in[i]), bigEndian);
-            continue;
-        }
-        i = j;
+        i += length;
         if (cp < 0x10000) {
             AppendUnit(out, cp, bigEndian);
         } else {
@@ -128,6 +94,48 @@ void DecodeUtf16(std::string_view in, bool bigEndian, std::string& out)
 
 }  // namespace
 
+size_t Utf8Sequence(std::string_view in, size_t at, uint32_t& cp)
+{
+    const unsigned char lead = in[at];
+    if (lead < 0x80) {
+        cp = lead;
+        return 1;
+    }
+    int need = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    for (int got = 0; got < need; ++got) {
+        const size_t j = at + 1 + static_cast<size_t>(got);
+        if (j >= in.size())
+            return 0;
+        const unsigned char c = in[j];
+        if (c < (got == 0 ? low : 0x80) || c > (got == 0 ? high : 0xBF))
+            return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return static_cast<size_t>(need) + 1;
+}
+
 bool IsUtf16(Encoding encoding) { return encoding != Encoding::Plain && encoding != Encoding::Utf8; }
 
 Encoding EncodingOf(std::string_view bytes, size_t& markLength)
@@ -148,6 +156,27 @@ Encoding EncodingOf(std::string_view bytes, size_t& markLength)
             return high == 1 ? Encoding::Utf16LeUnmarked : Encoding::Utf16BeUnmarked;
     }
     return Encoding::Plain;
+}
+
+bool IsUtf32(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf32LeMark) || bytes.starts_with(kUtf32BeMark))
+        return true;
+    const size_t units = bytes.size() / 4;
+    for (const bool bigEndian : {false, true}) {
+        size_t nuls = 0, i = 0;
+        for (; i < units; ++i) {
+            const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + 4 * i);
+            const uint32_t unit = bigEndian ? uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]
+                                            : uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
+            if (unit > 0x10FFFF || IsHighSurrogate(unit) || IsLowSurrogate(unit))
+                break;
+            nuls += unit == 0;
+        }
+        if (units > 0 && i == units && 16 * nuls <= units)
+            return true;
+    }
+    return false;
 }
 
 std::string_view MarkOf(Encoding encoding)

@@ -10,6 +10,7 @@
 //   that byte. A rewrite keeps the byte order, and the mark or its absence.
 #pragma once
 #include "layer_only.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ bool IsUtf16(Encoding encoding);
 // a file of bytes, or a file of NULs, is no UTF-16.
 Encoding EncodingOf(std::string_view bytes, size_t& markLength);
 
+// Whether the bytes are text in UTF-32 (LE or BE), which files are not read
+// in: with its mark, or without one when every 4-byte unit is a code point
+// (at most U+10FFFF, no surrogate) and at most a sixteenth of them are NUL.
+// Text in any other encoding has bytes where UTF-32 has its NULs.
+bool IsUtf32(std::string_view bytes);
+
 // The byte-order mark a file in that encoding starts with (none for Plain
 // and the unmarked ones).
 std::string_view MarkOf(Encoding encoding);
@@ -36,6 +43,12 @@ std::string_view MarkOf(Encoding encoding);
 // U+FFFD. In Plain and UTF-8 files the text is the bytes, so the bytes of one
 // line are the text of that line.
 void DecodeText(std::string_view bytes, Encoding encoding, std::string& out);
+
+// The length of the UTF-8 sequence at `at` (at < in.size()), with its code
+// point in cp; 0 when no sequence starts there (a byte no sequence starts
+// with, or a start that cannot go on: overlong forms, surrogates and values
+// past U+10FFFF are no UTF-8).
+size_t Utf8Sequence(std::string_view in, size_t at, uint32_t& cp);
 
 // Text encoded, without a mark, added to the end of out.
 void AppendEncoded(std::string& out, std::string_view text, Encoding encoding);
