@@ -22,7 +22,7 @@ hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1
 # and presses Esc at once.
 # "hold": once the window has the keyboard, held for 1.5 s after it is gone,
 # past the display's repeat delay (0.66 s), as a player who keeps the key
-# down; the repeats land on the tank.
+# down; the repeats land on the tank: the game's trace must show them.
 # "fast-hold": pressed the moment the window shows and held as above.
 press_escape() {
   [ "$1" = hold ] && wait_focus "$2"
@@ -30,12 +30,18 @@ press_escape() {
     xdotool key Escape
     wait_until hidden "$2" || fail "$3 did not close on Esc"
   else
+    local before
+    before=$(repeats)
     xdotool keydown Escape
     wait_until hidden "$2" || { xdotool keyup Escape; fail "$3 did not close on Esc"; }
     sleep 1.5
     xdotool keyup Escape
+    wait_until repeated "$before" || fail "$3: Esc held ($1) never repeated: the display made no repeats"
   fi
 }
+# The key events the game took for the display's repeats.
+repeats() { grep -cE '^key [0-9]+ press .* repeat$' "$WORK/trace" 2>/dev/null || true; }
+repeated() { [ "$(repeats)" -gt "$1" ]; }
 
 # still_running WHAT: the game goes on and the tank takes keys: F4 opens the
 # Background dialog, which Esc closes again.
@@ -50,7 +56,7 @@ still_running() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "$1 also ended the game"
 }
 
-start_game
+start_game PARVOLUNE_INPUT_TRACE="$WORK/trace"
 wait_window Parvolune
 wait_until message_box || fail "no message about the picture that is gone"
 press_escape fast-hold "$BOX" "the message box"

@@ -5,7 +5,9 @@
 # dialog, the command bar, a message box) is that window's, which the first
 # closed, and never ends the game; keys typed ahead go to the window they
 # open. An Esc pressed once the window has left the screen reaches the tank
-# and ends the game. With a window manager and without.
+# and ends the game. With a window manager and without, at scale 1 and 2;
+# the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
+# times (1).
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -18,27 +20,31 @@ hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1
 open_window() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; [ -n "$(game_window "$1")" ]; }
 closed_window() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; [ -z "$(game_window "$1")" ]; }
 
-# The game's trace of the keys it handles: `handled` counts them, and
+# The game's trace of the keys it handles: `handled` counts the presses (a
+# release may go to another window while a window manager moves the
+# keyboard), and
 # `shows NAME` how often a window of that title was shown since `mark`.
 TRACE="$WORK/trace"
-handled() { grep -cE '^key [0-9]+ (press|release) ' "$TRACE" 2>/dev/null || true; }
+handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
 mark() { MARK=$(wc -l <"$TRACE"); }
 shows() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -c "^shown w[0-9]*($1)$" || true; }
 
-# typed WHAT KEYS ARGS...: with the game stopped, xdotool ARGS are typed
-# (KEYS keys, maybe after a click); then the game goes on. Shift typed after
-# them reaches it once it has handled them and what they posted (keys wait
-# for the messages posted before them): the test waits for that.
+# typed WHAT KEYS ARGS...: xdotool ARGS are typed (KEYS keys, maybe after a
+# click), with the game stopped meanwhile unless HOW is "running"; then the
+# game goes on. Shift typed after them reaches it once it has handled them
+# and what they posted (keys wait for the messages posted before them): the
+# test waits for that.
+HOW=stopped
 typed() {
   local what="$1" keys="$2" before
   shift 2
   before=$(handled)
   mark
-  kill -STOP "$GAME_PID"
+  [ "$HOW" = running ] || kill -STOP "$GAME_PID"
   xdotool "$@"
-  kill -CONT "$GAME_PID"
+  [ "$HOW" = running ] || kill -CONT "$GAME_PID"
   xdotool key shift
-  wait_until all_handled "$(( before + 2 * keys + 2 ))" || fail "$what: the game never handled the keys typed"
+  wait_until all_handled "$(( before + keys + 1 ))" || fail "$what: the game never handled the keys typed"
 }
 all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
 bar_closed() { ! command_bar; }
@@ -69,7 +75,7 @@ at() {
 # at_bar: a right click opens the command bar, which then has the keyboard.
 at_bar() {
   wait_tank_keys
-  open_bar 400 300
+  open_bar 30 300
   command_bar || fail "the command bar is not among the game's windows"
   wait_focus "$BAR"
 }
@@ -80,13 +86,59 @@ esc_esc() {
   goes_on "Esc Esc at $2 ($SETUP)"
 }
 
+# Keys typed ahead go to the window they open, however the display and the
+# game interleave: the same with the game running as they are typed.
+typed_ahead() {
+  local what delay=50
+  [ "$HOW" = running ] && delay=0
+
+  what="Esc F4 Esc at the Background dialog ($SETUP, $HOW)"
+  at F4 "$BACKGROUND"
+  typed "$what" 3 key --delay "$delay" Escape F4 Escape
+  wait_until hidden "$WINDOW_ID" || fail "$what: it stays open"
+  [ "$(shows "$BACKGROUND")" = 1 ] || fail "$what: it was shown $(shows "$BACKGROUND") times again, not once"
+  goes_on "$what"
+
+  what="Esc F4 at the Plants dialog ($SETUP, $HOW)"
+  at F3 "$PLANTS"
+  typed "$what" 2 key --delay "$delay" Escape F4
+  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
+  wait_until open_window "$BACKGROUND" || fail "$what: no Background dialog"
+  WINDOW_ID=$(game_window "$BACKGROUND")
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
+  goes_on "$what"
+
+  what="F4 Esc F4 at the tank ($SETUP, $HOW)"
+  wait_tank_keys
+  typed "$what" 3 key --delay "$delay" F4 Escape F4
+  open_window "$BACKGROUND" || fail "$what: no Background dialog"
+  [ "$(shows "$BACKGROUND")" = 2 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not twice"
+  WINDOW_ID=$(game_window "$BACKGROUND")
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
+  goes_on "$what"
+
+  what="F3 Esc F4 Esc at the tank ($SETUP, $HOW)"
+  wait_tank_keys
+  typed "$what" 4 key --delay "$delay" F3 Escape F4 Escape
+  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
+  [ "$(shows "$BACKGROUND")" = 1 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not once"
+  wait_until closed_window "$BACKGROUND" || fail "$what: the Background dialog stays open"
+  goes_on "$what"
+}
+
+ROUNDS=${PV_E2E_TYPED_AHEAD_ROUNDS:-1}
 for wm in none openbox; do
-  SETUP="window manager $wm"
+ for scale in 1 2; do
+  SETUP="window manager $wm, scale $scale"
   if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
   # A stored picture that is gone: the game says so in a message box at start.
   write_counts 23=1
   printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >>"$INI"
-  start_game PARVOLUNE_INPUT_TRACE="$TRACE"
+  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
   wait_window Parvolune
   wait_until message_box || fail "no message about the picture that is gone"
   wait_focus "$BOX"
@@ -99,46 +151,16 @@ for wm in none openbox; do
   at_bar
   esc_esc "$BAR" "the command bar"
 
-  what="Esc F4 Esc at the Background dialog ($SETUP)"
-  at F4 "$BACKGROUND"
-  typed "$what" 3 key --delay 50 Escape F4 Escape
-  wait_until hidden "$WINDOW_ID" || fail "$what: it stays open"
-  [ "$(shows "$BACKGROUND")" = 1 ] || fail "$what: it was shown $(shows "$BACKGROUND") times again, not once"
-  goes_on "$what"
-
-  what="Esc F4 at the Plants dialog ($SETUP)"
-  at F3 "$PLANTS"
-  typed "$what" 2 key --delay 50 Escape F4
-  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
-  wait_until open_window "$BACKGROUND" || fail "$what: no Background dialog"
-  WINDOW_ID=$(game_window "$BACKGROUND")
-  wait_focus "$WINDOW_ID"
-  xdotool key Escape
-  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
-  goes_on "$what"
-
-  what="F4 Esc F4 at the tank ($SETUP)"
-  wait_tank_keys
-  typed "$what" 3 key --delay 50 F4 Escape F4
-  open_window "$BACKGROUND" || fail "$what: no Background dialog"
-  [ "$(shows "$BACKGROUND")" = 2 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not twice"
-  WINDOW_ID=$(game_window "$BACKGROUND")
-  wait_focus "$WINDOW_ID"
-  xdotool key Escape
-  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
-  goes_on "$what"
-
-  what="F3 Esc F4 Esc at the tank ($SETUP)"
-  wait_tank_keys
-  typed "$what" 4 key --delay 50 F3 Escape F4 Escape
-  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
-  [ "$(shows "$BACKGROUND")" = 1 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not once"
-  wait_until closed_window "$BACKGROUND" || fail "$what: the Background dialog stays open"
-  goes_on "$what"
+  for round in $(seq 1 "$ROUNDS"); do
+    for HOW in stopped running; do
+      typed_ahead
+    done
+  done
+  HOW=stopped
 
   what="a right click, Esc and Esc at the tank ($SETUP)"
   wait_tank_keys
-  xdotool mousemove 400 300
+  xdotool mousemove 30 300
   typed "$what" 2 click 3 key --delay 50 Escape Escape
   [ "$(shows untitled)" = 1 ] || fail "$what: the command bar was shown $(shows untitled) times, not once"
   wait_until bar_closed || fail "$what: the command bar stays open"
@@ -154,5 +176,6 @@ for wm in none openbox; do
   wait_exit
   [ "$EXIT_CODE" = 0 ] || fail "$what: the game did not end ($EXIT_CODE)"
   grep -qx "parvolune: the game ends: Esc was pressed" "$WORK/game.log" || fail "$what: no line that Esc ended it"
+ done
 done
 echo "PASS"
