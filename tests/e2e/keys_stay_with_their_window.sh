@@ -7,7 +7,7 @@
 # open. An Esc pressed once the window has left the screen reaches the tank
 # and ends the game. With a window manager and without, at scale 1 and 2;
 # the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
-# times (1).
+# times (1). The window manager is told which windows are modal.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -80,10 +80,32 @@ at_bar() {
   wait_focus "$BAR"
 }
 
+# The window manager is told which windows are modal: the message box, the
+# Plants dialog and the command bar, not the Background and Music dialogs.
+told_modal() {
+  local state
+  state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+  if [ "$2" = modal ]; then
+    [[ "$state" == *_NET_WM_STATE_MODAL* ]] || fail "$3 ($SETUP) is not told modal: $state"
+  else
+    [[ "$state" != *_NET_WM_STATE_MODAL* ]] || fail "$3 ($SETUP) is told modal"
+  fi
+}
+
 esc_esc() {
   typed "Esc Esc at $2 ($SETUP)" 2 key --delay 50 Escape Escape
   wait_until hidden "$1" || fail "Esc Esc at $2 ($SETUP): it stays open"
   goes_on "Esc Esc at $2 ($SETUP)"
+}
+
+# background_closes WHAT: the Background dialog that is open takes the
+# keyboard and Esc closes it; the game goes on.
+background_closes() {
+  WINDOW_ID=$(game_window "$BACKGROUND")
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_until hidden "$WINDOW_ID" || fail "$1: the Background dialog did not close"
+  goes_on "$1"
 }
 
 # Keys typed ahead go to the window they open, however the display and the
@@ -104,22 +126,14 @@ typed_ahead() {
   typed "$what" 2 key --delay "$delay" Escape F4
   wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
   wait_until open_window "$BACKGROUND" || fail "$what: no Background dialog"
-  WINDOW_ID=$(game_window "$BACKGROUND")
-  wait_focus "$WINDOW_ID"
-  xdotool key Escape
-  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
-  goes_on "$what"
+  background_closes "$what"
 
   what="F4 Esc F4 at the tank ($SETUP, $HOW)"
   wait_tank_keys
   typed "$what" 3 key --delay "$delay" F4 Escape F4
   open_window "$BACKGROUND" || fail "$what: no Background dialog"
   [ "$(shows "$BACKGROUND")" = 2 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not twice"
-  WINDOW_ID=$(game_window "$BACKGROUND")
-  wait_focus "$WINDOW_ID"
-  xdotool key Escape
-  wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
-  goes_on "$what"
+  background_closes "$what"
 
   what="F3 Esc F4 Esc at the tank ($SETUP, $HOW)"
   wait_tank_keys
@@ -142,13 +156,17 @@ for wm in none openbox; do
   wait_window Parvolune
   wait_until message_box || fail "no message about the picture that is gone"
   wait_focus "$BOX"
+  told_modal "$BOX" modal "the message box"
   esc_esc "$BOX" "the message box"
 
-  for dialog in "F3:$PLANTS" "F4:$BACKGROUND" "F5:$MUSIC"; do
-    at "${dialog%%:*}" "${dialog#*:}"
-    esc_esc "$WINDOW_ID" "${dialog#*:}"
+  for dialog in "F3:modal:$PLANTS" "F4:modeless:$BACKGROUND" "F5:modeless:$MUSIC"; do
+    IFS=: read -r key kind name <<<"$dialog"
+    at "$key" "$name"
+    told_modal "$WINDOW_ID" "$kind" "$name"
+    esc_esc "$WINDOW_ID" "$name"
   done
   at_bar
+  told_modal "$BAR" modal "the command bar"
   esc_esc "$BAR" "the command bar"
 
   for round in $(seq 1 "$ROUNDS"); do

@@ -79,9 +79,12 @@ print_logs() {
   done
 }
 
+# PV_E2E_KEEP names a folder that keeps a failed test's own folder (the game's
+# logs, its settings, the key trace of the tests that ask the game for one).
 fail() {
   echo "FAIL: $*" >&2
   { game_state; print_logs; } >&2
+  [ -n "${PV_E2E_KEEP:-}" ] && cp -r "$WORK" "$PV_E2E_KEEP/" 2>/dev/null
   exit 1
 }
 

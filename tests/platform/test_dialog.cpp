@@ -1,6 +1,8 @@
 // Dialogs from templates: layout, modal results, timers in the modal loop,
 // control binding, message routing and transparent statics (offscreen).
+#include "input_routing.h"
 #include "platform/dialog.h"
+#include "platform/dialog_file.h"
 #include "platform/virtual_keys.h"
 #include "support/run_modal.h"
 #include "support/wait_for.h"
@@ -8,12 +10,14 @@
 #include "platform/winapp.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -291,6 +295,36 @@ TEST_F(DialogTest, DialogOpenedFromAModalDialogIsOwnedByIt)
     EXPECT_EQ(outer.DoModal(), IDOK);
     EXPECT_EQ(innerResult, IDCANCEL);
     EXPECT_EQ(innerOwner, &outer);
+}
+
+// A file chooser opened without a parent, as the game opens it from the
+// Background and Music dialogs (which are not modal), belongs to the window
+// with the keyboard, which asks for it back when the chooser closes.
+TEST_F(DialogTest, AChooserOpenedFromAModelessDialogBelongsToItAndGivesItTheKeyboardBack)
+{
+    TestDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST));
+    dlg.ShowWindow(SW_SHOW);
+    QWindow* const dialogWindow = dlg.m_hWnd->widget->windowHandle();
+    ASSERT_EQ(KeyboardWindow(), dialogWindow);
+    QWindow* chooserOwner = nullptr;
+    bool chooserHadKeyboard = false;
+    QTimer::singleShot(30, [&] {
+        auto* chooser = qobject_cast<QDialog*>(ActiveModalWidget());
+        if (!chooser)
+            return;
+        chooserOwner = chooser->windowHandle()->transientParent();
+        chooserHadKeyboard = KeyboardWindow() == chooser->windowHandle();
+        chooser->reject();
+    });
+    CFileDialog chooser(TRUE);
+    EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+    EXPECT_EQ(chooserOwner, dialogWindow);
+    EXPECT_TRUE(chooserHadKeyboard);
+    EXPECT_EQ(KeyboardWindow(), dialogWindow);
+    EXPECT_TRUE(WaitFor([&] { return QGuiApplication::focusWindow() == dialogWindow; }))
+        << "the dialog asked for the keyboard back";
+    dlg.DestroyWindow();
 }
 
 TEST_F(DialogTest, GameTimerKeepsTickingInsideDoModal)

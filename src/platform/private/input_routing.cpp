@@ -67,14 +67,24 @@ uint32_t KeyIdentity(const QKeyEvent& event)
     return event.nativeScanCode() ? event.nativeScanCode() : 0x80000000u | static_cast<uint32_t>(event.key());
 }
 
-// What the owner asks of the display.
-void Settle()
+// What the owner asks of the display. A window asks for the keyboard, as on
+// the original platform (without a window manager nobody else gives it; the
+// toolkit asks once a window being shown is mapped). `afterMap`: a window is
+// being shown; its marker goes once it is mapped.
+void Settle(bool afterMap = false)
 {
     const KeyboardOwner::Requests requests = g_owner.TakeRequests();
-    if (QWindow* window = WindowOf(requests.askKeyboard); window && window->isVisible())
+    if (QWindow* window = WindowOf(requests.askKeyboard); window && (window->isVisible() || afterMap))
         window->requestActivate();
-    for (uint32_t id : requests.markers)
-        SendDisplayMarker(id);
+    if (!afterMap) {
+        for (uint32_t id : requests.markers)
+            SendDisplayMarker(id);
+        return;
+    }
+    QTimer::singleShot(0, QCoreApplication::instance(), [markers = requests.markers] {
+        for (uint32_t id : markers)
+            SendDisplayMarker(id);
+    });
 }
 
 void ScheduleFlush();
@@ -180,17 +190,7 @@ void OnShown(QWindow* window)
     if (!TakesKeyboard(window))
         return;
     g_owner.Shown(window);
-    const KeyboardOwner::Requests requests = g_owner.TakeRequests();
-    // Shown, a window asks for the keyboard, as on the original platform
-    // (the toolkit asks once it is mapped): without a window manager nobody
-    // else gives it.
-    if (requests.askKeyboard)
-        window->requestActivate();
-    // The show's marker goes after the window is mapped.
-    QTimer::singleShot(0, QCoreApplication::instance(), [markers = requests.markers] {
-        for (uint32_t id : markers)
-            SendDisplayMarker(id);
-    });
+    Settle(true);
     ScheduleFlush();
 }
 

@@ -15,6 +15,9 @@ int RunModalLoop(const std::function<int()>& exec, QWidget* window)
 {
     QWindow* modal = nullptr;
     if (window) {
+        // Modal for the layer, never for the toolkit (a toolkit dialog may
+        // make itself modal).
+        window->setWindowModality(Qt::NonModal);
         window->winId();
         modal = window->windowHandle();
         SetModalWindow(modal, true);
