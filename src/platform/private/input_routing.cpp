@@ -68,23 +68,23 @@ uint32_t KeyIdentity(const QKeyEvent& event)
 }
 
 // What the owner asks of the display. A window asks for the keyboard, as on
-// the original platform (without a window manager nobody else gives it; the
-// toolkit asks once a window being shown is mapped). `afterMap`: a window is
-// being shown; its marker goes once it is mapped.
+// the original platform (without a window manager nobody else gives it).
+// `afterMap`: a window is being shown; what it asks goes once it is mapped
+// (the display refuses the keyboard to a window not mapped yet, and the
+// toolkit may not know yet that it was unmapped), as does its marker.
 void Settle(bool afterMap = false)
 {
     const KeyboardOwner::Requests requests = g_owner.TakeRequests();
-    if (QWindow* window = WindowOf(requests.askKeyboard); window && (window->isVisible() || afterMap))
-        window->requestActivate();
-    if (!afterMap) {
-        for (uint32_t id : requests.markers)
-            SendDisplayMarker(id);
-        return;
-    }
-    QTimer::singleShot(0, QCoreApplication::instance(), [markers = requests.markers] {
+    const auto send = [ask = QPointer<QWindow>(WindowOf(requests.askKeyboard)), markers = requests.markers] {
+        if (ask && ask->isVisible())
+            ask->requestActivate();
         for (uint32_t id : markers)
             SendDisplayMarker(id);
-    });
+    };
+    if (afterMap)
+        QTimer::singleShot(0, QCoreApplication::instance(), send);
+    else
+        send();
 }
 
 void ScheduleFlush();
