@@ -53,7 +53,8 @@ std::string Usage()
            "The toolkit's standard options:\n" +
            ToolkitOptionsUsage() +
            "\n"
-           "Every option is taken with one dash or two; \"--\" ends the options.\n"
+           "Every option is taken with one dash or two, and a value as the next argument\n"
+           "or joined to its option with \"=\" (--display=:1); \"--\" ends the options.\n"
            "The settings are kept in $XDG_CONFIG_HOME/parvolune/Quenmarl.ini\n"
            "(by default ~/.config/parvolune/Quenmarl.ini).\n";
 }

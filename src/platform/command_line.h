@@ -13,8 +13,13 @@ struct CommandLine {
     // The toolkit's options given, without their dashes ("display"), each
     // with its value ("" for a flag); a later one overrides an earlier.
     std::vector<std::pair<std::string, std::string>> toolkit;
+    // The command line as the toolkit is given it: the program's name, the
+    // toolkit's options each in the one form it reads (-display VALUE), then
+    // the program's own arguments.
+    std::vector<std::string> toolkitArguments;
     // "option '-display' requires an argument" when a toolkit option ends the
-    // line without the value it takes; else empty.
+    // line without the value it takes, "option '--reverse' doesn't allow an
+    // argument" when a flag is given one; else empty.
     std::string error;
 
     // The value of the toolkit option `name` (without dashes); empty when not
@@ -22,9 +27,9 @@ struct CommandLine {
     std::string ToolkitValue(const char* name) const;
 };
 
-// Sorts argv[1..] as the toolkit reads it: an option is taken with one dash
-// or two, its value as the next argument or, for -style and -stylesheet, as
-// -style=VALUE too. Only the options of the usage are the toolkit's: those
+// Sorts argv[1..] as GNU programs read their options: an option is taken
+// with one dash or two, its value as the next argument or joined to it with
+// '=' (--display=:1). Only the options of the usage are the toolkit's: those
 // that do nothing here (-geometry, -title: the window covers the screen) are
 // left to the program, which refuses them.
 CommandLine SplitCommandLine(int argc, const char* const* argv);

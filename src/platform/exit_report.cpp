@@ -1,15 +1,22 @@
 #include "platform/exit_report.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -81,12 +88,20 @@ struct Removal {
     std::atomic<int> state{kFree};
     pid_t owner = 0;
     int heldFile = -1;
+    // A temporary folder, once made: the files in it go too.
+    std::atomic<bool> withFiles{false};
     char path[PATH_MAX] = {};
 };
 
 constexpr int kRemovalSlots = 32;
 Removal g_removals[kRemovalSlots];
 std::mutex g_removalsLock;
+// Set when the removals at exit begin: a temporary folder made since goes at
+// once. (The slots, this and a folder's withFiles are read and written in one
+// order by every thread: the maker reads this after it marks its folder made,
+// the exit's removal reads the marks after it sets this, so that one of the
+// two sees the other.)
+std::atomic<bool> g_ending{false};
 
 bool NamesHeldFile(const char* path, int heldFile)
 {
@@ -96,32 +111,85 @@ bool NamesHeldFile(const char* path, int heldFile)
            held.st_ino == named.st_ino;
 }
 
+// Async-signal-safe: removes the files (not the folders) in a folder of this user.
+void RemoveFilesIn(const char* path)
+{
+    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    struct stat st {};
+    if (fstat(folder, &st) == 0 && st.st_uid == geteuid()) {
+        alignas(dirent64) char entries[4096];
+        ssize_t size;
+        while ((size = getdents64(folder, entries, sizeof entries)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                at += entry->d_reclen;
+                unlinkat(folder, entry->d_name, 0);  // a folder, "." and ".." among them, stays
+            }
+        }
+    }
+    close(folder);
+}
+
+// A file made meanwhile by a thread that runs on (a crash on another one)
+// is removed in the next round.
+constexpr int kEmptyingRounds = 16;
+
 // Async-signal-safe: files first, then the folders they were in.
 void RunRemovals()
 {
     const pid_t self = getpid();
     for (const bool files : {true, false}) {
         for (Removal& r : g_removals) {
-            if (r.state.load(std::memory_order_acquire) != kReady || r.owner != self || (r.heldFile >= 0) != files)
+            if (r.state != kReady || r.owner != self || (r.heldFile >= 0) != files)
                 continue;
-            if (!files)
-                rmdir(r.path);
-            else if (NamesHeldFile(r.path, r.heldFile))
-                unlink(r.path);
+            if (files) {
+                if (NamesHeldFile(r.path, r.heldFile))
+                    unlink(r.path);
+                continue;
+            }
+            const bool withFiles = r.withFiles;
+            for (int round = 0; rmdir(r.path) != 0 && errno == ENOTEMPTY && withFiles && round < kEmptyingRounds;
+                 ++round)
+                RemoveFilesIn(r.path);
         }
     }
+}
+
+void RunRemovalsAtExit()
+{
+    g_ending = true;
+    RunRemovals();
+}
+
+// Async-signal-safe: on a thread other than the main one, hands the signal
+// to the main thread, which ends the process, and waits for that. Returns
+// (for this thread to end it) only when the main thread has not done so
+// after a time that only a main thread unable to take the signal reaches.
+void EndOnMainThread(int number)
+{
+    const pid_t self = getpid();
+    if (syscall(SYS_gettid) == self || syscall(SYS_tgkill, self, self, number) != 0)
+        return;
+    const timespec slice{0, 10 * 1000 * 1000};
+    for (int i = 0; i < 500; ++i)
+        nanosleep(&slice, nullptr);
 }
 
 void OnSignal(int number)
 {
     const int savedErrno = errno;
-    // A second signal while this one is told (a fault in the backtrace, say)
-    // takes the default action at once.
-    std::signal(number, SIG_DFL);
     const CaughtSignal* caught = nullptr;
     for (const CaughtSignal& c : kCaught)
         if (c.number == number)
             caught = &c;
+    // A crash ends the process on the thread at fault, with its backtrace.
+    if (!caught || !caught->crash)
+        EndOnMainThread(number);
+    // A second signal while this one is told (a fault in the backtrace, say)
+    // takes the default action at once.
+    std::signal(number, SIG_DFL);
     WritePrefix();
     WriteText("signal ");
     WriteNumber(number);
@@ -160,6 +228,49 @@ void UseAlternateSignalStack()
     alternate.ss_sp = stack;
     alternate.ss_size = sizeof stack;
     sigaltstack(&alternate, nullptr);
+}
+
+// Fills a slot for path, or finds the one that has it; called with the lock
+// held. Null when every slot is taken.
+Removal* Register(const std::string& path, int heldFile)
+{
+    static const bool registered = [] { return std::atexit(RunRemovalsAtExit) == 0; }();
+    (void)registered;
+    const pid_t self = getpid();
+    Removal* free = nullptr;
+    for (Removal& r : g_removals) {
+        const int state = r.state;
+        if (state == kReady && r.owner == self && r.heldFile == heldFile && path == r.path)
+            return &r;
+        struct stat st {};
+        const bool spent = state == kFree || (state == kReady && (r.owner != self || lstat(r.path, &st) != 0));
+        if (!free && spent)
+            free = &r;
+    }
+    if (!free)
+        return nullptr;
+    free->state = kFilling;
+    free->owner = self;
+    free->heldFile = heldFile;
+    free->withFiles = false;
+    std::memcpy(free->path, path.c_str(), path.size() + 1);
+    free->state = kReady;
+    return free;
+}
+
+// Random bytes for a name; from the clock when the system has none to give.
+template <size_t N>
+std::array<unsigned char, N> RandomBytes()
+{
+    std::array<unsigned char, N> bytes{};
+    if (getrandom(bytes.data(), N, GRND_NONBLOCK) == static_cast<ssize_t>(N))
+        return bytes;
+    static uint64_t seed = static_cast<uint64_t>(std::time(nullptr)) ^ (static_cast<uint64_t>(getpid()) << 32);
+    for (unsigned char& byte : bytes) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        byte = static_cast<unsigned char>(seed >> 56);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -201,24 +312,46 @@ void RemoveWhenProcessEnds(const std::string& path, int heldFile)
     if (path.empty() || path.size() >= PATH_MAX)
         return;
     std::lock_guard<std::mutex> guard(g_removalsLock);
-    static const bool registered = [] { return std::atexit(RunRemovals) == 0; }();
-    (void)registered;
-    const pid_t self = getpid();
-    Removal* free = nullptr;
-    for (Removal& r : g_removals) {
-        const int state = r.state.load(std::memory_order_acquire);
-        if (state == kReady && r.owner == self && r.heldFile == heldFile && path == r.path)
-            return;
+    Register(path, heldFile);
+}
+
+std::string MakeTemporaryFolder(const std::string& prefix)
+{
+    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kAttempts = 100;
+    if (prefix.size() + 6 >= PATH_MAX)
+        return "";
+    std::lock_guard<std::mutex> guard(g_removalsLock);
+    for (int attempt = 0; attempt < kAttempts && !g_ending; ++attempt) {
+        std::string path = prefix;
+        for (const unsigned char byte : RandomBytes<6>())
+            path += kLetters[byte % (sizeof kLetters - 1)];
         struct stat st {};
-        const bool spent = state == kFree || (state == kReady && (r.owner != self || lstat(r.path, &st) != 0));
-        if (!free && spent)
-            free = &r;
+        if (lstat(path.c_str(), &st) == 0)
+            continue;
+        // Known to the removal before it is made; until this returns, the
+        // removal takes it only when it is empty, as it then is if it is ours.
+        Removal* slot = Register(path, -1);
+        if (!slot)
+            return "";
+        if (mkdir(path.c_str(), 0700) != 0) {
+            const bool taken = errno == EEXIST;
+            slot->state = kFree;
+            if (taken)
+                continue;
+            return "";
+        }
+        if (chmod(path.c_str(), 0700) != 0) {
+            rmdir(path.c_str());
+            slot->state = kFree;
+            return "";
+        }
+        slot->withFiles = true;
+        if (!g_ending)
+            return path;
+        rmdir(path.c_str());
+        slot->state = kFree;
+        break;
     }
-    if (!free)
-        return;
-    free->state.store(kFilling, std::memory_order_release);
-    free->owner = self;
-    free->heldFile = heldFile;
-    std::memcpy(free->path, path.c_str(), path.size() + 1);
-    free->state.store(kReady, std::memory_order_release);
+    return "";
 }

@@ -15,7 +15,9 @@ void ReportExit(const char* reason);
 // given before, and the signal then takes its default action, so the exit
 // status (and a core, where the system keeps one) are the signal's. A signal
 // ignored when this is called stays ignored. A call of exit with no reason
-// given writes a line too.
+// given writes a line too. A signal that is not a crash and lands on another
+// thread is handed on to the main thread, which makes and fills the temporary
+// folder: the end runs between two of its steps, never beside them.
 void InstallExitReports();
 
 // Removes path when this process ends: by a call of exit (also without the
@@ -26,3 +28,11 @@ void InstallExitReports();
 // that asked removes: a forked child that ends leaves its parent's. A path
 // that is gone before the end makes room for another.
 void RemoveWhenProcessEnds(const std::string& path, int heldFile = -1);
+
+// Makes a new folder of mode 0700 named prefix followed by six letters and
+// digits (prefix holds the folder it goes in), which goes with the files in
+// it when this process ends, as RemoveWhenProcessEnds tells: the removal knows
+// of it before it is made, so that no end leaves it or what it holds,
+// whenever the end comes. The path without a trailing '/'; empty when it
+// cannot be made, or once the end of the process has begun.
+std::string MakeTemporaryFolder(const std::string& prefix);

@@ -97,7 +97,7 @@ std::string RuntimeSubfolder(const char* name)
     return path + '/';
 }
 
-// The folder of this process's temporary files, made with mkdtemp.
+// The folder of this process's temporary files.
 struct MadeFolder {
     std::mutex lock;
     std::string base;    // the folder it was made in
@@ -157,7 +157,8 @@ void RemoveFoldersOfEndedProcesses(const std::string& base)
 }
 
 // parvolune-<pid>-XXXXXX in base (with its trailing '/'), made once and again
-// only when base changes or the folder is gone; removed at exit when empty.
+// only when base changes or the folder is gone; removed with what it holds
+// however the process ends.
 std::string ProcessTempFolder(const std::string& base)
 {
     MadeFolder& m = Made();
@@ -165,12 +166,11 @@ std::string ProcessTempFolder(const std::string& base)
     if (!m.folder.empty() && m.base == base && IsPrivateFolder(m.folder, false))
         return m.folder;
     RemoveFoldersOfEndedProcesses(base);
-    std::string pattern = base + kMadePrefix + std::to_string(getpid()) + "-XXXXXX";
-    if (!mkdtemp(pattern.data()))
+    const std::string made = MakeTemporaryFolder(base + kMadePrefix + std::to_string(getpid()) + "-");
+    if (made.empty())
         return "";
-    RemoveWhenProcessEnds(pattern);
     m.base = base;
-    m.folder = pattern + '/';
+    m.folder = made + '/';
     return m.folder;
 }
 

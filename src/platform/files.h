@@ -6,14 +6,15 @@
 #include <string>
 
 // The user's private temporary folder (mode 0700) with a trailing '/', copied
-// into buffer: a folder parvolune-<pid>-XXXXXX made with mkdtemp in
+// into buffer: a folder parvolune-<pid>-XXXXXX (MakeTemporaryFolder) in
 // $XDG_RUNTIME_DIR when the runtime folder is set, ours and private, else in
 // $TMPDIR (or /tmp); made once per process (again only when that place
-// changes or the folder is gone) and removed at exit when empty. The folders
-// of processes that no longer run (killed, crashed) go, with what they hold,
-// when one is made beside them. Returns its length, or 0 when no such folder
-// can be had (buffer then untouched). When the path does not fit, returns the
-// size needed including the NUL and copies nothing.
+// changes or the folder is gone, and not once the process's end has begun)
+// and removed with the files in it however the process ends that lets it
+// act. The folders of processes that no longer run (killed, crashed) go, with
+// what they hold, when one is made beside them. Returns its length, or 0 when
+// no such folder can be had (buffer then untouched). When the path does not
+// fit, returns the size needed including the NUL and copies nothing.
 DWORD GetTempPathA(DWORD bufferLength, char* buffer);
 
 // The folder that keeps the settings across runs, with a trailing '/':

@@ -258,15 +258,23 @@ bool AfxInitToolkit(int argc, char** argv)
         ReportNoDisplay(display.empty() ? std::getenv("DISPLAY") : display.c_str());
         return false;
     }
-    // The toolkit keeps argc and argv for its whole life: main's own, or a
-    // stand-in naming the program when there are none.
+    // The toolkit keeps argc and argv for its whole life: the command line
+    // with its options in the form it reads them, or a stand-in naming the
+    // program when there are none.
     static int s_argc = 1;
     static char s_name[] = "parvolune";
     static char* s_fallback[] = {s_name, nullptr};
     static char** s_argv = s_fallback;
+    static std::vector<std::string> s_arguments;
+    static std::vector<char*> s_pointers;
     if (argc > 0 && argv) {
-        s_argc = argc;
-        s_argv = argv;
+        s_arguments = line.toolkitArguments;
+        s_pointers.clear();
+        for (std::string& a : s_arguments)
+            s_pointers.push_back(a.data());
+        s_pointers.push_back(nullptr);
+        s_argc = static_cast<int>(s_arguments.size());
+        s_argv = s_pointers.data();
     }
     g_toolkit = StartToolkit(s_argc, s_argv);
     InstallInputRouting();

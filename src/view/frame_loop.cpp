@@ -7,6 +7,9 @@
 #include "settings/shared_state.h"
 #include "view/light.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 float g_fEyeX = 0.0f, g_fEyeY = 0.0f, g_fEyeZ = 0.0f;
 int g_nHudFrames = 0;
 
@@ -16,6 +19,17 @@ constexpr int HUD_FRAMES = 100;
 // The screen ripple's grid stands this far in front of the camera (the near
 // plane is 1 away).
 constexpr float RIPPLE_DISTANCE = 2.4f;
+
+// PARVOLUNE_TRACE_TICKS set (not empty): every tick tells on stderr the
+// frames drawn so far and when the next tick comes.
+bool TraceTicks()
+{
+    static const bool on = [] {
+        const char* value = std::getenv("PARVOLUNE_TRACE_TICKS");
+        return value && *value;
+    }();
+    return on;
+}
 
 struct HudLine {
     float x, y, z;
@@ -56,8 +70,10 @@ void CTankView::OnTimer(UINT_PTR id)
 {
     // While nobody can see the tank (minimised, unmapped, on another
     // workspace) no frame is drawn, so the fish, shots and camera stand still
-    // and the processor rests; the rest of the tick, the music's, goes on.
-    if (IsWindowExposed()) {
+    // and the processor rests; the rest of the tick, the music's, goes on, at
+    // a slower pace.
+    const BOOL onScreen = IsWindowExposed();
+    if (onScreen) {
         if (m_bLButtonDown && (m_nMode == ID_TOOL_ZOOM_IN || m_nMode == ID_TOOL_ZOOM_OUT))
             ZoomCamera();
         RenderFrame();
@@ -82,6 +98,9 @@ void CTankView::OnTimer(UINT_PTR id)
     MSG msg;
     while (PeekMessage(&msg, m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
     }
+    PaceTick(onScreen);
+    if (TraceTicks())
+        std::fprintf(stderr, "parvolune: tick: %ld frames drawn, next in %u ms\n", m_nFramesDrawn, m_nTickPeriod);
 }
 
 void CTankView::RenderFrame()

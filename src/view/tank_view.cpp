@@ -22,6 +22,9 @@ namespace {
 
 constexpr UINT_PTR FRAME_TIMER = 1;
 constexpr UINT FRAME_PERIOD_MS = 40;
+// Off screen the tick only hands the music over, which the Music dialog's
+// clock decides every 200 ms.
+constexpr UINT REST_PERIOD_MS = 200;
 
 const PIXELFORMATDESCRIPTOR g_pfd = [] {
     PIXELFORMATDESCRIPTOR pfd;
@@ -83,7 +86,15 @@ int CTankView::OnCreate(LPCREATESTRUCT cs)
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     InitGL();
     SetTimer(FRAME_TIMER, FRAME_PERIOD_MS, nullptr);
+    m_nTickPeriod = FRAME_PERIOD_MS;
     return 0;
+}
+
+void CTankView::PaceTick(BOOL onScreen)
+{
+    const UINT period = onScreen ? FRAME_PERIOD_MS : REST_PERIOD_MS;
+    if (m_nTickPeriod != 0 && period != m_nTickPeriod && SetTimer(FRAME_TIMER, period, nullptr))
+        m_nTickPeriod = period;
 }
 
 void CTankView::InitGL()
@@ -242,8 +253,14 @@ void CTankView::OnSize(UINT type, int cx, int cy)
 void CTankView::OnPaint()
 {
     CPaintDC dc(this);
+    // The window's own area may be asked for while its frame is off screen:
+    // only a tank on screen is drawn. Shown again, the frames go on at once
+    // (the tick itself slows down when the tank goes off screen).
+    if (!IsWindowExposed())
+        return;
     if (m_hRC)
         RenderFrame();
+    PaceTick(TRUE);
 }
 
 BOOL CTankView::OnEraseBkgnd(CDC*) { return TRUE; }
@@ -262,6 +279,7 @@ void CTankView::OnDestroy()
     delete m_pBackgroundDlg;
     m_pBackgroundDlg = nullptr;
     KillTimer(FRAME_TIMER);
+    m_nTickPeriod = 0;
     CWnd::OnDestroy();
 }
 

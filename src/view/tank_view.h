@@ -224,6 +224,10 @@ public:
     HGLRC m_hRC = nullptr;
     // Frames drawn so far (for tests and the benchmark).
     long m_nFramesDrawn = 0;
+    // The tick's period while it runs, else 0: the frame rate while the tank
+    // is on screen; slower while it is not, with no frame to draw.
+    UINT m_nTickPeriod = 0;
+    void PaceTick(BOOL onScreen);
 };
 
 // The Game Over dialog may open (0 exactly while it is open).

@@ -1,6 +1,7 @@
 // The game's own command line: what it prints, where, and the code it ends
 // with, before any window.
 #include "app/command_line.h"
+#include "platform/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,18 @@ Outcome RunGame(const std::vector<std::string>& arguments, const std::string& to
     MemoryStream out, err;
     const int code = RunCommandLine(arguments, toolkitError, out.file, err.file);
     return {code, out.Close(), err.Close()};
+}
+
+// The whole line as the program reads it before any window: the toolkit's
+// options are taken first, the rest is the game's.
+Outcome RunLine(const std::vector<std::string>& arguments)
+{
+    std::vector<const char*> argv{"parvolune"};
+    for (const std::string& a : arguments)
+        argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    const CommandLine line = SplitCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    return RunGame(line.own, line.error);
 }
 
 bool IsUsage(const std::string& text)
@@ -127,6 +140,50 @@ TEST(GameCommandLineTest, AWrongArgumentPrintsOneLineAndWhereTheHelpIsToStandard
         EXPECT_EQ(o.code, 2) << c.line;
         EXPECT_EQ(o.out, "") << c.line;
         EXPECT_EQ(o.err, c.line + "\nTry 'parvolune --help' for more information.\n");
+    }
+}
+
+// The toolkit's options that --help lists start the game in every form GNU
+// programs take an option in; a flag given a value is refused.
+TEST(GameCommandLineTest, TheToolkitsOptionsInEveryGnuFormStartTheGame)
+{
+    const std::vector<std::vector<std::string>> lines = {
+        {"-platform", "xcb"},
+        {"--platform", "xcb"},
+        {"-platform=xcb"},
+        {"--platform=xcb"},
+        {"-display", ":1"},
+        {"--display", ":1"},
+        {"-display=:1"},
+        {"--display=:1"},
+        {"-name", "tank"},
+        {"--name", "tank"},
+        {"-name=tank"},
+        {"--name=tank"},
+        {"-style", "Fusion"},
+        {"--style", "Fusion"},
+        {"-style=Fusion"},
+        {"--style=Fusion"},
+        {"-stylesheet", "a"},
+        {"--stylesheet", "a"},
+        {"-stylesheet=a"},
+        {"--stylesheet=a"},
+        {"-reverse"},
+        {"--reverse"},
+        {"--display=:1", "--name=tank", "--"},
+    };
+    for (const auto& line : lines) {
+        const Outcome o = RunLine(line);
+        EXPECT_EQ(o.code, -1) << line[0] << ": " << o.err;
+        EXPECT_EQ(o.out, "") << line[0];
+        EXPECT_EQ(o.err, "") << line[0];
+    }
+    for (const char* flag : {"--reverse=yes", "-reverse="}) {
+        const std::string given = std::string(flag).substr(0, std::string(flag).find('='));
+        const Outcome o = RunLine({flag});
+        EXPECT_EQ(o.code, 2) << flag;
+        EXPECT_EQ(o.err, "parvolune: option '" + given +
+                             "' doesn't allow an argument\nTry 'parvolune --help' for more information.\n");
     }
 }
 

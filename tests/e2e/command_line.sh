@@ -3,9 +3,10 @@
 # --version print to standard output and end with 0 (1, with a line on
 # standard error, when standard output cannot be written); a wrong argument
 # prints one line and where the help is to standard error and ends with 2;
-# "--" ends the options. The toolkit's options that --help lists are taken and
-# act (with no DISPLAY and the offscreen platform in the environment, -platform
-# and -display put the game on this display, -name names its windows, a style
+# "--" ends the options. The toolkit's options that --help lists are taken,
+# their values apart or joined with "=" (--display=:1), and act (with no
+# DISPLAY and the offscreen platform in the environment, -platform and
+# -display put the game on this display, -name names its windows, a style
 # sheet colours the dialogs); those it does not list are refused.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
@@ -37,6 +38,8 @@ done
 # before it does not hide it.
 run 0 -platform xcb -display :99 -style Fusion --help
 usage_in "$WORK/out" || fail "--help after the toolkit's options printed no usage"
+run 0 --platform=xcb -display=:99 --style=Fusion --name=tank --help
+usage_in "$WORK/out" || fail "--help after the toolkit's options joined to their values printed no usage"
 run 0 tank.ini --help
 usage_in "$WORK/out" || fail "--help after an argument printed no usage"
 
@@ -61,6 +64,7 @@ done <<'CASES'
 tank.ini|parvolune: extra operand 'tank.ini'
 -- --help|parvolune: extra operand '--help'
 -display|parvolune: option '-display' requires an argument
+--reverse=yes|parvolune: option '--reverse' doesn't allow an argument
 CASES
 
 # The toolkit's options that --help lists, each with a value it is tried
@@ -80,27 +84,10 @@ for option in -qwindowgeometry -geometry -qwindowtitle -title -qwindowicon -icon
     fail "'$option' was not refused: $(cat "$WORK/err")"
 done
 
-# The toolkit's options act: the game has no DISPLAY and the environment
-# names a platform without windows; "--" at the end ends the options.
+# The toolkit's options act, given apart from their values or joined to them
+# (--name=VALUE): the game has no DISPLAY and the environment names a platform
+# without windows; "--" at the end ends the options.
 printf 'QWidget { background-color: rgb(255, 0, 255); }\n' >"$WORK/magenta.qss"
-args=()
-for option in "${!TRIED[@]}"; do
-  value=${TRIED[$option]}
-  [ "$value" = FILE ] && value="$WORK/magenta.qss"
-  args+=("$option")
-  [ -n "$value" ] && args+=("$value")
-done
-env -u DISPLAY QT_QPA_PLATFORM=offscreen "$GAME" "${args[@]}" -- >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
-GAME_STATUS=""
-wait_window Parvolune
-wait_until xdotool search --onlyvisible --classname '^pv-e2e-resource$' >/dev/null ||
-  fail "the windows do not carry the resource name -name gave"
-wait_lit "$WORK/shot.png" || fail "the tank stays black"
-# The style sheet: the Background dialog (F4) is mostly magenta.
-wait_tank_keys
-xdotool key F4
-wait_window "Background Settings"
 magenta_dialog() {
   local X Y WIDTH HEIGHT SCREEN WINDOW n
   eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
@@ -109,6 +96,31 @@ magenta_dialog() {
     -colorspace Gray -format "%[fx:mean]" info:)
   awk -v f="$n" 'BEGIN { exit !(f > 0.3) }'
 }
-wait_until magenta_dialog || fail "the style sheet did not colour the Background dialog"
-quit_game
+for form in apart joined; do
+  args=()
+  for option in "${!TRIED[@]}"; do
+    value=${TRIED[$option]}
+    [ "$value" = FILE ] && value="$WORK/magenta.qss"
+    if [ -z "$value" ]; then
+      args+=("$option")
+    elif [ "$form" = apart ]; then
+      args+=("$option" "$value")
+    else
+      args+=("-$option=$value")
+    fi
+  done
+  env -u DISPLAY QT_QPA_PLATFORM=offscreen "$GAME" "${args[@]}" -- >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  GAME_STATUS=""
+  wait_window Parvolune
+  wait_until xdotool search --onlyvisible --classname '^pv-e2e-resource$' >/dev/null ||
+    fail "$form: the windows do not carry the resource name -name gave"
+  wait_lit "$WORK/shot.png" || fail "$form: the tank stays black"
+  # The style sheet: the Background dialog (F4) is mostly magenta.
+  wait_tank_keys
+  xdotool key F4
+  wait_window "Background Settings"
+  wait_until magenta_dialog || fail "$form: the style sheet did not colour the Background dialog"
+  quit_game "$form"
+done
 echo "PASS"

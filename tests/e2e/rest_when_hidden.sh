@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Nobody looks, the game rests: minimised, unmapped or on another workspace
-# under a window manager, the game uses under 2% of one core (its processor
-# time over 20 s) and draws no frame, while the built-in music plays on; once
-# the window shows again, frames go on from where they stopped.
+# under a window manager, the game draws no frame and its tick no longer
+# comes at the frame rate, while the built-in music plays on; once the window
+# shows again, frames go on from where they stopped. The game tells each tick
+# (PARVOLUNE_TRACE_TICKS): the frames drawn so far. What share of a core the
+# hidden game takes is a figure of bench/rest-share, not a test.
 #
-# The help text is the frame clock: it shows for the first 100 frames after
-# the start, four seconds at the least. Hidden as soon as the first frame
-# shows, for longer than that, the window must come back with the text still
-# up, which then goes by itself.
+# The help text is the frame clock too: it shows for the first 100 frames
+# after the start, four seconds at the least. Hidden as soon as the first
+# frame shows, the window must come back with the text still up, which then
+# goes by itself.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
-HIDDEN_SECONDS=${PV_E2E_HIDDEN_SECONDS:-20}
-MAX_PERCENT=2
+HIDDEN_SECONDS=${PV_E2E_HIDDEN_SECONDS:-5}
+FRAME_PERIOD_MS=40
 
 # A display of the test's own with a window manager (minimising and
 # workspaces need one).
@@ -28,10 +30,22 @@ shown() {
   xdotool search --onlyvisible --pid "$GAME_PID" --name Parvolune 2>/dev/null | grep -qx "$WINDOW"
 }
 hidden() { ! shown; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
 audio_bytes() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
-HZ=$(getconf CLK_TCK)
 read -r SW SH < <(xdotool getdisplaygeometry)
+
+# The ticks the game told so far, and the frames drawn by its last one.
+ticks() { grep -c '^parvolune: tick: ' "$WORK/game.log"; }
+frames() { grep '^parvolune: tick: ' "$WORK/game.log" | tail -1 | sed 's/^parvolune: tick: \([0-9]*\) frames.*/\1/'; }
+# resting: the game's last two ticks drew no frame between them.
+resting() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  [ "$(grep '^parvolune: tick: ' "$WORK/game.log" | tail -2 | cut -d' ' -f3 | uniq | wc -l)" = 1 ] && [ "$(ticks)" -ge 2 ]
+}
+# drawing_since N: the game has drawn more than N frames.
+drawing_since() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  [ "$(frames)" -gt "$1" ]
+}
 
 # drawn: a look at the screen (kept in $WORK/look.xwd) finds a frame: the
 # floor's green fills most of the lowest tenth.
@@ -50,7 +64,7 @@ help_gone() { drawn && [ "$(help_pixels)" -lt 50 ]; }
 
 for case in minimised unmapped "on another workspace"; do
   rm -f "$AUDIO"
-  start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO"
+  start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$AUDIO" PARVOLUNE_TRACE_TICKS=1
   wait_window Parvolune
   WINDOW=$WINDOW_ID
   # Hidden once the first frame is drawn (the start-up's own work done),
@@ -64,18 +78,19 @@ for case in minimised unmapped "on another workspace"; do
     *) xdotool set_desktop 1 ;;
   esac
   wait_until hidden || fail "$case: the window stays on screen"
+  wait_until resting || fail "$case: hidden, the game goes on drawing frames"
 
-  # The game's processor time over the hidden interval (a measure, not a
-  # wait: it counts the game's own work whatever else the machine does); the
-  # music goes on meanwhile.
-  ticks0=$(cpu_ticks) bytes0=$(audio_bytes) t0=$(date +%s%N)
+  # Over the hidden interval (a measure, not a wait: a busy machine only
+  # makes ticks fewer) no frame is drawn and the ticks come at a third of the
+  # frame rate at the most; the music goes on meanwhile.
+  t0=$(date +%s%N) frames0=$(frames) ticks0=$(ticks) bytes0=$(audio_bytes)
   sleep "$HIDDEN_SECONDS"
-  ticks1=$(cpu_ticks) bytes1=$(audio_bytes) t1=$(date +%s%N)
-  percent=$(awk -v t=$(( ticks1 - ticks0 )) -v hz="$HZ" -v ns=$(( t1 - t0 )) \
-    'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }')
-  echo "$case: $(( ticks1 - ticks0 )) ticks of 1/$HZ s in $(( (t1 - t0) / 1000000 )) ms: $percent% of one core"
-  awk -v p="$percent" -v m="$MAX_PERCENT" 'BEGIN { exit !(p < m) }' ||
-    fail "$case: hidden, the game used $percent% of one core (at most $MAX_PERCENT%)"
+  frames1=$(frames) ticks1=$(ticks) bytes1=$(audio_bytes) t1=$(date +%s%N)
+  ms=$(( (t1 - t0) / 1000000 ))
+  echo "$case: $(( ticks1 - ticks0 )) ticks and $(( frames1 - frames0 )) frames in $ms ms hidden"
+  [ "$frames1" = "$frames0" ] || fail "$case: hidden, the game drew $(( frames1 - frames0 )) frames in $ms ms"
+  [ $(( ticks1 - ticks0 )) -le $(( ms / (3 * FRAME_PERIOD_MS) + 2 )) ] ||
+    fail "$case: hidden, the game ticked $(( ticks1 - ticks0 )) times in $ms ms, near its frame rate"
   [ "$bytes1" -gt "$bytes0" ] || fail "$case: no sound was played while hidden"
   cmp -s <(tail -c +$(( bytes0 + 1 )) "$AUDIO" | head -c $(( bytes1 - bytes0 ))) \
     <(head -c $(( bytes1 - bytes0 )) /dev/zero) && fail "$case: the music fell silent while hidden"
@@ -85,6 +100,7 @@ for case in minimised unmapped "on another workspace"; do
     *) xdotool set_desktop 0 ;;
   esac
   wait_until shown || fail "$case: the window did not come back"
+  wait_until drawing_since "$frames1" || fail "$case: shown again, the game draws no frame"
   # The first frame back still has the help text: the frames went on from
   # where they stopped, not from where the hidden time would have taken them.
   wait_until drawn || fail "$case: no frame after the window came back"

@@ -1,7 +1,9 @@
 #include "platform/exit_report.h"
+#include "platform/files.h"
 #include "platform/winapp.h"
 #include "support/child_output.h"
 #include "support/scratch.h"
+#include "support/test_in_child.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -9,11 +11,16 @@
 #include <sys/stat.h>
 
 #include <QtGlobal>
+#include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -174,8 +181,46 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
+// The process's temporary folder, made in the runtime folder `runtime`; _exit
+// with 120 when there is none.
+std::string TempFolderIn(const std::string& runtime)
+{
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    char folder[PATH_MAX];
+    if (GetTempPathA(sizeof folder, folder) == 0)
+        _exit(120);
+    return folder;
+}
+
+// Writes a file of a few bytes; _exit with 121 when it cannot.
+void WriteSomeBytes(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || write(fd, "RIFF", 4) != 4 || close(fd) != 0)
+        _exit(121);
+}
+
+// What a folder holds, all the way down.
+std::vector<std::string> Held(const std::string& folder)
+{
+    std::vector<std::string> found;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored))
+        found.push_back(entry.path().string());
+    return found;
+}
+
+// A runtime folder of a test's own, empty.
+std::string MakeRuntimeFolder(const ScratchFolder& scratch)
+{
+    const std::string runtime = scratch.path + "/run";
+    std::filesystem::remove_all(runtime);
+    return mkdir(runtime.c_str(), 0700) == 0 ? runtime : "";
+}
+
 // What a process asked to have removed goes however it ends, a held file
-// before the folder it is in (asked for first).
+// before the folder it is in (asked for first), and its temporary folder with
+// the files in it (the music half unpacked).
 TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
 {
     const ScratchFolder scratch;
@@ -198,6 +243,8 @@ TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
         const std::string folder = scratch.path + "/held";
         const std::string file = folder + "/lock";
         ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        const std::string runtime = MakeRuntimeFolder(scratch);
+        ASSERT_FALSE(runtime.empty());
         const EndedChild ended = RunInChild([&] {
             for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGABRT})
                 signal(number, SIG_DFL);  // whatever the test runner's parent left
@@ -205,11 +252,15 @@ TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
             const int fd = open(file.c_str(), O_RDWR | O_CREAT, 0600);
             RemoveWhenProcessEnds(folder);
             RemoveWhenProcessEnds(file, fd);
+            const std::string temp = TempFolderIn(runtime);
+            WriteSomeBytes(temp + "Music.ad");
+            WriteSomeBytes(temp + "Music.wav");
             e.end();
         });
         EXPECT_NE(ended.output.find("the game ends"), std::string::npos) << ended.output;
         EXPECT_FALSE(Exists(file));
         EXPECT_FALSE(Exists(folder));
+        EXPECT_EQ(Held(runtime), std::vector<std::string>());
         rmdir(folder.c_str());
         unlink(file.c_str());
     }
@@ -248,6 +299,70 @@ TEST(ExitReport, AProcessRemovesOnlyWhatIsItsOwn)
     EXPECT_TRUE(Exists(replaced));
     EXPECT_TRUE(Exists(full + "/kept"));
     EXPECT_FALSE(Exists(parents)) << "the parent's end removes it";
+}
+
+// A signal sent to the process that lands on another thread while the main
+// thread goes on filling the folder: the main thread ends the process between
+// two of its steps, and nothing is left, whenever the signal comes.
+TEST(ExitReport, ASignalOnAnotherThreadLeavesNothingOfAFolderBeingFilled)
+{
+    const ScratchFolder scratch;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        const std::string runtime = MakeRuntimeFolder(scratch);
+        ASSERT_FALSE(runtime.empty());
+        const EndedChild ended = RunInChild([&] {
+            signal(number, SIG_DFL);
+            InstallExitReports();
+            const std::string folder = TempFolderIn(runtime);
+            std::atomic<bool> filling{false};
+            std::thread other([&] {
+                while (!filling)
+                    std::this_thread::yield();
+                raise(number);  // to this thread alone
+            });
+            other.detach();
+            for (int i = 0; i < 100000; ++i) {
+                WriteSomeBytes(folder + "part" + std::to_string(i));
+                filling = true;
+            }
+            _exit(122);  // no end came
+        });
+        ASSERT_TRUE(WIFSIGNALED(ended.status)) << ended.output;
+        EXPECT_EQ(WTERMSIG(ended.status), number);
+        EXPECT_EQ(ended.output, ExitLine("signal " + std::to_string(number) + " (SIG" + sigabbrev_np(number) + ")"));
+        EXPECT_EQ(Held(runtime), std::vector<std::string>());
+    }
+}
+
+// Run alone in a process of its own (an exit handler of its own must run
+// after the removals at exit): asks for the temporary folder once those have
+// begun, as a static object's destructor could.
+TEST(ExitReport, DISABLED_AskForTheTemporaryFolderAfterTheEndBegan)
+{
+    const char* runtime = std::getenv("PV_TEST_RUNTIME");
+    ASSERT_NE(runtime, nullptr);
+    std::atexit([] {
+        char folder[PATH_MAX];
+        if (GetTempPathA(sizeof folder, folder) != 0)
+            WriteSomeBytes(std::string(folder) + "late.bmp");
+    });
+    TempFolderIn(runtime);
+    std::exit(0);
+}
+
+// No temporary folder is made once the removals at exit have run, which
+// would leave it behind.
+TEST(ExitReport, NoTemporaryFolderIsMadeOnceTheEndBegan)
+{
+    const ScratchFolder scratch;
+    const std::string runtime = MakeRuntimeFolder(scratch);
+    ASSERT_FALSE(runtime.empty());
+    const EndedChild ended =
+        RunTestInChild("ExitReport.DISABLED_AskForTheTemporaryFolderAfterTheEndBegan", {{"PV_TEST_RUNTIME", runtime}});
+    ASSERT_TRUE(WIFEXITED(ended.status)) << ended.output;
+    EXPECT_EQ(WEXITSTATUS(ended.status), 0) << ended.output;
+    EXPECT_EQ(Held(runtime), std::vector<std::string>());
 }
 
 }  // namespace
