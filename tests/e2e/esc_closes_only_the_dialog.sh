@@ -5,13 +5,9 @@
 # so that the display repeats it into the tank beneath, or typed with the key
 # that opens a dialog before the dialog is up, or right after a dialog was
 # closed and opened again, it never also ends the game. An Esc to the tank
-# still does.
+# still does. With a window manager and without, at scale 1 and 2.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
-
-# A stored picture that is gone: the game says so in a message box at start.
-write_counts 23=1
-printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
@@ -56,76 +52,88 @@ still_running() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "$1 also ended the game"
 }
 
-start_game PARVOLUNE_INPUT_TRACE="$WORK/trace"
-wait_window Parvolune
-wait_until message_box || fail "no message about the picture that is gone"
-press_escape fast-hold "$BOX" "the message box"
-still_running "an Esc held on the message box"
+# With a window manager and without, at scale 1 and 2; the bar opens near
+# the screen's left edge, where it fits at scale 2 too.
+for wm in none openbox; do
+ for scale in 1 2; do
+  echo "window manager $wm, scale $scale" >&2
+  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+  # A stored picture that is gone: the game says so in a message box at start.
+  write_counts 23=1
+  printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
+  rm -f "$WORK/trace"
+  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$WORK/trace"
+  wait_window Parvolune
+  wait_until message_box || fail "no message about the picture that is gone"
+  press_escape fast-hold "$BOX" "the message box"
+  still_running "an Esc held on the message box"
 
-for how in fast fast-hold hold; do
-  for dialog in "F4:modeless:3D Parvolune - Background Settings" "F5:modeless:3D Parvolune - Music Settings" \
-                "F3:modal:3D Parvolune - Plants Settings"; do
-    IFS=: read -r key kind name <<<"$dialog"
+  for how in fast fast-hold hold; do
+    for dialog in "F4:modeless:3D Parvolune - Background Settings" "F5:modeless:3D Parvolune - Music Settings" \
+                  "F3:modal:3D Parvolune - Plants Settings"; do
+      IFS=: read -r key kind name <<<"$dialog"
+      wait_tank_keys
+      xdotool key "$key"
+      wait_window "$name"
+      press_escape "$how" "$WINDOW_ID" "$name"
+      still_running "an Esc ($how) on '$name'"
+    done
+
+    # The command bar (modal) opens at the pointer on a right click.
+    wait_tank_keys
+    open_bar 30 300
+    command_bar || fail "the command bar is not among the game's windows"
+    press_escape "$how" "$BAR" "the command bar"
+    still_running "an Esc ($how) on the command bar"
+
+    # The Fish and Aquarium windows (modal) open from the bar's third and
+    # sixth buttons (68 x 36 pixels at scale 1, at 132 and 336 from its left);
+    # the bar closes with them.
+    for button in "166:3D Parvolune - Fish Settings" "370:3D Parvolune - Aquarium Settings"; do
+      IFS=: read -r x name <<<"$button"
+      wait_tank_keys
+      open_bar 30 300
+      command_bar || fail "the command bar is not among the game's windows"
+      xdotool mousemove $(( 30 + x * scale )) $(( 300 + 18 * scale )) click 1
+      wait_window "$name"
+      press_escape "$how" "$WINDOW_ID" "$name"
+      wait_until hidden "$BAR" || fail "the command bar stayed after '$name' closed"
+      still_running "an Esc ($how) on '$name'"
+    done
+  done
+
+  # A key that opens a dialog, Esc and a key that opens another, typed
+  # together: all reach the game at once (it is stopped while they are typed),
+  # the Esc before the first dialog is up. The first dialog opens and the Esc
+  # closes it (the message the key posted comes before the keys typed after
+  # it), then the other opens; the game goes on.
+  for keys in "F4:3D Parvolune - Background Settings:F3:3D Parvolune - Plants Settings" \
+              "F3:3D Parvolune - Plants Settings:F4:3D Parvolune - Background Settings"; do
+    IFS=: read -r first firstName then thenName <<<"$keys"
+    wait_tank_keys
+    kill -STOP "$GAME_PID"
+    xdotool key --delay 0 "$first" Escape "$then"
+    kill -CONT "$GAME_PID"
+    wait_window "$thenName"
+    window_gone "$firstName" || fail "'$firstName' stayed open: the Esc typed after $first did not close it"
+    press_escape hold "$WINDOW_ID" "$thenName"
+    still_running "$first, Esc and $then typed together"
+  done
+
+  # Esc right after a dialog was closed and opened again, typed at once: it
+  # closes the dialog opened again.
+  for dialog in "F4:3D Parvolune - Background Settings" "F5:3D Parvolune - Music Settings"; do
+    IFS=: read -r key name <<<"$dialog"
     wait_tank_keys
     xdotool key "$key"
     wait_window "$name"
-    press_escape "$how" "$WINDOW_ID" "$name"
-    still_running "an Esc ($how) on '$name'"
+    xdotool key --delay 0 Escape "$key" Escape
+    wait_until hidden "$WINDOW_ID" || fail "'$name' stayed open"
+    still_running "Esc, $key and Esc typed together"
   done
 
-  # The command bar (modal) opens at the pointer on a right click.
-  wait_tank_keys
-  open_bar 400 300
-  command_bar || fail "the command bar is not among the game's windows"
-  press_escape "$how" "$BAR" "the command bar"
-  still_running "an Esc ($how) on the command bar"
-
-  # The Fish and Aquarium windows (modal) open from the bar's third and
-  # sixth buttons (68 x 36 pixels, at 132 and 336 from its left); the bar
-  # closes with them.
-  for button in "166:3D Parvolune - Fish Settings" "370:3D Parvolune - Aquarium Settings"; do
-    IFS=: read -r x name <<<"$button"
-    wait_tank_keys
-    open_bar 400 300
-    command_bar || fail "the command bar is not among the game's windows"
-    xdotool mousemove $(( 400 + x )) 318 click 1
-    wait_window "$name"
-    press_escape "$how" "$WINDOW_ID" "$name"
-    wait_until hidden "$BAR" || fail "the command bar stayed after '$name' closed"
-    still_running "an Esc ($how) on '$name'"
-  done
+  quit_game "Esc to the tank"
+  [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "the game said more than once that it ends"
+ done
 done
-
-# A key that opens a dialog, Esc and a key that opens another, typed
-# together: all reach the game at once (it is stopped while they are typed),
-# the Esc before the first dialog is up. The first dialog opens and the Esc
-# closes it (the message the key posted comes before the keys typed after
-# it), then the other opens; the game goes on.
-for keys in "F4:3D Parvolune - Background Settings:F3:3D Parvolune - Plants Settings" \
-            "F3:3D Parvolune - Plants Settings:F4:3D Parvolune - Background Settings"; do
-  IFS=: read -r first firstName then thenName <<<"$keys"
-  wait_tank_keys
-  kill -STOP "$GAME_PID"
-  xdotool key --delay 0 "$first" Escape "$then"
-  kill -CONT "$GAME_PID"
-  wait_window "$thenName"
-  window_gone "$firstName" || fail "'$firstName' stayed open: the Esc typed after $first did not close it"
-  press_escape hold "$WINDOW_ID" "$thenName"
-  still_running "$first, Esc and $then typed together"
-done
-
-# Esc right after a dialog was closed and opened again, typed at once: it
-# closes the dialog opened again.
-for dialog in "F4:3D Parvolune - Background Settings" "F5:3D Parvolune - Music Settings"; do
-  IFS=: read -r key name <<<"$dialog"
-  wait_tank_keys
-  xdotool key "$key"
-  wait_window "$name"
-  xdotool key --delay 0 Escape "$key" Escape
-  wait_until hidden "$WINDOW_ID" || fail "'$name' stayed open"
-  still_running "Esc, $key and Esc typed together"
-done
-
-quit_game "Esc to the tank"
-[ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "the game said more than once that it ends"
 echo "PASS"
