@@ -4,13 +4,16 @@
 #include "input_routing.h"
 #include "modal.h"
 #include "native.h"
+#include "platform/msgbox.h"
 #include "platform/virtual_keys.h"
 #include "platform/winapp.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -180,6 +183,34 @@ TEST_F(InputRoutingTest, KeysInAModalLoopAKeysHandlerRunsGoToItsWindow)
     TypeToTank(Qt::Key_Return);
     EXPECT_EQ(g_log, (std::vector<std::string>{"box:key" + std::to_string(Qt::Key_Return),
                                                "inner:key" + std::to_string(Qt::Key_Escape)}));
+}
+
+// A toolkit dialog may make itself modal (a message box does); in the
+// layer's modal loop it is modal for the layer only: a key the display gives
+// the window beneath comes through the toolkit to the rules, which hand it to
+// the dialog.
+TEST_F(InputRoutingTest, AKeyToTheWindowBeneathAToolkitDialogReachesTheDialog)
+{
+    bool gaveUp = false;
+    QTimer escape, giveUp;
+    escape.setSingleShot(true);
+    giveUp.setSingleShot(true);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (ActiveModalWidget())
+            QTest::keyClick(TankWindow(), Qt::Key_Escape);  // as the display delivers it
+        else
+            escape.start(10);
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(ActiveModalWidget())) {
+            gaveUp = true;
+            box->done(QMessageBox::Ok);
+        }
+    });
+    escape.start(10);
+    giveUp.start(60000);  // a hang's limit: the key was dropped
+    MessageBoxA(tank.m_hWnd, "text", "caption", MB_OK);
+    EXPECT_FALSE(gaveUp) << "the Esc to the tank never reached the box";
 }
 
 // The key state is the keyboard's, whichever window took each key: a key let
