@@ -18,7 +18,8 @@ hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1
 # and presses Esc at once.
 # "hold": once the window has the keyboard, held for 1.5 s after it is gone,
 # past the display's repeat delay (0.66 s), as a player who keeps the key
-# down; the repeats land on the tank: the game's trace must show them.
+# down; the repeats land on the tank: it is held until the game's trace shows
+# one.
 # "fast-hold": pressed the moment the window shows and held as above.
 press_escape() {
   [ "$1" = hold ] && wait_focus "$2"
@@ -31,8 +32,10 @@ press_escape() {
     xdotool keydown Escape
     wait_until hidden "$2" || { xdotool keyup Escape; fail "$3 did not close on Esc"; }
     sleep 1.5
+    # Held on until the game has seen a repeat: a window manager may keep
+    # the keyboard a while as the window closes.
+    wait_until repeated "$before" || { xdotool keyup Escape; fail "$3: Esc held ($1) never repeated: the display made no repeats"; }
     xdotool keyup Escape
-    wait_until repeated "$before" || fail "$3: Esc held ($1) never repeated: the display made no repeats"
   fi
 }
 # The key events the game took for the display's repeats.
