@@ -5,7 +5,6 @@
 #include "widget_port.h"
 #include "platform/winapp.h"
 
-#include <QEventLoop>
 #include <cctype>
 #include <string>
 

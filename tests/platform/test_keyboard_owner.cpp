@@ -571,6 +571,13 @@ TEST(KeyboardOwnerTest, AKeyDownWhenItsWindowLostTheKeyboardDoesNothingUntilRele
             key 9 release 0 3 dialog -> dialog fresh
             key-handled
         )"},
+        {"without a window shown, where the toolkit sent it, also a key the display said", R"(
+            follow-display 1
+            display-raw-key 9 press
+            display-key 9 press 1
+            key 9 press 0 1 dialog -> dialog fresh
+            key-handled
+        )"},
         {"an open list takes the keys the toolkit gives it", R"(
             shown dialog
             popup list

@@ -132,7 +132,7 @@ KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitR
     const bool said = word != nullptr;
     const bool repeat = said && m_rawKeys ? word->flag : toolkitRepeat;
     const uint64_t seq = said ? word->seq : kNotYet;
-    if (said)  // a marker said before this key: no later key came before it
+    if (said)  // a close whose marker came back before this key holds no later key
         m_closes.erase(
             std::remove_if(m_closes.begin(), m_closes.end(), [seq](const Close& c) { return c.markerSeq < seq; }),
             m_closes.end());
@@ -140,17 +140,20 @@ KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitR
     Route route{nullptr, repeat};
     const Window owner = Owner() ? Owner() : receiver;
     Held& held = m_held[code];
+    // A repeat or release goes where its press went, while that window keeps the keyboard.
+    const Window pressedHere = held.down && held.window == owner ? owner : nullptr;
     if (std::find(m_popups.begin(), m_popups.end(), receiver) != m_popups.end()) {
         route.to = receiver;
     } else if (!press) {
         if (!repeat) {
-            route.to = held.down && held.window == owner ? owner : nullptr;
+            route.to = pressedHere;
             held.down = false;
         }
     } else if (repeat) {
-        route.to = held.down && held.window == owner ? owner : nullptr;
+        route.to = pressedHere;
     } else {
-        route.to = said ? ClosedKeyTarget(code, seq) : owner;
+        const Close* close = said ? ClosedBy(code, seq) : nullptr;
+        route.to = close ? ShownSince(*close) : owner;
         held = Held{route.to, true};
     }
     m_handling.push_back({code, said && press && !repeat, seq});
@@ -172,18 +175,20 @@ void KeyboardOwner::KeyHandled()
         m_handling.pop_back();
 }
 
-// Where a fresh press the display said goes: to the window with the keyboard,
-// unless it is a press of the key that closed a window before the display
-// could tell that close; then to a window shown since, or nowhere.
-KeyboardOwner::Window KeyboardOwner::ClosedKeyTarget(uint32_t code, uint64_t seq) const
+// The close a fresh press the display said belongs to: one by the same key
+// whose marker came back after the press (null: none).
+const KeyboardOwner::Close* KeyboardOwner::ClosedBy(uint32_t code, uint64_t seq) const
 {
     const auto close = std::find_if(m_closes.begin(), m_closes.end(),
                                     [&](const Close& c) { return c.code == code && seq < c.markerSeq; });
-    if (close == m_closes.end())
-        return Owner();
-    const Window owner = Owner();
-    const auto shown = m_showNumber.find(owner);
-    return owner && shown != m_showNumber.end() && shown->second > close->shows ? owner : nullptr;
+    return close == m_closes.end() ? nullptr : &*close;
+}
+
+// The window with the keyboard when it was shown after the close, else none.
+KeyboardOwner::Window KeyboardOwner::ShownSince(const Close& close) const
+{
+    const auto shown = m_showNumber.find(Owner());
+    return shown != m_showNumber.end() && shown->second > close.shows ? Owner() : nullptr;
 }
 
 void KeyboardOwner::DisplayKey(uint32_t code, bool press, uint32_t time)

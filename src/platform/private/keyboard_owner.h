@@ -163,7 +163,8 @@ private:
     uint32_t RequestMarker();
     bool IsModal(Window window) const;
     int IndexOf(Window window) const;
-    Window ClosedKeyTarget(uint32_t code, uint64_t seq) const;
+    const Close* ClosedBy(uint32_t code, uint64_t seq) const;
+    Window ShownSince(const Close& close) const;
     void Log(const std::string& line) const;
     std::string N(Window window) const;
 
