@@ -131,7 +131,7 @@ typed_ahead() {
   what="F4 Esc F4 at the tank ($SETUP, $HOW)"
   wait_tank_keys
   typed "$what" 3 key --delay "$delay" F4 Escape F4
-  open_window "$BACKGROUND" || fail "$what: no Background dialog"
+  wait_until open_window "$BACKGROUND" || fail "$what: no Background dialog"
   [ "$(shows "$BACKGROUND")" = 2 ] || fail "$what: the Background dialog was shown $(shows "$BACKGROUND") times, not twice"
   background_closes "$what"
 
