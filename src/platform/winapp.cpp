@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "gdi_internal.h"
 #include "input_routing.h"
+#include "window_manager_x11.h"
 #include "native.h"
 #include "platform/profile.h"
 #include "platform/sound.h"
@@ -238,6 +239,7 @@ bool AfxInitToolkit(int argc, char** argv)
 {
     if (QCoreApplication::instance()) {
         InstallInputRouting();  // a toolkit another part of the program started
+        WatchWindowManager();
         return true;
     }
     // The software GL allocates and frees megabytes every frame; without a
@@ -278,6 +280,7 @@ bool AfxInitToolkit(int argc, char** argv)
     }
     g_toolkit = StartToolkit(s_argc, s_argv);
     InstallInputRouting();
+    WatchWindowManager();
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");
     return true;

@@ -5,7 +5,10 @@
 # dialog, the command bar, a message box) is that window's, which the first
 # closed, and never ends the game; keys typed ahead go to the window they
 # open. An Esc pressed once the window has left the screen reaches the tank
-# and ends the game. With a window manager and without, at scale 1 and 2;
+# and ends the game; one pressed as a window goes, before the window manager
+# has moved the keyboard, reaches the game; a window shown again at once
+# after it was hidden comes on the screen (PV_E2E_SHOWN_AGAIN_TRIES times,
+# 15). With a window manager and without, at scale 1 and 2;
 # the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
 # times (1). The window manager is told which windows are modal.
 set -u
@@ -183,6 +186,43 @@ for wm in none openbox; do
   [ "$(shows untitled)" = 1 ] || fail "$what: the command bar was shown $(shows untitled) times, not once"
   wait_until bar_closed || fail "$what: the command bar stays open"
   goes_on "$what"
+
+  # A key pressed as a window goes, before the window manager has moved the
+  # keyboard (it is stopped meanwhile), reaches the game: the pointer is over
+  # the window that goes, and then over the window manager's frame of it.
+  if [ "$wm" = openbox ]; then
+    what="F5 after Esc closed the Background dialog, the window manager stopped ($SETUP)"
+    at F4 "$BACKGROUND"
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW_ID")"
+    xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 ))
+    kill -STOP "$WM_PID"
+    xdotool key Escape
+    wait_until hidden "$WINDOW_ID" || fail "$what: the Background dialog did not close"
+    before=$(handled)
+    mark
+    xdotool key F5
+    wait_until all_handled "$(( before + 1 ))" || fail "$what: the key never reached the game"
+    kill -CONT "$WM_PID"
+    [ "$(shows "$MUSIC")" = 1 ] || fail "$what: the Music dialog was shown $(shows "$MUSIC") times, not once"
+    wait_window "$MUSIC"
+    wait_focus "$WINDOW_ID"
+    xdotool key Escape
+    wait_until hidden "$WINDOW_ID" || fail "$what: the Music dialog did not close"
+    goes_on "$what"
+  fi
+
+  # A window shown again at once after it was hidden comes on the screen,
+  # however far the window manager got with the hiding meanwhile.
+  if [ "$wm" = openbox ]; then
+    for try in $(seq 1 "${PV_E2E_SHOWN_AGAIN_TRIES:-15}"); do
+      what="F4 Esc F4 at the tank, try $try ($SETUP, running)"
+      wait_tank_keys
+      mark
+      xdotool key --delay 0 F4 Escape F4
+      wait_until open_window "$BACKGROUND" || fail "$what: the Background dialog is not on the screen, shown $(shows "$BACKGROUND") times"
+      background_closes "$what"
+    done
+  fi
 
   # An Esc pressed once the window has left the screen is the tank's.
   what="Esc at the tank after Esc closed the Background dialog ($SETUP)"

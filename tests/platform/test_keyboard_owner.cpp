@@ -1,8 +1,8 @@
 // Where a key or a click goes: the owner's rules, each case a script in the
 // words of the owner's own trace (PARVOLUNE_INPUT_TRACE), so that what the
 // game recorded in a failure replays here as it stands. A line is a call,
-// its expected answer after "->"; "owner", "modal", "waits" and "asks" check
-// the owner's state.
+// its expected answer after "->"; "owner", "modal", "waits", "asks" and
+// "hands" check the owner's state.
 #include "keyboard_owner.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,9 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
         } else if (call == "popup") {
             in >> w;
             owner.ShownPopup(names(w));
+        } else if (call == "leaving") {
+            in >> w;
+            owner.Leaving(names(w));
         } else if (call == "hidden") {
             in >> w;
             owner.Hidden(names(w));
@@ -130,6 +133,12 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
         } else if (call == "asks") {
             in >> expected;
             got = Names::Of(owner.TakeRequests().askKeyboard);
+        } else if (call == "hands") {
+            std::string to;
+            in >> expected >> to;
+            expected += " " + to;
+            const KeyboardOwner::Requests requests = owner.TakeRequests();
+            got = Names::Of(requests.handFrom) + " " + Names::Of(requests.handTo);
         } else {
             wrong.push_back("line " + std::to_string(number) + ": no such call: " + line);
             continue;
@@ -183,6 +192,33 @@ TEST(KeyboardOwnerTest, TheWindowShownLastHasTheKeyboardUntilItGoes)
             hidden dialog
             asks tank
             asks nowhere
+        )"},
+        {"a window that goes hands the display's keyboard to the one that has it next, before the display hears of it",
+         R"(
+            shown tank
+            shown background
+            shown music
+            leaving music
+            hands music background
+            hidden music
+            leaving tank
+            hands tank background
+            leaving background
+            hands background tank
+            hidden background
+            hidden tank
+            shown tank
+            leaving tank
+            hands nowhere nowhere
+            leaving stranger
+            hands nowhere nowhere
+        )"},
+        {"a window that goes while the next is gone hands nothing", R"(
+            shown tank
+            shown dialog
+            leaving dialog
+            forget tank
+            hands nowhere nowhere
         )"},
         {"the game activates a window it shows again", R"(
             shown tank

@@ -75,6 +75,8 @@ uint32_t KeyIdentity(const QKeyEvent& event)
 void Settle(bool afterMap = false)
 {
     const KeyboardOwner::Requests requests = g_owner.TakeRequests();
+    if (requests.handTo)
+        HandDisplayKeyboard(WindowOf(requests.handFrom), WindowOf(requests.handTo));
     const auto send = [ask = QPointer<QWindow>(WindowOf(requests.askKeyboard)), markers = requests.markers] {
         if (ask && ask->isVisible())
             ask->requestActivate();
@@ -164,7 +166,8 @@ void StartTrace()
         });
 }
 
-// Watches a window's end, and names it.
+// Watches a window's end and its leaving the screen (told before the display
+// hears of it), and names it.
 void Know(QWindow* window)
 {
     if (g_names.count(window))
@@ -175,6 +178,12 @@ void Know(QWindow* window)
     QObject::connect(window, &QObject::destroyed, [window] {
         g_owner.Forget(window);
         g_names.erase(window);
+    });
+    QObject::connect(window, &QWindow::visibleChanged, [window](bool visible) {
+        if (visible || window != TopLevelOf(window))
+            return;
+        g_owner.Leaving(window);
+        Settle();
     });
 }
 

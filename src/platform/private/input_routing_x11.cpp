@@ -26,6 +26,9 @@ struct Display {
     std::set<uint8_t> managerModifierKeys;     // the keys of Alt and Super (Mod1, Mod4)
     std::set<uint8_t> keysDown;                // as the keyboard made them
     xcb_window_t pointerIn = XCB_WINDOW_NONE;  // the game's innermost window the pointer is in
+    xcb_window_t focus = XCB_WINDOW_NONE;      // the game's top-level window with the keyboard
+    xcb_timestamp_t time = XCB_CURRENT_TIME;   // of the newest key or button the game was given
+    xcb_atom_t wmCheck = XCB_ATOM_NONE;
 };
 Display g_display;
 
@@ -187,6 +190,7 @@ public:
         case XCB_KEY_RELEASE: {
             auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
             g_display.owner->DisplayKey(key->detail, kind == XCB_KEY_PRESS, key->time);
+            g_display.time = key->time;
             // A key the display gave a window of the game that is gone (it
             // had the keyboard as the key went down): the toolkit would drop
             // it; it comes to a window that lives, and the owner routes it.
@@ -199,6 +203,7 @@ public:
         case XCB_BUTTON_RELEASE: {
             const auto* button = reinterpret_cast<xcb_button_press_event_t*>(event);
             g_display.owner->DisplayButton(button->detail, kind == XCB_BUTTON_PRESS, button->time);
+            g_display.time = button->time;
             return false;
         }
         case XCB_ENTER_NOTIFY:
@@ -207,13 +212,24 @@ public:
             Crossing(kind == XCB_ENTER_NOTIFY, crossing->event, crossing->mode, crossing->detail);
             return false;
         }
-        case XCB_FOCUS_IN: {
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT: {
+            // A grab's focus change is no move of the keyboard; the pointer's
+            // window under PointerRoot is not given it.
             const auto* focus = reinterpret_cast<xcb_focus_in_event_t*>(event);
             if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
                 focus->detail >= XCB_NOTIFY_DETAIL_POINTER)
                 return false;
-            if (QWindow* window = GameWindowOf(focus->event))
-                g_display.owner->DisplayFocus(TopLevelOf(window));
+            QWindow* window = TopLevelOf(GameWindowOf(focus->event));
+            if (kind == XCB_FOCUS_OUT) {
+                // Out to a window inside it is no loss.
+                if (window && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
+                    static_cast<xcb_window_t>(window->winId()) == g_display.focus)
+                    g_display.focus = XCB_WINDOW_NONE;
+            } else if (window) {
+                g_display.focus = static_cast<xcb_window_t>(window->winId());
+                g_display.owner->DisplayFocus(window);
+            }
             return false;
         }
         case XCB_MAPPING_NOTIFY: {
@@ -306,6 +322,7 @@ bool FollowDisplay(KeyboardOwner& owner)
     g_display.marker = Atom("_PARVOLUNE_KEYBOARD_MARK");
     g_display.wmState = Atom("_NET_WM_STATE");
     g_display.wmStateModal = Atom("_NET_WM_STATE_MODAL");
+    g_display.wmCheck = Atom("_NET_SUPPORTING_WM_CHECK");
     g_display.markerWindow = MakeMarkerWindow();
     ReadPointerMapping();
     ReadModifierMapping();
@@ -359,5 +376,31 @@ void TellWindowManagerModal(QWindow* window, bool modal)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, g_display.wmState, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(states.size()), states.data());
     }
+    xcb_flush(c);
+}
+
+// A window manager moves the keyboard from a window that goes once it hears
+// of it; keys pressed before go to whatever is left where the window was
+// (its frame, the root). The layer moves it first, while the display's last
+// word is that a window of the game has it (the word that `from` has it may
+// still be on its way): never from a program the player has gone to.
+// A window manager may have given `from` the keyboard later than any event
+// the game has read: the display's own time then, as the window manager's
+// own moves have it. Without one, the toolkit's moves carry the time of the
+// newest event: so does this one, lest theirs count as older and be refused.
+void HandDisplayKeyboard(QWindow* from, QWindow* to)
+{
+    if (!g_display.connection || !from || !to || !from->handle() || !to->handle() || !to->isExposed() ||
+        g_display.focus == XCB_WINDOW_NONE)
+        return;
+    xcb_connection_t* c = g_display.connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_property_reply_t* manager = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, g_display.wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool managed = manager && xcb_get_property_value_length(manager) >= 4;
+    free(manager);
+    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
+        c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()), managed ? XCB_CURRENT_TIME : g_display.time);
+    xcb_discard_reply(c, cookie.sequence);  // a window unmapped meanwhile refuses it
     xcb_flush(c);
 }

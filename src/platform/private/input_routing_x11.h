@@ -25,3 +25,7 @@ void SendDisplayMarker(uint32_t id);
 
 // Tells the window manager whether a top-level window is modal.
 void TellWindowManagerModal(QWindow* window, bool modal);
+
+// Before `from` leaves the screen: the display's keyboard, where a window of
+// the game has it, goes to `to` when that is on the screen.
+void HandDisplayKeyboard(QWindow* from, QWindow* to);

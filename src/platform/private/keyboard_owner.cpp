@@ -47,6 +47,16 @@ void KeyboardOwner::ShownPopup(Window window)
         m_popups.push_back(window);
 }
 
+void KeyboardOwner::Leaving(Window window)
+{
+    Log("leaving " + N(window));
+    const int index = IndexOf(window);
+    if (index < 0 || m_windows.size() < 2)
+        return;
+    m_requests.handFrom = window;
+    m_requests.handTo = window == Owner() ? m_windows[m_windows.size() - 2] : Owner();
+}
+
 void KeyboardOwner::Hidden(Window window)
 {
     Log("hidden " + N(window));
@@ -100,6 +110,8 @@ void KeyboardOwner::Forget(Window window)
             close.window = nullptr;
     if (m_requests.askKeyboard == window)
         m_requests.askKeyboard = nullptr;
+    if (m_requests.handFrom == window || m_requests.handTo == window)
+        m_requests.handFrom = m_requests.handTo = nullptr;
 }
 
 bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t time)

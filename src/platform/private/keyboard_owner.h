@@ -8,7 +8,10 @@
 //   before has it again;
 // - a window is activated by a mouse press the game handles on it, or by the
 //   display's word that it has the keyboard, when that word came after the
-//   latest show; never while a modal window shown after it is up.
+//   latest show; never while a modal window shown after it is up;
+// - a window the game takes off the screen hands the display's keyboard, as it
+//   goes, to the window that has the game's keyboard next: a key pressed
+//   meanwhile reaches the game, not whatever is left where the window was.
 //
 // Where a key goes:
 // - an open popup (a list, a menu) takes the keys the toolkit gives it;
@@ -37,7 +40,8 @@
 // on) and after each close by a key (keys said before it were pressed while
 // the window was on the screen), and asks a window to take the keyboard when
 // it is shown, when it has the keyboard again, and when a modal window's
-// keyboard went to a window it shuts out.
+// keyboard went to a window it shuts out; as a window leaves the screen, it
+// asks that the display's keyboard go on to the window that has it next.
 #pragma once
 #include "layer_only.h"
 
@@ -63,6 +67,9 @@ public:
     // What the game does with its windows, applied at once.
     void Shown(Window window);
     void ShownPopup(Window window);
+    // The game is taking `window` off the screen; the display has yet to
+    // hear of it. Hidden() follows.
+    void Leaving(Window window);
     void Hidden(Window window);
     void SetModal(Window window, bool modal);
     // The game activates a shown window (it shows one that is shown).
@@ -108,10 +115,14 @@ public:
     void DisplayMarker(uint32_t id);
 
     // What the owner asks of the display, each once: the window that asks
-    // for the keyboard (null: none) and the markers to send.
+    // for the keyboard (null: none), the markers to send, and the window the
+    // display's keyboard goes to before `handFrom` leaves the screen, where
+    // the game has it and the other is on the screen.
     struct Requests {
         Window askKeyboard = nullptr;
         std::vector<uint32_t> markers;
+        Window handFrom = nullptr;
+        Window handTo = nullptr;
     };
     Requests TakeRequests();
 
