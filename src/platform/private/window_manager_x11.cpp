@@ -2,16 +2,20 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <xcb/xcb.h>
 
 namespace {
 
 xcb_connection_t* g_connection = nullptr;
 xcb_atom_t g_wmState = XCB_ATOM_NONE;
+// Windows the game hid whose withdrawal the window manager has yet to tell.
+std::set<xcb_window_t> g_withdrawing;
 
 // A top-level window of the game the game shows.
 QWindow* ShownWindow(xcb_window_t id)
@@ -55,13 +59,29 @@ public:
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (property->atom != g_wmState || !ShownWindow(property->window))
+        if (property->atom != g_wmState || !g_withdrawing.count(property->window))
             return false;
         if (property->state == XCB_PROPERTY_NEW_VALUE && !Withdrawn(property->window))
             return false;
-        if (Unmapped(property->window)) {
+        g_withdrawing.erase(property->window);
+        // Shown again meanwhile; a window somebody else unmapped stays so.
+        if (ShownWindow(property->window) && Unmapped(property->window)) {
             xcb_map_window(g_connection, property->window);
             xcb_flush(g_connection);
+        }
+        return false;
+    }
+};
+
+// The game hides a window of its own.
+class Hides : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && receiver->isWindowType()) {
+            auto* window = static_cast<QWindow*>(receiver);
+            if (!window->parent() && window->handle())
+                g_withdrawing.insert(static_cast<xcb_window_t>(window->winId()));
         }
         return false;
     }
@@ -83,4 +103,7 @@ void WatchWindowManager()
     free(atom);
     static Withdrawals withdrawals;
     QCoreApplication::instance()->installNativeEventFilter(&withdrawals);
+    auto* hides = new Hides;
+    hides->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(hides);
 }

@@ -2,8 +2,9 @@
 // the game hides and shows again at once reaches the window manager as an
 // unmap and a map before it has withdrawn the window; one that is slow then
 // can drop the map, and the window the game shows never comes on the screen.
-// When the window manager withdraws a window the game shows, it is mapped
-// again.
+// When the window manager tells that it has withdrawn a window the game hid
+// and has shown again since, the window is mapped again (one somebody else
+// unmapped stays so).
 #pragma once
 #include "layer_only.h"
 
