@@ -1,6 +1,7 @@
 #include "input_routing_x11.h"
 
 #include "keyboard_owner.h"
+#include "x11_display.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -31,18 +32,6 @@ struct Display {
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
 };
 Display g_display;
-
-xcb_atom_t Atom(const char* name)
-{
-    xcb_connection_t* c = g_display.connection;
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
 
 void ReadPointerMapping()
 {
@@ -83,16 +72,6 @@ QWindow* TopLevelOf(QWindow* window)
     while (window && window->parent())
         window = window->parent();
     return window;
-}
-
-QWindow* GameWindowOf(xcb_window_t id)
-{
-    if (id == XCB_WINDOW_NONE)
-        return nullptr;
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id)
-            return window;
-    return nullptr;
 }
 
 // The game's keyboard window, or else any window of the game the display
@@ -314,15 +293,15 @@ std::vector<xcb_atom_t> WindowStates(xcb_window_t window)
 
 bool FollowDisplay(KeyboardOwner& owner)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = DisplayConnection();
+    if (!connection)
         return false;
     g_display.owner = &owner;
-    g_display.connection = x11->connection();
-    g_display.marker = Atom("_PARVOLUNE_KEYBOARD_MARK");
-    g_display.wmState = Atom("_NET_WM_STATE");
-    g_display.wmStateModal = Atom("_NET_WM_STATE_MODAL");
-    g_display.wmCheck = Atom("_NET_SUPPORTING_WM_CHECK");
+    g_display.connection = connection;
+    g_display.marker = InternAtom(g_display.connection, "_PARVOLUNE_KEYBOARD_MARK");
+    g_display.wmState = InternAtom(g_display.connection, "_NET_WM_STATE");
+    g_display.wmStateModal = InternAtom(g_display.connection, "_NET_WM_STATE_MODAL");
+    g_display.wmCheck = InternAtom(g_display.connection, "_NET_SUPPORTING_WM_CHECK");
     g_display.markerWindow = MakeMarkerWindow();
     ReadPointerMapping();
     ReadModifierMapping();

@@ -1,14 +1,13 @@
 #include "window_manager_x11.h"
 
+#include "x11_display.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
-#include <cstring>
 #include <set>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -17,13 +16,11 @@ xcb_atom_t g_wmState = XCB_ATOM_NONE;
 // Windows the game hid whose withdrawal the window manager has yet to tell.
 std::set<xcb_window_t> g_withdrawing;
 
-// A top-level window of the game the game shows.
-QWindow* ShownWindow(xcb_window_t id)
+// Whether the game shows its top-level window of that id.
+bool Shown(xcb_window_t id)
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->handle() && static_cast<xcb_window_t>(window->winId()) == id)
-            return window->isVisible() ? window : nullptr;
-    return nullptr;
+    const QWindow* window = GameWindowOf(id);
+    return window && !window->parent() && window->isVisible();
 }
 
 // WM_STATE gone, or Withdrawn: the window manager has let the window go.
@@ -65,7 +62,7 @@ public:
             return false;
         g_withdrawing.erase(property->window);
         // Shown again meanwhile; a window somebody else unmapped stays so.
-        if (ShownWindow(property->window) && Unmapped(property->window)) {
+        if (Shown(property->window) && Unmapped(property->window)) {
             xcb_map_window(g_connection, property->window);
             xcb_flush(g_connection);
         }
@@ -91,16 +88,9 @@ public:
 
 void WatchWindowManager()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || g_connection)
+    if (g_connection || !(g_connection = DisplayConnection()))
         return;
-    g_connection = x11->connection();
-    const char name[] = "WM_STATE";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        g_connection, xcb_intern_atom(g_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    if (atom)
-        g_wmState = atom->atom;
-    free(atom);
+    g_wmState = InternAtom(g_connection, "WM_STATE");
     static Withdrawals withdrawals;
     QCoreApplication::instance()->installNativeEventFilter(&withdrawals);
     auto* hides = new Hides;
