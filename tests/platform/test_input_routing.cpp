@@ -64,6 +64,9 @@ protected:
     static void SetUpTestSuite() { AfxInitToolkit(0, nullptr); }
     void SetUp() override
     {
+        // What an earlier test left waiting (a key let go as its loop
+        // ended) goes first.
+        QCoreApplication::processEvents();
         g_log.clear();
         ASSERT_TRUE(tank.Create(nullptr, "tank", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
         tank.ShowWindow(SW_SHOW);
@@ -183,6 +186,33 @@ TEST_F(InputRoutingTest, KeysInAModalLoopAKeysHandlerRunsGoToItsWindow)
     TypeToTank(Qt::Key_Return);
     EXPECT_EQ(g_log, (std::vector<std::string>{"box:key" + std::to_string(Qt::Key_Return),
                                                "inner:key" + std::to_string(Qt::Key_Escape)}));
+}
+
+// A modal loop ends as its window goes: what the player did after it, keys
+// and clicks alike, is handled in its order once the loop has returned, by
+// the loop that called it; not by the loop that is ending.
+TEST_F(InputRoutingTest, InputMadeAsAModalWindowClosesIsHandledAfterItsLoopInItsOrder)
+{
+    Box box;
+    box.onKey = [&] { box.hide(); };
+    std::vector<std::string> inLoop;
+    QTimer::singleShot(0, [&] {
+        // One batch from the display: the Esc that closes the box, then a
+        // click and a key at the tank.
+        TypeToTank(Qt::Key_Escape);
+        ClickTank();
+        TypeToTank(Qt::Key_F4);
+        inLoop = g_log;
+    });
+    RunModalLoop(
+        [&] {
+            RunWhileShown(&box, [&] { box.show(); });
+            return 0;
+        },
+        &box);
+    EXPECT_EQ(inLoop, std::vector<std::string>{boxEsc}) << "the loop that ended handled what came after its end";
+    ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 3; }));
+    EXPECT_EQ(g_log, (std::vector<std::string>{boxEsc, "tank:click", "tank:key" + std::to_string(VK_F4)}));
 }
 
 // A toolkit dialog may make itself modal (a message box does); in the

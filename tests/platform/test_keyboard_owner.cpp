@@ -1,8 +1,9 @@
 // Where a key or a click goes: the owner's rules, each case a script in the
 // words of the owner's own trace (PARVOLUNE_INPUT_TRACE), so that what the
 // game recorded in a failure replays here as it stands. A line is a call,
-// its expected answer after "->"; "owner", "modal", "waits", "asks" and
-// "hands" check the owner's state.
+// its expected answer after "->" ("esc" before it marks an Esc); "owner",
+// "modal-window", "blocked", "waits", "input-waits", "asks" and "hands" check
+// the owner's state.
 #include "keyboard_owner.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
         } else if (call == "modal") {
             in >> w >> a;
             owner.SetModal(names(w), a != 0);
+        } else if (call == "loop-ending") {
+            in >> w;
+            owner.LoopEnding(names(w));
         } else if (call == "activated") {
             in >> w;
             owner.Activated(names(w));
@@ -88,9 +92,12 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
             owner.ButtonHandled(a, Press(how));
         } else if (call == "key") {
             uint32_t repeat = 0;
-            in >> a >> how >> repeat >> b >> w;
-            const KeyboardOwner::Route route = owner.Key(a, Press(how), repeat != 0, b, names(w));
-            in >> arrow >> expected;
+            in >> a >> how >> repeat >> b >> w >> arrow;
+            const bool escape = arrow == "esc";
+            if (escape)
+                in >> arrow;
+            const KeyboardOwner::Route route = owner.Key(a, Press(how), repeat != 0, b, names(w), escape);
+            in >> expected;
             std::string kind;
             in >> kind;
             got = Names::Of(route.to) + " " + (route.repeat ? "repeat" : "fresh");
@@ -130,6 +137,9 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
         } else if (call == "waits") {
             in >> expected;
             got = owner.KeysWait(false) ? "1" : "0";
+        } else if (call == "input-waits") {
+            in >> expected;
+            got = owner.InputWaits() ? "1" : "0";
         } else if (call == "asks") {
             in >> expected;
             got = Names::Of(owner.TakeRequests().askKeyboard);
@@ -275,6 +285,27 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
             modal-window nowhere
             owner tank
             asks tank
+        )"},
+        {"a modal loop's end asks for the keyboard for the window that has it", R"(
+            shown tank
+            modal box 1
+            shown box
+            asks box
+            hidden box
+            asks tank
+            modal box 0
+            asks tank
+        )"},
+        {"a window forgotten asks nothing: its click's ask for it goes with it", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            shown dialog
+            asks dialog
+            button tank 1 press 10 -> dropped
+            forget bar
+            asks nowhere
+            owner dialog
         )"},
         {"a modeless window shown over a modal one is not shut out", R"(
             shown tank
@@ -431,6 +462,17 @@ TEST(KeyboardOwnerTest, KeysWaitFromARightPressOnAGameWindowUntilTheClickIsHandl
             key 9 press 0 1000 bar -> bar fresh
             key-handled
             waits 0
+        )"},
+        {"a right press with Alt or Super down keeps nothing waiting", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 tank 1
+            display-raw-key 9 press
+            display-key 9 press 1000
+            key-arrives 9 press 1000
+            waits 0
+            key 9 press 0 1000 tank -> tank fresh
+            key-handled
         )"},
         {"another button's event ends the click; so does a left press the game handles", R"(
             follow-display 1
@@ -592,6 +634,18 @@ TEST(KeyboardOwnerTest, AKeyDownWhenItsWindowLostTheKeyboardDoesNothingUntilRele
             key 9 press 0 800 tank -> tank fresh
             key-handled
         )"},
+        {"repeats after the window that took the press went and came back", R"(
+            shown tank
+            shown dialog
+            key 9 press 0 100 tank -> dialog fresh
+            key-handled
+            hidden dialog
+            shown dialog
+            key 9 press 1 600 tank -> nowhere repeat
+            key-handled
+            key 9 release 0 700 tank -> nowhere fresh
+            key-handled
+        )"},
         {"a key down before the game took it", R"(
             shown tank
             key 9 press 1 600 tank -> nowhere repeat
@@ -626,12 +680,13 @@ TEST(KeyboardOwnerTest, AKeyDownWhenItsWindowLostTheKeyboardDoesNothingUntilRele
     });
 }
 
-// The key that closed a window, pressed again before the window left the
-// screen (before the marker sent after the close came back): it is that
-// window's. It goes to a window shown since by keys typed before it, never to
-// the window beneath; with none, nowhere. Once the display has told the
-// close, the key is the window beneath's. Each case is typed at once.
-TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreenIsItsOwn)
+// An Esc pressed at a window that went with the keyboard, or the key that
+// closed it pressed again, before the window left the screen (before the
+// marker sent after the close came back): it is that window's. It goes to a
+// window shown since by keys typed before it, never to the window beneath;
+// with none, nowhere. Once the display has told the close, the key is the
+// window beneath's. Each case is typed at once.
+TEST(KeyboardOwnerTest, AnEscPressedAtAWindowOnTheScreenAndTheKeyThatClosedItAreItsOwn)
 {
     RunCases({
         {"Esc Esc at a dialog: the second goes nowhere", R"(
@@ -647,15 +702,15 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             display-key 9 press 102
             display-raw-key 9 release
             display-key 9 release 103
-            key 9 press 0 100 dialog -> dialog fresh
+            key 9 press 0 100 dialog esc -> dialog fresh
             hidden dialog
             key-handled
             asks tank
-            key 9 release 0 101 dialog -> nowhere fresh
+            key 9 release 0 101 dialog esc -> nowhere fresh
             key-handled
-            key 9 press 0 102 dialog -> nowhere fresh
+            key 9 press 0 102 dialog esc -> nowhere fresh
             key-handled
-            key 9 release 0 103 dialog -> nowhere fresh
+            key 9 release 0 103 dialog esc -> nowhere fresh
             key-handled
             owner tank
         )"},
@@ -666,13 +721,13 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             display-marker 2
             display-raw-key 9 press
             display-key 9 press 100
-            key 9 press 0 100 dialog -> dialog fresh
+            key 9 press 0 100 dialog esc -> dialog fresh
             hidden dialog
             key-handled
             display-marker 3
             display-raw-key 9 press
             display-key 9 press 200
-            key 9 press 0 200 tank -> tank fresh
+            key 9 press 0 200 tank esc -> tank fresh
             key-handled
         )"},
         {"Esc F4 Esc at the Background dialog: F4 opens it again, the Esc closes it", R"(
@@ -686,13 +741,13 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             display-key 70 press 101
             display-raw-key 9 press
             display-key 9 press 102
-            key 9 press 0 100 background -> background fresh
+            key 9 press 0 100 background esc -> background fresh
             hidden background
             key-handled
             key 70 press 0 101 background -> tank fresh
             key-handled
             shown background
-            key 9 press 0 102 background -> background fresh
+            key 9 press 0 102 background esc -> background fresh
             hidden background
             key-handled
             owner tank
@@ -707,7 +762,7 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             display-key 9 press 100
             display-raw-key 70 press
             display-key 70 press 101
-            key 9 press 0 100 plants -> plants fresh
+            key 9 press 0 100 plants esc -> plants fresh
             hidden plants
             key-handled
             modal plants 0
@@ -731,14 +786,14 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             key-handled
             modal plants 1
             shown plants
-            key 9 press 0 101 tank -> plants fresh
+            key 9 press 0 101 tank esc -> plants fresh
             hidden plants
             key-handled
             modal plants 0
             key 70 press 0 102 tank -> tank fresh
             key-handled
             shown background
-            key 9 press 0 103 tank -> background fresh
+            key 9 press 0 103 tank esc -> background fresh
             hidden background
             key-handled
             owner tank
@@ -758,10 +813,10 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             button tank 3 release 101 -> reaches
             modal bar 1
             shown bar
-            key 9 press 0 102 tank -> bar fresh
+            key 9 press 0 102 tank esc -> bar fresh
             hidden bar
             key-handled
-            key 9 press 0 104 tank -> nowhere fresh
+            key 9 press 0 104 tank esc -> nowhere fresh
             key-handled
             modal bar 0
             owner tank
@@ -774,32 +829,208 @@ TEST(KeyboardOwnerTest, TheKeyThatClosedAWindowPressedAgainWhileItWasOnTheScreen
             display-key 9 press 100
             display-raw-key 65 press
             display-key 65 press 101
-            key 9 press 0 100 dialog -> dialog fresh
+            key 9 press 0 100 dialog esc -> dialog fresh
             hidden dialog
             key-handled
             key 65 press 0 101 dialog -> tank fresh
             key-handled
         )"},
-        {"a window closed by a click keeps no key", R"(
+        {"a window closed by a click keeps the Esc pressed at it, and no other key", R"(
             follow-display 1
             shown tank
             shown dialog
             display-button 1 press 90
+            display-button 1 release 91
+            display-raw-key 9 press
+            display-key 9 press 100
+            display-raw-key 70 press
+            display-key 70 press 101
+            button dialog 1 press 90 -> reaches
+            button dialog 1 release 91 -> reaches
+            hidden dialog
+            key 9 press 0 100 dialog esc -> nowhere fresh
+            key-handled
+            key 70 press 0 101 dialog -> tank fresh
+            key-handled
+        )"},
+        {"a window the window manager closed keeps the Esc pressed at it", R"(
+            follow-display 1
+            shown tank
+            modal plants 1
+            shown plants
+            display-marker 2
+            display-raw-key 9 press
+            display-key 9 press 100
+            hidden plants
+            modal plants 0
+            key 9 press 0 100 plants esc -> nowhere fresh
+            key-handled
+            owner tank
+        )"},
+        {"the chooser closed by a click over a dialog: the Esc after it is the chooser's, the dialog keeps the keyboard",
+         R"(
+            follow-display 1
+            shown tank
+            shown background
+            modal chooser 1
+            shown chooser
+            display-marker 3
+            display-button 1 press 90
+            display-button 1 release 91
+            display-raw-key 9 press
+            display-key 9 press 100
+            button chooser 1 press 90 -> reaches
+            button chooser 1 release 91 -> reaches
+            hidden chooser
+            modal chooser 0
+            key 9 press 0 100 background esc -> nowhere fresh
+            key-handled
+            owner background
+        )"},
+        {"Return closed the box: Esc and Return pressed at it go nowhere, another key is the tank's", R"(
+            follow-display 1
+            shown tank
+            modal box 1
+            shown box
+            display-marker 2
+            display-raw-key 36 press
+            display-key 36 press 100
+            display-raw-key 36 release
+            display-key 36 release 101
+            display-raw-key 9 press
+            display-key 9 press 102
+            display-raw-key 36 press
+            display-key 36 press 103
+            display-raw-key 70 press
+            display-key 70 press 104
+            key 36 press 0 100 box -> box fresh
+            hidden box
+            key-handled
+            modal box 0
+            key 36 release 0 101 box -> nowhere fresh
+            key-handled
+            key 9 press 0 102 box esc -> nowhere fresh
+            key-handled
+            key 36 press 0 103 box -> nowhere fresh
+            key-handled
+            key 70 press 0 104 box -> tank fresh
+            key-handled
+        )"},
+        {"Space closed the box as it was let go: the Esc after it goes nowhere, Space again is the tank's", R"(
+            follow-display 1
+            shown tank
+            modal box 1
+            shown box
+            display-marker 2
+            display-raw-key 65 press
+            display-key 65 press 100
+            display-raw-key 65 release
+            display-key 65 release 101
+            display-raw-key 9 press
+            display-key 9 press 102
+            display-raw-key 65 press
+            display-key 65 press 103
+            key 65 press 0 100 box -> box fresh
+            key-handled
+            key 65 release 0 101 box -> box fresh
+            hidden box
+            key-handled
+            modal box 0
+            key 9 press 0 102 box esc -> nowhere fresh
+            key-handled
+            key 65 press 0 103 box -> tank fresh
+            key-handled
+        )"},
+        {"a window that goes without the keyboard keeps no key", R"(
+            follow-display 1
+            shown tank
+            shown background
+            shown music
+            display-marker 3
+            display-raw-key 9 press
+            display-key 9 press 100
+            hidden background
+            key 9 press 0 100 music esc -> music fresh
+            key-handled
+        )"},
+        {"a mouse press after the close ends the hold: the Esc after it is the tank's", R"(
+            follow-display 1
+            shown tank
+            shown dialog
+            display-marker 2
+            display-button 1 press 90
+            display-button 1 release 91
+            display-button 1 press 95
+            display-button 1 release 96
             display-raw-key 9 press
             display-key 9 press 100
             button dialog 1 press 90 -> reaches
+            button dialog 1 release 91 -> reaches
             hidden dialog
-            key 9 press 0 100 dialog -> tank fresh
+            button tank 1 press 95 -> reaches
+            button tank 1 release 96 -> reaches
+            key 9 press 0 100 tank esc -> tank fresh
             key-handled
         )"},
         {"without the display's words no close is kept", R"(
             shown tank
             shown dialog
-            key 9 press 0 100 dialog -> dialog fresh
+            key 9 press 0 100 dialog esc -> dialog fresh
             hidden dialog
             key-handled
-            key 9 press 0 102 dialog -> tank fresh
+            key 9 press 0 102 dialog esc -> tank fresh
             key-handled
+        )"},
+    });
+}
+
+// Once a modal loop's window has gone, everything the player does waits
+// until the loop has returned: it is handled by the loop that called it.
+TEST(KeyboardOwnerTest, InputWaitsFromTheEndOfAModalWindowUntilItsLoopReturns)
+{
+    RunCases({
+        {"from the loop's end to its return", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            input-waits 0
+            waits 0
+            hidden bar
+            loop-ending bar
+            input-waits 1
+            waits 1
+            modal bar 0
+            input-waits 0
+            waits 0
+        )"},
+        {"nested loops: each waits for its own return", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            modal fish 1
+            shown fish
+            hidden fish
+            loop-ending fish
+            input-waits 1
+            modal fish 0
+            input-waits 0
+            hidden bar
+            loop-ending bar
+            loop-ending bar
+            input-waits 1
+            modal bar 0
+            input-waits 0
+        )"},
+        {"a loop whose window was destroyed waits for its return too", R"(
+            shown tank
+            modal bar 1
+            shown bar
+            loop-ending bar
+            forget bar
+            input-waits 1
+            modal bar 0
+            input-waits 0
+            owner tank
         )"},
     });
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -22,24 +23,19 @@ namespace {
 
 KeyboardOwner g_owner;
 
-// Keys that wait: behind messages the game posted, or for a right click.
-struct WaitingKey {
-    QPointer<QWindow> receiver;
-    std::unique_ptr<QKeyEvent> event;
+// Input that waits, in its order: keys behind messages the game posted or
+// for a right click, and everything while a modal loop ends.
+struct Waiting {
+    QPointer<QWindow> receiver;  // a key's top-level window; the window a mouse event came to
+    std::unique_ptr<QInputEvent> event;
+    bool IsKey() const { return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease; }
 };
-std::deque<WaitingKey> g_waiting;
+std::deque<Waiting> g_waiting;
 bool g_flushScheduled = false;
-// The key this layer hands on itself: the toolkit delivers it as it is (a
+// The event this layer hands on itself: the toolkit delivers it as it is (a
 // key handled meanwhile, in a modal loop its handler runs, is routed again).
 const QEvent* g_handedOn = nullptr;
 std::map<const QWindow*, std::string> g_names;  // windows whose end is watched
-
-QWindow* TopLevelOf(QWindow* window)
-{
-    while (window && window->parent())
-        window = window->parent();
-    return window;
-}
 
 QWindow* WindowOf(KeyboardOwner::Window window) { return const_cast<QWindow*>(static_cast<const QWindow*>(window)); }
 
@@ -67,6 +63,21 @@ uint32_t KeyIdentity(const QKeyEvent& event)
     return event.nativeScanCode() ? event.nativeScanCode() : 0x80000000u | static_cast<uint32_t>(event.key());
 }
 
+// A window asks for the display's keyboard where the game may take it; a
+// window shown while another program has it asks for attention instead.
+void AskKeyboard(QWindow* window, bool shown)
+{
+    uint32_t since = 0;
+    if (!MayTakeDisplayKeyboard(&since)) {
+        if (shown)
+            window->alert(0);
+    } else if (since) {
+        AskDisplayKeyboard(window, since);
+    } else {
+        window->requestActivate();
+    }
+}
+
 // What the owner asks of the display. A window asks for the keyboard, as on
 // the original platform (without a window manager nobody else gives it).
 // `afterMap`: a window is being shown; what it asks goes once it is mapped
@@ -77,9 +88,9 @@ void Settle(bool afterMap = false)
     const KeyboardOwner::Requests requests = g_owner.TakeRequests();
     if (requests.handTo)
         HandDisplayKeyboard(WindowOf(requests.handFrom), WindowOf(requests.handTo));
-    const auto send = [ask = QPointer<QWindow>(WindowOf(requests.askKeyboard)), markers = requests.markers] {
+    const auto send = [ask = QPointer<QWindow>(WindowOf(requests.askKeyboard)), markers = requests.markers, afterMap] {
         if (ask && ask->isVisible())
-            ask->requestActivate();
+            AskKeyboard(ask, afterMap);
         for (uint32_t id : markers)
             SendDisplayMarker(id);
     };
@@ -97,8 +108,9 @@ void HandOn(QWindow* receiver, const QKeyEvent& event)
 {
     const bool press = event.type() == QEvent::KeyPress;
     const KeyboardOwner::Route route = g_owner.Key(KeyIdentity(event), press, event.isAutoRepeat(),
-                                                   static_cast<uint32_t>(event.timestamp()), receiver);
-    if (const UINT vk = VirtualKeyFromQt(event.key()); vk && (press || !route.repeat)) {
+                                                   static_cast<uint32_t>(event.timestamp()), receiver,
+                                                   event.key() == Qt::Key_Escape);
+    if (const UINT vk = VirtualKeyFromQt(event.key()); vk && route.keyState) {
         SyncLockKeyState(event);
         UpdateKeyState(MSG{nullptr, static_cast<UINT>(press ? WM_KEYDOWN : WM_KEYUP), vk, 0});
     }
@@ -118,19 +130,58 @@ void HandOn(QWindow* receiver, const QKeyEvent& event)
 
 bool KeysWait() { return !g_waiting.empty() || g_owner.KeysWait(PostedMessagesWaiting()); }
 
+// A mouse event passes keys that wait for a right click's end (its release
+// may be that end), nothing else that waits.
+bool MouseWaits()
+{
+    if (g_owner.InputWaits())
+        return true;
+    const bool onlyKeysForTheClick = g_owner.KeysWait(false) && std::all_of(g_waiting.begin(), g_waiting.end(),
+                                                                            [](const Waiting& w) { return w.IsKey(); });
+    return !g_waiting.empty() && !onlyKeysForTheClick;
+}
+
+void Wait(QWindow* receiver, const QInputEvent& event)
+{
+    g_waiting.push_back({receiver, std::unique_ptr<QInputEvent>(event.clone())});
+    ScheduleFlush();
+}
+
+// A mouse event that waited, to the window it came to (gone: nowhere).
+void HandOnMouse(const Waiting& waiting)
+{
+    if (!waiting.receiver)
+        return;
+    const QEvent* const outer = g_handedOn;
+    g_handedOn = waiting.event.get();
+    QCoreApplication::sendEvent(waiting.receiver, waiting.event.get());
+    g_handedOn = outer;
+}
+
+// Hands on what waits, in its order, while it may go. A handler may run a
+// modal loop, whose own flush goes on with what is left.
 void Flush()
 {
     g_flushScheduled = false;
     while (!g_waiting.empty()) {
-        if (g_owner.KeysWait(false))
-            return;  // the right click's end flushes again
-        if (PostedMessagesWaiting()) {
+        if (g_owner.InputWaits())
+            return;  // the loop's return flushes again
+        auto next = g_waiting.begin();
+        if (next->IsKey() && g_owner.KeysWait(false)) {
+            // Keys wait for a right click's end: the mouse goes on.
+            next = std::find_if(g_waiting.begin(), g_waiting.end(), [](const Waiting& w) { return !w.IsKey(); });
+            if (next == g_waiting.end())
+                return;  // the click's end flushes again
+        } else if (next->IsKey() && PostedMessagesWaiting()) {
             ScheduleFlush();  // after the messages
             return;
         }
-        WaitingKey key = std::move(g_waiting.front());
-        g_waiting.pop_front();
-        HandOn(key.receiver, *key.event);
+        Waiting waiting = std::move(*next);
+        g_waiting.erase(next);
+        if (waiting.IsKey())
+            HandOn(waiting.receiver, static_cast<const QKeyEvent&>(*waiting.event));
+        else
+            HandOnMouse(waiting);
     }
 }
 
@@ -178,6 +229,7 @@ void Know(QWindow* window)
     QObject::connect(window, &QObject::destroyed, [window] {
         g_owner.Forget(window);
         g_names.erase(window);
+        Settle();
     });
     QObject::connect(window, &QWindow::visibleChanged, [window](bool visible) {
         if (visible || window != TopLevelOf(window))
@@ -198,6 +250,9 @@ void OnShown(QWindow* window)
     }
     if (!TakesKeyboard(window))
         return;
+    // Mapped without the keyboard where the game may not take it: a window
+    // manager gives a new window the keyboard by itself.
+    window->setProperty("_q_showWithoutActivating", !MayTakeDisplayKeyboard(nullptr));
     g_owner.Shown(window);
     Settle(true);
     ScheduleFlush();
@@ -209,8 +264,7 @@ bool OnKey(QWindow* top, QKeyEvent* event)
         g_owner.KeyArrives(KeyIdentity(*event), event->type() == QEvent::KeyPress,
                            static_cast<uint32_t>(event->timestamp()));
     if (KeysWait()) {
-        g_waiting.push_back({top, std::unique_ptr<QKeyEvent>(event->clone())});
-        ScheduleFlush();
+        Wait(top, *event);
         return true;
     }
     HandOn(top, *event);
@@ -259,12 +313,17 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: {
+        case QEvent::MouseMove:
+        case QEvent::Wheel: {
+            if (e != g_handedOn && MouseWaits()) {
+                Wait(window, *static_cast<QInputEvent*>(e));
+                return true;
+            }
             if (!g_owner.MouseReaches(top))
                 return true;
-            return e->type() != QEvent::MouseMove && OnButton(top, static_cast<QMouseEvent*>(e));
+            return e->type() != QEvent::MouseMove && e->type() != QEvent::Wheel &&
+                   OnButton(top, static_cast<QMouseEvent*>(e));
         }
-        case QEvent::Wheel:
         case QEvent::Enter:
         case QEvent::Leave:
         case QEvent::TouchBegin:
@@ -304,6 +363,26 @@ void SetModalWindow(QWindow* window, bool modal)
     Settle();
 }
 
+void ModalLoopEnding(QWindow* window)
+{
+    if (window)
+        g_owner.LoopEnding(window);
+}
+
+void ModalLoopReturned(const void* window)
+{
+    if (!window)
+        return;
+    // The window may be gone: only its name is used then.
+    const auto known = g_names.find(static_cast<const QWindow*>(window));
+    if (known != g_names.end())
+        SetModalWindow(const_cast<QWindow*>(known->first), false);
+    else
+        g_owner.SetModal(window, false);
+    Settle();
+    ScheduleFlush();
+}
+
 void ActivateWindow(QWindow* window)
 {
     if (!window || !window->isVisible())
@@ -325,3 +404,10 @@ QWidget* ActiveModalWidget()
 }
 
 QWindow* KeyboardWindow() { return WindowOf(g_owner.Owner()); }
+
+QWindow* TopLevelOf(QWindow* window)
+{
+    while (window && window->parent())
+        window = window->parent();
+    return window;
+}

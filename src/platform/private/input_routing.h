@@ -2,9 +2,10 @@
 // The toolkit's events are fed to the keyboard owner (keyboard_owner.h, where
 // every rule of where a key or a click goes lives) in the order the game
 // handles them, and go where it says: keys to its window or nowhere, mouse
-// input to a window a modal one does not shut out. Keys that must wait
-// (behind messages the game posted, or for a right click) wait here. On X11
-// the display's own order is followed too (display_order.h).
+// input to a window a modal one does not shut out. Input that must wait
+// (keys behind messages the game posted or for a right click, everything
+// while a modal loop ends) waits here, in its order. On X11 the display's own
+// order is followed too (input_routing_x11.h).
 #pragma once
 #include "layer_only.h"
 
@@ -14,8 +15,14 @@ class QWindow;
 // From now on; the toolkit's start installs it.
 void InstallInputRouting();
 
-// Marks a top-level window modal while its loop runs, or no longer.
+// Marks a top-level window modal as its loop starts.
 void SetModalWindow(QWindow* window, bool modal);
+// The modal loop of `window` ends: its window was hidden or destroyed. Input
+// from now on waits until the loop has returned.
+void ModalLoopEnding(QWindow* window);
+// The modal loop of `window` has returned (the window may be gone): it is
+// modal no longer, and what waited goes on.
+void ModalLoopReturned(const void* window);
 
 // The game activates a shown top-level window.
 void ActivateWindow(QWindow* window);
@@ -25,3 +32,6 @@ QWidget* ActiveModalWidget();
 
 // The window that has the game's keyboard, null when the game shows none.
 QWindow* KeyboardWindow();
+
+// The top-level window `window` lies in.
+QWindow* TopLevelOf(QWindow* window);

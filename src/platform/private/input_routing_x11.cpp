@@ -1,5 +1,6 @@
 #include "input_routing_x11.h"
 
+#include "input_routing.h"
 #include "keyboard_owner.h"
 #include "x11_display.h"
 
@@ -27,9 +28,17 @@ struct Display {
     std::set<uint8_t> managerModifierKeys;     // the keys of Alt and Super (Mod1, Mod4)
     std::set<uint8_t> keysDown;                // as the keyboard made them
     xcb_window_t pointerIn = XCB_WINDOW_NONE;  // the game's innermost window the pointer is in
-    xcb_window_t focus = XCB_WINDOW_NONE;      // the game's top-level window with the keyboard
-    xcb_timestamp_t time = XCB_CURRENT_TIME;   // of the newest key or button the game was given
+    // The game's top-level window with the keyboard, as the display's last
+    // word read has it (none: it went elsewhere, or never came).
+    xcb_window_t focus = XCB_WINDOW_NONE;
+    bool everFocused = false;
+    // The time of the first key or button press the display gave the game
+    // since the keyboard went elsewhere (0: none).
+    xcb_timestamp_t pressSinceLoss = 0;
+    xcb_timestamp_t time = XCB_CURRENT_TIME;  // of the newest key or button the game was given
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t userTime = XCB_ATOM_NONE;
 };
 Display g_display;
 
@@ -65,13 +74,6 @@ uint32_t LogicalButton(uint32_t physical)
 {
     const auto& map = g_display.buttonMap;
     return physical >= 1 && physical <= map.size() ? map[physical - 1] : physical;
-}
-
-QWindow* TopLevelOf(QWindow* window)
-{
-    while (window && window->parent())
-        window = window->parent();
-    return window;
 }
 
 // The game's keyboard window, or else any window of the game the display
@@ -114,6 +116,20 @@ void RawButtonPress(uint32_t physical)
     g_display.owner->DisplayRawButton(LogicalButton(physical), in, ManagerModifierDown());
 }
 
+// A key or button event the display gave the game.
+void InputGiven(bool press, xcb_timestamp_t time)
+{
+    g_display.time = time;
+    if (press && g_display.focus == XCB_WINDOW_NONE && g_display.pressSinceLoss == 0)
+        g_display.pressSinceLoss = time;
+}
+
+void OnButton(uint32_t button, bool press, xcb_timestamp_t time)
+{
+    g_display.owner->DisplayButton(button, press, time);
+    InputGiven(press, time);
+}
+
 void RawKey(uint8_t key, bool press)
 {
     if (press)
@@ -132,10 +148,10 @@ bool OnInputEvent(xcb_generic_event_t* event)
     case XCB_INPUT_BUTTON_PRESS:
     case XCB_INPUT_BUTTON_RELEASE: {
         const auto* button = reinterpret_cast<xcb_input_button_press_event_t*>(event);
-        // A device's own event (its master's comes too, and only that one
-        // reaches the toolkit: a window manager's grab may hold it back).
+        // The master pointer's event (its device is not its source), the one
+        // the toolkit is given; a physical device's own event is left out.
         if (button->deviceid != button->sourceid)
-            g_display.owner->DisplayButton(button->detail, generic->event_type == XCB_INPUT_BUTTON_PRESS, button->time);
+            OnButton(button->detail, generic->event_type == XCB_INPUT_BUTTON_PRESS, button->time);
         return false;
     }
     case XCB_INPUT_ENTER:
@@ -156,6 +172,59 @@ bool OnInputEvent(xcb_generic_event_t* event)
     }
 }
 
+// ---- the native filter, by job ----
+
+// A key the display gave the game. One it gave a window of the game that is
+// gone (it had the keyboard as the key went down) the toolkit would drop: it
+// comes to a window that lives, and the owner routes it.
+void OnKey(xcb_key_press_event_t* key, bool press)
+{
+    g_display.owner->DisplayKey(key->detail, press, key->time);
+    InputGiven(press, key->time);
+    if (!GameWindowOf(key->event))
+        if (QWindow* live = LiveWindow())
+            key->event = static_cast<xcb_window_t>(live->winId());
+}
+
+// The display's keyboard came to or left a window of the game. A grab's
+// focus change is no move of the keyboard; the pointer's window under
+// PointerRoot is not given it; out to a window inside it is no loss.
+void OnFocus(const xcb_focus_in_event_t* focus, bool in)
+{
+    if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
+        focus->detail >= XCB_NOTIFY_DETAIL_POINTER)
+        return;
+    QWindow* window = TopLevelOf(GameWindowOf(focus->event));
+    if (!window)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (in) {
+        g_display.focus = id;
+        g_display.everFocused = true;
+        g_display.owner->DisplayFocus(window);
+    } else if (focus->detail != XCB_NOTIFY_DETAIL_INFERIOR && id == g_display.focus) {
+        g_display.focus = XCB_WINDOW_NONE;
+        g_display.pressSinceLoss = 0;
+    }
+}
+
+void OnMapping(const xcb_mapping_notify_event_t* mapping)
+{
+    if (mapping->request == XCB_MAPPING_POINTER)
+        ReadPointerMapping();
+    else if (mapping->request == XCB_MAPPING_MODIFIER)
+        ReadModifierMapping();
+}
+
+// A marker the layer sent itself; true when it is one.
+bool OnMarker(const xcb_client_message_event_t* client)
+{
+    if (client->type != g_display.marker || g_display.marker == XCB_ATOM_NONE)
+        return false;
+    g_display.owner->DisplayMarker(client->data.data32[0]);
+    return true;
+}
+
 class DisplayOrder : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -166,23 +235,13 @@ public:
         const uint8_t kind = event->response_type & ~0x80;
         switch (kind) {
         case XCB_KEY_PRESS:
-        case XCB_KEY_RELEASE: {
-            auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
-            g_display.owner->DisplayKey(key->detail, kind == XCB_KEY_PRESS, key->time);
-            g_display.time = key->time;
-            // A key the display gave a window of the game that is gone (it
-            // had the keyboard as the key went down): the toolkit would drop
-            // it; it comes to a window that lives, and the owner routes it.
-            if (!GameWindowOf(key->event))
-                if (QWindow* live = LiveWindow())
-                    key->event = static_cast<xcb_window_t>(live->winId());
+        case XCB_KEY_RELEASE:
+            OnKey(reinterpret_cast<xcb_key_press_event_t*>(event), kind == XCB_KEY_PRESS);
             return false;
-        }
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto* button = reinterpret_cast<xcb_button_press_event_t*>(event);
-            g_display.owner->DisplayButton(button->detail, kind == XCB_BUTTON_PRESS, button->time);
-            g_display.time = button->time;
+            OnButton(button->detail, kind == XCB_BUTTON_PRESS, button->time);
             return false;
         }
         case XCB_ENTER_NOTIFY:
@@ -192,40 +251,9 @@ public:
             return false;
         }
         case XCB_FOCUS_IN:
-        case XCB_FOCUS_OUT: {
-            // A grab's focus change is no move of the keyboard; the pointer's
-            // window under PointerRoot is not given it.
-            const auto* focus = reinterpret_cast<xcb_focus_in_event_t*>(event);
-            if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB ||
-                focus->detail >= XCB_NOTIFY_DETAIL_POINTER)
-                return false;
-            QWindow* window = TopLevelOf(GameWindowOf(focus->event));
-            if (kind == XCB_FOCUS_OUT) {
-                // Out to a window inside it is no loss.
-                if (window && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR &&
-                    static_cast<xcb_window_t>(window->winId()) == g_display.focus)
-                    g_display.focus = XCB_WINDOW_NONE;
-            } else if (window) {
-                g_display.focus = static_cast<xcb_window_t>(window->winId());
-                g_display.owner->DisplayFocus(window);
-            }
-            return false;
-        }
-        case XCB_MAPPING_NOTIFY: {
-            const auto* mapping = reinterpret_cast<xcb_mapping_notify_event_t*>(event);
-            if (mapping->request == XCB_MAPPING_POINTER)
-                ReadPointerMapping();
-            else if (mapping->request == XCB_MAPPING_MODIFIER)
-                ReadModifierMapping();
-            return false;
-        }
-        case XCB_CLIENT_MESSAGE: {
-            const auto* client = reinterpret_cast<xcb_client_message_event_t*>(event);
-            if (client->type != g_display.marker || g_display.marker == XCB_ATOM_NONE)
-                return false;
-            g_display.owner->DisplayMarker(client->data.data32[0]);
-            return true;
-        }
+        case XCB_FOCUS_OUT: OnFocus(reinterpret_cast<xcb_focus_in_event_t*>(event), kind == XCB_FOCUS_IN); return false;
+        case XCB_MAPPING_NOTIFY: OnMapping(reinterpret_cast<xcb_mapping_notify_event_t*>(event)); return false;
+        case XCB_CLIENT_MESSAGE: return OnMarker(reinterpret_cast<xcb_client_message_event_t*>(event));
         case XCB_GE_GENERIC: return g_display.inputOpcode && OnInputEvent(event);
         default: return false;
         }
@@ -289,6 +317,53 @@ std::vector<xcb_atom_t> WindowStates(xcb_window_t window)
     return states;
 }
 
+// The window manager's own window (_NET_SUPPORTING_WM_CHECK), none without
+// one. One round trip.
+xcb_window_t WindowManagerWindow()
+{
+    xcb_connection_t* c = g_display.connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, g_display.wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        window = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return window;
+}
+
+// Who has the display's keyboard now, asked of the display: a window of the
+// game (or a frame around one), nobody (none, the pointer's window, the root,
+// the window manager's own window), or another program.
+enum class Holder { Game, Nobody, Other };
+Holder KeyboardHolder()
+{
+    xcb_connection_t* c = g_display.connection;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    free(reply);
+    constexpr xcb_window_t kPointerRoot = 1;
+    if (focus == XCB_WINDOW_NONE || focus == kPointerRoot)
+        return Holder::Nobody;
+    if (GameWindowOf(focus))
+        return Holder::Game;
+    for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(c)); screen.rem;
+         xcb_screen_next(&screen))
+        if (focus == screen.data->root)
+            return Holder::Nobody;
+    if (focus == WindowManagerWindow())
+        return Holder::Nobody;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, focus), nullptr);
+    bool frame = false;
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !frame; ++i)
+            frame = GameWindowOf(children[i]) != nullptr;
+        free(tree);
+    }
+    return frame ? Holder::Game : Holder::Other;
+}
+
 }  // namespace
 
 bool FollowDisplay(KeyboardOwner& owner)
@@ -302,6 +377,8 @@ bool FollowDisplay(KeyboardOwner& owner)
     g_display.wmState = InternAtom(g_display.connection, "_NET_WM_STATE");
     g_display.wmStateModal = InternAtom(g_display.connection, "_NET_WM_STATE_MODAL");
     g_display.wmCheck = InternAtom(g_display.connection, "_NET_SUPPORTING_WM_CHECK");
+    g_display.activeWindow = InternAtom(g_display.connection, "_NET_ACTIVE_WINDOW");
+    g_display.userTime = InternAtom(g_display.connection, "_NET_WM_USER_TIME");
     g_display.markerWindow = MakeMarkerWindow();
     ReadPointerMapping();
     ReadModifierMapping();
@@ -360,9 +437,8 @@ void TellWindowManagerModal(QWindow* window, bool modal)
 
 // A window manager moves the keyboard from a window that goes once it hears
 // of it; keys pressed before go to whatever is left where the window was
-// (its frame, the root). The layer moves it first, while the display's last
-// word is that a window of the game has it (the word that `from` has it may
-// still be on its way): never from a program the player has gone to.
+// (its frame, the root). The layer moves it first, while a window of the
+// game has it: never from a program the player has gone to.
 // A window manager may have given `from` the keyboard later than any event
 // the game has read: the display's own time then, as the window manager's
 // own moves have it. Without one, the toolkit's moves carry the time of the
@@ -370,16 +446,61 @@ void TellWindowManagerModal(QWindow* window, bool modal)
 void HandDisplayKeyboard(QWindow* from, QWindow* to)
 {
     if (!g_display.connection || !from || !to || !from->handle() || !to->handle() || !to->isExposed() ||
-        g_display.focus == XCB_WINDOW_NONE)
+        KeyboardHolder() != Holder::Game)
         return;
     xcb_connection_t* c = g_display.connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_get_property_reply_t* manager = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, screen->root, g_display.wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool managed = manager && xcb_get_property_value_length(manager) >= 4;
-    free(manager);
-    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
-        c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()), managed ? XCB_CURRENT_TIME : g_display.time);
+    const xcb_void_cookie_t cookie =
+        xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()),
+                                    WindowManagerWindow() != XCB_WINDOW_NONE ? XCB_CURRENT_TIME : g_display.time);
     xcb_discard_reply(c, cookie.sequence);  // a window unmapped meanwhile refuses it
+    xcb_flush(c);
+}
+
+bool MayTakeDisplayKeyboard(uint32_t* since)
+{
+    if (since)
+        *since = 0;
+    if (!g_display.connection)
+        return true;
+    switch (KeyboardHolder()) {
+    case Holder::Game:
+    case Holder::Nobody: return true;
+    case Holder::Other: break;
+    }
+    if (!g_display.everFocused)
+        return true;  // the game has just started: the player started it
+    // Another program has it. The player pressed a key or button in the game
+    // since the display said so: that press may take it, if the display or
+    // its window manager finds it newer than the move to the other program.
+    // Not said yet: the move came after every press the game has read.
+    if (g_display.focus != XCB_WINDOW_NONE || g_display.pressSinceLoss == 0)
+        return false;
+    if (since)
+        *since = g_display.pressSinceLoss;
+    return true;
+}
+
+void AskDisplayKeyboard(QWindow* window, uint32_t time)
+{
+    if (!g_display.connection || !window || !window->handle())
+        return;
+    xcb_connection_t* c = g_display.connection;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (WindowManagerWindow() == XCB_WINDOW_NONE) {
+        const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, id, time);
+        xcb_discard_reply(c, cookie.sequence);  // refused to a window not viewable
+    } else {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, g_display.userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = g_display.activeWindow;
+        message.data.data32[0] = 1;  // from an application
+        message.data.data32[1] = time;
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
     xcb_flush(c);
 }

@@ -29,3 +29,15 @@ void TellWindowManagerModal(QWindow* window, bool modal);
 // Before `from` leaves the screen: the display's keyboard, where a window of
 // the game has it, goes to `to` when that is on the screen.
 void HandDisplayKeyboard(QWindow* from, QWindow* to);
+
+// The game never takes the display's keyboard from another program. It may
+// take it while one of its windows has it, or nobody does, or as it starts;
+// or, with the time of the player's press (`*since`, else 0), after the
+// player pressed a key or button in the game since another program took
+// it. True off X11.
+bool MayTakeDisplayKeyboard(uint32_t* since);
+
+// Asks the display's keyboard for `window` with the time of the player's
+// press: the display, or its window manager, refuses it when the keyboard
+// moved since.
+void AskDisplayKeyboard(QWindow* window, uint32_t time);

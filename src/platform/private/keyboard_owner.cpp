@@ -69,8 +69,9 @@ void KeyboardOwner::Hidden(Window window)
     for (auto& [key, held] : m_held)
         if (held.window == window)
             held.window = nullptr;
-    if (m_display && !m_handling.empty() && m_handling.back().closes) {
-        m_closes.push_back({window, m_handling.back().code, m_shows, RequestMarker(), kNotYet});
+    const bool byKey = !m_handling.empty() && m_handling.back().closes;
+    if (m_display && (byKey || window == before)) {
+        m_closes.push_back({window, byKey, byKey ? m_handling.back().code : 0, m_shows, RequestMarker(), kNotYet});
         if (m_closes.size() > kMostCloses)
             m_closes.erase(m_closes.begin());
     }
@@ -82,10 +83,18 @@ void KeyboardOwner::SetModal(Window window, bool modal)
 {
     Log("modal " + N(window) + (modal ? " 1" : " 0"));
     m_modal.erase(std::remove(m_modal.begin(), m_modal.end(), window), m_modal.end());
+    m_ending.erase(std::remove(m_ending.begin(), m_ending.end(), window), m_ending.end());
     if (modal)
         m_modal.push_back(window);
     else if (Owner())
         AskKeyboard(Owner());  // a modal loop ended: the keyboard's window asks for it back
+}
+
+void KeyboardOwner::LoopEnding(Window window)
+{
+    Log("loop-ending " + N(window));
+    if (IsModal(window) && std::find(m_ending.begin(), m_ending.end(), window) == m_ending.end())
+        m_ending.push_back(window);
 }
 
 void KeyboardOwner::Activated(Window window)
@@ -124,8 +133,10 @@ bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t 
     const bool reaches = !Blocked(window);
     if (!reaches && press)
         AskKeyboard(Modal());
-    else if (reaches && press)
+    else if (reaches && press) {
         Activate(window);
+        m_closes.clear();  // the player went on with the mouse
+    }
     Log("button " + N(window) + " " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time) +
         (reaches ? " -> reaches" : " -> dropped"));
     return reaches;
@@ -138,7 +149,8 @@ void KeyboardOwner::ButtonHandled(uint32_t button, bool press)
         m_rightClickWaits = false;
 }
 
-KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver)
+KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver,
+                                        bool escape)
 {
     const Said* word = CatchUp(Said::Key, code, press, time);
     const bool said = word != nullptr;
@@ -149,7 +161,7 @@ KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitR
             std::remove_if(m_closes.begin(), m_closes.end(), [seq](const Close& c) { return c.markerSeq < seq; }),
             m_closes.end());
 
-    Route route{nullptr, repeat};
+    Route route{nullptr, repeat, press || !repeat};
     const Window owner = Owner() ? Owner() : receiver;
     Held& held = m_held[code];
     // A repeat or release goes where its press went, while that window keeps the keyboard.
@@ -164,13 +176,14 @@ KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitR
     } else if (repeat) {
         route.to = pressedHere;
     } else {
-        const Close* close = said ? ClosedBy(code, seq) : nullptr;
+        const Close* close = said ? HeldBy(code, escape, seq) : nullptr;
         route.to = close ? ShownSince(*close) : owner;
         held = Held{route.to, true};
     }
     m_handling.push_back({code, said && press && !repeat, seq});
     Log("key " + std::to_string(code) + " " + PressWord(press) + " " + (toolkitRepeat ? "1 " : "0 ") +
-        std::to_string(time) + " " + N(receiver) + " -> " + N(route.to) + (repeat ? " repeat" : " fresh"));
+        std::to_string(time) + " " + N(receiver) + (escape ? " esc" : "") + " -> " + N(route.to) +
+        (repeat ? " repeat" : " fresh"));
     return route;
 }
 
@@ -187,12 +200,14 @@ void KeyboardOwner::KeyHandled()
         m_handling.pop_back();
 }
 
-// The close a fresh press the display said belongs to: one by the same key
-// whose marker came back after the press (null: none).
-const KeyboardOwner::Close* KeyboardOwner::ClosedBy(uint32_t code, uint64_t seq) const
+// The close a fresh press the display said belongs to: one whose marker
+// came back after the press, made by the same key, or any for an Esc (null:
+// none).
+const KeyboardOwner::Close* KeyboardOwner::HeldBy(uint32_t code, bool escape, uint64_t seq) const
 {
-    const auto close = std::find_if(m_closes.begin(), m_closes.end(),
-                                    [&](const Close& c) { return c.code == code && seq < c.markerSeq; });
+    const auto close = std::find_if(m_closes.begin(), m_closes.end(), [&](const Close& c) {
+        return seq < c.markerSeq && (escape || (c.byKey && c.code == code));
+    });
     return close == m_closes.end() ? nullptr : &*close;
 }
 

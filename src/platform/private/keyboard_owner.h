@@ -2,6 +2,11 @@
 // rules hold in the order the game handles its events, whatever the display
 // does meanwhile.
 //
+// Which windows count: the routing tells the owner of the top-level windows
+// and dialogs that take the keyboard (`Shown`), and of popups (lists, menus:
+// `ShownPopup`); a window that never takes the keyboard (a tooltip, a window
+// told not to accept focus) is not told.
+//
 // Which window has the keyboard:
 // - the window the game showed last that takes the keyboard has it, until it
 //   is hidden or another is shown or activated; then the one that had it
@@ -15,19 +20,35 @@
 //
 // Where a key goes:
 // - an open popup (a list, a menu) takes the keys the toolkit gives it;
-// - a press of the key that closed a window, pressed before that window left
-//   the screen (before the display could tell the close), is for that window:
-//   it goes to a window opened since, or nowhere; never to the window beneath;
+// - a window that had the keyboard as it left the screen keeps, until the
+//   display tells that it has gone (its close marker comes back), the Esc
+//   pressed at it and the key that closed it: such a press goes to a window
+//   opened since by keys typed before it, or nowhere; never to the window
+//   beneath, however the window closed (a key, a click, the window manager);
+//   a mouse press the game handles after the close ends that hold;
 // - any other key goes to the window with the keyboard (to the window the
-//   toolkit gave it while the game shows none);
+//   toolkit gave it while the game shows none); a key the display gave a
+//   window of the game that is gone comes to a window that lives (the X11
+//   side hands it on), and these rules route it;
 // - a repeat is a press or release the display made itself, not the
 //   keyboard: it goes where its key's press went while that window keeps the
 //   keyboard; a key down when its window lost the keyboard does nothing,
 //   repeats included, until it is released; a repeat's release does nothing;
-// - keys wait while messages the game posted wait, and from a right-button
-//   press on a shown window of the game (no Alt or Super down: a window
-//   manager may take such a click) until the release has been handled, a
-//   window is shown or another button's event comes.
+// - the key state (GetKeyState) follows every press and every release but a
+//   repeat's, wherever the key went (`Route::keyState`).
+//
+// When input waits (the routing keeps it, in its order, and hands it on when
+// it may go):
+// - everything, keys, buttons and moves, from the hide of a modal loop's
+//   window until that loop has returned (`LoopEnding` to `SetModal(…,
+//   false)`): input said after a modal window went is handled after its loop,
+//   by the loop that called it;
+// - keys, while messages the game posted wait, and from a right-button press
+//   on a shown window of the game (no Alt or Super down: a window manager may
+//   take such a click) until the release has been handled (the routing tells
+//   `ButtonHandled` once the release's handler has returned, or runs a modal
+//   loop: one turn of the event loop after it), a window is shown or another
+//   button's event comes; the wheel's buttons (4 to 7) are no buttons here.
 //
 // Where the mouse goes: a modal window shuts every window shown before it out
 // of the mouse (presses, moves, the close box) as well as the keys.
@@ -37,11 +58,13 @@
 // before it; it is kept in the display's order and applied when the game
 // handles the next key or button that came after it. The owner asks the
 // display for a marker after each show (the display's focus counts from it
-// on) and after each close by a key (keys said before it were pressed while
-// the window was on the screen), and asks a window to take the keyboard when
-// it is shown, when it has the keyboard again, and when a modal window's
-// keyboard went to a window it shuts out; as a window leaves the screen, it
-// asks that the display's keyboard go on to the window that has it next.
+// on) and after each close of the window with the keyboard (keys said before
+// it were pressed while the window was on the screen), and asks a window to
+// take the keyboard when it is shown, when it has the keyboard again, and when
+// a modal window's keyboard went to a window it shuts out; as a window leaves
+// the screen, it asks that the display's keyboard go on to the window that
+// has it next. The X11 side carries these asks out only where the game may:
+// never taking the keyboard from another program (input_routing_x11.h).
 #pragma once
 #include "layer_only.h"
 
@@ -72,6 +95,9 @@ public:
     void Leaving(Window window);
     void Hidden(Window window);
     void SetModal(Window window, bool modal);
+    // The modal loop of `window` is ending: its window was hidden or
+    // destroyed. Input waits until SetModal(window, false) tells its return.
+    void LoopEnding(Window window);
     // The game activates a shown window (it shows one that is shown).
     void Activated(Window window);
     // The window is gone for good: nothing keeps its name.
@@ -84,23 +110,28 @@ public:
     void ButtonHandled(uint32_t button, bool press);
     // Whether moves, the wheel and the close box reach the window.
     bool MouseReaches(Window window) const { return !Blocked(window); }
+    // Whether input that arrives now waits behind what the game is still to
+    // handle (a modal loop that is ending); keys wait for more (KeysWait).
+    bool InputWaits() const { return !m_ending.empty(); }
 
-    // A key event the game handles: the window it goes to (null: nowhere)
-    // and whether it is a repeat. `receiver` is the window the toolkit gave
-    // it; `toolkitRepeat` its word on a repeat, taken when the display said
-    // nothing of the key.
+    // A key event the game handles: the window it goes to (null: nowhere),
+    // whether it is a repeat, and whether it changes the key state.
+    // `receiver` is the window the toolkit gave it; `toolkitRepeat` its word
+    // on a repeat, taken when the display said nothing of the key; `escape`:
+    // the key is Esc.
     struct Route {
         Window to;
         bool repeat;
+        bool keyState;
     };
-    Route Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver);
+    Route Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver, bool escape = false);
     // The key routed last has been handled.
     void KeyHandled();
     // A key event arrives while no key waits: what the display said before
     // it is applied now (a right press it said first makes the key wait).
     void KeyArrives(uint32_t code, bool press, uint32_t time);
     // Whether a key that arrives now waits.
-    bool KeysWait(bool messagesPosted) const { return messagesPosted || m_rightClickWaits; }
+    bool KeysWait(bool messagesPosted) const { return messagesPosted || m_rightClickWaits || InputWaits(); }
 
     // What the display says, in its order.
     void DisplayKey(uint32_t code, bool press, uint32_t time);
@@ -150,10 +181,12 @@ private:
         Window window = nullptr;  // the window its press went to
         bool down = false;
     };
-    // A window a key press closed, and the display's place of the marker
-    // sent after it (none yet: the marker is still on its way).
+    // A window that went with the keyboard, the key press that closed it
+    // (`byKey`), and the display's place of the marker sent after it (none
+    // yet: the marker is still on its way).
     struct Close {
         Window window;
+        bool byKey;
         uint32_t code;
         uint64_t shows;  // shows before the close
         uint32_t marker;
@@ -174,7 +207,7 @@ private:
     uint32_t RequestMarker();
     bool IsModal(Window window) const;
     int IndexOf(Window window) const;
-    const Close* ClosedBy(uint32_t code, uint64_t seq) const;
+    const Close* HeldBy(uint32_t code, bool escape, uint64_t seq) const;
     Window ShownSince(const Close& close) const;
     void Log(const std::string& line) const;
     std::string N(Window window) const;
@@ -183,7 +216,8 @@ private:
     std::map<Window, uint64_t> m_showNumber;
     uint64_t m_shows = 0;
     std::vector<Window> m_popups;
-    std::vector<Window> m_modal;  // marked modal, whether shown or not
+    std::vector<Window> m_modal;   // marked modal, whether shown or not
+    std::vector<Window> m_ending;  // modal loops whose window went
     std::deque<Said> m_said;
     Said m_caught{};  // the word of the event caught up last
     // Words of keys that wait while later events are handled.

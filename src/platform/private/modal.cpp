@@ -25,21 +25,23 @@ int RunModalLoop(const std::function<int()>& exec, QWidget* window)
     const std::function<void()> endStandIns = StandInForRunningTimers();
     const int result = exec();
     endStandIns();
-    SetModalWindow(modal, false);
+    ModalLoopReturned(modal);
     return result;
 }
 
 namespace {
 
 // Ends a loop when the window is hidden (not when the window system only
-// minimises it).
+// minimises it); input from then on waits for the loop's return.
 class HideWatch : public QObject {
 public:
     explicit HideWatch(QEventLoop& loop) : m_loop(loop) {}
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide && !e->spontaneous())
+        if (e->type() == QEvent::Hide && !e->spontaneous() && watched->isWidgetType()) {
+            ModalLoopEnding(static_cast<QWidget*>(watched)->windowHandle());
             m_loop.exit();
+        }
         return false;
     }
 
