@@ -164,7 +164,7 @@ alive() {
 
 # close_box WINDOW: the middle of the close box at the right end of the
 # caption the Background and Music dialogs draw themselves (20 x 19 pixels,
-# 12 in from the right edge and 5 down from the top, at scale 1).
+# its right side 12 in from the window's, its top 5 down, at scale 1).
 close_box() {
   window_geometry "$1" || fail "no window $1"
   echo "$(( X + WIDTH - 22 * scale )) $(( Y + 14 * scale ))"
@@ -232,19 +232,19 @@ box_closed() {
   goes_on "$what"
 }
 
-# close_box_then KEY:NAME:THEN: KEY opens the dialog NAME; a click on its
-# close box, then THEN typed before the display could tell the close: an Esc
+# close_box_then KEY:NAME:NEXT: KEY opens the dialog NAME; a click on its
+# close box, then NEXT typed before the display could tell the close: an Esc
 # is the dialog's, never the tank's; F4 is the tank's.
 close_box_then() {
-  local key name then what cx cy
-  IFS=: read -r key name then <<<"$1"
-  what="a click on the close box of '$name', then $then ($SETUP)"
+  local key name next what cx cy
+  IFS=: read -r key name next <<<"$1"
+  what="a click on the close box of '$name', then $next ($SETUP)"
   at "$key" "$name"
   read -r cx cy < <(close_box "$WINDOW_ID")
-  typed "$what" 1 mousemove "$cx" "$cy" click 1 key "$then"
+  typed "$what" 1 mousemove "$cx" "$cy" click 1 key "$next"
   alive "$what"
   wait_until hidden "$WINDOW_ID" || fail "$what: it stays open"
-  if [ "$then" = F4 ]; then
+  if [ "$next" = F4 ]; then
     wait_until open_window "$BACKGROUND" || fail "$what: F4 did not reach the tank"
     background_closes "$what"
   else
@@ -294,9 +294,10 @@ close_by_frame_then() {
 }
 
 # bar_input WHAT:KEYS:BEFORE:AFTER:BAR: with the command bar open, xdotool
-# BEFORE (KEYS keys in all), a right click away from the bar, and AFTER: made
-# as the bar closes, they are handled after its loop: the right click opens a
-# new bar where it was, which is open after AFTER, or closed (BAR).
+# BEFORE, a right click away from the bar and AFTER (KEYS keys in all) are
+# typed: made as the bar closes, they are handled after its loop. The right
+# click opens a new bar where it was, which is then "open", or "closed" by
+# AFTER.
 bar_input() {
   local what keys before after expect
   IFS=: read -r what keys before after expect <<<"$1"
@@ -402,12 +403,15 @@ for wm in none openbox; do
   wait_until bar_closed || fail "$what: the command bar stays open"
   goes_on "$what"
 
+  # However a window closed, an Esc pressed at it is never the window's
+  # beneath; other keys type ahead.
   for row in "F4:$BACKGROUND:Escape" "F5:$MUSIC:Escape" "F5:$MUSIC:F4"; do
     close_box_then "$row"
   done
   chooser_cancel_then_esc
   [ "$wm" = openbox ] && frame_close_then_esc
-  # The feed tool: the bar's first button (68 x 36 pixels at scale 1).
+  # Input made as a modal window closes is handled after its loop. The feed
+  # tool is the bar's first button (68 x 36 pixels at scale 1).
   for row in "Esc and a right click:1:key Escape::open" \
              "Esc, a right click and Esc:2:key Escape:key Escape:closed" \
              "a click on the feed tool and a right click:0:mousemove $(( 30 + 34 * scale )) $(( 300 + 18 * scale )) click 1::open"; do
