@@ -107,9 +107,11 @@ to_game() {
   wait_until focus_on "$TANK" || fail "the tank never took the keyboard back"
 }
 
-# The game has done all it does about what it handled: the frame loop has
-# come round twice since (PARVOLUNE_TRACE_TICKS), and the window manager has
-# handled what the game asked of it.
+# caught_up WHAT: the game has done all it does about what it has handled:
+# its frame loop, on the thread that handles the display's events, has come
+# round twice since (PARVOLUNE_TRACE_TICKS; the display has answered a focus
+# request before the toolkit goes on), and the window manager has handled
+# what reached it before.
 ticks() { grep -c '^parvolune: tick:' "$WORK/game.log" || true; }
 ticked_past() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(ticks)" -ge "$1" ]; }
 caught_up() {
