@@ -8,7 +8,11 @@
 # and ends the game; one pressed as a window goes, before the window manager
 # has moved the keyboard, reaches the game; a window shown again at once
 # after it was hidden comes on the screen (PV_E2E_SHOWN_AGAIN_TRIES times,
-# 15). With a window manager and without, at scale 1 and 2;
+# 15). However the window closed (a key, a click on its close box or a
+# button, the window manager's close button), an Esc pressed at it is never
+# the window's beneath; other keys still type ahead. Input made as a modal
+# window closes is handled after its loop: a right click opens a new command
+# bar. With a window manager and without, at scale 1 and 2;
 # the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
 # times (1). The window manager is told which windows are modal.
 set -u
@@ -33,10 +37,11 @@ mark() { MARK=$(wc -l <"$TRACE"); }
 shows() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -c "^shown w[0-9]*($1)$" || true; }
 
 # typed WHAT KEYS ARGS...: xdotool ARGS are typed (KEYS keys, maybe after a
-# click), with the game stopped meanwhile unless HOW is "running"; then the
-# game goes on. Shift typed after them reaches it once it has handled them
-# and what they posted (keys wait for the messages posted before them): the
-# test waits for that.
+# click; ARGS may name a function of this script that types them), with the
+# game stopped meanwhile unless HOW is "running"; then the game goes on.
+# Shift typed after them reaches it once it has handled them and what they
+# posted (keys wait for the messages posted before them): the test waits for
+# that.
 HOW=stopped
 typed() {
   local what="$1" keys="$2" before
@@ -44,7 +49,7 @@ typed() {
   before=$(handled)
   mark
   [ "$HOW" = running ] || kill -STOP "$GAME_PID"
-  xdotool "$@"
+  if declare -F "$1" >/dev/null; then "$@"; else xdotool "$@"; fi
   [ "$HOW" = running ] || kill -CONT "$GAME_PID"
   xdotool key shift
   wait_until all_handled "$(( before + keys + 1 ))" || fail "$what: the game never handled the keys typed"
@@ -147,16 +152,227 @@ typed_ahead() {
   goes_on "$what"
 }
 
+# ---- windows closed by a click or the window manager, input made meanwhile ----
+
+# alive WHAT: the game goes on: it runs and has not said that it ends.
+alive() {
+  local end
+  end=$(grep -m1 "the game ends" "$WORK/game.log")
+  [ -z "$end" ] || fail "$1: the game ends ('$end')"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game ended"
+}
+
+# close_box WINDOW: the middle of the close box at the right end of the
+# caption the Background and Music dialogs draw themselves (20 x 19 pixels,
+# its right side 12 in from the window's, its top 5 down, at scale 1).
+close_box() {
+  window_geometry "$1" || fail "no window $1"
+  echo "$(( X + WIDTH - 22 * scale )) $(( Y + 14 * scale ))"
+}
+
+# frame_close WINDOW: the middle of the close button at the right end of the
+# window manager's title bar, as high as the frame's top.
+frame_close() {
+  local left right top
+  window_geometry "$1" || fail "no window $1"
+  IFS=', ' read -r left right top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  [ -n "$top" ] || fail "the window manager tells no frame of window $1"
+  echo "$(( X + WIDTH + right - top / 2 - 1 )) $(( Y - top / 2 ))"
+}
+
+# last_button WINDOW: the middle of the rightmost control in the lowest row
+# of the window's controls (as tall as a button): a message box's OK, a file
+# chooser's Cancel; left in BUTTON as "X Y". False until the window is drawn.
+last_button() {
+  local inset=$(( 3 * scale )) w h bg top bottom left right
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  window_geometry "$1" || return 1
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/window.png" 2>/dev/null || return 1
+  # What differs from the face below the lowest row, the window's edge left out.
+  bg=$(convert "$WORK/window.png" -format "%[pixel:p{$(( WIDTH / 2 )),$(( HEIGHT - inset ))}]" info:)
+  convert "$WORK/window.png" -shave "${inset}x${inset}" +repage -fuzz 5% -fill black -opaque "$bg" \
+    -fill white +opaque black "$WORK/controls.png" || return 1
+  read -r w h < <(identify -format "%w %h" "$WORK/controls.png")
+  read -r top bottom < <(convert "$WORK/controls.png" -scale "1x${h}!" -depth 8 txt:- | runs $(( 14 * scale )) 2)
+  [ -n "$top" ] || return 1
+  read -r left right < <(convert "$WORK/controls.png" -crop "${w}x$(( bottom - top + 1 ))+0+${top}" +repage \
+    -scale "${w}x1!" -depth 8 txt:- | runs 1 1)
+  [ -n "$left" ] && [ $(( right - left )) -ge $(( 40 * scale )) ] && [ $(( right - left )) -le $(( 240 * scale )) ] &&
+    [ $(( bottom - top )) -le $(( 50 * scale )) ] && [ "$left" -gt $(( w / 2 )) ] || return 1
+  BUTTON="$(( X + inset + (left + right) / 2 )) $(( Y + inset + (top + bottom) / 2 ))"
+}
+# runs MIN FIELD: of ImageMagick's txt: lines of a one-pixel strip, the first
+# and last place of the last run of lit pixels at least MIN long (FIELD: 1 for
+# a row of pixels, 2 for a column).
+runs() {
+  awk -F'[,:() ]+' -v min="$1" -v f="$2" '
+    NR > 1 { at = $f; lit = $4 > 0
+      if (lit && !on) { on = 1; start = at }
+      if (!lit && on) { on = 0; if (at - start >= min) { first = start; last = at - 1 } } }
+    END { if (on && at + 1 - start >= min) { first = start; last = at }
+          if (first != "") print first, last }'
+}
+
+# box_closed HOW: the message box at the start is closed by HOW ("OK": a
+# click on its OK; a key) with an Esc typed at once after: the Esc is the
+# box's, the game goes on.
+box_closed() {
+  local what="$1 at the message box, then Esc ($SETUP)"
+  wait_until message_box || fail "no message about the picture that is gone"
+  wait_focus "$BOX"
+  if [ "$1" = OK ]; then
+    wait_until last_button "$BOX" || fail "$what: no OK button on the message box"
+    read -r bx by <<<"$BUTTON"
+    typed "$what" 1 mousemove "$bx" "$by" click 1 key Escape
+  else
+    typed "$what" 2 key --delay 50 "$1" Escape
+  fi
+  alive "$what"
+  wait_until hidden "$BOX" || fail "$what: the message box stays"
+  goes_on "$what"
+}
+
+# close_box_then KEY:NAME:NEXT: KEY opens the dialog NAME; a click on its
+# close box, then NEXT typed before the display could tell the close: an Esc
+# is the dialog's, never the tank's; F4 is the tank's.
+close_box_then() {
+  local key name next what cx cy
+  IFS=: read -r key name next <<<"$1"
+  what="a click on the close box of '$name', then $next ($SETUP)"
+  at "$key" "$name"
+  read -r cx cy < <(close_box "$WINDOW_ID")
+  typed "$what" 1 mousemove "$cx" "$cy" click 1 key "$next"
+  alive "$what"
+  wait_until hidden "$WINDOW_ID" || fail "$what: it stays open"
+  if [ "$next" = F4 ]; then
+    wait_until open_window "$BACKGROUND" || fail "$what: F4 did not reach the tank"
+    background_closes "$what"
+  else
+    goes_on "$what"
+  fi
+}
+
+# The file chooser the Background dialog's Add Image opens: a click on its
+# Cancel, then Esc: the chooser closes, the dialog beneath stays with the
+# keyboard.
+chooser_cancel_then_esc() {
+  local what="a click on the file chooser's Cancel, then Esc ($SETUP)" background chooser bx by
+  at F4 "$BACKGROUND"
+  background=$WINDOW_ID
+  # Add Image, the first of the buttons below the list (at 14,234 110 x 22 in
+  # the dialog's area, which starts 4,26 into its own frame), at scale 1.
+  window_geometry "$background" || fail "$what: no Background dialog"
+  xdotool mousemove $(( X + 73 * scale )) $(( Y + 271 * scale )) click 1
+  wait_window '^Open$'
+  chooser=$WINDOW_ID
+  wait_focus "$chooser"
+  wait_until last_button "$chooser" || fail "$what: no Cancel button on the file chooser"
+  read -r bx by <<<"$BUTTON"
+  typed "$what" 1 mousemove "$bx" "$by" click 1 key Escape
+  alive "$what"
+  wait_until hidden "$chooser" || fail "$what: the file chooser stays"
+  [ -z "$(after_mark "^hidden w[0-9]+\($BACKGROUND\)$")" ] || fail "$what: the Background dialog closed too"
+  wait_focus "$background"
+  background_closes "$what"
+}
+
+# The window manager's close button of the Plants dialog, then Esc: the Esc
+# is typed once the window manager has asked the game (stopped) to close it.
+frame_close_then_esc() {
+  local what="a click on the window manager's close button of the Plants dialog, then Esc ($SETUP)"
+  at F3 "$PLANTS"
+  read -r FRAME_X FRAME_Y < <(frame_close "$WINDOW_ID")
+  typed "$what" 1 close_by_frame_then Escape
+  alive "$what"
+  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
+  goes_on "$what"
+}
+close_by_frame_then() {
+  xdotool mousemove "$FRAME_X" "$FRAME_Y" click 1
+  wm_caught_up
+  xdotool key "$1"
+}
+
+# bar_input WHAT:KEYS:BEFORE:AFTER:BAR: with the command bar open, xdotool
+# BEFORE, a right click away from the bar and AFTER (KEYS keys in all) are
+# typed: made as the bar closes, they are handled after its loop. The right
+# click opens a new bar where it was, which is then "open", or "closed" by
+# AFTER.
+bar_input() {
+  local what keys before after expect
+  IFS=: read -r what keys before after expect <<<"$1"
+  what="$what with the command bar open ($SETUP)"
+  at_bar
+  # shellcheck disable=SC2086
+  typed "$what" "$keys" $before mousemove 30 700 click 3 $after
+  alive "$what"
+  wait_until hidden "$BAR" || fail "$what: the bar stays open"
+  [ "$(shows untitled)" = 1 ] || fail "$what: a new bar was shown $(shows untitled) times, not once"
+  if [ "$expect" = open ]; then
+    wait_until window_at 30 700 || fail "$what: no new bar where the right click was"
+    command_bar || fail "$what: the new bar is not among the game's windows"
+    wait_focus "$BAR"
+    # The bar's Shoot button (its eighth, at 538 from its left) takes the
+    # first tool back, and closes it.
+    xdotool mousemove $(( 30 + 572 * scale )) $(( 700 + 18 * scale )) click 1
+  fi
+  wait_until bar_closed || fail "$what: the command bar stays open"
+  goes_on "$what"
+}
+
+# A click on the tank made as the Plants dialog closes (its modal loop ends
+# once it is hidden) is handled after the loop has returned.
+plants_click() {
+  local what="Esc and a click on the tank at the Plants dialog ($SETUP)" ended clicked
+  at F3 "$PLANTS"
+  typed "$what" 1 key Escape mousemove 60 900 click 1
+  alive "$what"
+  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
+  ended=$(after_mark "^modal w[0-9]+\($PLANTS\) 0$")
+  clicked=$(after_mark "^button w[0-9]+\(Parvolune\) 1 press .* -> reaches$")
+  [ -n "$ended" ] || fail "$what: the Plants dialog's loop never ended"
+  [ -n "$clicked" ] || fail "$what: the click never reached the tank"
+  [ "$clicked" -gt "$ended" ] || fail "$what: the click was handled in the Plants dialog's loop"
+  goes_on "$what"
+}
+
+# An F3 typed with the Esc that closes the Plants dialog opens it again.
+plants_esc_f3() {
+  local what="Esc F3 at the Plants dialog ($SETUP)"
+  at F3 "$PLANTS"
+  typed "$what" 2 key --delay 50 Escape F3
+  alive "$what"
+  [ "$(shows "$PLANTS")" = 1 ] || fail "$what: it was shown $(shows "$PLANTS") times again, not once"
+  wait_window "$PLANTS"
+  wait_focus "$WINDOW_ID"
+  xdotool key Escape
+  wait_until closed_window "$PLANTS" || fail "$what: the Plants dialog stays open"
+  goes_on "$what"
+}
+
+# after_mark PATTERN: the number of the first line since `mark` that matches.
+after_mark() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -n -m1 -E "$1" | cut -d: -f1; }
+
+# A stored picture that is gone: the game says so in a message box at start.
+start_with_box() {
+  write_counts 23=1
+  printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >>"$INI"
+  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
+  wait_window Parvolune
+}
+
 ROUNDS=${PV_E2E_TYPED_AHEAD_ROUNDS:-1}
 for wm in none openbox; do
  for scale in 1 2; do
   SETUP="window manager $wm, scale $scale"
   if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
-  # A stored picture that is gone: the game says so in a message box at start.
-  write_counts 23=1
-  printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >>"$INI"
-  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
-  wait_window Parvolune
+  # The message box at the start closed each other way, in a game of its own.
+  for how in OK Return space; do
+    start_with_box
+    box_closed "$how"
+    quit_game "$how at the message box ($SETUP)"
+  done
+  start_with_box
   wait_until message_box || fail "no message about the picture that is gone"
   wait_focus "$BOX"
   told_modal "$BOX" modal "the message box"
@@ -186,6 +402,23 @@ for wm in none openbox; do
   [ "$(shows untitled)" = 1 ] || fail "$what: the command bar was shown $(shows untitled) times, not once"
   wait_until bar_closed || fail "$what: the command bar stays open"
   goes_on "$what"
+
+  # However a window closed, an Esc pressed at it is never the window's
+  # beneath; other keys type ahead.
+  for row in "F4:$BACKGROUND:Escape" "F5:$MUSIC:Escape" "F5:$MUSIC:F4"; do
+    close_box_then "$row"
+  done
+  chooser_cancel_then_esc
+  [ "$wm" = openbox ] && frame_close_then_esc
+  # Input made as a modal window closes is handled after its loop. The feed
+  # tool is the bar's first button (68 x 36 pixels at scale 1).
+  for row in "Esc and a right click:1:key Escape::open" \
+             "Esc, a right click and Esc:2:key Escape:key Escape:closed" \
+             "a click on the feed tool and a right click:0:mousemove $(( 30 + 34 * scale )) $(( 300 + 18 * scale )) click 1::open"; do
+    bar_input "$row"
+  done
+  plants_click
+  plants_esc_f3
 
   # A key pressed as a window goes, before the window manager has moved the
   # keyboard (it is stopped meanwhile), reaches the game: the pointer is over

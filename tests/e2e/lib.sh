@@ -183,6 +183,18 @@ wait_gone() {
 }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
+# window_geometry WINDOW: where the window's own area is on the screen, in X,
+# Y, WIDTH and HEIGHT (xdotool's getwindowgeometry counts a window manager's
+# frame in twice).
+window_geometry() {
+  local at
+  at=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$at")
+  Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$at")
+  WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$at")
+  HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$at")
+}
+
 # wait_focus WINDOW: waits until the window (an id) has the keyboard: keys
 # sent before reach the window that had it.
 wait_focus() {
@@ -326,6 +338,16 @@ own_display() {
   # The window manager is up once it tells the workspaces.
   wait_until wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.out")"
 }
+# wm_caught_up: the window manager has handled all that reached it before:
+# it answers a change of the number of workspaces, made and undone, in turn.
+wm_caught_up() {
+  local n
+  for n in 3 2; do
+    xdotool set_num_desktops "$n"
+    wait_until workspaces "$n" || fail "the window manager does not answer"
+  done
+}
+workspaces() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]; }
 display_ready() {
   kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
   grep -q '^[0-9]' "$WORK/display" 2>/dev/null

@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# The game never takes the keyboard from another program. A dialog open
+# (Plants, Background, Music, Aquarium), the player goes to another program
+# (xev's window here) and a taskbar's Close closes the dialog: the keys then
+# typed (letters and an Esc) all reach that program, none the game, which
+# goes on. A dialog the player asked for just before going to the other
+# program (F4 typed, the game stopped until the other program has the
+# keyboard) shows without taking it. With a window manager and without (the
+# close asked of the dialog itself then).
+set -u
+source "$(dirname "$0")/lib.sh" "$1"
+
+PLANTS="3D Parvolune - Plants Settings"
+BACKGROUND="3D Parvolune - Background Settings"
+MUSIC="3D Parvolune - Music Settings"
+AQUARIUM="3D Parvolune - Aquarium Settings"
+TRACE="$WORK/trace"
+TYPED="a b c Escape"
+
+# close_request WINDOW: a taskbar's Close: _NET_CLOSE_WINDOW to the window
+# manager, or without one WM_DELETE_WINDOW to the window. No tool at hand
+# sends either: a client of the test's own does.
+cc -x c -o "$WORK/close_request" - -lxcb <<'CODE' || fail "cannot build the test's close request (cc, libxcb's headers)"
+#include <stdlib.h>
+#include <string.h>
+#include <xcb/xcb.h>
+
+static xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), NULL);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return atom;
+}
+
+int main(int argc, char** argv)
+{
+    xcb_connection_t* c = xcb_connect(NULL, NULL);
+    if (argc != 2 || xcb_connection_has_error(c))
+        return 2;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* manager = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), NULL);
+    const int managed = manager && xcb_get_property_value_length(manager) == 4;
+    free(manager);
+    xcb_client_message_event_t message;
+    memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = (xcb_window_t)strtoul(argv[1], NULL, 0);
+    if (managed) {
+        message.type = Atom(c, "_NET_CLOSE_WINDOW");
+        message.data.data32[0] = XCB_CURRENT_TIME;
+        message.data.data32[1] = 2; /* from a taskbar */
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       (const char*)&message);
+    } else {
+        message.type = Atom(c, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT, (const char*)&message);
+    }
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));  /* the server has it */
+    xcb_disconnect(c);
+    return 0;
+}
+CODE
+
+# The other program: xev's window; each key it gets is a KeyPress line.
+OTHER_PID=""
+start_other() {
+  xev -geometry 240x160+1000+40 -name pv-other -event keyboard -event focus >"$WORK/other.out" 2>&1 &
+  OTHER_PID=$!
+  wait_until other_up || fail "xev's window did not show"
+}
+other_up() { OTHER=$(xdotool search --onlyvisible --name '^pv-other$' 2>/dev/null | head -1); [ -n "$OTHER" ]; }
+other_keys() { grep -c '^KeyPress event' "$WORK/other.out" || true; }
+stop_other() { kill "$OTHER_PID" 2>/dev/null && wait "$OTHER_PID" 2>/dev/null; OTHER_PID=""; }
+
+# The game's keys since `mark`, from its trace.
+mark() { MARK=$(wc -l <"$TRACE"); }
+game_keys() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -cE '^key [0-9]+ press ' || true; }
+
+focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# to_other: the player goes to the other program: with a window manager a
+# click on its window (brought up first), without one the keyboard given.
+to_other() {
+  if [ "$wm" = openbox ]; then
+    xdotool windowactivate --sync "$OTHER"
+    window_geometry "$OTHER"
+    xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 )) click 1
+  else
+    xdotool windowfocus "$OTHER"
+  fi
+  wait_until focus_on "$OTHER" || fail "$1: xev's window never took the keyboard"
+}
+
+# to_game: the player comes back: a click on the tank (the shoot tool does
+# nothing), or without a window manager the keyboard given to it.
+to_game() {
+  if [ "$wm" = openbox ]; then
+    xdotool mousemove 30 900 click 1
+  else
+    xdotool windowfocus "$TANK"
+  fi
+  wait_until focus_on "$TANK" || fail "the tank never took the keyboard back"
+}
+
+# caught_up WHAT: the game has done all it does about what it has handled:
+# its frame loop, on the thread that handles the display's events, has come
+# round twice since (PARVOLUNE_TRACE_TICKS; the display has answered a focus
+# request before the toolkit goes on), and the window manager has handled
+# what reached it before.
+ticks() { grep -c '^parvolune: tick:' "$WORK/game.log" || true; }
+ticked_past() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(ticks)" -ge "$1" ]; }
+caught_up() {
+  wait_until ticked_past $(( $(ticks) + 2 )) || fail "$1: the game draws no frames"
+  [ "$wm" = openbox ] && wm_caught_up
+  return 0
+}
+
+# keys_go_to_other WHAT: letters and an Esc typed reach the other program,
+# every one, and none the game, which goes on; the other program keeps the
+# keyboard.
+keys_go_to_other() {
+  local before typed
+  before=$(other_keys)
+  mark
+  typed=$(wc -w <<<"$TYPED")
+  # shellcheck disable=SC2086
+  xdotool key --delay 50 $TYPED
+  wait_until arrived "$before" "$typed" || fail "$1: the keys typed never arrived"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game ended: the keys typed for the other program reached it"
+  [ "$(game_keys)" = 0 ] || fail "$1: $(game_keys) of the $typed keys typed for the other program reached the game"
+  [ $(( $(other_keys) - before )) = "$typed" ] ||
+    fail "$1: the other program got $(( $(other_keys) - before )) of the $typed keys typed"
+  focus_on "$OTHER" || fail "$1: the keyboard went to '$(xdotool getwindowfocus getwindowname 2>/dev/null)'"
+}
+arrived() {
+  kill -0 "$GAME_PID" 2>/dev/null || return 0
+  [ $(( $(other_keys) - $1 + $(game_keys) )) -ge "$2" ]
+}
+
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+# No window of the game is up but those that fill the screen (the frame and
+# the tank).
+no_dialog() {
+  local w sw
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  read -r sw _ < <(xdotool getdisplaygeometry)
+  for w in $(xdotool search --all --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+    window_geometry "$w" && [ "$WIDTH" -lt "$sw" ] && return 1
+  done
+  return 0
+}
+
+# open_dialog HOW NAME: the dialog NAME opened at the tank by a key, or from
+# the command bar's Aquarium button (its sixth, 68 x 36 pixels, at 336 from
+# its left); it has the keyboard; its id is left in WINDOW_ID.
+open_dialog() {
+  wait_until focus_on "$TANK" || fail "the tank does not have the keyboard"
+  if [ "$1" = bar ]; then
+    open_bar 30 300
+    xdotool mousemove $(( 30 + 370 )) $(( 300 + 18 )) click 1
+  else
+    xdotool key "$1"
+  fi
+  wait_window "$2"
+  wait_focus "$WINDOW_ID"
+}
+
+# The Background dialog is drawn: the coral close box of its caption, with
+# the white cross in its middle.
+drawn_background() {
+  window_geometry "$1" || return 1
+  import -window root -crop "${WIDTH}x30+${X}+${Y}" +repage "$WORK/caption.png" 2>/dev/null || return 1
+  [ "$(convert "$WORK/caption.png" -format "%[fx:p{$(( WIDTH - 28 )),14}.r > 0.75 && p{$(( WIDTH - 28 )),14}.g < 0.5 &&
+      p{$(( WIDTH - 16 )),14}.r > 0.75 && p{$(( WIDTH - 16 )),14}.g < 0.5 && p{$(( WIDTH - 22 )),14}.g > 0.9]" info:)" = 1 ]
+}
+
+for wm in none openbox; do
+  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+  write_counts 23=1
+  start_game PARVOLUNE_INPUT_TRACE="$TRACE" PARVOLUNE_TRACE_TICKS=1
+  wait_window Parvolune
+  TANK=$WINDOW_ID
+  start_other
+  to_game
+
+  # A dialog closed by a taskbar while the player is at the other program.
+  for dialog in "F3:$PLANTS" "F4:$BACKGROUND" "F5:$MUSIC" "bar:$AQUARIUM"; do
+    IFS=: read -r how name <<<"$dialog"
+    what="'$name' closed by a taskbar while the player is at another program (window manager $wm)"
+    open_dialog "$how" "$name"
+    to_other "$what"
+    "$WORK/close_request" "$WINDOW_ID" || fail "$what: the close request could not be sent"
+    wait_until no_dialog || fail "$what: the dialog stays open"
+    caught_up "$what"
+    keys_go_to_other "$what"
+    to_game
+  done
+
+  # F4 typed, then the player goes to the other program before the game
+  # showed the dialog: it shows, and the other program keeps the keyboard.
+  what="the Background dialog shown after the player went to another program (window manager $wm)"
+  wait_until focus_on "$TANK" || fail "$what: the tank does not have the keyboard"
+  kill -STOP "$GAME_PID"
+  xdotool key F4
+  to_other "$what"
+  kill -CONT "$GAME_PID"
+  wait_window "$BACKGROUND"
+  wait_until drawn_background "$WINDOW_ID" || fail "$what: the dialog is never drawn"
+  caught_up "$what"
+  keys_go_to_other "$what"
+  shown "$WINDOW_ID" || fail "$what: the dialog did not stay open"
+  "$WORK/close_request" "$WINDOW_ID" || fail "$what: the close request could not be sent"
+  wait_until no_dialog || fail "$what: the dialog stays open"
+
+  to_game
+  stop_other
+  quit_game "window manager $wm"
+done
+echo "PASS"
