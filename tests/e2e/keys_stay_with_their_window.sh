@@ -109,7 +109,9 @@ esc_esc() {
 # background_closes WHAT: the Background dialog that is open takes the
 # keyboard and Esc closes it; the game goes on.
 background_closes() {
-  WINDOW_ID=$(game_window "$BACKGROUND")
+  # Shown again at once after it was hidden, it may be off the screen a while
+  # as the window manager lets the old one go.
+  wait_window "$BACKGROUND"
   wait_focus "$WINDOW_ID"
   xdotool key Escape
   wait_until hidden "$WINDOW_ID" || fail "$1: the Background dialog did not close"
