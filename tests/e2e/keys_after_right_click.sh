@@ -6,14 +6,24 @@
 # 0.05 to 1 s after the click; with the window manager stopped around the
 # click, so that the click reaches the game after the Esc; and with a key
 # typed after the Esc that closes the bar, which the display gives the bar.
-# The bar opens where the click was, though the pointer moved on before the
-# game read the click.
+# The clicks with an Esc after them in PV_E2E_RIGHT_CLICK_ROUNDS rounds (5)
+# per setting; once the game has handled every key typed, no bar is open and
+# the game goes on. The bar opens where the click was, though the pointer moved on before
+# the game read the click: near by, and to the screen's far corner (with the
+# window manager PV_E2E_CORNER_TRIES times (30), which catches a fault of one
+# in ten 96 times in 100, and with it stopped too, which gives the game the
+# release after the window manager lets the click go).
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
 DELAYS="0.05 0.1 0.2 0.5 1"
 ROUNDS=${PV_E2E_RIGHT_CLICK_ROUNDS:-5}
+CORNER_TRIES=${PV_E2E_CORNER_TRIES:-30}
 write_counts 23=1
+
+# The game's trace of the keys it handles: `handled` counts the presses.
+TRACE="$WORK/trace"
+handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
 
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
@@ -34,11 +44,21 @@ background_shown() {
 }
 
 bar_has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$BAR" ]; }
+bar_closed() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! command_bar; }
+
+# The game has handled every key typed (BEFORE were handled before them,
+# KEYS typed since): Shift typed after them reaches it once it has.
+all_read() {
+  xdotool key shift
+  wait_until all_handled "$(( $1 + $2 + 1 ))" || fail "$3: the game never handled the keys typed"
+}
+all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
 
 # try HOW DELAY: a right click, then Esc DELAY seconds after it; "paused":
 # with the window manager stopped from before the click until 0.7 s after it.
 try() {
-  local what="right click, Esc after $2 s ($SETUP${1:+, $1})"
+  local what="right click, Esc after $2 s ($SETUP${1:+, $1})" before
+  before=$(handled)
   xdotool mousemove 400 300
   [ "$1" = paused ] && kill -STOP "$WM_PID"
   xdotool click 3
@@ -48,7 +68,31 @@ try() {
     sleep "$(awk -v d="$2" 'BEGIN { print (d < 0.7 ? 0.7 - d : 0) }')"
     kill -CONT "$WM_PID"
   fi
+  all_read "$before" 1 "$what"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
+  wait_until bar_closed || fail "$what: the command bar stays open"
   tank_takes_keys "$what"
+  TRIES=$(( TRIES + 1 ))
+}
+
+# at_click X Y HOW: the pointer at (30, 300), a right click there, and the
+# pointer moved on to (X, Y), all with the game stopped (HOW "wm stopped":
+# the window manager too, until after the pointer moved): the bar opens where
+# the click was (near the left edge, where it fits on the screen at scale 2
+# too).
+at_click() {
+  local what="the bar at the click, the pointer moved on to $1,$2 ($SETUP${3:+, $3})" X Y
+  xdotool mousemove 30 300
+  kill -STOP "$GAME_PID"
+  [ -n "${3:-}" ] && kill -STOP "$WM_PID"
+  xdotool click 3 mousemove "$1" "$2"
+  [ -n "${3:-}" ] && kill -CONT "$WM_PID"
+  kill -CONT "$GAME_PID"
+  wait_until command_bar || fail "$what: the command bar did not open"
+  eval "$(xdotool getwindowgeometry --shell "$BAR" 2>/dev/null)"
+  [ "${X:-}" = 30 ] && [ "${Y:-}" = 300 ] || fail "$what: the command bar opened at ${X:-?},${Y:-?}"
+  xdotool key Escape
+  wait_until hidden "$BAR" || fail "$what: the command bar did not close"
   TRIES=$(( TRIES + 1 ))
 }
 
@@ -57,7 +101,7 @@ for wm in none openbox; do
   for scale in 1 2; do
     SETUP="window manager $wm, scale $scale"
     if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
-    start_game QT_SCALE_FACTOR="$scale"
+    start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
     wait_window Parvolune
     wait_tank_keys
     for round in $(seq 1 "$ROUNDS"); do
@@ -71,17 +115,17 @@ for wm in none openbox; do
       done
     fi
     # The bar opens where the click was, wherever the pointer went after it
-    # before the game read the click (near the left edge, where the bar
-    # fits on the screen at scale 2 too).
-    xdotool mousemove 30 300
-    kill -STOP "$GAME_PID"
-    xdotool click 3 mousemove 50 650
-    kill -CONT "$GAME_PID"
-    wait_until window_at 30 300 || fail "$SETUP: the command bar did not open where the click was"
-    command_bar || fail "$SETUP: the command bar is not among the game's windows"
-    xdotool key Escape
-    wait_until hidden "$BAR" || fail "$SETUP: the command bar did not close"
-    TRIES=$(( TRIES + 1 ))
+    # before the game read the click.
+    at_click 50 650
+    at_click 1279 1023
+    if [ "$wm" = openbox ]; then
+      for _ in $(seq 2 "$CORNER_TRIES"); do
+        at_click 1279 1023
+      done
+      for _ in 1 2 3; do
+        at_click 1279 1023 "wm stopped"
+      done
+    fi
 
     # Esc and F4 typed together while the bar has the keyboard: the display
     # gives both to the bar, which the Esc closes and the game destroys

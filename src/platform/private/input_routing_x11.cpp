@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 #include <xcb/xcb.h>
@@ -39,6 +40,8 @@ struct Display {
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
     xcb_atom_t activeWindow = XCB_ATOM_NONE;
     xcb_atom_t userTime = XCB_ATOM_NONE;
+    // Where each pointer device was last told to be, on the root window.
+    std::map<uint16_t, std::pair<xcb_input_fp1616_t, xcb_input_fp1616_t>> pointerAt;
 };
 Display g_display;
 
@@ -110,6 +113,25 @@ void Crossing(bool enter, xcb_window_t window, uint8_t mode, uint8_t detail)
         g_display.pointerIn = XCB_WINDOW_NONE;
 }
 
+// The display tells where a pointer is with its presses, motions and
+// crossings. A release happens where it was last told to be: one the display
+// held during a window manager's grab and gives on after it comes with the
+// place the pointer has by then.
+void PointerAt(uint16_t device, xcb_input_fp1616_t x, xcb_input_fp1616_t y) { g_display.pointerAt[device] = {x, y}; }
+
+void ReleaseWhereTold(xcb_input_button_release_event_t* release)
+{
+    const auto at = g_display.pointerAt.find(release->deviceid);
+    if (at == g_display.pointerAt.end())
+        return;
+    const xcb_input_fp1616_t dx = at->second.first - release->root_x;
+    const xcb_input_fp1616_t dy = at->second.second - release->root_y;
+    release->root_x += dx;
+    release->root_y += dy;
+    release->event_x += dx;
+    release->event_y += dy;
+}
+
 void RawButtonPress(uint32_t physical)
 {
     QWindow* in = TopLevelOf(GameWindowOf(g_display.pointerIn));
@@ -147,16 +169,27 @@ bool OnInputEvent(xcb_generic_event_t* event)
     switch (generic->event_type) {
     case XCB_INPUT_BUTTON_PRESS:
     case XCB_INPUT_BUTTON_RELEASE: {
-        const auto* button = reinterpret_cast<xcb_input_button_press_event_t*>(event);
+        auto* button = reinterpret_cast<xcb_input_button_press_event_t*>(event);
+        const bool press = generic->event_type == XCB_INPUT_BUTTON_PRESS;
+        if (press)
+            PointerAt(button->deviceid, button->root_x, button->root_y);
+        else
+            ReleaseWhereTold(button);
         // The master pointer's event (its device is not its source), the one
         // the toolkit is given; a physical device's own event is left out.
         if (button->deviceid != button->sourceid)
-            OnButton(button->detail, generic->event_type == XCB_INPUT_BUTTON_PRESS, button->time);
+            OnButton(button->detail, press, button->time);
+        return false;
+    }
+    case XCB_INPUT_MOTION: {
+        const auto* motion = reinterpret_cast<xcb_input_motion_event_t*>(event);
+        PointerAt(motion->deviceid, motion->root_x, motion->root_y);
         return false;
     }
     case XCB_INPUT_ENTER:
     case XCB_INPUT_LEAVE: {
         const auto* crossing = reinterpret_cast<xcb_input_enter_event_t*>(event);
+        PointerAt(crossing->deviceid, crossing->root_x, crossing->root_y);
         Crossing(generic->event_type == XCB_INPUT_ENTER, crossing->event, crossing->mode, crossing->detail);
         return false;
     }
@@ -383,6 +416,10 @@ bool FollowDisplay(KeyboardOwner& owner)
     ReadPointerMapping();
     ReadModifierMapping();
     owner.FollowDisplay(WatchRawInput());
+    // Every motion reaches the filter, so that a release is put where the
+    // pointer was last told to be (the toolkit would drop a motion that
+    // waits behind a release for a later one).
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     xcb_flush(g_display.connection);
     static DisplayOrder order;
     QCoreApplication::instance()->installNativeEventFilter(&order);
