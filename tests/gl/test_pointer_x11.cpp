@@ -45,37 +45,36 @@ struct Told {
     double x, y;
 };
 
+// A device's event of a kind at a screen point.
+template <typename Event>
+Event Made(uint8_t opcode, const Told& told)
+{
+    Event event{};
+    event.response_type = XCB_GE_GENERIC;
+    event.extension = opcode;
+    event.event_type = told.type;
+    event.deviceid = told.device;
+    event.sourceid = told.device;
+    event.root_x = Fixed(told.x);
+    event.root_y = Fixed(told.y);
+    event.event_x = Fixed(told.x - kWindowX);
+    event.event_y = Fixed(told.y - kWindowY);
+    return event;
+}
+
 // Feeds the events; the release (the last one) as it reaches the toolkit.
 xcb_input_button_release_event_t Feed(uint8_t opcode, const std::vector<Told>& events)
 {
     xcb_input_button_release_event_t last{};
     for (const Told& told : events) {
         if (told.type == XCB_INPUT_ENTER || told.type == XCB_INPUT_LEAVE) {
-            xcb_input_enter_event_t crossing{};
-            crossing.response_type = XCB_GE_GENERIC;
-            crossing.extension = opcode;
-            crossing.event_type = told.type;
-            crossing.deviceid = told.device;
-            crossing.sourceid = told.device;
-            crossing.root_x = Fixed(told.x);
-            crossing.root_y = Fixed(told.y);
-            crossing.event_x = Fixed(told.x - kWindowX);
-            crossing.event_y = Fixed(told.y - kWindowY);
+            auto crossing = Made<xcb_input_enter_event_t>(opcode, told);
             Filter(&crossing);
             continue;
         }
-        xcb_input_button_press_event_t event{};
-        event.response_type = XCB_GE_GENERIC;
-        event.extension = opcode;
-        event.event_type = told.type;
-        event.deviceid = told.device;
-        event.sourceid = told.device;
+        auto event = Made<xcb_input_button_press_event_t>(opcode, told);
         event.detail = told.type == XCB_INPUT_MOTION ? 0 : 1;
         event.time = 1000;
-        event.root_x = Fixed(told.x);
-        event.root_y = Fixed(told.y);
-        event.event_x = Fixed(told.x - kWindowX);
-        event.event_y = Fixed(told.y - kWindowY);
         Filter(&event);
         last = event;
     }

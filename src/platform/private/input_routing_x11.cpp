@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -350,6 +352,21 @@ std::vector<xcb_atom_t> WindowStates(xcb_window_t window)
     return states;
 }
 
+// A request of the window manager about one of the game's windows.
+void AskWindowManager(xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data)
+{
+    xcb_connection_t* c = g_display.connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
 // The window manager's own window (_NET_SUPPORTING_WM_CHECK), none without
 // one. One round trip.
 xcb_window_t WindowManagerWindow()
@@ -448,18 +465,9 @@ void TellWindowManagerModal(QWindow* window, bool modal)
     xcb_connection_t* c = g_display.connection;
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (window->isVisible()) {
-        // A mapped window's state is the window manager's to change.
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = g_display.wmState;
-        message.data.data32[0] = modal ? 1 : 0;  // add, remove
-        message.data.data32[1] = g_display.wmStateModal;
-        message.data.data32[3] = 1;  // from an application
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        // A mapped window's state is the window manager's to change: add or
+        // remove, from an application.
+        AskWindowManager(id, g_display.wmState, {modal ? 1u : 0u, g_display.wmStateModal, 0, 1});
     } else {
         // An unmapped window's is its own; the toolkit keeps it as it maps it.
         std::vector<xcb_atom_t> states = WindowStates(id);
@@ -528,16 +536,7 @@ void AskDisplayKeyboard(QWindow* window, uint32_t time)
         xcb_discard_reply(c, cookie.sequence);  // refused to a window not viewable
     } else {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, g_display.userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = g_display.activeWindow;
-        message.data.data32[0] = 1;  // from an application
-        message.data.data32[1] = time;
-        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        AskWindowManager(id, g_display.activeWindow, {1, time});  // from an application
     }
     xcb_flush(c);
 }
