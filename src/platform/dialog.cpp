@@ -155,7 +155,9 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_nIDTemplate = templateId;
     m_pParentWnd = parent;
-    return CreateFromTemplate(parent, false);
+    // Without a parent the owner is the application's main window, with which it goes.
+    CWinApp* app = AfxGetApp();
+    return CreateFromTemplate(parent ? parent : app ? app->m_pMainWnd : nullptr, false);
 }
 
 BOOL CDialog::OnInitDialog()

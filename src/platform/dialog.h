@@ -47,8 +47,9 @@ public:
     // Esc and the close box (unless the handlers say otherwise); -1 when the
     // dialog cannot be created or is destroyed without EndDialog.
     virtual int DoModal();
-    // Builds the dialog modeless; shown when its template is WS_VISIBLE,
-    // else by ShowWindow.
+    // Builds the dialog modeless, owned by the parent, else by the
+    // application's main window (destroyed with its owner); shown when its
+    // template is WS_VISIBLE, else by ShowWindow.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
 
     virtual BOOL OnInitDialog();

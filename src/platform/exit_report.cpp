@@ -87,7 +87,11 @@ enum SlotState { kFree, kFilling, kReady };
 struct Removal {
     std::atomic<int> state{kFree};
     pid_t owner = 0;
-    int heldFile = -1;
+    // A file known by what it was when asked for: it goes only while the
+    // path still names it.
+    bool held = false;
+    dev_t heldDevice = 0;
+    ino_t heldInode = 0;
     // A temporary folder, once made: the files in it go too.
     std::atomic<bool> withFiles{false};
     char path[PATH_MAX] = {};
@@ -103,12 +107,10 @@ std::mutex g_removalsLock;
 // two sees the other.)
 std::atomic<bool> g_ending{false};
 
-bool NamesHeldFile(const char* path, int heldFile)
+bool NamesHeldFile(const Removal& r)
 {
-    struct stat held {};
     struct stat named {};
-    return fstat(heldFile, &held) == 0 && lstat(path, &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    return lstat(r.path, &named) == 0 && named.st_dev == r.heldDevice && named.st_ino == r.heldInode;
 }
 
 // Async-signal-safe: removes the files (not the folders) in a folder of this user.
@@ -142,10 +144,10 @@ void RunRemovals()
     const pid_t self = getpid();
     for (const bool files : {true, false}) {
         for (Removal& r : g_removals) {
-            if (r.state != kReady || r.owner != self || (r.heldFile >= 0) != files)
+            if (r.state != kReady || r.owner != self || r.held != files)
                 continue;
             if (files) {
-                if (NamesHeldFile(r.path, r.heldFile))
+                if (NamesHeldFile(r))
                     unlink(r.path);
                 continue;
             }
@@ -231,16 +233,21 @@ void UseAlternateSignalStack()
 }
 
 // Fills a slot for path, or finds the one that has it; called with the lock
-// held. Null when every slot is taken.
+// held. Null when every slot is taken, or heldFile cannot be looked at.
 Removal* Register(const std::string& path, int heldFile)
 {
     static const bool registered = [] { return std::atexit(RunRemovalsAtExit) == 0; }();
     (void)registered;
+    const bool isHeld = heldFile >= 0;
+    struct stat held {};
+    if (isHeld && fstat(heldFile, &held) != 0)
+        return nullptr;
     const pid_t self = getpid();
     Removal* free = nullptr;
     for (Removal& r : g_removals) {
         const int state = r.state;
-        if (state == kReady && r.owner == self && r.heldFile == heldFile && path == r.path)
+        if (state == kReady && r.owner == self && r.held == isHeld && r.heldDevice == held.st_dev &&
+            r.heldInode == held.st_ino && path == r.path)
             return &r;
         struct stat st {};
         const bool spent = state == kFree || (state == kReady && (r.owner != self || lstat(r.path, &st) != 0));
@@ -251,7 +258,9 @@ Removal* Register(const std::string& path, int heldFile)
         return nullptr;
     free->state = kFilling;
     free->owner = self;
-    free->heldFile = heldFile;
+    free->held = isHeld;
+    free->heldDevice = held.st_dev;
+    free->heldInode = held.st_ino;
     free->withFiles = false;
     std::memcpy(free->path, path.c_str(), path.size() + 1);
     free->state = kReady;

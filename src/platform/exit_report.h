@@ -22,11 +22,12 @@ void InstallExitReports();
 
 // Removes path when this process ends: by a call of exit (also without the
 // reports installed), or by a signal they catch, after its line. A folder goes
-// only when it is empty; given heldFile, the file goes only while path still
-// names the file open as heldFile (a lock this process holds, not one another
-// process has made there since). Files go before folders. Only the process
-// that asked removes: a forked child that ends leaves its parent's. A path
-// that is gone before the end makes room for another.
+// only when it is empty; given heldFile, open on the file path names, the file
+// goes only while path still names that file, also once heldFile is closed (a
+// lock this process holds, a file it writes and then renames to its place;
+// not one another process has made there since). Files go before folders.
+// Only the process that asked removes: a forked child that ends leaves its
+// parent's. A path that is gone before the end makes room for another.
 void RemoveWhenProcessEnds(const std::string& path, int heldFile = -1);
 
 // Makes a new folder of mode 0700 named prefix followed by six letters and

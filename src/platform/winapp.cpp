@@ -328,7 +328,8 @@ int AfxWinMain(int argc, char** argv)
     const int code = theApp->Run();
     ReportExit("its message loop ended");
     const int exitCode = theApp->ExitInstance();
-    // The frame is the application's to free once its window is gone.
+    // The frame's window goes here when it was closed, with no handler of a
+    // nested loop on the stack; the frame is the application's to free.
     if (CWnd* frame = theApp->m_pMainWnd) {
         theApp->m_pMainWnd = nullptr;
         if (frame->m_hWnd)
@@ -390,10 +391,15 @@ void CFrameWnd::RecalcLayout()
 
 void CFrameWnd::OnClose()
 {
-    // Closing the main window ends the program.
-    if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this)
-        ReportExit("its window was closed");
-    DestroyWindow();
+    if (!AfxGetApp() || AfxGetApp()->m_pMainWnd != this) {
+        DestroyWindow();
+        return;
+    }
+    // Closing the main window ends the program. It may be closed inside a
+    // nested loop, whose handlers go on once the loops return: the windows
+    // stay until then, and go when AfxWinMain has the loop back.
+    ReportExit("its window was closed");
+    PostQuitMessage(0);
 }
 
 void CFrameWnd::OnDestroy()

@@ -23,7 +23,7 @@ public:
     // Called once the toolkit is up; FALSE ends the program.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
-    // Runs the message loop until the main window is destroyed or
+    // Runs the message loop until the main window is closed or destroyed, or
     // PostQuitMessage; returns the exit code.
     virtual int Run();
     // Commands the windows did not handle come here last.
@@ -50,7 +50,8 @@ bool AfxInitToolkit(int argc, char** argv);
 
 // Hands the command line to the application object's HandleCommandLine,
 // then starts the toolkit, runs InitInstance and the message loop of the one
-// application object, and frees the main window at the end.
+// application object; once the loop has returned, destroys the main window
+// (and the windows it owns) and frees it.
 int AfxWinMain(int argc, char** argv);
 
 // Delivers messages (timer ticks included) for about `milliseconds`; for tests
@@ -73,6 +74,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     void OnSize(UINT type, int cx, int cy) override;
+    // The main window's close ends the message loop (every nested loop
+    // returns too); the window goes after it, in AfxWinMain. Any other
+    // frame is destroyed.
     void OnClose() override;
     void OnDestroy() override;
     // Sizes the view (child AFX_IDW_PANE_FIRST) to the client area.

@@ -24,6 +24,20 @@ QRect WindowPlace(HWND hwnd, int x, int y, int width, int height)
     return QRect(qRound(x / dpr), qRound(y / dpr), qRound(width / dpr), qRound(height / dpr));
 }
 
+// Destroys the child windows of hwnd, or the top-level windows it owns (both
+// are among its children). A handler may destroy some of them meanwhile (the
+// game window deletes dialogs the frame owns): those are passed over.
+void DestroyRelatives(HWND hwnd, bool childWindows)
+{
+    for (HWND relative : std::vector<HWND>(hwnd->children)) {
+        const auto& now = hwnd->children;
+        if (std::find(now.begin(), now.end(), relative) == now.end())
+            continue;
+        if (((relative->style & WS_CHILD) != 0) == childWindows && relative->wnd)
+            relative->wnd->DestroyWindow();
+    }
+}
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -109,12 +123,14 @@ BOOL CWnd::DestroyWindow()
     HWND hwnd = m_hWnd;
     if (!hwnd || hwnd->destroying)
         return FALSE;
-    SendMessage(WM_DESTROY, 0, 0);
-    for (HWND child : std::vector<HWND>(hwnd->children))
-        if (child->wnd)
-            child->wnd->DestroyWindow();
-    hwnd->destroying = true;
+    // As on the original platform: no timer of the window fires once this
+    // begins, the windows it owns go first, then it and its children.
     KillWindowTimers(hwnd);
+    DestroyRelatives(hwnd, false);
+    SendMessage(WM_DESTROY, 0, 0);
+    DestroyRelatives(hwnd, true);
+    hwnd->destroying = true;
+    KillWindowTimers(hwnd);  // one its handlers set meanwhile
     if (hwnd->parent) {
         auto& siblings = hwnd->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());

@@ -61,6 +61,8 @@ public:
     // WM_SIZE. FALSE when PreCreateWindow or OnCreate refuses.
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr);
+    // Its timers stop at once (no tick of it comes again), the windows it
+    // owns are destroyed, then it gets WM_DESTROY and its children go.
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);

@@ -219,8 +219,9 @@ std::string MakeRuntimeFolder(const ScratchFolder& scratch)
 }
 
 // What a process asked to have removed goes however it ends, a held file
-// before the folder it is in (asked for first), and its temporary folder with
-// the files in it (the music half unpacked).
+// before the folder it is in (asked for first), also one whose descriptor is
+// closed (written, not yet renamed to its place), and its temporary folder
+// with the files in it (the music half unpacked).
 TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
 {
     const ScratchFolder scratch;
@@ -242,6 +243,7 @@ TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
         SCOPED_TRACE(e.name);
         const std::string folder = scratch.path + "/held";
         const std::string file = folder + "/lock";
+        const std::string written = folder + "/.settings.tmp";
         ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
         const std::string runtime = MakeRuntimeFolder(scratch);
         ASSERT_FALSE(runtime.empty());
@@ -252,6 +254,9 @@ TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
             const int fd = open(file.c_str(), O_RDWR | O_CREAT, 0600);
             RemoveWhenProcessEnds(folder);
             RemoveWhenProcessEnds(file, fd);
+            const int out = open(written.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            RemoveWhenProcessEnds(written, out);
+            close(out);
             const std::string temp = TempFolderIn(runtime);
             WriteSomeBytes(temp + "Music.ad");
             WriteSomeBytes(temp + "Music.wav");
@@ -259,10 +264,12 @@ TEST(ExitReport, WhatIsAskedGoesHoweverTheProcessEnds)
         });
         EXPECT_NE(ended.output.find("the game ends"), std::string::npos) << ended.output;
         EXPECT_FALSE(Exists(file));
+        EXPECT_FALSE(Exists(written));
         EXPECT_FALSE(Exists(folder));
         EXPECT_EQ(Held(runtime), std::vector<std::string>());
-        rmdir(folder.c_str());
         unlink(file.c_str());
+        unlink(written.c_str());
+        rmdir(folder.c_str());
     }
 }
 
