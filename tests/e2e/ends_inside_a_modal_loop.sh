@@ -61,7 +61,7 @@ open_loop() {
   BAR=""
   start_game
   wait_window Parvolune
-  CLOSE="wm_close"
+  CLOSE="close_request"
   case "$1" in
     box)
       wait_until message_box || fail "$CASE: no message about the picture that is gone"
@@ -102,39 +102,6 @@ main_window() {
   echo "$best"
 }
 
-# wm_close WINDOW: what a window manager sends to close a window (the
-# WM_DELETE_WINDOW message of WM_PROTOCOLS), at the display before what the
-# test types next.
-wm_close() {
-  python3 - "$1" <<'PY' || fail "$CASE: the close message was not sent"
-import ctypes, sys
-x = ctypes.CDLL("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
-x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit(1)
-window = int(sys.argv[1])
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-sys.exit(0 if x.XSendEvent(display, window, 0, 0, ctypes.byref(event)) and x.XSync(display, 0) == 1 else 1)
-PY
-}
-
 # ended_by_esc: Esc, pressed until the game ends, ended it with status 0.
 ended_by_esc() {
   keep_pressing Escape
@@ -162,7 +129,7 @@ end_inside() {
     esc)
       kill -STOP "$GAME_PID"
       # The bar under the Fish and Aquarium dialogs too, else it takes the Esc.
-      if [ "$CLOSE" = wm_close ]; then wm_close "$LOOP"; [ -n "${BAR:-}" ] && wm_close "$BAR"; else $CLOSE; fi
+      if [ "$CLOSE" = close_request ]; then close_request "$LOOP"; [ -n "${BAR:-}" ] && close_request "$BAR"; else $CLOSE; fi
       xdotool sleep 0.05 key Escape
       kill -CONT "$GAME_PID"
       ended_by_esc ;;
@@ -172,7 +139,7 @@ end_inside() {
       [ "$EXIT_CODE" = 143 ] || fail "$CASE: the game ended with '$EXIT_CODE'"
       grep -q "the game ends: signal 15 (SIGTERM)" "$WORK/game.log" || fail "$CASE: no line that SIGTERM ended it" ;;
     close)
-      wm_close "$(main_window)"
+      close_request "$(main_window)"
       # Esc at the loop's window, after the close: it closes that window, and
       # the game goes on.
       xdotool key Escape
