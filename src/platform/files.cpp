@@ -252,6 +252,14 @@ std::string GetSettingsFileFolder()
     return path + '/';
 }
 
+void MakeSettingsFolderFor(const std::string& file)
+{
+    const std::string path = SettingsFolderPath();
+    const size_t slash = file.rfind('/');
+    if (!path.empty() && slash != std::string::npos && file.compare(0, slash, path) == 0)
+        GetSettingsFileFolder();
+}
+
 std::string GetAppProfilePath()
 {
     const std::string folder = GetSettingsFileFolder();

@@ -38,6 +38,12 @@ std::string GetFallbackFolder();
 // Empty when there is neither.
 std::string GetSettingsFileFolder();
 
+// Makes the folder of the settings file as GetSettingsFileFolder does, when
+// file is in the settings folder: the end of the program's last save of a
+// file that lacks writes, whose folder may be possible to make by then.
+// Nothing for a file anywhere else.
+void MakeSettingsFolderFor(const std::string& file);
+
 // The application profile (what the registry profile of the application held):
 // parvolune-profile.ini in the folder of the settings file. Empty when there
 // is none.

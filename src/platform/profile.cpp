@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include "platform/files.h"
 #include "profile_cache.h"
 #include "profile_edit.h"
 #include "profile_unsaved.h"
@@ -130,14 +131,17 @@ bool StoreWithUnsaved(const char* fileName, const ini::Loaded& loaded, const std
 }
 
 // At exit: an open batch is written, and the files that lack writes get one
-// more rewrite; what still cannot be stored is told on standard error.
+// more rewrite; what still cannot be stored is told on standard error. The
+// settings folder is made first, as the game's own saves make it.
 void SaveUnsavedAtExit()
 {
     if (g_batch.depth > 0 && g_batch.owner == getpid()) {
         g_batch.depth = 0;
+        MakeSettingsFolderFor(g_batch.path);
         FlushBatch();
     }
     for (const std::string& path : ini::FilesWithUnsaved()) {
+        MakeSettingsFolderFor(path);
         const ini::Loaded loaded = ini::LoadDocument(path.c_str());
         if (!StoreWithUnsaved(path.c_str(), loaded, Unwritable(loaded), std::nullopt))
             ini::TellUnsavedLost(path);

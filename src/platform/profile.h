@@ -20,9 +20,10 @@
 // leaves the file as it was, but is not lost: reads see it, and every later
 // write of the file rewrites it with all the writes not yet in it, also a
 // write that changes nothing itself, until one succeeds; the end of the
-// program (leaving main or exit()) makes one more try, and tells on standard
-// error what it could not store. The first failure, and each new reason, is
-// told on standard error.
+// program (leaving main or exit()) makes one more try, the settings folder
+// made first as GetSettingsFileFolder makes it (files.h), and tells on
+// standard error what it could not store. The first failure, and each new
+// reason, is told on standard error.
 #pragma once
 #include "platform/wintypes.h"
 

@@ -4,7 +4,9 @@
 # and why and in one line on standard error, goes on, and once the file can
 # be written again the next save writes everything the first start could
 # not (here the Plants dialog's), or, with no save before it, the end of the
-# game does; what the end cannot write either it lists on standard error.
+# game does (Esc, or the window manager's close; it makes the settings folder
+# that could not be made, as a save does); what the end cannot write either
+# it lists on standard error.
 # The file is never left half written, and every rewrite is on the disk, the
 # rename in its folder too.
 set -u
@@ -122,14 +124,21 @@ chmod 444 "$INI"
 writable_file() { chmod 644 "$INI"; }
 run_case "read-only file" "Permission denied" writable_file
 
+# config_as_file: the case's $XDG_CONFIG_HOME is a file, so the settings
+# folder cannot be made (and no settings file is there); no_config_file
+# removes that file.
+config_as_file() {
+  rm -r "$XDG_CONFIG_HOME" "$WORK/$CASE/before.ini"
+  echo "not a folder" > "$XDG_CONFIG_HOME"
+  if [ "$(id -u)" = 0 ]; then chown "$PLAYER:$PLAYER" "$XDG_CONFIG_HOME"; fi
+}
+no_config_file() { rm "$XDG_CONFIG_HOME"; }
+
 # A settings folder that cannot be made: $XDG_CONFIG_HOME is a file. The
 # settings stay where they belong, not in the runtime folder, gone at logout;
 # once that file is gone the next save makes the folder.
 new_case no-folder
-rm -r "$XDG_CONFIG_HOME" "$WORK/$CASE/before.ini"
-echo "not a folder" > "$XDG_CONFIG_HOME"
-[ "$(id -u)" = 0 ] && chown "$PLAYER:$PLAYER" "$XDG_CONFIG_HOME"
-no_config_file() { rm "$XDG_CONFIG_HOME"; }
+config_as_file
 COUNTS="[01]"
 run_case "folder that cannot be made" "$XDG_CONFIG_HOME is not a folder" no_config_file
 COUNTS=
@@ -153,20 +162,34 @@ else
   echo "full disk: skipped (no mount namespace can be made here)"
 fi
 
-# run_exit_case NAME WHY UNBLOCK: the game, started with the file read-only,
-# tells it and goes on; quit without another save, after UNBLOCK (when not
-# "-") the end writes it all, else it lists what is lost.
+# close_window [CASE]: the window manager (openbox, its Alt+F4) closes the
+# game's window, until the game ends: status 0 and its line.
+close_window() {
+  xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null
+  keep_pressing alt+F4
+  [ "$EXIT_CODE" = 0 ] || fail "${1:+$1: }the window's close ended the game with '$EXIT_CODE'"
+  grep -qx "parvolune: the game ends: its window was closed" "$WORK/game.log" ||
+    fail "${1:+$1: }the window's close did not say it ended the game"
+}
+
+# run_exit_case NAME WHY UNBLOCK [END]: the game, started with the file
+# blocked, tells it and goes on; ended without another save (by END, a
+# function given the case's name: quit_game, Esc, by default), after UNBLOCK
+# (when not "-"; once the box is closed and the game has started) the end
+# writes it all, else it lists what is lost.
 run_exit_case() {
-  local name="$1" unblock="$3"
+  local name="$1" unblock="$3" end="${4:-quit_game}"
   WHY="$2"
   started() { kill -0 "$GAME_PID" 2>/dev/null || fail "$name: the game ended"; told; }
   start_game "${AS_PLAYER[@]}"
   wait_until started || fail "$name: not told that the settings cannot be saved"
-  [ "$unblock" = - ] || "$unblock"
+  # The box holds up the game's start; it is answered once it is up.
+  wait_until message_box || fail "$name: no box"
   wait_until answer_box || fail "$name: the box stays"
   wait_window Parvolune
   wait_tank_keys
-  quit_game "$name"
+  [ "$unblock" = - ] || "$unblock"
+  "$end" "$name"
   local lost="$INI is not saved: $WHY; these changes are lost:"
   if [ "$unblock" = - ]; then
     cmp -s "$(seen)" "$WORK/$CASE/before.ini" || fail "$name: the file changed"
@@ -176,6 +199,7 @@ run_exit_case() {
   else
     saved_all || fail "$name: the end did not write it all: $(cat -v "$(seen)")"
     [ "$(said "these changes are lost")" = 0 ] || fail "$name: told lost what the end wrote"
+    [ "$(said "is not saved")" = 1 ] || fail "$name: the end told a failed try: $(grep "is not saved" "$WORK/game.log")"
   fi
   [ "$(said "The settings cannot be saved:")" = 1 ] || fail "$name: more than one box"
   echo "$name: the end $([ "$unblock" = - ] && echo "listed what is lost" || echo "wrote it all")"
@@ -186,6 +210,18 @@ run_exit_case() {
 new_case exit-saved
 chmod 444 "$INI"
 run_exit_case "saved at the end" "Permission denied" writable_file
+
+# end_without_folder NAME END: $XDG_CONFIG_HOME a file at the start, gone
+# before the game ends by END: the end makes the settings folder, as the next
+# save would, and writes it all.
+end_without_folder() {
+  new_case "exit-no-folder-$2"
+  config_as_file
+  COUNTS="[01]"
+  run_exit_case "$1" "$XDG_CONFIG_HOME is not a folder" no_config_file "$2"
+  COUNTS=
+}
+end_without_folder "folder made at the end" quit_game
 
 # A read-only settings file to the end: the end says what is lost.
 new_case exit-lost
@@ -206,4 +242,8 @@ awk -v folder="$FOLDER/" '
   renamed[$1] && fd[$1] != "" && $0 ~ "fsync\\(" fd[$1] "\\)" { flushed++; renamed[$1] = 0; fd[$1] = "" }
   END { exit !(n >= 1 && flushed == n) }' "$WORK/durable/trace" ||
   fail "durable: a rename was not flushed with its folder: $(grep -E 'rename|O_DIRECTORY|fsync' "$WORK/durable/trace" | head -20)"
+
+# The end through the window manager's close of the game's window.
+own_display openbox
+end_without_folder "folder made at the end, window closed" close_window
 echo "PASS"

@@ -1,6 +1,6 @@
 // The end of the program gives every settings file that lacks writes one
-// more rewrite; what still cannot be stored is told on standard error, a
-// line for each write.
+// more rewrite, the settings folder made first as every save makes it; what
+// still cannot be stored is told on standard error, a line for each write.
 #include "platform/profile.h"
 
 #include "profile_unsaved.h"
@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -59,6 +60,7 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
     // clang-format on
     struct Case {
         const char* name;
+        bool ownConfig;                                      // $XDG_CONFIG_HOME the folder's config; else as it is
         const char* place;                                   // in the folder
         std::function<void(const std::string& place)> make;  // before the writes
         std::function<void(const std::string& place)> fix;   // after them; null: none
@@ -68,13 +70,26 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
     const auto makeFolderOf = [](const std::string& place) { fs::create_directory(fs::path(place).parent_path()); };
     const auto noFolder = [](const std::string&) {};
     const auto folderAsFile = [](const std::string& place) { fs::create_directory(place); };
+    // The settings folder's place (two folders up from the file) taken by a file, then free.
+    const auto configAsFile = [](const std::string& place) {
+        std::ofstream(fs::path(place).parent_path().parent_path()) << "not a folder";
+    };
+    const auto noConfigFile = [](const std::string& place) { fs::remove(fs::path(place).parent_path().parent_path()); };
+    const std::string config = folder.path + "/config";
     // clang-format off
     const Case cases[] = {
-        {"its folder made before the end", "later/a.ini", noFolder, makeFolderOf,
+        {"its folder made before the end", false, "later/a.ini", noFolder, makeFolderOf,
          "the folder " + folder.path + "/later does not exist", true},
-        {"its folder still missing", "never/a.ini", noFolder, nullptr,
+        {"its folder still missing", false, "never/a.ini", noFolder, nullptr,
          "the folder " + folder.path + "/never does not exist", false},
-        {"a folder where the file is", "folder.ini", folderAsFile, nullptr, "not a regular file (a folder)", false},
+        {"a folder where the file is", false, "folder.ini", folderAsFile, nullptr,
+         "not a regular file (a folder)", false},
+        {"the settings folder, once it can be made", true, "config/parvolune/a.ini", configAsFile, noConfigFile,
+         config + " is not a folder", true},
+        {"the settings folder, still below a file", true, "config/parvolune/a.ini", configAsFile, nullptr,
+         config + " is not a folder", false},
+        {"a folder in the settings folder", true, "config/parvolune/in/a.ini", noFolder, nullptr,
+         "the folder " + config + " does not exist", false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -84,6 +99,9 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
         // What reads cannot use is told as ignored first.
         const bool unreadable = fs::is_directory(place);
         const EndedChild child = EndingThroughExit([&] {
+            umask(022);
+            if (c.ownConfig)
+                setenv("XDG_CONFIG_HOME", config.c_str(), 1);
             WriteAll(place);
             if (c.fix)
                 c.fix(place);
@@ -93,26 +111,58 @@ TEST(ProfileAtExit, WritesKeptUnsavedAreStoredAtTheEndOrToldLost)
         if (c.stored) {
             EXPECT_EQ(ReadBytes(place), all);
             EXPECT_EQ(child.output, told);
+            // Made as every save makes the settings folder: private, whatever the umask.
+            for (const std::string& made :
+                 c.ownConfig ? std::vector<std::string>{config, config + "/parvolune"} : std::vector<std::string>{}) {
+                struct stat st {};
+                EXPECT_EQ(stat(made.c_str(), &st), 0) << made;
+                EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+            }
         } else {
             EXPECT_FALSE(fs::is_regular_file(place));
             EXPECT_EQ(child.output, told + LostLines(place, c.why, lost));
         }
+        std::error_code ignore;
+        fs::remove_all(config, ignore);
     }
 }
 
-// A batch still open when the program ends (exit() does not unwind) is written.
+// A batch still open when the program ends (exit() does not unwind) is
+// written, also in a settings folder that could not be made while it was
+// open (what the batch wrote then is told, once).
 TEST(ProfileAtExit, ABatchLeftOpenIsWritten)
 {
     ScratchFolder folder;
-    const std::string place = folder.path + "/a.ini";
-    std::ofstream(place, std::ios::binary) << "[S]\r\nk=0\r\n";
-    const EndedChild child = EndingThroughExit([&] {
-        new CProfileWriteBatch(place.c_str());
-        WritePrivateProfileStringA("S", "k", "1", place.c_str());
-        WritePrivateProfileStringA("S", "j", "2", place.c_str());
-    });
-    EXPECT_EQ(ReadBytes(place), "[S]\r\nk=1\r\nj=2\r\n");
-    EXPECT_EQ(child.output, "");
+    const std::string config = folder.path + "/config";
+    struct Case {
+        const char* name;
+        std::string place;
+        std::function<void()> before;  // before the batch opens
+        std::function<void()> after;   // after its writes
+        std::string said;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a file there", folder.path + "/a.ini",
+         [&] { std::ofstream(folder.path + "/a.ini", std::ios::binary) << "[S]\r\nk=0\r\n"; }, [] {}, ""},
+        {"the settings folder", config + "/parvolune/a.ini",
+         [&] { std::ofstream(config) << "not a folder"; }, [&] { fs::remove(config); },
+         NotSavedLine(config + "/parvolune/a.ini", config + " is not a folder")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EndedChild child = EndingThroughExit([&] {
+            setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            c.before();
+            new CProfileWriteBatch(c.place.c_str());
+            WritePrivateProfileStringA("S", "k", "1", c.place.c_str());
+            WritePrivateProfileStringA("S", "j", "2", c.place.c_str());
+            c.after();
+        });
+        EXPECT_EQ(ReadBytes(c.place), "[S]\r\nk=1\r\nj=2\r\n");
+        EXPECT_EQ(child.output, c.said);
+    }
 }
 
 // What the parent kept is the parent's: a child that ends stores none of it.
