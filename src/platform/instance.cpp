@@ -67,16 +67,32 @@ std::string LockFileName(const std::string& name)
     return out + ".lock";
 }
 
+// The real path of a place that may not be there yet: that of the nearest
+// folder above it that is, and the rest of the path as it stands.
+std::string RealPath(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    char real[PATH_MAX];
+    if (realpath(path.c_str(), real))
+        return real;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || path.size() == 1)
+        return path;
+    const std::string above = RealPath(slash == 0 ? "/" : path.substr(0, slash));
+    return (above == "/" ? "" : above) + path.substr(slash);
+}
+
 // The lock files of one settings file start with parvolune-<hash of the real
-// path of its folder>-: every start on that file finds the same ones, starts
-// on other settings files others. Empty when there is no settings file.
+// path of its folder>-: every start on that file finds the same ones, whether
+// the folder could be made yet or not; starts on other settings files others.
+// Empty when there is no settings file.
 std::string SettingsStem()
 {
     const std::string folder = GetSettingsFileFolder();
     if (folder.empty())
         return "";
-    char real[PATH_MAX];
-    return "parvolune-" + Hash(realpath(folder.c_str(), real) ? real : folder) + "-";
+    return "parvolune-" + Hash(RealPath(folder)) + "-";
 }
 
 int TakeLock(int fd)

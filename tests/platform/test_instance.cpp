@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <fstream>
 #include <regex>
 #include <sys/stat.h>
 #include <sys/file.h>
@@ -197,6 +198,23 @@ TEST_F(Instance, OneLockPerSettingsFile)
     SetEnv("XDG_CONFIG_HOME", root + "/other");
     EXPECT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
     EXPECT_EQ(GetLastError(), 0u);
+    Release();
+}
+
+// A copy started while its settings folder could not be made (a file in the
+// way) holds the lock a copy started once the folder is there finds.
+TEST_F(Instance, OneLockPerSettingsFileWhetherItsFolderCouldBeMadeOrNot)
+{
+    const std::string name = Name("Ardelwyn");
+    const std::string home = root + "/late";
+    {
+        std::ofstream(home) << "in the way\n";
+    }
+    SetEnv("XDG_CONFIG_HOME", home);
+    HoldInChild(name);
+    ASSERT_EQ(unlink(home.c_str()), 0);
+    EXPECT_NE(CreateMutexA(nullptr, FALSE, name.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS) << "a second copy runs on the same settings";
     Release();
 }
 

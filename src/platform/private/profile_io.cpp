@@ -1,5 +1,6 @@
 #include "profile_io.h"
 
+#include "platform/exit_report.h"
 #include "platform/regular_file.h"
 
 #include <atomic>
@@ -194,6 +195,8 @@ bool ReplaceWholeFile(const char* path, const std::string& bytes, std::string* p
         const std::string missing = MissingFolderPhrase(Folder(target));
         return fail(missing.empty() ? std::strerror(error) : missing);
     }
+    // An end before the rename takes it with it.
+    RemoveWhenProcessEnds(tempName, fd);
     // The first call that fails says why.
     int error = 0;
     const auto step = [&error](bool ok) {
