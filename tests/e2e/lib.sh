@@ -356,3 +356,58 @@ wm_ready() {
   kill -0 "$WM_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.out")"
   [ "$(xdotool get_num_desktops 2>/dev/null)" = 2 ]
 }
+
+# close_request WINDOW: a taskbar's Close: _NET_CLOSE_WINDOW to the window
+# manager, or without one WM_DELETE_WINDOW to the window, at the display
+# before what the test does next. No tool at hand sends either: a client of
+# the test's own does, built once (cc, libxcb's headers).
+close_request() {
+  if [ ! -x "$WORK/close_request" ]; then
+    cc -x c -o "$WORK/close_request" - -lxcb <<'CODE' || fail "cannot build the test's close request (cc, libxcb's headers)"
+#include <stdlib.h>
+#include <string.h>
+#include <xcb/xcb.h>
+
+static xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), NULL);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return atom;
+}
+
+int main(int argc, char** argv)
+{
+    xcb_connection_t* c = xcb_connect(NULL, NULL);
+    if (argc != 2 || xcb_connection_has_error(c))
+        return 2;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* manager = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), NULL);
+    const int managed = manager && xcb_get_property_value_length(manager) == 4;
+    free(manager);
+    xcb_client_message_event_t message;
+    memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = (xcb_window_t)strtoul(argv[1], NULL, 0);
+    if (managed) {
+        message.type = Atom(c, "_NET_CLOSE_WINDOW");
+        message.data.data32[0] = XCB_CURRENT_TIME;
+        message.data.data32[1] = 2; /* from a taskbar */
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       (const char*)&message);
+    } else {
+        message.type = Atom(c, "WM_PROTOCOLS");
+        message.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, message.window, XCB_EVENT_MASK_NO_EVENT, (const char*)&message);
+    }
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));  /* the server has it */
+    xcb_disconnect(c);
+    return 0;
+}
+CODE
+  fi
+  "$WORK/close_request" "$1"
+}
