@@ -44,7 +44,8 @@ to_other() {
   else
     xdotool windowfocus "$OTHER"
   fi
-  wait_until focus_on "$OTHER" || fail "$1: xev's window never took the keyboard"
+  wait_until focus_on "$OTHER" ||
+    fail "$1: xev's window never took the keyboard; '$(xdotool getwindowfocus getwindowname 2>/dev/null)' has it"
 }
 
 # to_game: the player comes back: a click on the tank (the shoot tool does
