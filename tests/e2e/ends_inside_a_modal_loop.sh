@@ -129,7 +129,12 @@ end_inside() {
     esc)
       kill -STOP "$GAME_PID"
       # The bar under the Fish and Aquarium dialogs too, else it takes the Esc.
-      if [ "$CLOSE" = close_request ]; then close_request "$LOOP"; [ -n "${BAR:-}" ] && close_request "$BAR"; else $CLOSE; fi
+      if [ "$CLOSE" = close_request ]; then
+        close_request "$LOOP" || fail "$CASE: the close request could not be sent"
+        [ -z "${BAR:-}" ] || close_request "$BAR" || fail "$CASE: the close request could not be sent"
+      else
+        $CLOSE
+      fi
       xdotool sleep 0.05 key Escape
       kill -CONT "$GAME_PID"
       ended_by_esc ;;
@@ -139,7 +144,7 @@ end_inside() {
       [ "$EXIT_CODE" = 143 ] || fail "$CASE: the game ended with '$EXIT_CODE'"
       grep -q "the game ends: signal 15 (SIGTERM)" "$WORK/game.log" || fail "$CASE: no line that SIGTERM ended it" ;;
     close)
-      close_request "$(main_window)"
+      close_request "$(main_window)" || fail "$CASE: the close request could not be sent"
       # Esc at the loop's window, after the close: it closes that window, and
       # the game goes on.
       xdotool key Escape

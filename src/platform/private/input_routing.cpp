@@ -375,11 +375,12 @@ void ModalLoopReturned(const void* window)
         return;
     // The window may be gone: only its name is used then.
     const auto known = g_names.find(static_cast<const QWindow*>(window));
-    if (known != g_names.end())
+    if (known != g_names.end()) {
         SetModalWindow(const_cast<QWindow*>(known->first), false);
-    else
+    } else {
         g_owner.SetModal(window, false);
-    Settle();
+        Settle();
+    }
     ScheduleFlush();
 }
 
