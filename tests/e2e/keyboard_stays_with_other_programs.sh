@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The game never takes the keyboard from another program. A dialog open
 # (Plants, Background, Music, Aquarium), the player goes to another program
-# (xev's window here) and a taskbar's Close closes the dialog: the keys then
-# typed (letters and an Esc) all reach that program, none the game, which
-# goes on. A dialog the player asked for just before going to the other
-# program (F4 typed, the game stopped until the other program has the
-# keyboard) shows without taking it. With a window manager and without (the
-# close asked of the dialog itself then).
+# (xev's window here): the keys then typed (letters and an Esc) all reach
+# that program, none the game, which goes on; so do those typed after a
+# taskbar's Close closed the dialog. A dialog the player asked for just
+# before going to the other program (F4 typed, the game stopped until the
+# other program has the keyboard) shows without taking it; so does one the
+# game showed and asked the keyboard for, that the window manager maps only
+# once the player went to the other program. Such a dialog asks for the
+# player's attention instead. The game started while the player is at the
+# other program takes the keyboard: the player started it. With a window
+# manager and without (the close asked of the dialog itself then).
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -94,6 +98,8 @@ arrived() {
   [ $(( $(other_keys) - $1 + $(game_keys) )) -ge "$2" ]
 }
 
+plants_asked() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -q "^shown w[0-9]*($PLANTS)"; }
+
 shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # No window of the game is up but those that fill the screen (the frame and
 # the tank).
@@ -134,18 +140,27 @@ drawn_background() {
 for wm in none openbox; do
   if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
   write_counts 23=1
+  # The game started while the player is at the other program: the player
+  # started it, and it takes the keyboard.
+  start_other
+  to_other "the other program before the game starts (window manager $wm)"
   start_game PARVOLUNE_INPUT_TRACE="$TRACE" PARVOLUNE_TRACE_TICKS=1
   wait_window Parvolune
   TANK=$WINDOW_ID
-  start_other
-  to_game
+  wait_until focus_on "$TANK" ||
+    fail "the game started while another program had the keyboard: '$(xdotool getwindowfocus getwindowname 2>/dev/null)' kept it (window manager $wm)"
 
-  # A dialog closed by a taskbar while the player is at the other program.
+  # A dialog open while the player is at the other program, then closed by
+  # a taskbar.
   for dialog in "F3:$PLANTS" "F4:$BACKGROUND" "F5:$MUSIC" "bar:$AQUARIUM"; do
     IFS=: read -r how name <<<"$dialog"
-    what="'$name' closed by a taskbar while the player is at another program (window manager $wm)"
+    what="'$name' open while the player is at another program (window manager $wm)"
     open_dialog "$how" "$name"
     to_other "$what"
+    caught_up "$what"
+    keys_go_to_other "$what"
+    shown "$WINDOW_ID" || fail "$what: the dialog did not stay open"
+    what="'$name' closed by a taskbar while the player is at another program (window manager $wm)"
     close_request "$WINDOW_ID" || fail "$what: the close request could not be sent"
     wait_until no_dialog || fail "$what: the dialog stays open"
     caught_up "$what"
@@ -165,9 +180,37 @@ for wm in none openbox; do
   wait_until drawn_background "$WINDOW_ID" || fail "$what: the dialog is never drawn"
   caught_up "$what"
   keys_go_to_other "$what"
+  # It asks for the player's attention instead, where a window manager shows it.
+  [ "$wm" = none ] || xprop -id "$WINDOW_ID" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION ||
+    fail "$what: the dialog does not ask for attention ($(xprop -id "$WINDOW_ID" _NET_WM_STATE))"
   shown "$WINDOW_ID" || fail "$what: the dialog did not stay open"
   close_request "$WINDOW_ID" || fail "$what: the close request could not be sent"
   wait_until no_dialog || fail "$what: the dialog stays open"
+
+  # F3 typed at the tank; the game shows Plants and asks the keyboard for it
+  # while the window manager is stopped, so that it maps the dialog only
+  # after the game asked; the game is stopped then until the player has gone
+  # to the other program. The ask, made before the player went, is refused.
+  if [ "$wm" = openbox ]; then
+    what="Plants mapped by the window manager after the game asked for the keyboard, the player at another program"
+    to_game
+    mark
+    kill -STOP "$WM_PID"
+    xdotool key F3
+    wait_until plants_asked || fail "$what: the game never showed Plants"
+    wait_until ticked_past $(( $(ticks) + 2 )) || fail "$what: the game draws no frames"
+    kill -STOP "$GAME_PID"
+    kill -CONT "$WM_PID"
+    wait_window "$PLANTS"
+    wm_caught_up
+    to_other "$what"
+    kill -CONT "$GAME_PID"
+    caught_up "$what"
+    keys_go_to_other "$what"
+    shown "$WINDOW_ID" || fail "$what: the dialog did not stay open"
+    close_request "$WINDOW_ID" || fail "$what: the close request could not be sent"
+    wait_until no_dialog || fail "$what: the dialog stays open"
+  fi
 
   to_game
   stop_other

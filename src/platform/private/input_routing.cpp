@@ -63,31 +63,53 @@ uint32_t KeyIdentity(const QKeyEvent& event)
     return event.nativeScanCode() ? event.nativeScanCode() : 0x80000000u | static_cast<uint32_t>(event.key());
 }
 
+void Trace(const std::string& line);
+std::string NameOf(const QWindow* window);
+
+// The window that asks for the display's keyboard once it is viewable (the
+// display refuses it to a window that is not: a window manager may map its
+// frame after the window), and whether it was just shown.
+QPointer<QWindow> g_askOnScreen;
+bool g_askShown = false;
+
 // A window asks for the display's keyboard where the game may take it; a
 // window shown while another program has it asks for attention instead.
 void AskKeyboard(QWindow* window, bool shown)
 {
-    uint32_t since = 0;
-    if (!MayTakeDisplayKeyboard(&since)) {
+    const bool again = g_askOnScreen == window;
+    g_askOnScreen = nullptr;
+    if (!MayTakeDisplayKeyboard()) {
         if (shown)
             window->alert(0);
-    } else if (since) {
-        AskDisplayKeyboard(window, since);
-    } else {
-        window->requestActivate();
+        Trace("# ask-keyboard " + NameOf(window) + (shown ? " attention" : " none"));
+        return;
     }
+    const DisplayAsk ask = AskDisplayKeyboard(window);
+    if (ask.done) {
+        Trace("# ask-keyboard " + NameOf(window) + " " + std::to_string(ask.time));
+        return;
+    }
+    if (!again)
+        Trace("# ask-keyboard " + NameOf(window) + " later");
+    g_askOnScreen = window;
+    g_askShown = shown;
+    QTimer::singleShot(10, window, [window] {
+        if (window == g_askOnScreen && window->isVisible())
+            AskKeyboard(window, g_askShown);
+    });
 }
 
 // What the owner asks of the display. A window asks for the keyboard, as on
 // the original platform (without a window manager nobody else gives it).
-// `afterMap`: a window is being shown; what it asks goes once it is mapped
-// (the display refuses the keyboard to a window not mapped yet, and the
-// toolkit may not know yet that it was unmapped), as does its marker.
+// `afterMap`: a window is being shown; what it asks goes once it is mapped,
+// as does its marker (the toolkit may not know yet that it was unmapped).
 void Settle(bool afterMap = false)
 {
     const KeyboardOwner::Requests requests = g_owner.TakeRequests();
     if (requests.handTo)
-        HandDisplayKeyboard(WindowOf(requests.handFrom), WindowOf(requests.handTo));
+        if (const uint32_t time = HandDisplayKeyboard(WindowOf(requests.handFrom), WindowOf(requests.handTo)))
+            Trace("# hand-keyboard " + NameOf(WindowOf(requests.handFrom)) + " " + NameOf(WindowOf(requests.handTo)) +
+                  " " + std::to_string(time));
     const auto send = [ask = QPointer<QWindow>(WindowOf(requests.askKeyboard)), markers = requests.markers, afterMap] {
         if (ask && ask->isVisible())
             AskKeyboard(ask, afterMap);
@@ -196,25 +218,34 @@ void ScheduleFlush()
 // ---- the trace of the owner's calls ----
 
 // PARVOLUNE_INPUT_TRACE names a file that gets every call of the owner, one a
-// line, each window by a number and its title: what a failure did, to be
-// replayed through the owner's rules.
+// line, each window by a number and its title, and every ask of the
+// display's keyboard: what a failure did, to be replayed through the owner's
+// rules.
+FILE* g_traceFile = nullptr;
+
+void Trace(const std::string& line)
+{
+    if (!g_traceFile)
+        return;
+    std::fprintf(g_traceFile, "%s\n", line.c_str());
+    std::fflush(g_traceFile);
+}
+
+std::string NameOf(const QWindow* window)
+{
+    const auto it = g_names.find(window);
+    return it != g_names.end() ? it->second : std::string("unknown");
+}
+
 void StartTrace()
 {
     const char* path = std::getenv("PARVOLUNE_INPUT_TRACE");
-    if (!path || !*path)
+    if (!path || !*path || g_traceFile)
         return;
-    static FILE* file = std::fopen(path, "w");
-    if (!file)
+    g_traceFile = std::fopen(path, "w");
+    if (!g_traceFile)
         return;
-    g_owner.Trace(
-        [](const std::string& line) {
-            std::fprintf(file, "%s\n", line.c_str());
-            std::fflush(file);
-        },
-        [](KeyboardOwner::Window window) {
-            const auto it = g_names.find(static_cast<const QWindow*>(window));
-            return it != g_names.end() ? it->second : std::string("unknown");
-        });
+    g_owner.Trace(Trace, [](KeyboardOwner::Window window) { return NameOf(static_cast<const QWindow*>(window)); });
 }
 
 // Watches a window's end and its leaving the screen (told before the display
@@ -250,9 +281,10 @@ void OnShown(QWindow* window)
     }
     if (!TakesKeyboard(window))
         return;
-    // Mapped without the keyboard where the game may not take it: a window
-    // manager gives a new window the keyboard by itself.
-    window->setProperty("_q_showWithoutActivating", !MayTakeDisplayKeyboard(nullptr));
+    // Mapped without the keyboard: a window manager would give a new window
+    // the keyboard by itself, without the time of the player's press; the
+    // game asks for it with that time once the window is on the screen.
+    window->setProperty("_q_showWithoutActivating", true);
     g_owner.Shown(window);
     Settle(true);
     ScheduleFlush();
@@ -405,10 +437,3 @@ QWidget* ActiveModalWidget()
 }
 
 QWindow* KeyboardWindow() { return WindowOf(g_owner.Owner()); }
-
-QWindow* TopLevelOf(QWindow* window)
-{
-    while (window && window->parent())
-        window = window->parent();
-    return window;
-}

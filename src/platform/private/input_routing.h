@@ -32,6 +32,3 @@ QWidget* ActiveModalWidget();
 
 // The window that has the game's keyboard, null when the game shows none.
 QWindow* KeyboardWindow();
-
-// The top-level window `window` lies in.
-QWindow* TopLevelOf(QWindow* window);

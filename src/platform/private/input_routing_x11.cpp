@@ -1,7 +1,7 @@
 #include "input_routing_x11.h"
 
-#include "input_routing.h"
 #include "keyboard_owner.h"
+#include "native.h"
 #include "x11_display.h"
 
 #include <QAbstractNativeEventFilter>
@@ -35,13 +35,20 @@ struct Display {
     // word read has it (none: it went elsewhere, or never came).
     xcb_window_t focus = XCB_WINDOW_NONE;
     bool everFocused = false;
-    // The time of the first key or button press the display gave the game
-    // since the keyboard went elsewhere (0: none).
-    xcb_timestamp_t pressSinceLoss = 0;
-    xcb_timestamp_t time = XCB_CURRENT_TIME;  // of the newest key or button the game was given
+    // Whether the display gave the game a key or button press since the
+    // keyboard went elsewhere.
+    bool pressSinceLoss = false;
+    // The time every ask for the keyboard carries: of the last key or button
+    // press the display gave a window of the game; before the first, the
+    // game's start, when the player started it. 0: none.
+    xcb_timestamp_t askTime = 0;
+    // The window the game asked the keyboard for last, until the display
+    // tells of a move of the keyboard: a window manager may have moved it
+    // within the game after the press with a time of its own (openbox does
+    // for the toolkit's ask at a click on a window without the keyboard), so
+    // that the ask was refused; the next press asks again.
+    xcb_window_t openAsk = XCB_WINDOW_NONE;
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
-    xcb_atom_t activeWindow = XCB_ATOM_NONE;
-    xcb_atom_t userTime = XCB_ATOM_NONE;
     // Where each pointer device was last told to be, on the root window.
     std::map<uint16_t, std::pair<xcb_input_fp1616_t, xcb_input_fp1616_t>> pointerAt;
 };
@@ -140,12 +147,32 @@ void RawButtonPress(uint32_t physical)
     g_display.owner->DisplayRawButton(LogicalButton(physical), in, ManagerModifierDown());
 }
 
+// Gives `window` the display's keyboard with the time asks carry. The
+// display refuses it when the keyboard moved after that time, whoever moved
+// it (another program, the window manager for a click elsewhere): the check
+// and the move are one. A window manager's _NET_ACTIVE_WINDOW is not used:
+// one (openbox) grants it whatever its time. The display's error, 0 when
+// none (XCB_MATCH: the window is not viewable).
+uint8_t FocusWithAskTime(xcb_window_t window)
+{
+    xcb_connection_t* c = g_display.connection;
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, window, g_display.askTime));
+    const uint8_t code = error ? error->error_code : 0;
+    free(error);
+    return code;
+}
+
 // A key or button event the display gave the game.
 void InputGiven(bool press, xcb_timestamp_t time)
 {
-    g_display.time = time;
-    if (press && g_display.focus == XCB_WINDOW_NONE && g_display.pressSinceLoss == 0)
-        g_display.pressSinceLoss = time;
+    if (!press)
+        return;
+    g_display.askTime = time;
+    if (g_display.openAsk != XCB_WINDOW_NONE && FocusWithAskTime(g_display.openAsk) != 0)
+        g_display.openAsk = XCB_WINDOW_NONE;
+    if (g_display.focus == XCB_WINDOW_NONE)
+        g_display.pressSinceLoss = true;
 }
 
 void OnButton(uint32_t button, bool press, xcb_timestamp_t time)
@@ -233,13 +260,14 @@ void OnFocus(const xcb_focus_in_event_t* focus, bool in)
     if (!window)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
+    g_display.openAsk = XCB_WINDOW_NONE;
     if (in) {
         g_display.focus = id;
         g_display.everFocused = true;
         g_display.owner->DisplayFocus(window);
     } else if (focus->detail != XCB_NOTIFY_DETAIL_INFERIOR && id == g_display.focus) {
         g_display.focus = XCB_WINDOW_NONE;
-        g_display.pressSinceLoss = 0;
+        g_display.pressSinceLoss = false;
     }
 }
 
@@ -414,6 +442,35 @@ Holder KeyboardHolder()
     return frame ? Holder::Game : Holder::Other;
 }
 
+// The display's time now: a property changed on a window of a connection of
+// its own, whose event tells the time (the toolkit's connection reads its own
+// events). 0 when the display does not answer.
+xcb_timestamp_t DisplayTimeNow()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_timestamp_t time = 0;
+    const xcb_screen_t* screen = xcb_connection_has_error(c) ? nullptr
+                                                             : xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (screen) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(c);
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+            const bool property = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+            if (property)
+                time = reinterpret_cast<xcb_property_notify_event_t*>(event)->time;
+            free(event);
+            if (property)
+                break;
+        }
+    }
+    xcb_disconnect(c);
+    return time;
+}
+
 }  // namespace
 
 bool FollowDisplay(KeyboardOwner& owner)
@@ -427,9 +484,8 @@ bool FollowDisplay(KeyboardOwner& owner)
     g_display.wmState = InternAtom(g_display.connection, "_NET_WM_STATE");
     g_display.wmStateModal = InternAtom(g_display.connection, "_NET_WM_STATE_MODAL");
     g_display.wmCheck = InternAtom(g_display.connection, "_NET_SUPPORTING_WM_CHECK");
-    g_display.activeWindow = InternAtom(g_display.connection, "_NET_ACTIVE_WINDOW");
-    g_display.userTime = InternAtom(g_display.connection, "_NET_WM_USER_TIME");
     g_display.markerWindow = MakeMarkerWindow();
+    g_display.askTime = DisplayTimeNow();
     ReadPointerMapping();
     ReadModifierMapping();
     owner.FollowDisplay(WatchRawInput());
@@ -484,27 +540,18 @@ void TellWindowManagerModal(QWindow* window, bool modal)
 // of it; keys pressed before go to whatever is left where the window was
 // (its frame, the root). The layer moves it first, while a window of the
 // game has it: never from a program the player has gone to.
-// A window manager may have given `from` the keyboard later than any event
-// the game has read: the display's own time then, as the window manager's
-// own moves have it. Without one, the toolkit's moves carry the time of the
-// newest event: so does this one, lest theirs count as older and be refused.
-void HandDisplayKeyboard(QWindow* from, QWindow* to)
+uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to)
 {
     if (!g_display.connection || !from || !to || !from->handle() || !to->handle() || !to->isExposed() ||
-        KeyboardHolder() != Holder::Game)
-        return;
-    xcb_connection_t* c = g_display.connection;
-    const xcb_void_cookie_t cookie =
-        xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()),
-                                    WindowManagerWindow() != XCB_WINDOW_NONE ? XCB_CURRENT_TIME : g_display.time);
-    xcb_discard_reply(c, cookie.sequence);  // a window unmapped meanwhile refuses it
-    xcb_flush(c);
+        g_display.askTime == 0 || KeyboardHolder() != Holder::Game)
+        return 0;
+    const auto id = static_cast<xcb_window_t>(to->winId());
+    g_display.openAsk = FocusWithAskTime(id) == 0 ? id : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    return g_display.askTime;
 }
 
-bool MayTakeDisplayKeyboard(uint32_t* since)
+bool MayTakeDisplayKeyboard()
 {
-    if (since)
-        *since = 0;
     if (!g_display.connection)
         return true;
     switch (KeyboardHolder()) {
@@ -515,28 +562,24 @@ bool MayTakeDisplayKeyboard(uint32_t* since)
     if (!g_display.everFocused)
         return true;  // the game has just started: the player started it
     // Another program has it. The player pressed a key or button in the game
-    // since the display said so: that press may take it, if the display or
-    // its window manager finds it newer than the move to the other program.
-    // Not said yet: the move came after every press the game has read.
-    if (g_display.focus != XCB_WINDOW_NONE || g_display.pressSinceLoss == 0)
-        return false;
-    if (since)
-        *since = g_display.pressSinceLoss;
-    return true;
+    // since the display said so: that press may take it, if the display
+    // finds it newer than the move to the other program. Not said yet: the
+    // move came after every press the game has read.
+    return g_display.focus == XCB_WINDOW_NONE && g_display.pressSinceLoss;
 }
 
-void AskDisplayKeyboard(QWindow* window, uint32_t time)
+DisplayAsk AskDisplayKeyboard(QWindow* window)
 {
-    if (!g_display.connection || !window || !window->handle())
-        return;
-    xcb_connection_t* c = g_display.connection;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    if (WindowManagerWindow() == XCB_WINDOW_NONE) {
-        const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(c, XCB_INPUT_FOCUS_PARENT, id, time);
-        xcb_discard_reply(c, cookie.sequence);  // refused to a window not viewable
-    } else {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, g_display.userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
-        AskWindowManager(id, g_display.activeWindow, {1, time});  // from an application
+    if (!window || !window->handle())
+        return {true, 0};
+    if (!g_display.connection) {
+        window->requestActivate();
+        return {true, 0};
     }
-    xcb_flush(c);
+    if (g_display.askTime == 0)
+        return {true, 0};  // no time to ask with: the display has told nothing yet
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const uint8_t error = FocusWithAskTime(id);
+    g_display.openAsk = error == 0 ? id : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    return {error != XCB_MATCH, g_display.askTime};
 }

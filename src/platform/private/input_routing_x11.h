@@ -26,18 +26,28 @@ void SendDisplayMarker(uint32_t id);
 // Tells the window manager whether a top-level window is modal.
 void TellWindowManagerModal(QWindow* window, bool modal);
 
+// Every ask for the display's keyboard carries the time of the player's
+// last key or button press in the game (before any, the time the game
+// started), never a later one: the display refuses it when the keyboard
+// moved since, to another program or by the window manager. One refused
+// while the keyboard stays in the game is asked again at the next press.
+
 // Before `from` leaves the screen: the display's keyboard, where a window of
-// the game has it, goes to `to` when that is on the screen.
-void HandDisplayKeyboard(QWindow* from, QWindow* to);
+// the game has it, goes to `to` when that is on the screen. The time it was
+// asked with, 0 when it was not.
+uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to);
 
 // The game never takes the display's keyboard from another program. It may
-// take it while one of its windows has it, or nobody does, or as it starts;
-// or, with the time of the player's press (`*since`, else 0), after the
-// player pressed a key or button in the game since another program took
-// it. True off X11.
-bool MayTakeDisplayKeyboard(uint32_t* since);
+// ask while one of its windows has it, or nobody does, or as it starts; with
+// another program holding it, only after the player pressed a key or button
+// in the game since the display said it went there. True off X11.
+bool MayTakeDisplayKeyboard();
 
-// Asks the display's keyboard for `window` with the time of the player's
-// press: the display, or its window manager, refuses it when the keyboard
-// moved since.
-void AskDisplayKeyboard(QWindow* window, uint32_t time);
+// Asks the display's keyboard for `window`. `done`: false when the window
+// cannot take it yet (not viewable): ask again once it is exposed. `time`:
+// the time asked with (0: none, or off X11, where the toolkit asks).
+struct DisplayAsk {
+    bool done = false;
+    uint32_t time = 0;
+};
+DisplayAsk AskDisplayKeyboard(QWindow* window);

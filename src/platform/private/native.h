@@ -71,6 +71,9 @@ private:
     HWND m_hwnd;
 };
 
+// The top-level window `window` lies in.
+QWindow* TopLevelOf(QWindow* window);
+
 // Whether the window and every window above it are exposed and none is
 // minimised. The toolkit unexposes only the window that the window system
 // unmaps (on X11 the top-level one), not its children.

@@ -74,6 +74,13 @@ bool NativeWindow::event(QEvent* e)
     }
 }
 
+QWindow* TopLevelOf(QWindow* window)
+{
+    while (window && window->parent())
+        window = window->parent();
+    return window;
+}
+
 bool OnScreen(const QWindow* window)
 {
     for (const QWindow* w = window; w; w = w->parent())
