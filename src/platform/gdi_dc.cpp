@@ -201,6 +201,7 @@ void CloseDC(HDC dc)
             st->onRelease();
         delete st;
     }
+    ReleaseGlyphFont(dc);
     delete dc;
 }
 

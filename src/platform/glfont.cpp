@@ -146,6 +146,14 @@ BOOL DeleteObject(HGDIOBJ object)
     return TRUE;
 }
 
+void ReleaseGlyphFont(HDC dc)
+{
+    std::lock_guard lock(g_fontsMutex);
+    if (HFONT__* font = LiveFont(dc->font))
+        --font->selections;
+    dc->font = nullptr;
+}
+
 BOOL wglUseFontOutlinesA(HDC dc, DWORD first, DWORD count, DWORD listBase, float deviation, float extrusion, int format,
                          GLYPHMETRICSFLOAT* metrics)
 {

@@ -4,6 +4,7 @@
 #include "platform/virtual_keys.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QString>
 #include <QUrl>
 #include <climits>
@@ -13,9 +14,12 @@ uintptr_t ShellExecuteA(HWND, const char*, const char* file, const char* paramet
 {
     const char* target = (parameters && *parameters) ? parameters : file;
     if (!target || !*target)
-        return 2;
+        return SE_ERR_FNF;
     const QUrl url = QUrl::fromUserInput(QString::fromLocal8Bit(target));
-    return url.isValid() && QDesktopServices::openUrl(url) ? 33 : 2;
+    if (!url.isValid() || (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())))
+        return SE_ERR_FNF;
+    // The target is there; what failed is the desktop's opener (none found, or none started).
+    return QDesktopServices::openUrl(url) ? 33 : SE_ERR_NOASSOC;
 }
 
 std::string GetProgramFolder()

@@ -2,6 +2,11 @@
 #pragma once
 #include <string>
 
-// Its address: a file:// address in the game's data folder (beside the
-// program in a build, <prefix>/share/parvolune/ when installed).
+// Its file, in the game's data folder (beside the program in a build,
+// <prefix>/share/parvolune/ when installed), and that file's file:// address.
+std::string HelpPageFile();
 std::string HelpPageAddress();
+
+// Tells the player in a box that the page could not be opened, where it is
+// and why (`error`: what ShellExecuteA answered).
+void TellHelpPageNotOpened(int error);

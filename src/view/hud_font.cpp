@@ -11,9 +11,9 @@ GLuint g_nFontBase = 0;
 void CTankView::BuildFont()
 {
     g_nFontBase = glGenLists(256);
-    HFONT font = CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+    m_hHudFont = CreateFontA(-12, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                              CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_DONTCARE | DEFAULT_PITCH, nullptr);
-    SelectObject(m_pDC->GetSafeHdc(), font);
+    SelectObject(m_pDC->GetSafeHdc(), m_hHudFont);
     static GLYPHMETRICSFLOAT metrics[256];
     wglUseFontOutlinesA(m_pDC->GetSafeHdc(), 0, 255, g_nFontBase, 0.0f, 0.2f, WGL_FONT_POLYGONS, metrics);
 }

@@ -38,7 +38,10 @@ BOOL CTankView::PreTranslateMessage(MSG* msg)
     const bool keyDown = msg->message == WM_KEYDOWN;
     if (keyDown && msg->wParam == VK_F1) {
         m_bShowHud = !m_bShowHud;
-        ShellExecuteA(nullptr, "open", "IEXPLORE", HelpPageAddress().c_str(), nullptr, SW_SHOWMAXIMIZED);
+        const uintptr_t opened =
+            ShellExecuteA(nullptr, "open", "IEXPLORE", HelpPageAddress().c_str(), nullptr, SW_SHOWMAXIMIZED);
+        if (opened <= 32)
+            TellHelpPageNotOpened(static_cast<int>(opened));
     }
     if (keyDown && msg->wParam == VK_LEFT) {
         m_Cannon.Fire();

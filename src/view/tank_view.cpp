@@ -8,6 +8,7 @@
 #include "gfx/texture.h"
 #include "platform/files.h"
 #include "platform/glcontext.h"
+#include "platform/glfont.h"
 #include "platform/winapp.h"
 #include "settings/settings_file.h"
 #include "view/light.h"
@@ -274,6 +275,9 @@ void CTankView::OnDestroy()
     m_hRC = nullptr;
     delete m_pDC;
     m_pDC = nullptr;
+    // Released with the device context it was selected into.
+    DeleteObject(m_hHudFont);
+    m_hHudFont = nullptr;
     delete m_pMusicDlg;
     m_pMusicDlg = nullptr;
     delete m_pBackgroundDlg;

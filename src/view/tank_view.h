@@ -222,6 +222,8 @@ public:
     float m_fCameraZ = -5.0f;
     CClientDC* m_pDC = nullptr;
     HGLRC m_hRC = nullptr;
+    // The on-screen text's font, selected into m_pDC until the window goes.
+    HFONT m_hHudFont = nullptr;
     // Frames drawn so far (for tests and the benchmark).
     long m_nFramesDrawn = 0;
     // The tick's period while it runs, else 0: the frame rate while the tank

@@ -2,7 +2,8 @@
 # `cmake --install --strip`, as the README says, into a scratch DESTDIR puts
 # every file where the desktop finds it, the program without its symbols, and
 # no web address the project does not have; the installed game starts from
-# there: it finds its help page (F1 opens it) and the flower plant's picture
+# there: it finds its help page (F1 opens it, and says so when no program
+# opens pages) and the flower plant's picture
 # under the prefix, not in the build folder. The README's removal then takes
 # every file away again, and the game's data folder.
 set -u
@@ -45,17 +46,28 @@ release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$PREFIX/share/metain
 version=$(env -u DISPLAY "$PREFIX/bin/parvolune" --version)
 [ "$version" = "Parvolune $release" ] || fail "the game says '$version', its description names release '$release'"
 
-# The installed game; the desktop's opener is a stand-in that notes what it
-# is asked to open.
+# The installed game, first with no program on its PATH that opens pages:
+# F1 says so in a box.
 mkdir -p "$WORK/opener"
-printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$WORK" > "$WORK/opener/xdg-open"
-chmod +x "$WORK/opener/xdg-open"
 GAME="$PREFIX/bin/parvolune"
-start_game PATH="$WORK/opener:$PATH"
+start_game PATH="$WORK/opener"
 wait_window Parvolune
 wait_lit "$WORK/shot.png" || fail "the installed game's tank stays black"
 wait_tank_keys
-# F1 until the page is asked for (a key sent before the game takes keys is lost).
+# F1 until the box is up (a key sent before the game takes keys is lost).
+end=$(( SECONDS + HANG_LIMIT ))
+until message_box; do
+  [ "$SECONDS" -lt "$end" ] || fail "F1 with no program to open the page said nothing"
+  xdotool key F1
+  for _ in $(seq 1 20); do message_box && break; sleep 0.1; done
+done
+close_message_box || fail "the box did not close"
+# Then the desktop's opener is there: a stand-in that notes what it is asked
+# to open.
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened"\n' "$WORK" > "$WORK/opener/xdg-open"
+chmod +x "$WORK/opener/xdg-open"
+wait_tank_keys
+# F1 until the page is asked for.
 end=$(( SECONDS + HANG_LIMIT ))
 until [ -s "$WORK/opened" ]; do
   [ "$SECONDS" -lt "$end" ] || fail "F1 opened nothing"

@@ -5,6 +5,7 @@
 #include "gl/offscreen_target.h"
 #include "dc_internal.h"
 #include "platform/glfont.h"
+#include "platform/wnd.h"
 
 #include <QPainterPath>
 #include <QRawFont>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -531,6 +533,18 @@ TEST(GlFontObjects, DeleteRefusesSelectedFontsAndOtherObjects)
     EXPECT_FALSE(DeleteObject(a)) << "already deleted";
     EXPECT_FALSE(DeleteObject(nullptr));
     EXPECT_FALSE(DeleteObject(&notAFont));
+}
+
+// A window's device context gives its font up when it is released: the font
+// can be deleted then, as the game window does with the on-screen text's.
+TEST(GlFontObjects, AReleasedDeviceContextLetsItsFontBeDeleted)
+{
+    HFONT font = MakeFont(FW_BOLD);
+    std::optional<CClientDC> dc(std::in_place, nullptr);
+    SelectObject(dc->GetSafeHdc(), font);
+    EXPECT_FALSE(DeleteObject(font));
+    dc.reset();
+    EXPECT_TRUE(DeleteObject(font));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The game window on a real X display: set-up, frames and their passes.
 #include "app/main_frame.h"
 #include "app/resource.h"
+#include "dc_internal.h"
 #include "gl/game_over_watch.h"
+#include "platform/glfont.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
 #include "settings/settings.h"
@@ -93,6 +95,20 @@ TEST_F(TankFrameTest, SetUpCompletesAndTheTimerDrawsFramesWithoutGLErrors)
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     EXPECT_GE(depthBits, 24);
+}
+
+// The on-screen text's font lives as long as the window.
+TEST_F(TankFrameTest, TheHelpTextFontGoesWithTheWindow)
+{
+    const HFONT font = View().m_hHudFont;
+    ASSERT_NE(font, nullptr);
+    frame->DestroyWindow();
+    delete frame;
+    frame = nullptr;
+    // A deleted font can no longer be selected; one left over could.
+    HDC__ probe;
+    SelectObject(&probe, font);
+    EXPECT_EQ(probe.font, nullptr) << "the font outlived the window";
 }
 
 TEST_F(TankFrameTest, HelpTextShowsForAHundredFramesThenHides)

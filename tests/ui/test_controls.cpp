@@ -6,12 +6,12 @@
 #include "ui/controls/color_swatch.h"
 #include "ui/controls/hyperlink.h"
 #include "ui/controls/round_slider.h"
+#include "support/desktop_opener.h"
+#include "support/scratch_dir.h"
 #include "ui_fixture.h"
 
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QTest>
-#include <QTextBrowser>
 #include <QUrl>
 #include <vector>
 
@@ -40,26 +40,6 @@ const DialogTemplate kControls = {IDD_CONTROLS, "Controls", 200, 160, WS_POPUP |
                                   }};
 // clang-format on
 const DialogTemplateRegistration kRegister(kControls);
-
-// Catches the pages and files the desktop is asked to open: the desktop
-// hands an address to its handler's "setSource" slot.
-class Opener : public QTextBrowser {
-public:
-    Opener()
-    {
-        QDesktopServices::setUrlHandler("file", this, "setSource");
-        QDesktopServices::setUrlHandler("https", this, "setSource");
-    }
-    ~Opener() override
-    {
-        QDesktopServices::unsetUrlHandler("file");
-        QDesktopServices::unsetUrlHandler("https");
-    }
-    std::vector<QUrl> opened;
-
-protected:
-    void doSetSource(const QUrl& url, QTextDocument::ResourceType) override { opened.push_back(url); }
-};
 
 class ControlsDlg : public CDialog {
 public:
@@ -167,7 +147,7 @@ TEST_F(ControlsTest, ALinkLightsUpUnderThePointerAndIsVisitedOnceOpened)
     QTest::mouseMove(dlg.m_hWnd->client, QPoint(300, 300));
     EXPECT_EQ(TextColour(dlg.m_linkRight), QColor(0, 0, 238));
 
-    Opener opener;
+    DesktopOpener opener;
     QTest::mouseClick(WidgetOf(&dlg.m_linkLeft), Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl("https://example.org/parvolune"));
@@ -183,12 +163,33 @@ TEST_F(ControlsTest, AFailedOpeningBeepsAndSaysWhy)
         boxes.push_back(text);
         return IDOK;
     });
-    dlg.m_linkCentre.SetURL("nosuchscheme:nothing");
-    QTest::mouseClick(WidgetOf(&dlg.m_linkCentre), Qt::LeftButton, {}, QPoint(3, 3));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Unable to open hyperlink:\n\nThe specified file was not found.");
-    EXPECT_FALSE(dlg.m_linkCentre.GetVisited());
-    EXPECT_EQ(CHyperLink::ErrorText(31), "There is no application associated\nwith the given filename extension.");
+    // A page that is not there, and one that is, with no program to open it.
+    ScratchDir dir;
+    const std::string page = dir.Write("index.html", "<p>help</p>");
+    struct Case {
+        std::string url;
+        DesktopOpener::Answer desktop;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"file://" + dir.File("gone.html"), DesktopOpener::Opens, "The specified file was not found."},
+        {dir.File("gone.html"), DesktopOpener::OpensNothing, "The specified file was not found."},
+        {"file://" + page, DesktopOpener::OpensNothing,
+         "There is no program set up to open\nweb pages and files (xdg-open,\nfrom the package xdg-utils)."},
+        {"https://example.org/parvolune", DesktopOpener::OpensNothing,
+         "There is no program set up to open\nweb pages and files (xdg-open,\nfrom the package xdg-utils)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        boxes.clear();
+        DesktopOpener desktop(c.desktop);
+        dlg.m_linkCentre.SetURL(c.url.c_str());
+        QTest::mouseClick(WidgetOf(&dlg.m_linkCentre), Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], std::string("Unable to open hyperlink:\n\n") + c.why);
+        EXPECT_TRUE(desktop.opened.empty());
+        EXPECT_FALSE(dlg.m_linkCentre.GetVisited());
+    }
     EXPECT_EQ(CHyperLink::ErrorText(4), "Unknown Error (4) occurred.");
 }
 

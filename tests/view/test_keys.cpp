@@ -1,18 +1,40 @@
 // The game's keys, as the game window's message hook sees them.
 #include "native.h"
 #include "platform/virtual_keys.h"
+#include "platform/msgbox.h"
+#include "platform/winapp.h"
+#include "support/desktop_opener.h"
 #include "support/vertex_recorder.h"
+#include "ui/controls/hyperlink.h"
 #include "ui/dialog_commands.h"
 #include "ui/help_page.h"
 #include "view/tank_view.h"
 
+#include <QString>
+#include <QUrl>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 class KeysTest : public ::testing::Test {
 protected:
-    void TearDown() override { ReleaseKeys(); }
+    static void SetUpTestSuite() { AfxInitToolkit(0, nullptr); }
+    // F1 asks the desktop for the help page, and says in a box when it cannot.
+    void SetUp() override
+    {
+        SetMessageBoxHook([this](const char* text, const char*, UINT) {
+            boxes.push_back(text);
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        ReleaseKeys();
+        SetMessageBoxHook(nullptr);
+    }
     // Every key up and Caps Lock off.
     void ReleaseKeys()
     {
@@ -39,6 +61,8 @@ protected:
     }
     VertexRecorder recorder;
     CTankView view;
+    DesktopOpener desktop;
+    std::vector<std::string> boxes;
 };
 
 TEST_F(KeysTest, ArrowsFireThenTurnFiveDegreesUpToNinety)
@@ -80,6 +104,41 @@ TEST_F(KeysTest, F1TogglesTheHelpTextAndF2Restarts)
     Key(WM_KEYDOWN, VK_F2);
     EXPECT_EQ(view.m_bAllFishHit, 0);
     EXPECT_NE(HelpPageAddress().find("/help/index.html"), std::string::npos);
+}
+
+// F1 opens the help page in the desktop's program; when it cannot, a box says
+// where the page is and why: not there, or no program to open it.
+TEST_F(KeysTest, F1OpensTheHelpPageOrSaysWhyNot)
+{
+    const std::string page = HelpPageFile();
+    const bool there = std::filesystem::exists(page);
+    // The reasons' texts are the link's (the controls' tests read them).
+    const std::string box = "Unable to open the help page\n" + page + ":\n\n";
+    const std::string notThere = box + CHyperLink::ErrorText(2);
+    struct Case {
+        DesktopOpener::Answer answer;
+        std::string said;  // empty: the page opens
+    };
+    const Case cases[] = {
+        {DesktopOpener::Opens, there ? "" : notThere},
+        {DesktopOpener::OpensNothing, there ? box + CHyperLink::ErrorText(31) : notThere},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        desktop.SetAnswer(c.answer);
+        desktop.opened.clear();
+        boxes.clear();
+        Key(WM_KEYDOWN, VK_F1);
+        Key(WM_KEYUP, VK_F1);
+        if (c.said.empty()) {
+            EXPECT_TRUE(boxes.empty());
+            ASSERT_EQ(desktop.opened.size(), 1u);
+            EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+        } else {
+            EXPECT_TRUE(desktop.opened.empty());
+            EXPECT_EQ(boxes, std::vector<std::string>{c.said});
+        }
+    }
 }
 
 TEST_F(KeysTest, LettersTuneByATenthWithShiftForUpperCase)

@@ -9,3 +9,7 @@ struct HDC__ {
     HGDIOBJ font = nullptr;
     int pixelFormat = 0;
 };
+
+// Takes the 3D-glyph font out of a device context that is being closed: a
+// font selected into a context that is gone can be deleted.
+void ReleaseGlyphFont(HDC dc);

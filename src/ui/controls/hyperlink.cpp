@@ -198,7 +198,8 @@ std::string CHyperLink::ErrorText(int error)
         {28, "The DDE transaction could not\nbe completed because the request timed out."},
         {29, "The DDE transaction failed."},
         {30, "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed."},
-        {31, "There is no application associated\nwith the given filename extension."},
+        // What the shell answers when the desktop has no opener for the page or file.
+        {31, "There is no program set up to open\nweb pages and files (xdg-open,\nfrom the package xdg-utils)."},
         {32, "The specified dynamic-link library was not found."},
     };
     const auto it = texts.find(error);
@@ -209,9 +210,9 @@ std::string CHyperLink::ErrorText(int error)
     return text;
 }
 
-void CHyperLink::ReportError(int error)
+void CHyperLink::ReportError(int error, const std::string& what)
 {
-    const std::string message = "Unable to open hyperlink:\n\n" + ErrorText(error);
+    const std::string message = "Unable to open " + what + ":\n\n" + ErrorText(error);
     MessageBoxA(nullptr, message.c_str(), AfxGetApp() ? AfxGetApp()->m_strAppName.c_str() : "",
                 MB_OK | MB_ICONEXCLAMATION);
 }

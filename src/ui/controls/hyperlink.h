@@ -32,8 +32,8 @@ public:
 
     // Opens the address as the shell does; above 32 is success.
     static uintptr_t GotoURL(const char* url, int showCommand);
-    // "Unable to open hyperlink:" with the reason for the code, in a box.
-    static void ReportError(int error);
+    // "Unable to open <what>:" with the reason for the code, in a box.
+    static void ReportError(int error, const std::string& what = "hyperlink");
     // The reason's text for a failure code.
     static std::string ErrorText(int error);
 
