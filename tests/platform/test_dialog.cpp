@@ -241,6 +241,38 @@ TEST_F(DialogTest, DoModalAnswersTheButtonOrKeyThatEndedIt)
     }
 }
 
+// The window system minimises a modal dialog (the player, or its window
+// manager): its loop runs on, and once it is shown again a key ends it.
+TEST_F(DialogTest, AMinimisedModalDialogRunsOnTillAKeyEndsIt)
+{
+    TestDlg dlg;
+    bool minimised = false;
+    bool restored = false;
+    int step = 0;
+    QTimer steps;
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        QWidget* window = WidgetOf(&dlg);
+        if (!window)
+            return;
+        switch (step++) {
+        case 0: window->showMinimized(); break;
+        case 1:
+            minimised = window->isMinimized();
+            window->showNormal();
+            break;
+        case 2:
+            restored = window->isVisible() && !window->isMinimized();
+            SendKey(KeyTarget(dlg), Qt::Key_Escape);
+            break;
+        default: dlg.EndDialog(-2);  // the key did nothing
+        }
+    });
+    steps.start(30);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(restored);
+}
+
 TEST_F(DialogTest, DoModalWithoutTemplateAnswersMinusOne)
 {
     CDialog dlg(IDD_MISSING);
