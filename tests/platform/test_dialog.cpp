@@ -146,7 +146,7 @@ public:
 
 QWidget* WidgetOf(CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->widget : nullptr; }
 
-void SendKey(QWidget* target, int key)
+void SendKey(QObject* target, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
@@ -262,7 +262,7 @@ TEST_F(DialogTest, AMinimisedModalDialogRunsOnTillAKeyEndsIt)
             break;
         case 2:
             restored = window->isVisible() && !window->isMinimized();
-            SendKey(KeyTarget(dlg), Qt::Key_Escape);
+            SendKey(window->windowHandle(), Qt::Key_Escape);  // where the window system sends it
             break;
         default: dlg.EndDialog(-2);  // the key did nothing
         }
