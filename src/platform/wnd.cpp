@@ -38,6 +38,12 @@ void DestroyRelatives(HWND hwnd, bool childWindows)
     }
 }
 
+// The windows whose destruction has begun: no tick reaches them, also not
+// of a timer a handler set meanwhile while it runs the messages.
+std::vector<HWND> g_ending;
+
+bool Ending(HWND hwnd) { return std::find(g_ending.begin(), g_ending.end(), hwnd) != g_ending.end(); }
+
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -125,12 +131,14 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     // As on the original platform: no timer of the window fires once this
     // begins, the windows it owns go first, then it and its children.
+    g_ending.push_back(hwnd);
     KillWindowTimers(hwnd);
     DestroyRelatives(hwnd, false);
     SendMessage(WM_DESTROY, 0, 0);
     DestroyRelatives(hwnd, true);
     hwnd->destroying = true;
     KillWindowTimers(hwnd);  // one its handlers set meanwhile
+    g_ending.erase(std::find(g_ending.begin(), g_ending.end(), hwnd));
     if (hwnd->parent) {
         auto& siblings = hwnd->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
@@ -168,7 +176,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); break;
     case WM_PAINT: OnPaint(); break;
     case WM_ERASEBKGND: result = OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wParam))); break;
-    case WM_TIMER: OnTimer(wParam); break;
+    case WM_TIMER:
+        if (!Ending(m_hWnd))
+            OnTimer(wParam);
+        break;
     case WM_DESTROY: OnDestroy(); break;
     case WM_CLOSE: OnClose(); break;
     case WM_SETFOCUS: OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))); break;

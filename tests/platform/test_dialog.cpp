@@ -146,7 +146,7 @@ public:
 
 QWidget* WidgetOf(CWnd* wnd) { return wnd && wnd->m_hWnd ? wnd->m_hWnd->widget : nullptr; }
 
-void SendKey(QWidget* target, int key)
+void SendKey(QObject* target, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
@@ -239,6 +239,38 @@ TEST_F(DialogTest, DoModalAnswersTheButtonOrKeyThatEndedIt)
         EXPECT_EQ(dlg.m_hWnd, nullptr) << c.name;
         EXPECT_EQ(dlg.m_btnOK.m_hWnd, nullptr) << c.name;
     }
+}
+
+// The window system minimises a modal dialog (the player, or its window
+// manager): its loop runs on, and once it is shown again a key ends it.
+TEST_F(DialogTest, AMinimisedModalDialogRunsOnTillAKeyEndsIt)
+{
+    TestDlg dlg;
+    bool minimised = false;
+    bool restored = false;
+    int step = 0;
+    QTimer steps;
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        QWidget* window = WidgetOf(&dlg);
+        if (!window)
+            return;
+        switch (step++) {
+        case 0: window->showMinimized(); break;
+        case 1:
+            minimised = window->isMinimized();
+            window->showNormal();
+            break;
+        case 2:
+            restored = window->isVisible() && !window->isMinimized();
+            SendKey(window->windowHandle(), Qt::Key_Escape);  // where the window system sends it
+            break;
+        default: dlg.EndDialog(-2);  // the key did nothing
+        }
+    });
+    steps.start(30);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(restored);
 }
 
 TEST_F(DialogTest, DoModalWithoutTemplateAnswersMinusOne)

@@ -3,6 +3,7 @@
 // still cannot be stored is told on standard error, a line for each write.
 #include "platform/profile.h"
 
+#include "platform/exit_report.h"
 #include "profile_unsaved.h"
 #include "support/blocked_writes.h"
 #include "support/file_bytes.h"
@@ -11,13 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -162,6 +166,46 @@ TEST(ProfileAtExit, ABatchLeftOpenIsWritten)
         });
         EXPECT_EQ(ReadBytes(c.place), "[S]\r\nk=1\r\nj=2\r\n");
         EXPECT_EQ(child.output, c.said);
+    }
+}
+
+volatile sig_atomic_t g_cutBy = 0;
+
+// A signal that comes while a settings file is being written ends the game
+// as it ends it anywhere, and leaves neither the copy it was writing beside
+// the file nor a change to the file. The write is cut short at the file-size
+// limit, whose signal either ends the game itself or hands over to another.
+TEST(ProfileAtExit, ASignalDuringAWriteLeavesNoTemporaryFile)
+{
+    ScratchFolder folder;
+    const std::string place = folder.path + "/Quenmarl.ini";
+    const std::string before = "[S]\r\nk=0\r\n";
+    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ}) {
+        SCOPED_TRACE(sigabbrev_np(number));
+        std::ofstream(place, std::ios::binary) << before;
+        const EndedChild child = RunInChild([&] {
+            for (const int caught : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
+                signal(caught, SIG_DFL);  // whatever the test runner's parent left
+            InstallExitReports();
+            if (number != SIGXFSZ) {
+                g_cutBy = number;
+                signal(SIGXFSZ, [](int) { raise(g_cutBy); });
+            }
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = before.size() + 4;
+            setrlimit(RLIMIT_FSIZE, &small);
+            WritePrivateProfileStringA("S", "k", std::string(64, '1').c_str(), place.c_str());
+            _exit(2);  // the write ended
+        });
+        ASSERT_TRUE(WIFSIGNALED(child.status)) << child.status << child.output;
+        EXPECT_EQ(WTERMSIG(child.status), number);
+        EXPECT_EQ(child.output, ExitLine("signal " + std::to_string(number) + " (SIG" + sigabbrev_np(number) + ")"));
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder.path))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"Quenmarl.ini"});
+        EXPECT_EQ(ReadBytes(place), before);
     }
 }
 

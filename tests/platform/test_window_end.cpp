@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,20 +73,29 @@ public:
     bool (*m_runFirst)(TickingDlg* dialog) = nullptr;
 };
 
-class NamedWnd : public CWnd {
+// A window (or a dialog of the ticking template) that counts its ticks and
+// tells its WM_DESTROY, then runs what it is given there.
+template <class Window>
+class Named : public Window {
 public:
-    explicit NamedWnd(std::string name) : m_name(std::move(name)) {}
+    template <class... WindowArgs>
+    explicit Named(std::string name, WindowArgs... args) : Window(args...), m_name(std::move(name))
+    {
+    }
     void OnTimer(UINT_PTR) override { ++m_ticks; }
     void OnDestroy() override
     {
         g_destroyed.push_back(m_name);
         if (m_onDestroy)
             m_onDestroy();
+        Window::OnDestroy();
     }
     std::string m_name;
     int m_ticks = 0;
     std::function<void()> m_onDestroy;
 };
+using NamedWnd = Named<CWnd>;
+using NamedDlg = Named<CDialog>;
 
 class NamedFrame : public CFrameWnd {
 public:
@@ -138,6 +148,16 @@ protected:
     void SetUp() override { g_destroyed.clear(); }
     void TearDown() override { AfxPumpMessages(0); }
 };
+
+// How many lines of a child's output say the game ends.
+size_t EndLines(const std::string& output)
+{
+    size_t lines = 0;
+    for (size_t at = output.find(": the game ends: "); at != std::string::npos;
+         at = output.find(": the game ends: ", at + 1))
+        ++lines;
+    return lines;
+}
 
 // Ticks of a window that keeps running meanwhile: a measure of time that
 // holds on a busy machine.
@@ -224,6 +244,74 @@ TEST_F(WindowEndTest, NoTickOfAWindowComesOnceItsDestructionBegins)
     clock.DestroyWindow();
 }
 
+// A timer a window sets in its own WM_DESTROY handler never fires: not
+// while the handler runs the messages, and not once the window is gone, when
+// a window made next may take the place of its handle.
+TEST_F(WindowEndTest, ATimerSetAsTheWindowIsDestroyedNeverFires)
+{
+    NamedWnd clock("clock");
+    ASSERT_TRUE(clock.Create(nullptr, "clock", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 2));
+    clock.SetTimer(1, 5, nullptr);
+    for (const bool runMessages : {true, false}) {
+        SCOPED_TRACE(runMessages ? "the handler runs the messages" : "a window made next");
+        NamedWnd ending("ending");
+        ASSERT_TRUE(ending.Create(nullptr, "ending", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 3));
+        ending.m_onDestroy = [&] {
+            EXPECT_NE(ending.SetTimer(7, 1, nullptr), 0u);
+            if (runMessages) {
+                EXPECT_TRUE(TicksPass(clock, 5));
+            }
+        };
+        ending.DestroyWindow();
+        ending.m_onDestroy = nullptr;
+        // The same object's next window, as a dialog closed and opened again.
+        ASSERT_TRUE(ending.Create(nullptr, "ending", WS_OVERLAPPED, CRect(0, 0, 50, 50), nullptr, 3));
+        ASSERT_TRUE(TicksPass(clock, 5));
+        EXPECT_EQ(ending.m_ticks, 0);
+        ending.DestroyWindow();
+    }
+    clock.DestroyWindow();
+}
+
+// A relative's WM_DESTROY handler destroys the one that was to go next (a
+// child window, or a dialog the window owns): that one goes once, with the
+// others, and is passed over where it stood.
+TEST_F(WindowEndTest, ARelativeDestroyedByAnotherOnesHandlerGoesOnce)
+{
+    for (const bool children : {true, false}) {
+        SCOPED_TRACE(children ? "child windows" : "owned dialogs");
+        g_destroyed.clear();
+        NamedWnd owner("owner");
+        ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
+        std::vector<std::unique_ptr<CWnd>> kept;
+        const auto make = [&](const std::string& name) -> std::function<void()>& {
+            if (children) {
+                auto* child = new NamedWnd(name);
+                kept.emplace_back(child);
+                EXPECT_TRUE(child->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &owner,
+                                          static_cast<UINT>(kept.size())));
+                return child->m_onDestroy;
+            }
+            auto* dialog = new NamedDlg(name, IDD_TICKING, &owner);
+            kept.emplace_back(dialog);
+            EXPECT_TRUE(dialog->Create(IDD_TICKING, &owner));
+            return dialog->m_onDestroy;
+        };
+        std::function<void()>& first = make("first");
+        make("second");
+        make("third");
+        first = [&] { kept[1]->DestroyWindow(); };
+        owner.DestroyWindow();
+        const std::vector<std::string> relatives = {"first", "second", "third"};
+        std::vector<std::string> order = relatives;
+        // A window's children go after its WM_DESTROY, the windows it owns before.
+        order.insert(children ? order.begin() : order.end(), "owner");
+        EXPECT_EQ(g_destroyed, order);
+        for (const auto& relative : kept)
+            EXPECT_EQ(relative->m_hWnd, nullptr);
+    }
+}
+
 // The player ends the game (Esc at the frame, or the window manager's close)
 // inside a modal loop that a tick of the game window's dialog runs (the load
 // report's message box): the loops return, and the tick goes on with its
@@ -277,13 +365,45 @@ TEST_F(WindowEndTest, TheMainWindowClosedInsideAModalLoopGoesOnceTheLoopsAreBack
     const EndedChild child =
         RunTestInChild("WindowEndTest.DISABLED_TheMainWindowClosedInsideAModalLoopGoesOnceTheLoopsAreBack", {});
     EXPECT_TRUE(ChildPassed(child)) << child.output;
-    size_t lines = 0;
-    for (size_t at = child.output.find(": the game ends: "); at != std::string::npos;
-         at = child.output.find(": the game ends: ", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u) << child.output;
+    EXPECT_EQ(EndLines(child.output), 1u) << child.output;
     // (The child is the program run again by its path in /proc: under another name.)
     EXPECT_NE(child.output.find(": the game ends: its window was closed\n"), std::string::npos) << child.output;
+}
+
+// An application whose main window is destroyed, not closed, by a handler
+// once the message loop runs.
+class DestroyedFrameApp : public CWinApp {
+public:
+    BOOL InitInstance() override
+    {
+        auto* frame = new CFrameWnd;
+        m_pMainWnd = frame;
+        if (!frame->Create(nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 1))
+            return FALSE;
+        QTimer::singleShot(0, [frame] { frame->DestroyWindow(); });
+        // Nothing but a hang's limit ends the loop but the window's end.
+        QTimer::singleShot(120000, [] { QCoreApplication::exit(2); });
+        return TRUE;
+    }
+};
+
+// Alone in a process: the program's whole run, toolkit and all.
+TEST(ProgramEnd, DISABLED_TheMainWindowDestroyedEndsTheProgram)
+{
+    DestroyedFrameApp app;
+    char name[] = "parvolune";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+}
+
+// The main window destroyed by the game's code ends the message loop, as
+// its close does; with no reason given, the end says the loop ended, once.
+TEST(ProgramEnd, TheMainWindowDestroyedEndsTheProgram)
+{
+    const EndedChild child = RunTestInChild("ProgramEnd.DISABLED_TheMainWindowDestroyedEndsTheProgram", {});
+    EXPECT_TRUE(ChildPassed(child)) << child.output;
+    EXPECT_EQ(EndLines(child.output), 1u) << child.output;
+    EXPECT_NE(child.output.find(": the game ends: its message loop ended\n"), std::string::npos) << child.output;
 }
 
 }  // namespace
