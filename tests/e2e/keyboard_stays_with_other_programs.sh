@@ -89,7 +89,8 @@ keys_go_to_other() {
   wait_until arrived "$before" "$typed" || fail "$1: the keys typed never arrived"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game ended: the keys typed for the other program reached it"
   [ "$(game_keys)" = 0 ] || fail "$1: $(game_keys) of the $typed keys typed for the other program reached the game"
-  [ $(( $(other_keys) - before )) = "$typed" ] ||
+  # (More: the display repeats a key held past its delay, as on a busy machine.)
+  [ $(( $(other_keys) - before )) -ge "$typed" ] ||
     fail "$1: the other program got $(( $(other_keys) - before )) of the $typed keys typed"
   focus_on "$OTHER" || fail "$1: the keyboard went to '$(xdotool getwindowfocus getwindowname 2>/dev/null)'"
 }
@@ -119,7 +120,14 @@ no_dialog() {
 open_dialog() {
   wait_until focus_on "$TANK" || fail "the tank does not have the keyboard"
   if [ "$1" = bar ]; then
+    # The player clicks the bar's button once it is there with the keyboard
+    # (one clicked before the game heard the bar has it keeps the keyboard
+    # on the bar until the next press: the window manager takes the toolkit's
+    # ask at that click later than the click).
     open_bar 30 300
+    command_bar || fail "the command bar is not among the game's windows"
+    wait_focus "$BAR"
+    caught_up "the command bar"
     xdotool mousemove $(( 30 + 370 )) $(( 300 + 18 )) click 1
   else
     xdotool key "$1"
