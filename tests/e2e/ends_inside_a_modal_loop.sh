@@ -9,8 +9,9 @@
 #          the bar beneath it) and Esc typed right after, with the game
 #          stopped meanwhile so that both reach it at once: the Esc may reach
 #          the tank before the loop has returned. Then Esc until the game
-#          ends. With a window manager and without. A chooser's Esc goes to
-#          the Background dialog beneath it, never to the tank: none there.
+#          ends. With a window manager and without (side by side). A
+#          chooser's Esc goes to the Background dialog beneath it, never to
+#          the tank: none there.
 #   term   SIGTERM while the loop's window is up.
 #   close  the window manager's close of the main window while the loop runs
 #          (with a window manager): a window a modal one shuts out is not

@@ -5,7 +5,8 @@
 # so that the display repeats it into the tank beneath, or typed with the key
 # that opens a dialog before the dialog is up, or right after a dialog was
 # closed and opened again, it never also ends the game. An Esc to the tank
-# still does. With a window manager and without, at scale 1 and 2.
+# still does. With a window manager and without, at scale 1 and 2, side by
+# side.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 

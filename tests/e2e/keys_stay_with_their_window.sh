@@ -12,7 +12,7 @@
 # button, the window manager's close button), an Esc pressed at it is never
 # the window's beneath; other keys still type ahead. Input made as a modal
 # window closes is handled after its loop: a right click opens a new command
-# bar. With a window manager and without, at scale 1 and 2;
+# bar. With a window manager and without, at scale 1 and 2, side by side;
 # the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
 # times (1). The window manager is told which windows are modal.
 set -u
