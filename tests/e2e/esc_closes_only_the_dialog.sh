@@ -40,7 +40,10 @@ press_escape() {
 }
 # The key events the game took for the display's repeats.
 repeats() { grep -cE '^key [0-9]+ press .* repeat$' "$TRACE" 2>/dev/null || true; }
-repeated() { [ "$(repeats)" -gt "$1" ]; }
+repeated() {
+  kill -0 "$GAME_PID" 2>/dev/null || { xdotool keyup Escape; fail "an Esc held on the tank's window ended the game"; }
+  [ "$(repeats)" -gt "$1" ]
+}
 
 # still_running WHAT: the game goes on and the tank takes keys: F4 opens the
 # Background dialog, which Esc closes again.

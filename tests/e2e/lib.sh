@@ -137,7 +137,7 @@ fail() {
 start_game() {
   START_ARGS=("$@")
   rm -f "$TRACE"
-  env PARVOLUNE_INPUT_TRACE="$TRACE" "$@" "$GAME" >"$WORK/game.log" 2>&1 &
+  PARVOLUNE_INPUT_TRACE="$TRACE" env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   GAME_STATUS=""
 }
