@@ -118,7 +118,8 @@ print_trace() {
 # logs and trace, its settings), in place of the one an earlier failure left.
 report() {
   REPORTED=1
-  if [ -n "$GAME_PID" ]; then game_state; print_logs; fi
+  [ -z "$GAME_PID" ] || game_state
+  print_logs
   if [ -n "${PV_E2E_KEEP:-}" ] && in_top; then
     rm -rf "${PV_E2E_KEEP:?}/$TEST_NAME"
     mkdir -p "$PV_E2E_KEEP" && cp -r "$TOP_WORK" "$PV_E2E_KEEP/$TEST_NAME" 2>/dev/null &&
