@@ -81,11 +81,14 @@ game_state() {
 # print_logs: every log of this test's games, a crash's backtrace with the
 # game's own source lines; then the game's input trace.
 print_logs() {
-  local log line module offset
+  local log line module offset ticks
   for log in "$WORK"/*.log; do
     [ -f "$log" ] || continue
     echo "  --- $(basename "$log"):"
+    ticks=$(grep -c '^parvolune: tick: ' "$log")
+    [ "$ticks" -le 1 ] || echo "  ($(( ticks - 1 )) lines of the game's ticks left out, but the last)"
     while IFS= read -r line; do
+      [[ "$line" == "parvolune: tick: "* ]] && [ $(( ticks-- )) -gt 1 ] && continue
       echo "  game: $line"
       if [[ "$line" =~ ^([^\(]*)\(\+(0x[0-9a-f]+)\)\[0x[0-9a-f]+\]$ ]]; then
         module=${BASH_REMATCH[1]}
@@ -342,6 +345,18 @@ wait_lit() {
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.25
   done
+}
+
+# frames_drawn: the frames the game had drawn by its last tick, as it tells
+# each tick when started with PARVOLUNE_TRACE_TICKS=1 (0 before the first).
+frames_drawn() {
+  grep '^parvolune: tick: [0-9]* frames' "$WORK/game.log" 2>/dev/null | tail -1 |
+    sed 's/^parvolune: tick: \([0-9]*\) frames.*/\1/' | grep . || echo 0
+}
+# drawing_since N: the game has drawn more than N frames.
+drawing_since() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  [ "$(frames_drawn)" -gt "$1" ]
 }
 
 # wall_shows COLOUR...: screenshots until the top middle of the screen (the
