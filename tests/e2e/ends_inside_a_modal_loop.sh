@@ -9,8 +9,9 @@
 #          the bar beneath it) and Esc typed right after, with the game
 #          stopped meanwhile so that both reach it at once: the Esc may reach
 #          the tank before the loop has returned. Then Esc until the game
-#          ends. With a window manager and without. A chooser's Esc goes to
-#          the Background dialog beneath it, never to the tank: none there.
+#          ends. With a window manager and without (side by side). A
+#          chooser's Esc goes to the Background dialog beneath it, never to
+#          the tank: none there.
 #   term   SIGTERM while the loop's window is up.
 #   close  the window manager's close of the main window while the loop runs
 #          (with a window manager): a window a modal one shuts out is not
@@ -135,7 +136,7 @@ end_inside() {
       else
         $CLOSE
       fi
-      xdotool sleep 0.05 key Escape
+      xdotool key Escape
       kill -CONT "$GAME_PID"
       ended_by_esc ;;
     term)
@@ -155,12 +156,15 @@ end_inside() {
   echo "$CASE: ended well" >&2
 }
 
-for wm in none openbox; do
-  SETUP="window manager $wm"
-  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+# run_setting WM: every loop each way, with the window manager WM (openbox or
+# none), on a display of its own.
+run_setting() {
+  SETUP="window manager $1"
+  own_display "$1"
   for loop in box plants bar fish aquarium chooser; do
     [ "$loop" != chooser ] && end_inside "$loop" esc
-    if [ "$wm" = none ]; then end_inside "$loop" term; else end_inside "$loop" close; fi
+    if [ "$1" = none ]; then end_inside "$loop" term; else end_inside "$loop" close; fi
   done
-done
+}
+side_by_side run_setting none openbox
 echo "PASS"

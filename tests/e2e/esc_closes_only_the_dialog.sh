@@ -5,7 +5,8 @@
 # so that the display repeats it into the tank beneath, or typed with the key
 # that opens a dialog before the dialog is up, or right after a dialog was
 # closed and opened again, it never also ends the game. An Esc to the tank
-# still does. With a window manager and without, at scale 1 and 2.
+# still does. With a window manager and without, at scale 1 and 2, side by
+# side.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -16,10 +17,10 @@ hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1
 # "fast": the moment the window shows, before the window system may have
 # given it the keyboard, pressed and let go at once, as a player who sees it
 # and presses Esc at once.
-# "hold": once the window has the keyboard, held for 1.5 s after it is gone,
-# past the display's repeat delay (0.66 s), as a player who keeps the key
-# down; the repeats land on the tank: it is held until the game's trace shows
-# one.
+# "hold": once the window has the keyboard, held after it is gone, past the
+# display's repeat delay (0.66 s), as a player who keeps the key down; the
+# repeats land on the tank: it is held until the game's trace shows three
+# made after the window had gone.
 # "fast-hold": pressed the moment the window shows and held as above.
 press_escape() {
   [ "$1" = hold ] && wait_focus "$2"
@@ -28,19 +29,21 @@ press_escape() {
     wait_until hidden "$2" || fail "$3 did not close on Esc"
   else
     local before
-    before=$(repeats)
     xdotool keydown Escape
     wait_until hidden "$2" || { xdotool keyup Escape; fail "$3 did not close on Esc"; }
-    sleep 1.5
-    # Held on until the game has seen a repeat: a window manager may keep
+    # Held on until the game has seen repeats: a window manager may keep
     # the keyboard a while as the window closes.
-    wait_until repeated "$before" || { xdotool keyup Escape; fail "$3: Esc held ($1) never repeated: the display made no repeats"; }
+    before=$(repeats)
+    wait_until repeated $(( before + 2 )) || { xdotool keyup Escape; fail "$3: Esc held ($1) never repeated: the display made no repeats"; }
     xdotool keyup Escape
   fi
 }
 # The key events the game took for the display's repeats.
-repeats() { grep -cE '^key [0-9]+ press .* repeat$' "$WORK/trace" 2>/dev/null || true; }
-repeated() { [ "$(repeats)" -gt "$1" ]; }
+repeats() { grep -cE '^key [0-9]+ press .* repeat$' "$TRACE" 2>/dev/null || true; }
+repeated() {
+  kill -0 "$GAME_PID" 2>/dev/null || { xdotool keyup Escape; fail "an Esc held on the tank's window ended the game"; }
+  [ "$(repeats)" -gt "$1" ]
+}
 
 # still_running WHAT: the game goes on and the tank takes keys: F4 opens the
 # Background dialog, which Esc closes again.
@@ -55,17 +58,16 @@ still_running() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "$1 also ended the game"
 }
 
-# With a window manager and without, at scale 1 and 2; the bar opens near
-# the screen's left edge, where it fits at scale 2 too.
-for wm in none openbox; do
- for scale in 1 2; do
-  echo "window manager $wm, scale $scale" >&2
-  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+# run_setting WM SCALE: every case with the window manager WM (openbox or
+# none) at scale SCALE, on a display of its own; the bar opens near the
+# screen's left edge, where it fits at scale 2 too.
+run_setting() {
+  wm=$1 scale=$2
+  own_display "$wm"
   # A stored picture that is gone: the game says so in a message box at start.
   write_counts 23=1
   printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >> "$INI"
-  rm -f "$WORK/trace"
-  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$WORK/trace"
+  start_game QT_SCALE_FACTOR="$scale"
   wait_window Parvolune
   wait_until message_box || fail "no message about the picture that is gone"
   press_escape fast-hold "$BOX" "the message box"
@@ -137,6 +139,6 @@ for wm in none openbox; do
 
   quit_game "Esc to the tank"
   [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "the game said more than once that it ends"
- done
-done
+}
+side_by_side run_setting "none 1" "none 2" "openbox 1" "openbox 2"
 echo "PASS"

@@ -22,18 +22,8 @@ says() {
   tr -s ' \n' '  ' <"$PAGE" | grep -qF -- "$1" || fail "the help page does not say: $1"
 }
 
-# A wide display of the test's own, gone again after the game.
-XVFB_PID=""
-stop_display() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null; }
-trap 'cleanup; stop_display' EXIT
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
-XVFB_PID=$!
-display_ready() {
-  kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended: $(cat "$WORK/xvfb.out")"
-  grep -q '^[0-9]' "$WORK/display"
-}
-wait_until display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$WORK/display")"
+# A wide display of the test's own.
+own_display none 1600x900
 SW=1600 SH=900
 
 # No fish and no plants; a magenta backdrop; one red picture of the player's.

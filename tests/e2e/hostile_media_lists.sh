@@ -94,26 +94,17 @@ wait_until message_box || fail "no message about the files that cannot be used"
 echo "message after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_message.png"
 close_message_box || fail "the message did not close"
-sleep 3
-mapfile -t wins < <(xdotool search --onlyvisible --name '^Parvolune$' 2>/dev/null)
-[ "${#wins[@]}" -le 1 ] || fail "a second message came"
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 
 # The good pictures reach the back wall: blue, green or yellow over most of the top.
-seen=""
-for _ in $(seq 1 80); do
-  import -window root "$WORK/wall.png"
-  c=$(convert "$WORK/wall.png" -crop 60%x20%+20%+5% -scale 1x1! -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
-  read -r r g b <<<"$c"
-  if [ "$b" -gt $((r + 60)) ] && [ "$b" -gt $((g + 60)) ]; then seen+="blue "; fi
-  if [ "$g" -gt $((r + 60)) ] && [ "$g" -gt $((b + 60)) ]; then seen+="green "; fi
-  if [ "$r" -gt $((b + 60)) ] && [ "$g" -gt $((b + 60)) ]; then seen+="yellow "; fi
-  [[ "$seen" == *blue* && "$seen" == *green* && "$seen" == *yellow* ]] && break
-  sleep 0.25
-done
-[[ "$seen" == *blue* ]] || fail "the good picture never showed (saw: $seen)"
-[[ "$seen" == *green* ]] || fail "the picture whose name ends in a space never showed (saw: $seen)"
-[[ "$seen" == *yellow* ]] || fail "the PNGs of text chunks never showed (saw: $seen)"
+wall_shows blue green yellow || {
+  [[ "$SEEN" == *blue* ]] || fail "the good picture never showed (saw: $SEEN)"
+  [[ "$SEEN" == *green* ]] || fail "the picture whose name ends in a space never showed (saw: $SEEN)"
+  fail "the PNGs of text chunks never showed (saw: $SEEN)"
+}
+# One message came, and no second: the game showed two windows of its title,
+# the frame and the message.
+[ "$(shown_windows 'w[0-9]+\(Parvolune\)')" = 2 ] || fail "a second message came: $(grep '^shown' "$TRACE")"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
 # Every picture has been looked at, decoded or refused: the game's memory
 # at its highest stayed within 400 MB.
 peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$GAME_PID/status")
@@ -122,25 +113,24 @@ echo "memory at its highest: $peak MB"
 [ -n "${PV_SCREENSHOT_DIR:-}" ] && cp "$WORK/wall.png" "$PV_SCREENSHOT_DIR/hostile_lists_wall.png"
 
 # F5 and Esc: the Music dialog saves its list; Esc ends the game, which saves the pictures' list too.
-xdotool key F5
-wait_window "3D Parvolune - Music Settings"
-[ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_music.png"
-xdotool key Escape
-sleep 0.5
-xdotool key F4
-wait_window "3D Parvolune - Background Settings"
-[ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_pictures.png"
-xdotool key Escape
-sleep 0.5
+for dialog in "F5:3D Parvolune - Music Settings:music" "F4:3D Parvolune - Background Settings:pictures"; do
+  IFS=: read -r key name shot <<<"$dialog"
+  wait_tank_keys
+  xdotool key "$key"
+  wait_window "$name"
+  wait_focus "$WINDOW_ID"
+  [ -n "${PV_SCREENSHOT_DIR:-}" ] && import -window root "$PV_SCREENSHOT_DIR/hostile_lists_$shot.png"
+  xdotool key Escape
+  wait_gone "$name"
+done
+wait_tank_keys
 t1=$(date +%s%N)
-xdotool key Escape
-wait_exit 20
+quit_game
 echo "ended $(( ($(date +%s%N) - t1) / 1000000 )) ms after Esc"
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
 grep -qx "ImageSum=${#pictures[@]}"$'\r' "$INI" || fail "the pictures' list lost entries"
 grep -qx "MusicSum=${#tracks[@]}"$'\r' "$INI" || fail "the music list lost entries"
 grep -qxF "ImageList4=/media/unplugged/reef.jpg"$'\r' "$INI" || fail "the picture on the drive not mounted was dropped"
 grep -qxF "ImageList7=$M/scans.jpg"$'\r' "$INI" || fail "the JPEG of 18,000 scans was dropped"
 grep -qxF "ImageList6=\"$M/green ends in a space.png \""$'\r' "$INI" || fail "the name ending in a space was not kept"
 grep -qxF "MusicList1=$M/mute.wav"$'\r' "$INI" || fail "the WAV of 0 channels was dropped"
-echo "PASS (wall: $seen)"
+echo "PASS (wall: $SEEN)"

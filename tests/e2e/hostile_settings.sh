@@ -234,10 +234,9 @@ if [ "$(id -u)" = 0 ]; then
   home_tmp="$WORK/homeless/tmp"
   mkdir -p "$home_tmp" && chown "$uid:$uid" "$home_tmp" && chmod 700 "$home_tmp"
   chmod 711 "$WORK" "$WORK/homeless"
-  xauth -f "${XAUTHORITY:-$HOME/.Xauthority}" nlist "$DISPLAY" | xauth -f "$WORK/homeless/xauth" nmerge - 2>/dev/null
-  chown "$uid" "$WORK/homeless/xauth"
+  # The test's own display lets every local user in.
   as_homeless=(setpriv --reuid="$uid" --regid="$uid" --clear-groups env -i DISPLAY="$DISPLAY"
-               XAUTHORITY="$WORK/homeless/xauth" TMPDIR="$home_tmp" SDL_AUDIODRIVER=dummy PATH=/usr/bin:/bin)
+               TMPDIR="$home_tmp" SDL_AUDIODRIVER=dummy PATH=/usr/bin:/bin)
   place="$home_tmp/parvolune-$uid"
   started Parvolune "${as_homeless[@]}"
   timeout "$HANG_LIMIT" "${as_homeless[@]}" "$GAME" >"$WORK/homeless/second.log" 2>&1

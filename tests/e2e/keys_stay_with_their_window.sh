@@ -12,7 +12,7 @@
 # button, the window manager's close button), an Esc pressed at it is never
 # the window's beneath; other keys still type ahead. Input made as a modal
 # window closes is handled after its loop: a right click opens a new command
-# bar. With a window manager and without, at scale 1 and 2;
+# bar. With a window manager and without, at scale 1 and 2, side by side;
 # the keys typed ahead also with the game running, PV_E2E_TYPED_AHEAD_ROUNDS
 # times (1). The window manager is told which windows are modal.
 set -u
@@ -31,7 +31,6 @@ closed_window() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; [ -z
 # release may go to another window while a window manager moves the
 # keyboard), and
 # `shows NAME` how often a window of that title was shown since `mark`.
-TRACE="$WORK/trace"
 handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
 mark() { MARK=$(wc -l <"$TRACE"); }
 shows() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -c "^shown w[0-9]*($1)$" || true; }
@@ -359,15 +358,17 @@ after_mark() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -n -m1 -E "$1" | cut -
 start_with_box() {
   write_counts 23=1
   printf '[Custom Images]\r\nOwnImage=1\r\nImageSum=1\r\nImageList0=%s\r\n' "$WORK/gone.png" >>"$INI"
-  start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
+  start_game QT_SCALE_FACTOR="$scale"
   wait_window Parvolune
 }
 
 ROUNDS=${PV_E2E_TYPED_AHEAD_ROUNDS:-1}
-for wm in none openbox; do
- for scale in 1 2; do
+# run_setting WM SCALE: every case with the window manager WM (openbox or
+# none) at scale SCALE, on a display of its own.
+run_setting() {
+  wm=$1 scale=$2
   SETUP="window manager $wm, scale $scale"
-  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+  own_display "$wm"
   # The message box at the start closed each other way, in a game of its own.
   for how in OK Return space; do
     start_with_box
@@ -469,6 +470,6 @@ for wm in none openbox; do
   wait_exit
   [ "$EXIT_CODE" = 0 ] || fail "$what: the game did not end ($EXIT_CODE)"
   grep -qx "parvolune: the game ends: Esc was pressed" "$WORK/game.log" || fail "$what: no line that Esc ended it"
- done
-done
+}
+side_by_side run_setting "none 1" "none 2" "openbox 1" "openbox 2"
 echo "PASS"

@@ -75,7 +75,7 @@ stopped() {
   done
 }
 unpacking_music() { compgen -G "$XDG_RUNTIME_DIR/parvolune-$GAME_PID-*/Music.*" >/dev/null; }
-music_plays() { [ -n "$(tr -d '\0' <"$AUDIO" 2>/dev/null | head -c 1)" ]; }
+music_plays() { [ -n "$(tr -d '\0' 2>/dev/null <"$AUDIO" | head -c 1)" ]; }
 # stop_unpacking_music: true with the game stopped while it unpacks its
 # music; false when its music plays without that being seen.
 stop_unpacking_music() {

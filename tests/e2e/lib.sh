@@ -2,6 +2,21 @@
 # Each test sources this file with the game's path as $1.
 
 GAME="$1"
+TEST_NAME="$(basename "$0" .sh)"
+# use_work DIR: DIR (made) holds the game's settings, runtime and temporary
+# folders, its output (game.log) and its input trace ($TRACE) from here on.
+use_work() {
+  WORK="$1"
+  mkdir -p "$WORK"
+  export XDG_CONFIG_HOME="$WORK/config"
+  export XDG_RUNTIME_DIR="$WORK/run"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  # Whatever the game or the toolkit puts in a temporary folder stays in $WORK.
+  export TMPDIR="$WORK/tmp"
+  mkdir -p "$TMPDIR" && chmod 700 "$TMPDIR"
+  INI="$XDG_CONFIG_HOME/parvolune/Quenmarl.ini"
+  TRACE="$WORK/trace"
+}
 # A folder of this test's own, named by its process; those of tests that were
 # killed before they could remove theirs go first.
 for stale in /tmp/pv-e2e-*-*; do
@@ -9,26 +24,29 @@ for stale in /tmp/pv-e2e-*-*; do
   pid="${pid%%-*}"
   [ -d "$stale" ] && [ -O "$stale" ] && [[ "$pid" =~ ^[0-9]+$ ]] && ! kill -0 "$pid" 2>/dev/null && rm -rf "$stale"
 done
-WORK="$(mktemp -d "/tmp/pv-e2e-$$-XXXXXX")"
-export XDG_CONFIG_HOME="$WORK/config"
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# Whatever the game or the toolkit puts in a temporary folder stays in $WORK.
-export TMPDIR="$WORK/tmp"
-mkdir -p "$TMPDIR" && chmod 700 "$TMPDIR"
+use_work "$(mktemp -d "/tmp/pv-e2e-$$-XXXXXX")"
+TOP_WORK="$WORK"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-INI="$XDG_CONFIG_HOME/parvolune/Quenmarl.ini"
 GAME_PID=""
+REPORTED=""
 
-# The game is gone, its windows with it, before the next test starts and
-# looks for a window of the game's name.
+# in_top: this is the test's own shell, not one of side_by_side's settings
+# or a command's substitution.
+in_top() { [ "$BASHPID" = "$$" ]; }
+
+# The game is gone, its windows with it, and the display; a test that ends
+# other than by passing (a bash error, a time limit's signal) reports as
+# `fail` does.
 cleanup() {
+  local status=$?
+  stop_settings
+  [ "$status" = 0 ] || [ -n "$REPORTED" ] || { echo "FAIL: the test stopped with status $status" >&2; report >&2; }
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill -9 "$GAME_PID" 2>/dev/null
     wait "$GAME_PID" 2>/dev/null
   fi
   stop_display
-  rm -rf "$WORK"
+  in_top && rm -rf "$TOP_WORK"
 }
 trap cleanup EXIT
 # A test stopped by a signal (a time limit) cleans up too.
@@ -61,13 +79,16 @@ game_state() {
 }
 
 # print_logs: every log of this test's games, a crash's backtrace with the
-# game's own source lines.
+# game's own source lines; then the game's input trace.
 print_logs() {
-  local log line module offset
+  local log line module offset ticks
   for log in "$WORK"/*.log; do
     [ -f "$log" ] || continue
     echo "  --- $(basename "$log"):"
+    ticks=$(grep -c '^parvolune: tick: ' "$log")
+    [ "$ticks" -le 1 ] || echo "  ($(( ticks - 1 )) lines of the game's ticks left out, but the last)"
     while IFS= read -r line; do
+      [[ "$line" == "parvolune: tick: "* ]] && [ $(( ticks-- )) -gt 1 ] && continue
       echo "  game: $line"
       if [[ "$line" =~ ^([^\(]*)\(\+(0x[0-9a-f]+)\)\[0x[0-9a-f]+\]$ ]]; then
         module=${BASH_REMATCH[1]}
@@ -77,21 +98,50 @@ print_logs() {
       fi
     done < "$log"
   done
+  print_trace
 }
 
-# PV_E2E_KEEP names a folder that keeps a failed test's own folder (the game's
-# logs, its settings, the key trace of the tests that ask the game for one).
+# print_trace: the game's input trace (PARVOLUNE_INPUT_TRACE, which
+# start_game asks for), its last TRACE_LINES lines (300).
+print_trace() {
+  [ -s "${TRACE:-}" ] || return 0
+  local lines all
+  lines=${TRACE_LINES:-300}
+  all=$(wc -l <"$TRACE")
+  if [ "$all" -le "$lines" ]; then
+    echo "  --- input trace ($all lines):"
+  else
+    echo "  --- input trace, its last $lines of $all lines:"
+  fi
+  tail -n "$lines" "$TRACE" | sed 's/^/  trace: /'
+}
+
+# report: how the game stands, its output and input trace. PV_E2E_KEEP names
+# a folder that keeps a failed test's own folder as <test name> (the game's
+# logs and trace, its settings), in place of the one an earlier failure left.
+report() {
+  REPORTED=1
+  [ -z "$GAME_PID" ] || game_state
+  print_logs
+  if [ -n "${PV_E2E_KEEP:-}" ] && in_top; then
+    rm -rf "${PV_E2E_KEEP:?}/$TEST_NAME"
+    mkdir -p "$PV_E2E_KEEP" && cp -r "$TOP_WORK" "$PV_E2E_KEEP/$TEST_NAME" 2>/dev/null &&
+      echo "  kept in $PV_E2E_KEEP/$TEST_NAME"
+  fi
+}
+
 fail() {
   echo "FAIL: $*" >&2
-  { game_state; print_logs; } >&2
-  [ -n "${PV_E2E_KEEP:-}" ] && cp -r "$WORK" "$PV_E2E_KEEP/" 2>/dev/null
+  report >&2
   exit 1
 }
 
-# start_game [env assignments...]: starts the game in the background.
+# start_game [env assignments...]: starts the game in the background, its
+# input traced to $TRACE unless the assignments name another file.
 start_game() {
   START_ARGS=("$@")
-  env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
+  rm -f "$TRACE"
+  PARVOLUNE_INPUT_TRACE="$TRACE" env "$@" "$GAME" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   GAME_STATUS=""
 }
@@ -297,6 +347,43 @@ wait_lit() {
   done
 }
 
+# frames_drawn: the frames the game had drawn by its last tick, as it tells
+# each tick when started with PARVOLUNE_TRACE_TICKS=1 (0 before the first).
+frames_drawn() {
+  grep '^parvolune: tick: [0-9]* frames' "$WORK/game.log" 2>/dev/null | tail -1 |
+    sed 's/^parvolune: tick: \([0-9]*\) frames.*/\1/' | grep . || echo 0
+}
+# drawing_since N: the game has drawn more than N frames.
+drawing_since() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  [ "$(frames_drawn)" -gt "$1" ]
+}
+
+# wall_shows COLOUR...: screenshots until the top middle of the screen (the
+# back wall's pictures) has shown each colour (red, green, blue or yellow,
+# clearly above the rest) in one of them; SEEN lists what was seen.
+wall_shows() {
+  SEEN=""
+  wait_until wall_seen "$@"
+}
+wall_seen() {
+  local r g b colour
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  import -window root "$WORK/wall.png" 2>/dev/null || return 1
+  read -r r g b < <(convert "$WORK/wall.png" -crop 60%x20%+20%+5% -scale 1x1! \
+    -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
+  [ "$r" -gt $(( g + 60 )) ] && [ "$r" -gt $(( b + 60 )) ] && SEEN+="red "
+  [ "$g" -gt $(( r + 60 )) ] && [ "$g" -gt $(( b + 60 )) ] && SEEN+="green "
+  [ "$b" -gt $(( r + 60 )) ] && [ "$b" -gt $(( g + 60 )) ] && SEEN+="blue "
+  [ "$r" -gt $(( b + 60 )) ] && [ "$g" -gt $(( b + 60 )) ] && SEEN+="yellow "
+  for colour in "$@"; do [[ "$SEEN" == *"$colour "* ]] || return 1; done
+}
+
+# shown_windows PATTERN: how many windows whose trace name matches PATTERN
+# (an extended pattern: a number and the title, "w3(Parvolune)") the game
+# showed, from its input trace.
+shown_windows() { grep -E "^shown $1\$" "$TRACE" 2>/dev/null | sort -u | wc -l; }
+
 # write_counts FISH... : a settings file whose fish counts are the given
 # "species=count" pairs (every other species and every plant kind 0).
 write_counts() {
@@ -313,10 +400,13 @@ write_counts() {
   } > "$INI"
 }
 
-# own_display [openbox]: a display of this test's own, with the window
-# manager openbox in its usual settings (but two workspaces and windows
-# minimised at once, without an animation during which frames are drawn) or
-# with none; DISPLAY names it. It goes with the test, or with the next call.
+# own_display [openbox|none [WIDTHxHEIGHT]]: a display of this test's own
+# (1280x1024 unless told), with the window manager openbox in its usual
+# settings (but two workspaces and windows minimised at once, without an
+# animation during which frames are drawn) or with none; DISPLAY names it.
+# It goes with the test, or with the next call. Every test starts on one
+# without a window manager: tests do not share a display, so that they can
+# run side by side.
 XVFB_PID="" WM_PID=""
 stop_display() {
   [ -n "$WM_PID" ] && kill -CONT "$WM_PID" 2>/dev/null && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
@@ -326,7 +416,7 @@ stop_display() {
 own_display() {
   stop_display
   rm -f "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.out" 2>&1 &
   XVFB_PID=$!
   wait_until display_ready || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$WORK/display")"
@@ -359,7 +449,8 @@ wm_ready() {
 
 # close_request WINDOW: a taskbar's Close: _NET_CLOSE_WINDOW to the window
 # manager, or without one WM_DELETE_WINDOW to the window, at the display
-# before what the test does next. No tool at hand sends either: a client of
+# before what the test does next; a window manager (not stopped) has passed
+# it on to the window by then. No tool at hand sends either: a client of
 # the test's own does, built once (cc, libxcb's headers).
 close_request() {
   if [ ! -x "$WORK/close_request" ]; then
@@ -409,5 +500,59 @@ int main(int argc, char** argv)
 }
 CODE
   fi
-  "$WORK/close_request" "$1"
+  "$WORK/close_request" "$1" || return 1
+  [ -z "$WM_PID" ] || wm_stopped || wm_caught_up
 }
+wm_stopped() { [ "$(awk '{ print $3 }' "/proc/$WM_PID/stat" 2>/dev/null)" = T ]; }
+
+# side_by_side FUNCTION SETTING...: FUNCTION SETTING (its words as
+# arguments) for every setting at once, each in a shell of its own with a
+# folder of its own ($WORK/<setting>; FUNCTION makes its own display), up to
+# PV_E2E_SIDE_BY_SIDE at a time (all). Fails, once all have ended, when one
+# failed; the output of each (a failed one's with its game's output and
+# trace) goes to standard error, a setting's name before each line.
+SETTING_PIDS=() SETTING_NAMES=()
+side_by_side() {
+  local run="$1" setting name i failed=() limit=${PV_E2E_SIDE_BY_SIDE:-$(( $# - 1 ))}
+  shift
+  for setting in "$@"; do
+    until [ "$(settings_running)" -lt "$limit" ]; do sleep 0.1; done
+    name=${setting// /-}
+    (
+      SETTING_PIDS=() SETTING_NAMES=() GAME_PID="" GAME_STATUS="" XVFB_PID="" WM_PID="" REPORTED=""
+      use_work "$TOP_WORK/$name"
+      trap cleanup EXIT
+      trap 'exit 143' TERM HUP INT
+      # shellcheck disable=SC2086
+      "$run" $setting
+    ) >"$TOP_WORK/$name.out" 2>&1 &
+    SETTING_PIDS+=($!) SETTING_NAMES+=("$name")
+  done
+  for i in "${!SETTING_PIDS[@]}"; do
+    wait "${SETTING_PIDS[$i]}" || failed+=("${SETTING_NAMES[$i]}")
+  done
+  print_settings
+  [ ${#failed[@]} = 0 ] || fail "failed in: ${failed[*]}"
+}
+settings_running() {
+  local pid n=0
+  for pid in "${SETTING_PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && n=$(( n + 1 )); done
+  echo "$n"
+}
+# print_settings: what each setting wrote, to standard error.
+print_settings() {
+  local name
+  for name in "${SETTING_NAMES[@]}"; do sed "s/^/[$name] /" "$TOP_WORK/$name.out" >&2; done
+  SETTING_PIDS=() SETTING_NAMES=()
+}
+# stop_settings: the settings still running stop (a time limit), each with
+# its game and display, and tell what they did.
+stop_settings() {
+  local pid
+  [ ${#SETTING_PIDS[@]} -gt 0 ] || return 0
+  for pid in "${SETTING_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+  for pid in "${SETTING_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  print_settings
+}
+
+own_display

@@ -46,29 +46,18 @@ wait_until bash -c '[ "$(xdotool search --onlyvisible --name "^Parvolune$" 2>/de
 close_message_box || fail "the message box did not close"
 
 # Both pictures reach the back wall.
-seen=""
-for _ in $(seq 1 80); do
-  import -window root "$WORK/wall.png"
-  read -r r g b < <(convert "$WORK/wall.png" -crop 60%x20%+20%+5% -scale 1x1! \
-    -format "%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]" info:)
-  if [ "$r" -gt $((g + 60)) ] && [ "$r" -gt $((b + 60)) ]; then seen+="red "; fi
-  if [ "$b" -gt $((r + 60)) ] && [ "$b" -gt $((g + 60)) ]; then seen+="blue "; fi
-  [[ "$seen" == *red* && "$seen" == *blue* ]] && break
-  sleep 0.25
-done
-[[ "$seen" == *red* && "$seen" == *blue* ]] || fail "the pictures named in other scripts did not show (saw: $seen)"
+wall_shows red blue || fail "the pictures named in other scripts did not show (saw: $SEEN)"
 
 # The music dialog shows the track playing, and saves its list; Esc saves the pictures'.
 xdotool key F5
 wait_window "3D Parvolune - Music Settings"
+wait_focus "$WINDOW_ID"
 xdotool key Escape
-sleep 0.5
-xdotool key Escape
-wait_exit
-[ "$EXIT_CODE" = 0 ] || fail "Esc ended the game with '$EXIT_CODE'"
+wait_gone "3D Parvolune - Music Settings"
+quit_game
 head -c 3 "$INI" | cmp -s - <(printf '\xEF\xBB\xBF') || fail "the byte-order mark was lost"
 head -n 17 "$INI" | cmp -s - "$WORK/lists.txt" || {
   diff <(od -c "$WORK/lists.txt") <(head -n 17 "$INI" | od -c) >&2
   fail "the lists did not come back byte for byte"
 }
-echo "PASS (wall: $seen)"
+echo "PASS (wall: $SEEN)"

@@ -33,18 +33,12 @@ hidden() { ! shown; }
 audio_bytes() { stat -c %s "$AUDIO" 2>/dev/null || echo 0; }
 read -r SW SH < <(xdotool getdisplaygeometry)
 
-# The ticks the game told so far, and the frames drawn by its last one.
+# The ticks the game told so far.
 ticks() { grep -c '^parvolune: tick: ' "$WORK/game.log"; }
-frames() { grep '^parvolune: tick: ' "$WORK/game.log" | tail -1 | sed 's/^parvolune: tick: \([0-9]*\) frames.*/\1/'; }
 # resting: the game's last two ticks drew no frame between them.
 resting() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
   [ "$(grep '^parvolune: tick: ' "$WORK/game.log" | tail -2 | cut -d' ' -f3 | uniq | wc -l)" = 1 ] && [ "$(ticks)" -ge 2 ]
-}
-# drawing_since N: the game has drawn more than N frames.
-drawing_since() {
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  [ "$(frames)" -gt "$1" ]
 }
 
 # drawn: a look at the screen (kept in $WORK/look.xwd) finds a frame: the
@@ -83,9 +77,9 @@ for case in minimised unmapped "on another workspace"; do
   # Over the hidden interval (a measure, not a wait: a busy machine only
   # makes ticks fewer) no frame is drawn and the ticks come at a third of the
   # frame rate at the most; the music goes on meanwhile.
-  t0=$(date +%s%N) frames0=$(frames) ticks0=$(ticks) bytes0=$(audio_bytes)
+  t0=$(date +%s%N) frames0=$(frames_drawn) ticks0=$(ticks) bytes0=$(audio_bytes)
   sleep "$HIDDEN_SECONDS"
-  frames1=$(frames) ticks1=$(ticks) bytes1=$(audio_bytes) t1=$(date +%s%N)
+  frames1=$(frames_drawn) ticks1=$(ticks) bytes1=$(audio_bytes) t1=$(date +%s%N)
   ms=$(( (t1 - t0) / 1000000 ))
   echo "$case: $(( ticks1 - ticks0 )) ticks and $(( frames1 - frames0 )) frames in $ms ms hidden"
   [ "$frames1" = "$frames0" ] || fail "$case: hidden, the game drew $(( frames1 - frames0 )) frames in $ms ms"

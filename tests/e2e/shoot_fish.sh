@@ -19,7 +19,7 @@ orange() {
     -colorspace Gray -format "%[fx:round(mean*w*h)]" info:
 }
 
-start_game
+start_game PARVOLUNE_TRACE_TICKS=1
 wait_window Parvolune
 wait_lit "$WORK/lit.png" || fail "the tank stays black"
 # A frame drawn since the look $1 (the screen has changed).
@@ -61,8 +61,9 @@ xdotool mousemove $(( sw / 2 )) $(( sh / 3 )) click 1
 # The cannon keeps four shots in flight and a key beyond them clears them
 # all, and a shot flies for some twenty frames: so the shots go four at a
 # time, each at the next angle of a sweep, and the next four wait until the
-# game has drawn twenty frames (on a busy machine frames come slowly, and
-# keys pressed faster than that only clear the shots before they land).
+# game has drawn twenty frames, as its ticks tell (on a busy machine frames
+# come slowly, and keys pressed faster than that only clear the shots before
+# they land).
 pattern=($(printf 'Left %.0s' $(seq 1 16)) $(printf 'Right %.0s' $(seq 1 32)) $(printf 'Left %.0s' $(seq 1 16)))
 next_key=0
 four_shots() {
@@ -71,11 +72,7 @@ four_shots() {
     next_key=$(( next_key + 1 ))
     sleep 0.05
   done
-  import -window root "$WORK/flying.png" || return 1
-  for _ in $(seq 1 20); do
-    wait_until drawn_since flying || return 1
-    cp "$WORK/next.png" "$WORK/flying.png"
-  done
+  wait_until drawing_since $(( $(frames_drawn) + 20 ))
 }
 need=$(( start_orange * 3 / 40 ))  # three fish of forty
 best=0

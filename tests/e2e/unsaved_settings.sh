@@ -15,20 +15,22 @@ source "$(dirname "$0")/lib.sh" "$1"
 # A case that fails leaves its folder read-only: writable again before the
 # work folder goes.
 eval "remove_work_$(declare -f cleanup)"
-cleanup() { chmod -R u+w "$WORK" 2>/dev/null; remove_work_cleanup; }
+cleanup() {
+  local status=$?
+  chmod -R u+w "$WORK" 2>/dev/null
+  (exit "$status")
+  remove_work_cleanup
+}
 
 # Permission bits bind a user without privileges only: as root the game runs
-# as a user id that no password entry names, with its own copy of the
-# display's key.
+# as a user id that no password entry names (the test's own display lets
+# every local user in).
 if [ "$(id -u)" = 0 ]; then
   PLAYER=54321
   while getent passwd "$PLAYER" >/dev/null; do PLAYER=$((PLAYER + 1)); done
   chmod 711 "$WORK"
-  xauth -f "${XAUTHORITY:-$HOME/.Xauthority}" nlist "$DISPLAY" | xauth -f "$WORK/xauth" nmerge - 2>/dev/null
-  chown "$PLAYER" "$WORK/xauth"
 else
   PLAYER=$(id -u)
-  cp "${XAUTHORITY:-$HOME/.Xauthority}" "$WORK/xauth" 2>/dev/null
 fi
 
 # new_case NAME: the case's own places, the player's; a settings file with
@@ -39,13 +41,15 @@ new_case() {
   export XDG_CONFIG_HOME="$home/config"
   FOLDER="$XDG_CONFIG_HOME/parvolune"
   INI="$FOLDER/Quenmarl.ini"
+  TRACE="$home/trace"
   mkdir -p "$FOLDER" "$home/run" "$home/tmp"
   chmod 700 "$home/run" "$home/tmp"
   write_counts
   cp "$INI" "$home/before.ini"
   [ "$(id -u)" = 0 ] && chown -R "$PLAYER:$PLAYER" "$home"
-  AS_PLAYER=(env -i DISPLAY="$DISPLAY" XAUTHORITY="$WORK/xauth" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
-             XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp" SDL_AUDIODRIVER=dummy PATH=/usr/bin:/bin)
+  AS_PLAYER=(env -i DISPLAY="$DISPLAY" XDG_CONFIG_HOME="$XDG_CONFIG_HOME"
+             XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp" SDL_AUDIODRIVER=dummy PATH=/usr/bin:/bin
+             PARVOLUNE_INPUT_TRACE="$TRACE")
   [ "$(id -u)" = 0 ] && AS_PLAYER=(setpriv --reuid="$PLAYER" --regid="$PLAYER" --clear-groups "${AS_PLAYER[@]}")
 }
 
