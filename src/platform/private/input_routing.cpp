@@ -128,18 +128,16 @@ void HandOn(QWindow* receiver, const QKeyEvent& event)
     Settle();
 }
 
-bool KeysWait() { return !g_waiting.empty() || g_owner.KeysWait(PostedMessagesWaiting()); }
+uint32_t TimeOf(const QInputEvent& event) { return static_cast<uint32_t>(event.timestamp()); }
 
-// A mouse event passes keys that wait for a right click's end (its release
-// may be that end), nothing else that waits.
-bool MouseWaits()
+bool KeysWait(const QKeyEvent& event)
 {
-    if (g_owner.InputWaits())
-        return true;
-    const bool onlyKeysForTheClick = g_owner.KeysWait(false) && std::all_of(g_waiting.begin(), g_waiting.end(),
-                                                                            [](const Waiting& w) { return w.IsKey(); });
-    return !g_waiting.empty() && !onlyKeysForTheClick;
+    return !g_waiting.empty() || g_owner.KeysWait(PostedMessagesWaiting(), TimeOf(event));
 }
+
+// Mouse input waits behind whatever waits: the flush hands it on before the
+// keys made after it.
+bool MouseWaits() { return g_owner.InputWaits() || !g_waiting.empty(); }
 
 void Wait(QWindow* receiver, const QInputEvent& event)
 {
@@ -167,11 +165,13 @@ void Flush()
         if (g_owner.InputWaits())
             return;  // the loop's return flushes again
         auto next = g_waiting.begin();
-        if (next->IsKey() && g_owner.KeysWait(false)) {
-            // Keys wait for a right click's end: the mouse goes on.
+        if (next->IsKey() && g_owner.KeysWait(false, TimeOf(*next->event))) {
+            // The key waits for button events made before it: the mouse
+            // input made before it goes on.
+            const uint32_t keyTime = TimeOf(*next->event);
             next = std::find_if(g_waiting.begin(), g_waiting.end(), [](const Waiting& w) { return !w.IsKey(); });
-            if (next == g_waiting.end())
-                return;  // the click's end flushes again
+            if (next == g_waiting.end() || KeyboardOwner::MadeAfter(TimeOf(*next->event), keyTime))
+                return;  // the button's event flushes again
         } else if (next->IsKey() && PostedMessagesWaiting()) {
             ScheduleFlush();  // after the messages
             return;
@@ -263,7 +263,7 @@ bool OnKey(QWindow* top, QKeyEvent* event)
     if (g_waiting.empty())
         g_owner.KeyArrives(KeyIdentity(*event), event->type() == QEvent::KeyPress,
                            static_cast<uint32_t>(event->timestamp()));
-    if (KeysWait()) {
+    if (KeysWait(*event)) {
         Wait(top, *event);
         return true;
     }
@@ -319,10 +319,10 @@ public:
                 Wait(window, *static_cast<QInputEvent*>(e));
                 return true;
             }
-            if (!g_owner.MouseReaches(top))
-                return true;
-            return e->type() != QEvent::MouseMove && e->type() != QEvent::Wheel &&
-                   OnButton(top, static_cast<QMouseEvent*>(e));
+            // The owner decides where a button goes.
+            if (e->type() == QEvent::MouseMove || e->type() == QEvent::Wheel)
+                return !g_owner.MouseReaches(top);
+            return OnButton(top, static_cast<QMouseEvent*>(e));
         }
         case QEvent::Enter:
         case QEvent::Leave:
@@ -349,6 +349,7 @@ void InstallInputRouting()
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     StartTrace();
+    g_owner.OnButtonsTaken(ScheduleFlush);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         FollowDisplay(g_owner);
 }

@@ -103,8 +103,9 @@ public:
     // The window is gone for good: nothing keeps its name.
     void Forget(Window window);
 
-    // A mouse button event the game handles on `window`; false when a modal
-    // window shuts it out (the event is then dropped).
+    // A mouse button event the game handles on `window`; false when it is
+    // dropped: a modal window shuts the window out, or it is a release whose
+    // press the game never handled.
     bool Button(Window window, uint32_t button, bool press, uint32_t time);
     // The event has been handled: a right release ends a right click's wait.
     void ButtonHandled(uint32_t button, bool press);
@@ -128,22 +129,32 @@ public:
     // The key routed last has been handled.
     void KeyHandled();
     // A key event arrives while no key waits: what the display said before
-    // it is applied now (a right press it said first makes the key wait).
+    // it is applied now.
     void KeyArrives(uint32_t code, bool press, uint32_t time);
-    // Whether a key that arrives now waits.
-    bool KeysWait(bool messagesPosted) const { return messagesPosted || m_rightClickWaits || InputWaits(); }
+    // Whether a key made at `time` waits: behind messages the game posted,
+    // a modal loop that ends, or a button event made before it that the game
+    // is still to handle.
+    bool KeysWait(bool messagesPosted, uint32_t time) const;
+    // Called when the display tells that button events keys waited for will
+    // not come (a window manager took them).
+    void OnButtonsTaken(std::function<void()> wake) { m_buttonsTaken = std::move(wake); }
+    // Whether the display's `time` comes after `than` (times wrap).
+    static bool MadeAfter(uint32_t time, uint32_t than);
 
     // What the display says, in its order.
     void DisplayKey(uint32_t code, bool press, uint32_t time);
     void DisplayButton(uint32_t button, bool press, uint32_t time);
     void DisplayFocus(Window window);
     // A key or button as the keyboard or the pointer made it, whichever
-    // window or client it then goes to. For a button: the shown window the
-    // pointer is in (null: none of the game's), and whether a key that a
-    // window manager may take the click for (Alt, Super) is down.
+    // window or client it then goes to. For a button: its time, the shown
+    // window the pointer is in (null: none of the game's), and whether a key
+    // that a window manager may take the click for (Alt, Super) is down.
     void DisplayRawKey(uint32_t code, bool press);
-    void DisplayRawButton(uint32_t button, Window pointerIn, bool managerModifier);
+    void DisplayRawButton(uint32_t button, bool press, uint32_t time, Window pointerIn, bool managerModifier);
     void DisplayMarker(uint32_t id);
+    // The markers to send at once, as the pointer let a button go: each comes
+    // back after the button's event, unless a window manager took it.
+    std::vector<uint32_t> TakeClickMarkers();
 
     // What the owner asks of the display, each once: the window that asks
     // for the keyboard (null: none), the markers to send, and the window the
@@ -169,12 +180,12 @@ public:
 
 private:
     struct Said {
-        enum Kind { Key, Button, Focus, RawButton, Marker } kind;
+        enum Kind { Key, Button, Focus, Marker } kind;
         uint32_t code;  // key code, button, marker id
         bool press;
         uint32_t time;
-        Window window;  // Focus, RawButton: the pointer's window
-        bool flag;      // Key: a repeat; RawButton: a manager's modifier
+        Window window;  // Focus: the window
+        bool flag;      // Key: a repeat
         uint64_t seq;   // place in the display's order
     };
     struct Held {
@@ -192,6 +203,24 @@ private:
         uint32_t marker;
         uint64_t markerSeq;
     };
+    // A button event the pointer made on a window of the game that the game
+    // has yet to get (`given`: the display has handed it on) and handle.
+    struct Made {
+        uint32_t button;
+        bool press;
+        uint32_t time;
+        uint32_t pressTime;  // a release's press
+        bool pressHandled;   // a release: the game handled its press
+        bool given;
+        bool handled;     // a right release handled, its wait not over yet
+        uint32_t marker;  // a release: sent as the pointer let go
+    };
+    // The latest press of a button the pointer made.
+    struct Down {
+        uint32_t time = 0;
+        bool waits = false;  // on a window of the game: in `m_made`
+        bool handled = false;
+    };
     struct Handling {
         uint32_t code;
         bool closes;  // a press the display made: hiding a window records a close
@@ -204,7 +233,10 @@ private:
     void Apply(const Said& said);
     void Activate(Window window);
     void AskKeyboard(Window window) { m_requests.askKeyboard = window; }
+    uint32_t NextMarker();
     uint32_t RequestMarker();
+    std::deque<Made>::iterator FindMade(uint32_t button, bool press, uint32_t time);
+    void PressHandled(uint32_t button, uint32_t time, bool reaches);
     bool IsModal(Window window) const;
     int IndexOf(Window window) const;
     const Close* HeldBy(uint32_t code, bool escape, uint64_t seq) const;
@@ -232,7 +264,10 @@ private:
     Requests m_requests;
     uint32_t m_lastMarker = 0;
     uint32_t m_showMarker = 0;  // the latest show's, while awaited
-    bool m_rightClickWaits = false;
+    std::deque<Made> m_made;    // in the pointer's order
+    std::map<uint32_t, Down> m_down;
+    std::vector<uint32_t> m_clickMarkers;
+    std::function<void()> m_buttonsTaken;
     bool m_display = false;
     bool m_rawKeys = false;  // the display tells the keyboard's own keys
     std::function<void(const std::string&)> m_trace;
