@@ -13,6 +13,12 @@
 # window manager PV_E2E_CORNER_TRIES times (30), which catches a fault of one
 # in ten 96 times in 100, and with it stopped too, which gives the game the
 # release after the window manager lets the click go).
+# Clicks and keys are handled in the order made, though a window manager
+# holds the clicks back (its click-to-focus grab freezes the pointer, not the
+# keyboard) or the game reads them all in one batch: a click on the
+# Background dialog's close box, a click on the tank and Esc close the dialog,
+# then reach the tank: a right click opens the bar, which the Esc closes; after
+# a left click the Esc ends the game.
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
@@ -96,6 +102,44 @@ at_click() {
   TRIES=$(( TRIES + 1 ))
 }
 
+# close_box WINDOW: the middle of the close box the Background dialog draws
+# at the right end of its caption (20 x 19 pixels, its right side 12 in from
+# the window's, its top 5 down, at scale 1), as CX and CY; TANK_Y: the tank
+# below the dialog.
+close_box() {
+  window_geometry "$1" || fail "no window $1"
+  CX=$(( X + WIDTH - 22 * scale )) CY=$(( Y + 14 * scale )) TANK_Y=$(( Y + HEIGHT + 40 * scale ))
+}
+
+# clicks_then_esc HOW BUTTON: with the Background dialog open, a click on its
+# close box, a click of BUTTON on the tank and Esc, 0.1 s apart; HOW "held":
+# with the window manager stopped meanwhile, which then holds the clicks back
+# while the Esc goes on; "stopped": with the game stopped meanwhile, which
+# then reads them all at once. The Background dialog is left in BACKGROUND.
+clicks_then_esc() {
+  xdotool key F4
+  wait_until background_shown || fail "$SETUP: F4 did not open the Background dialog"
+  BACKGROUND=$WINDOW_ID
+  wait_focus "$BACKGROUND"
+  close_box "$BACKGROUND"
+  case $1 in held) kill -STOP "$WM_PID" ;; stopped) kill -STOP "$GAME_PID" ;; esac
+  xdotool mousemove "$CX" "$CY" click 1 sleep 0.1 mousemove 400 "$TANK_Y" click "$2" sleep 0.1 key Escape
+  case $1 in held) kill -CONT "$WM_PID" ;; stopped) kill -CONT "$GAME_PID" ;; esac
+}
+
+# in_order HOW: a right click on the tank after the close: the bar it opens
+# takes the Esc; the game goes on.
+in_order() {
+  local what="close box, right click on the tank, Esc ($SETUP${1:+, $1})" before
+  before=$(handled)
+  clicks_then_esc "$1" 3
+  all_read "$before" 1 "$what"
+  wait_until hidden "$BACKGROUND" || fail "$what: the Background dialog stays open"
+  wait_until bar_closed || fail "$what: the command bar stays open: the Esc came before the click"
+  tank_takes_keys "$what"
+  TRIES=$(( TRIES + 1 ))
+}
+
 TRIES=0
 for wm in none openbox; do
   for scale in 1 2; do
@@ -114,6 +158,9 @@ for wm in none openbox; do
         try paused "$delay"
       done
     fi
+    for how in "" stopped $([ "$wm" = openbox ] && echo held); do
+      in_order "$how"
+    done
     # The bar opens where the click was, wherever the pointer went after it
     # before the game read the click.
     at_click 50 650
@@ -142,6 +189,23 @@ for wm in none openbox; do
     TRIES=$(( TRIES + 1 ))
     quit_game "$SETUP"
     [ "$(grep -c "the game ends" "$WORK/game.log")" = 1 ] || fail "$SETUP: the game said more than once that it ends"
+  done
+done
+# A left click on the tank after the close, then Esc: the Esc reaches the tank
+# and ends the game.
+for wm in none openbox; do
+  for how in "" stopped $([ "$wm" = openbox ] && echo held); do
+    SETUP="window manager $wm" scale=1
+    what="close box, click on the tank, Esc ($SETUP${how:+, $how})"
+    if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+    start_game PARVOLUNE_INPUT_TRACE="$TRACE"
+    wait_window Parvolune
+    wait_tank_keys
+    clicks_then_esc "$how" 1
+    wait_exit
+    [ "$EXIT_CODE" = 0 ] || fail "$what: the game did not end ($EXIT_CODE): the Esc came before the clicks"
+    grep -qx "parvolune: the game ends: Esc was pressed" "$WORK/game.log" || fail "$what: Esc did not end the game"
+    TRIES=$(( TRIES + 1 ))
   done
 done
 echo "$TRIES tries"
