@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A right click in the tank opens the command bar, and an Esc typed after the
-# click closes the bar, however soon it comes: from the right-button press on,
-# keys are the bar's. Such an Esc never ends the game and never leaves the bar
-# open. Tried with a window manager and without, at scale 1 and 2, the Esc
+# click closes the bar, however soon it comes: keys made after the click are
+# the bar's. Such an Esc never ends the game and never leaves the bar open.
+# Each click waits until the window manager has taken the bar closed before
+# off the screen (its frame, still there, would take the click). Tried with a window manager and without, at scale 1 and 2, the Esc
 # 0.05 to 1 s after the click; with the window manager stopped around the
 # click, so that the click reaches the game after the Esc; and with a key
 # typed after the Esc that closes the bar, which the display gives the bar.
@@ -60,11 +61,17 @@ all_read() {
 }
 all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
 
+# wm_settled: the window manager has taken the windows the game closed off
+# the screen; before that, a frame of a closed bar it still shows takes a
+# click made where the bar was, and the game never gets it.
+wm_settled() { [ -z "$WM_PID" ] || wm_caught_up; }
+
 # try HOW DELAY: a right click, then Esc DELAY seconds after it; "paused":
 # with the window manager stopped from before the click until 0.7 s after it.
 try() {
   local what="right click, Esc after $2 s ($SETUP${1:+, $1})" before
   before=$(handled)
+  wm_settled
   xdotool mousemove 400 300
   [ "$1" = paused ] && kill -STOP "$WM_PID"
   xdotool click 3
@@ -88,6 +95,7 @@ try() {
 # too).
 at_click() {
   local what="the bar at the click, the pointer moved on to $1,$2 ($SETUP${3:+, $3})" X Y
+  wm_settled
   xdotool mousemove 30 300
   kill -STOP "$GAME_PID"
   [ -n "${3:-}" ] && kill -STOP "$WM_PID"
@@ -122,6 +130,7 @@ clicks_then_esc() {
   BACKGROUND=$WINDOW_ID
   wait_focus "$BACKGROUND"
   close_box "$BACKGROUND"
+  wm_settled
   case $1 in held) kill -STOP "$WM_PID" ;; stopped) kill -STOP "$GAME_PID" ;; esac
   xdotool mousemove "$CX" "$CY" click 1 sleep 0.1 mousemove 400 "$TANK_Y" click "$2" sleep 0.1 key Escape
   case $1 in held) kill -CONT "$WM_PID" ;; stopped) kill -CONT "$GAME_PID" ;; esac
@@ -177,6 +186,7 @@ for wm in none openbox; do
     # Esc and F4 typed together while the bar has the keyboard: the display
     # gives both to the bar, which the Esc closes and the game destroys
     # before it reads the F4; the F4 is the tank's then.
+    wm_settled
     xdotool mousemove 400 300 click 3
     wait_until command_bar || fail "$SETUP: the command bar did not open"
     wait_until bar_has_keys || fail "$SETUP: the command bar never took the keyboard"
