@@ -258,7 +258,7 @@ TEST(KeyboardOwnerTest, TheWindowShownLastHasTheKeyboardUntilItGoes)
     });
 }
 
-TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
+TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsBelowIt)
 {
     RunCases({
         {"clicks activate, but not a window shut out", R"(
@@ -281,6 +281,27 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
             button dialog 1 release 40 -> dropped
             owner bar
             asks bar
+        )"},
+        {"a release whose press a modal window shut out goes nowhere, though the modal window went meanwhile", R"(
+            follow-display 1
+            shown tank
+            modal bar 1
+            shown bar
+            display-raw-button 1 press 100 tank 0
+            display-button 1 press 100
+            waits 150 0
+            button tank 1 press 100 -> dropped
+            asks bar
+            hidden bar
+            modal bar 0
+            display-raw-button 1 release 110 tank 0
+            display-button 1 release 110
+            waits 150 0
+            button tank 1 release 110 -> dropped
+            display-raw-button 1 press 200 tank 0
+            display-raw-button 1 release 210 tank 0
+            button tank 1 press 200 -> reaches
+            button tank 1 release 210 -> reaches
         )"},
         {"a modal box over the bar shuts out the bar; the loops end in turn", R"(
             shown tank
@@ -563,7 +584,8 @@ TEST(KeyboardOwnerTest, KeysWaitForTheButtonEventsMadeBeforeThem)
             display-raw-button 3 press 130 tank 0
             display-raw-button 1 press 140 tank 0
             display-raw-button 3 release 150 tank 0
-            click-markers none
+            # the release of the press shut out is followed, as it goes nowhere
+            click-markers 3
             waits 0
             display-raw-button 1 press 160 bar 0
             waits 1

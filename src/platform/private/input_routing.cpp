@@ -23,8 +23,9 @@ namespace {
 
 KeyboardOwner g_owner;
 
-// Input that waits, in its order: keys behind messages the game posted or
-// for a right click, and everything while a modal loop ends.
+// Input that waits, as it came: keys behind messages the game posted or for
+// the button events made before them, everything while a modal loop ends,
+// and mouse input behind what waits.
 struct Waiting {
     QPointer<QWindow> receiver;  // a key's top-level window; the window a mouse event came to
     std::unique_ptr<QInputEvent> event;

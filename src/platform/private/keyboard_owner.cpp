@@ -140,7 +140,7 @@ bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t 
             reaches = reaches && event.pressHandled;
         // A right click's wait ends once its release has been handled.
         if (!press && button == kRightButton && reaches)
-            m_made.insert(next, Made{event.button, false, event.time, event.pressTime, true, true, true, 0});
+            m_made.insert(next, Made{event.button, false, event.time, event.pressTime, true, true, true, 0, true});
     }
     if (!reaches && press)
         AskKeyboard(Modal());
@@ -270,16 +270,18 @@ void KeyboardOwner::DisplayRawButton(uint32_t button, bool press, uint32_t time,
         N(pointerIn) + (managerModifier ? " 1" : " 0"));
     Down& down = m_down[button];
     if (press) {
-        // The game is to get it: the window manager may hold it back meanwhile.
-        down = Down{time, IndexOf(pointerIn) >= 0 && !Blocked(pointerIn) && !managerModifier, false};
-        if (down.waits)
-            m_made.push_back(Made{button, true, time, time, false, false, false, 0});
-    } else if (down.waits) {
+        // The game is to get it, a window shut out too (which drops it): a
+        // window manager may hold it back meanwhile.
+        const bool game = IndexOf(pointerIn) >= 0 && !managerModifier;
+        down = Down{time, game, game && !Blocked(pointerIn), false};
+        if (game)
+            m_made.push_back(Made{button, true, time, time, false, false, false, 0, down.waits});
+    } else if (down.game) {
         // Its event follows at once unless a window manager took it: the
         // marker sent now comes back after it.
-        m_made.push_back(Made{button, false, time, down.time, down.handled, false, false, NextMarker()});
+        m_made.push_back(Made{button, false, time, down.time, down.handled, false, false, NextMarker(), down.waits});
         m_clickMarkers.push_back(m_lastMarker);
-        down.waits = false;
+        down.game = false;
     }
     if (m_made.size() > kMostSaid)
         m_made.pop_front();
@@ -311,8 +313,9 @@ std::vector<uint32_t> KeyboardOwner::TakeClickMarkers() { return std::exchange(m
 
 bool KeyboardOwner::KeysWait(bool messagesPosted, uint32_t time) const
 {
-    return messagesPosted || InputWaits() ||
-           std::any_of(m_made.begin(), m_made.end(), [time](const Made& m) { return !MadeAfter(m.time, time); });
+    return messagesPosted || InputWaits() || std::any_of(m_made.begin(), m_made.end(), [time](const Made& m) {
+               return m.waits && !MadeAfter(m.time, time);
+           });
 }
 
 bool KeyboardOwner::MadeAfter(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }
@@ -456,10 +459,10 @@ void KeyboardOwner::PressHandled(uint32_t button, uint32_t time, bool reaches)
 {
     Down& down = m_down[button];
     if (down.time == time)
-        down.handled = reaches;
+        down.handled = down.waits = reaches;
     for (Made& made : m_made)
         if (made.button == button && !made.press && made.pressTime == time)
-            made.pressHandled = reaches;
+            made.pressHandled = made.waits = reaches;
 }
 
 bool KeyboardOwner::IsModal(Window window) const

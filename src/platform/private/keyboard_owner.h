@@ -13,7 +13,7 @@
 //   before has it again;
 // - a window is activated by a mouse press the game handles on it, or by the
 //   display's word that it has the keyboard, when that word came after the
-//   latest show; never while a modal window shown after it is up;
+//   latest show; never while a modal window above it in the stack is up;
 // - a window the game takes off the screen hands the display's keyboard, as it
 //   goes, to the window that has the game's keyboard next: a key pressed
 //   meanwhile reaches the game, not whatever is left where the window was.
@@ -22,7 +22,8 @@
 // - an open popup (a list, a menu) takes the keys the toolkit gives it;
 // - a window that had the keyboard as it left the screen keeps, until the
 //   display tells that it has gone (its close marker comes back), the Esc
-//   pressed at it and the key that closed it: such a press goes to a window
+//   pressed at it and the key that closed it (a window without the keyboard
+//   keeps none): such a press goes to a window
 //   opened since by keys typed before it, or nowhere; never to the window
 //   beneath, however the window closed (a key, a click, the window manager);
 //   a mouse press the game handles after the close ends that hold;
@@ -37,26 +38,43 @@
 // - the key state (GetKeyState) follows every press and every release but a
 //   repeat's, wherever the key went (`Route::keyState`).
 //
-// When input waits (the routing keeps it, in its order, and hands it on when
-// it may go):
+// When input waits (the routing keeps it and hands it on when it may go), so
+// that the game handles it in the order the player made it:
 // - everything, keys, buttons and moves, from the hide of a modal loop's
 //   window until that loop has returned (`LoopEnding` to `SetModal(…,
 //   false)`): input said after a modal window went is handled after its loop,
 //   by the loop that called it;
-// - keys, while messages the game posted wait, and from a right-button press
-//   on a shown window of the game (no Alt or Super down: a window manager may
-//   take such a click) until the release has been handled (the routing tells
-//   `ButtonHandled` once the release's handler has returned, or runs a modal
-//   loop: one turn of the event loop after it), a window is shown or another
-//   button's event comes; the wheel's buttons (4 to 7) are no buttons here.
+// - keys, while messages the game posted wait;
+// - a key, for every button press and release the pointer made before it (by
+//   the display's times: a window manager's click-to-focus grab holds the
+//   pointer's events back while the keys go on) on a shown window of the game
+//   that no modal window shuts out, with no Alt or Super down (a window
+//   manager may take such a click), until the game has handled that event
+//   (a right release: until the routing tells `ButtonHandled`, once the
+//   release's handler has returned or runs a modal loop, one turn of the
+//   event loop after it, or a window is shown); or until the display shows
+//   that the game will not get it: an event the pointer made later comes, the
+//   game passes the event by (the toolkit kept it), or the marker sent as the
+//   pointer let the button go comes back before the release's event (a window
+//   manager took the click). A key made while a button is held goes after the
+//   press, before the release. The wheel's buttons (4 to 7) are no buttons
+//   here;
+// - mouse input, behind whatever waits: it goes before the keys that wait
+//   for it (made after it), after those made before it.
 //
-// Where the mouse goes: a modal window shuts every window shown before it out
-// of the mouse (presses, moves, the close box) as well as the keys.
+// Where the mouse goes:
+// - a modal window shuts every window below it in the stack out of the mouse
+//   (presses, moves, the close box) as well as the keys; a press on a window
+//   shut out asks for the keyboard for the modal window;
+// - a release goes where its own press went: one whose press the game never
+//   handled (a window manager took it, a modal window shut it out) goes
+//   nowhere, and a press a window manager took leaves no half to the game.
 //
-// What the display says (keys, buttons, focus, raw key and button presses, the
-// markers the layer sends itself) arrives before the game handles what came
-// before it; it is kept in the display's order and applied when the game
-// handles the next key or button that came after it. The owner asks the
+// What the display says (keys, buttons, focus, raw keys, the markers the layer
+// sends itself) arrives before the game handles what came before it; it is
+// kept in the display's order and applied when the game handles the next key
+// or button that came after it. The raw button presses and releases, with
+// their times, count as they are said. The owner asks the
 // display for a marker after each show (the display's focus counts from it
 // on) and after each close of the window with the keyboard (keys said before
 // it were pressed while the window was on the screen), and asks a window to
@@ -172,7 +190,7 @@ public:
     Window Owner() const;
     // The innermost modal window, null when none is up.
     Window Modal() const;
-    // Whether a modal window shown after `window` shuts it out.
+    // Whether a modal window above `window` in the stack shuts it out.
     bool Blocked(Window window) const;
 
     // Every call, as a line, to `trace` (empty: none); windows by `name`.
@@ -214,11 +232,13 @@ private:
         bool given;
         bool handled;     // a right release handled, its wait not over yet
         uint32_t marker;  // a release: sent as the pointer let go
+        bool waits;       // keys wait for it: no modal window shuts its window out
     };
     // The latest press of a button the pointer made.
     struct Down {
         uint32_t time = 0;
-        bool waits = false;  // on a window of the game: in `m_made`
+        bool game = false;  // on a window of the game: in `m_made`
+        bool waits = false;
         bool handled = false;
     };
     struct Handling {
