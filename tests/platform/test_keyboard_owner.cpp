@@ -459,6 +459,28 @@ TEST(KeyboardOwnerTest, KeysWaitForTheButtonEventsMadeBeforeThem)
             button-handled 3 release
             waits 1020 0
         )"},
+        {"the display stamps a button event a little later than the pointer made it", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 press 1000 tank 0
+            display-button 3 press 1001
+            display-raw-button 3 release 1001 tank 0
+            display-button 3 release 1003
+            display-raw-button 3 press 1100 tank 0
+            display-button 3 press 1100
+            display-raw-button 3 release 1101 tank 0
+            display-button 3 release 1101
+            waits 1005 1
+            button tank 3 press 1001 -> reaches
+            button tank 3 release 1003 -> reaches
+            button-handled 3 release
+            waits 1005 0
+            waits 1100 1
+            button tank 3 press 1100 -> reaches
+            button tank 3 release 1101 -> reaches
+            button-handled 3 release
+            waits 1200 0
+        )"},
         {"the bar the release opens takes the keys", R"(
             follow-display 1
             shown tank

@@ -135,7 +135,7 @@ bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t 
         const Made event = *made;
         const auto next = m_made.erase(m_made.begin(), made + 1);
         if (press)
-            PressHandled(button, time, reaches);
+            PressHandled(button, event.time, reaches);
         else
             reaches = reaches && event.pressHandled;
         // A right click's wait ends once its release has been handled.
@@ -447,10 +447,16 @@ uint32_t KeyboardOwner::RequestMarker()
     return m_lastMarker;
 }
 
+// The pointer's own word of a button event the display gave at `time`: the
+// latest made at or before it (the display may stamp the event a little
+// later than the pointer made it).
 std::deque<KeyboardOwner::Made>::iterator KeyboardOwner::FindMade(uint32_t button, bool press, uint32_t time)
 {
-    return std::find_if(m_made.begin(), m_made.end(),
-                        [&](const Made& m) { return m.button == button && m.press == press && m.time == time; });
+    auto found = m_made.end();
+    for (auto it = m_made.begin(); it != m_made.end(); ++it)
+        if (it->button == button && it->press == press && !it->handled && !MadeAfter(it->time, time))
+            found = it;
+    return found;
 }
 
 // The game handled (or dropped, `reaches` false) the press of `button` made
