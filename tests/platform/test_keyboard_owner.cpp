@@ -280,7 +280,7 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsBelowIt)
             button tank 1 press 30 -> dropped
             button dialog 1 release 40 -> dropped
             owner bar
-            asks bar
+            asks nowhere
         )"},
         {"a release whose press a modal window shut out goes nowhere, though the modal window went meanwhile", R"(
             follow-display 1
@@ -291,7 +291,6 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsBelowIt)
             display-button 1 press 100
             waits 150 0
             button tank 1 press 100 -> dropped
-            asks bar
             hidden bar
             modal bar 0
             display-raw-button 1 release 110 tank 0
@@ -333,7 +332,7 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsBelowIt)
             modal box 0
             asks tank
         )"},
-        {"a window forgotten asks nothing: its click's ask for it goes with it", R"(
+        {"a window forgotten asks nothing; a click on a window shut out asks nothing", R"(
             shown tank
             modal bar 1
             shown bar

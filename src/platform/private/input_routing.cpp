@@ -146,11 +146,24 @@ void Wait(QWindow* receiver, const QInputEvent& event)
     ScheduleFlush();
 }
 
-// A mouse event that waited, to the window it came to (gone: nowhere).
+bool OnButton(QWindow* top, QMouseEvent* event);
+
+bool IsButton(const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+// A mouse event that waited, to the window it came to (gone: nowhere, and
+// the keys that waited for a button's event wait no more).
 void HandOnMouse(const Waiting& waiting)
 {
-    if (!waiting.receiver)
+    if (!waiting.receiver) {
+        if (IsButton(*waiting.event))
+            OnButton(nullptr, static_cast<QMouseEvent*>(waiting.event.get()));
         return;
+    }
     const QEvent* const outer = g_handedOn;
     g_handedOn = waiting.event.get();
     QCoreApplication::sendEvent(waiting.receiver, waiting.event.get());
@@ -166,6 +179,11 @@ void Flush()
         if (g_owner.InputWaits())
             return;  // the loop's return flushes again
         auto next = g_waiting.begin();
+        if (next->IsKey()) {
+            // What the display said before the key, all handled now, counts.
+            const auto& key = static_cast<const QKeyEvent&>(*next->event);
+            g_owner.KeyArrives(KeyIdentity(key), key.type() == QEvent::KeyPress, TimeOf(key));
+        }
         if (next->IsKey() && g_owner.KeysWait(false, TimeOf(*next->event))) {
             // The key waits for button events made before it: the mouse
             // input made before it goes on.
@@ -321,7 +339,7 @@ public:
                 return true;
             }
             // The owner decides where a button goes.
-            if (e->type() == QEvent::MouseMove || e->type() == QEvent::Wheel)
+            if (!IsButton(*e))
                 return !g_owner.MouseReaches(top);
             return OnButton(top, static_cast<QMouseEvent*>(e));
         }

@@ -142,9 +142,7 @@ bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t 
         if (!press && button == kRightButton && reaches)
             m_made.insert(next, Made{event.button, false, event.time, event.pressTime, true, true, true, 0, true});
     }
-    if (!reaches && press)
-        AskKeyboard(Modal());
-    else if (reaches && press) {
+    if (reaches && press) {
         Activate(window);
         m_closes.clear();  // the player went on with the mouse
     }

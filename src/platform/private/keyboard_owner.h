@@ -64,8 +64,9 @@
 //
 // Where the mouse goes:
 // - a modal window shuts every window below it in the stack out of the mouse
-//   (presses, moves, the close box) as well as the keys; a press on a window
-//   shut out asks for the keyboard for the modal window;
+//   (presses, moves, the close box) as well as the keys: a press on a window
+//   shut out goes nowhere (the display's word that such a window has the
+//   keyboard asks it back for the modal window);
 // - a release goes where its own press went: one whose press the game never
 //   handled (a window manager took it, a modal window shut it out) goes
 //   nowhere, and a press a window manager took leaves no half to the game.
