@@ -151,16 +151,18 @@ TEST_F(InputRoutingTest, AModalWindowShutsTheWindowsUnderItOutOfMouseAndKeys)
 }
 
 // A key that posts a command which shows a window, and Esc at once after it:
-// the command is handled before the Esc, which the window takes.
+// the command is handled before the Esc, which the window takes; a click made
+// after the Esc comes after it.
 TEST_F(InputRoutingTest, KeysTypedWhileAPostedMessageWaitsComeAfterIt)
 {
     Box box;
     tank.onCommand = [&] { box.show(); };
     tank.PostMessage(WM_COMMAND, 1000, 0);
     TypeToTank(Qt::Key_Escape);
+    ClickTank();
     EXPECT_TRUE(g_log.empty()) << "nothing before the posted message";
-    ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 2; }));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"tank:command1000", boxEsc}));
+    ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 3; }));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"tank:command1000", boxEsc, "tank:click"}));
     tank.onCommand = nullptr;
 }
 
@@ -211,6 +213,34 @@ TEST_F(InputRoutingTest, InputMadeAsAModalWindowClosesIsHandledAfterItsLoopInIts
         },
         &box);
     EXPECT_EQ(inLoop, std::vector<std::string>{boxEsc}) << "the loop that ended handled what came after its end";
+    ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 3; }));
+    EXPECT_EQ(g_log, (std::vector<std::string>{boxEsc, "tank:click", "tank:key" + std::to_string(VK_F4)}));
+}
+
+// What waits for a loop's return waits though the toolkit's events run
+// between its window's end and its return (the code that ran the loop may
+// run them): the loop's return hands it on.
+TEST_F(InputRoutingTest, InputMadeAsAModalWindowClosesWaitsForTheLoopsReturnThoughEventsRunBeforeIt)
+{
+    Box box;
+    box.onKey = [&] { box.hide(); };
+    std::vector<std::string> beforeReturn;
+    QTimer::singleShot(0, [&] {
+        // The click comes first after the Esc's press: nothing waits yet.
+        Key(TankWindow(), QEvent::KeyPress, Qt::Key_Escape);
+        ClickTank();
+        TypeToTank(Qt::Key_F4);
+        Key(TankWindow(), QEvent::KeyRelease, Qt::Key_Escape);
+    });
+    RunModalLoop(
+        [&] {
+            RunWhileShown(&box, [&] { box.show(); });
+            QCoreApplication::processEvents();
+            beforeReturn = g_log;
+            return 0;
+        },
+        &box);
+    EXPECT_EQ(beforeReturn, std::vector<std::string>{boxEsc}) << "handled before the loop returned";
     ASSERT_TRUE(WaitFor([&] { return g_log.size() >= 3; }));
     EXPECT_EQ(g_log, (std::vector<std::string>{boxEsc, "tank:click", "tank:key" + std::to_string(VK_F4)}));
 }

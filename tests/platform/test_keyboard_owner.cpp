@@ -2,8 +2,8 @@
 // words of the owner's own trace (PARVOLUNE_INPUT_TRACE), so that what the
 // game recorded in a failure replays here as it stands. A line is a call,
 // its expected answer after "->" ("esc" before it marks an Esc); "owner",
-// "modal-window", "blocked", "waits", "input-waits", "asks" and "hands" check
-// the owner's state.
+// "modal-window", "blocked", "waits", "input-waits", "asks", "hands" and
+// "click-markers" check the owner's state.
 #include "keyboard_owner.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +120,9 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
             in >> a >> how;
             owner.DisplayRawKey(a, Press(how));
         } else if (call == "display-raw-button") {
-            in >> a >> w >> b;
-            owner.DisplayRawButton(a, names(w), b != 0);
+            uint32_t modifier = 0;
+            in >> a >> how >> b >> w >> modifier;
+            owner.DisplayRawButton(a, Press(how), b, names(w), modifier != 0);
         } else if (call == "display-marker") {
             in >> a;
             owner.DisplayMarker(a);
@@ -135,8 +136,23 @@ std::vector<std::string> Replay(KeyboardOwner& owner, const std::string& script)
             in >> w >> expected;
             got = owner.Blocked(names(w)) ? "1" : "0";
         } else if (call == "waits") {
-            in >> expected;
-            got = owner.KeysWait(false) ? "1" : "0";
+            // "waits [TIME] X": whether a key made at TIME (else last of all) waits.
+            std::string first;
+            in >> first >> expected;
+            const bool timed = !expected.empty();
+            if (!timed)
+                expected = first;
+            got = owner.KeysWait(false, timed ? std::stoul(first) : 0x7fffffffu) ? "1" : "0";
+        } else if (call == "click-markers") {
+            std::string ids, id;
+            while (in >> id)
+                ids += (ids.empty() ? "" : " ") + id;
+            expected = ids.empty() ? "none" : ids;
+            got.clear();
+            for (uint32_t marker : owner.TakeClickMarkers())
+                got += (got.empty() ? "" : " ") + std::to_string(marker);
+            if (got.empty())
+                got = "none";
         } else if (call == "input-waits") {
             in >> expected;
             got = owner.InputWaits() ? "1" : "0";
@@ -242,7 +258,7 @@ TEST(KeyboardOwnerTest, TheWindowShownLastHasTheKeyboardUntilItGoes)
     });
 }
 
-TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
+TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsBelowIt)
 {
     RunCases({
         {"clicks activate, but not a window shut out", R"(
@@ -264,7 +280,27 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
             button tank 1 press 30 -> dropped
             button dialog 1 release 40 -> dropped
             owner bar
-            asks bar
+            asks nowhere
+        )"},
+        {"a release whose press a modal window shut out goes nowhere, though the modal window went meanwhile", R"(
+            follow-display 1
+            shown tank
+            modal bar 1
+            shown bar
+            display-raw-button 1 press 100 tank 0
+            display-button 1 press 100
+            waits 150 0
+            button tank 1 press 100 -> dropped
+            hidden bar
+            modal bar 0
+            display-raw-button 1 release 110 tank 0
+            display-button 1 release 110
+            waits 150 0
+            button tank 1 release 110 -> dropped
+            display-raw-button 1 press 200 tank 0
+            display-raw-button 1 release 210 tank 0
+            button tank 1 press 200 -> reaches
+            button tank 1 release 210 -> reaches
         )"},
         {"a modal box over the bar shuts out the bar; the loops end in turn", R"(
             shown tank
@@ -296,7 +332,7 @@ TEST(KeyboardOwnerTest, AModalWindowShutsOutTheWindowsShownBeforeIt)
             modal box 0
             asks tank
         )"},
-        {"a window forgotten asks nothing: its click's ask for it goes with it", R"(
+        {"a window forgotten asks nothing; a click on a window shut out asks nothing", R"(
             shown tank
             modal bar 1
             shown bar
@@ -394,127 +430,220 @@ TEST(KeyboardOwnerTest, TheDisplaysFocusCountsInItsOrderAndOnlyAfterTheLatestSho
     });
 }
 
-TEST(KeyboardOwnerTest, KeysWaitFromARightPressOnAGameWindowUntilTheClickIsHandled)
+// The pointer's button events reach the game in the pointer's order, but a
+// window manager may hold them back (its click-to-focus grab) while the keys
+// go on. A key waits until the game has handled every button event the
+// pointer made on a shown window of the game before it (a right release: one
+// turn after, or until the window it shows). A release goes only where its
+// own press went: a press a window manager took leaves no half.
+TEST(KeyboardOwnerTest, KeysWaitForTheButtonEventsMadeBeforeThem)
 {
     RunCases({
-        {"until the release has been handled, keys wait", R"(
+        {"a right click: a key made after it waits until the release has been handled", R"(
             follow-display 1
             shown tank
-            display-raw-button 3 tank 0
+            display-raw-button 3 press 1000 tank 0
             display-button 3 press 1000
+            display-raw-button 3 release 1010 tank 0
+            click-markers 2
             display-button 3 release 1010
+            waits 999 0
+            waits 1005 1
+            waits 1020 1
             button tank 3 press 1000 -> reaches
-            waits 1
+            waits 1005 0
+            waits 1020 1
             button tank 3 release 1010 -> reaches
-            waits 1
+            waits 1020 1
             button-handled 3 release
-            waits 0
+            waits 1020 0
+        )"},
+        {"the display stamps a button event a little later than the pointer made it", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 press 1000 tank 0
+            display-button 3 press 1001
+            display-raw-button 3 release 1001 tank 0
+            display-button 3 release 1003
+            display-raw-button 3 press 1100 tank 0
+            display-button 3 press 1100
+            display-raw-button 3 release 1101 tank 0
+            display-button 3 release 1101
+            waits 1005 1
+            button tank 3 press 1001 -> reaches
+            button tank 3 release 1003 -> reaches
+            button-handled 3 release
+            waits 1005 0
+            waits 1100 1
+            button tank 3 press 1100 -> reaches
+            button tank 3 release 1101 -> reaches
+            button-handled 3 release
+            waits 1200 0
         )"},
         {"the bar the release opens takes the keys", R"(
             follow-display 1
             shown tank
-            display-raw-button 3 tank 0
+            display-raw-button 3 press 1000 tank 0
+            display-raw-button 3 release 1010 tank 0
             display-button 3 press 1000
             display-button 3 release 1010
             button tank 3 press 1000 -> reaches
             button tank 3 release 1010 -> reaches
             modal bar 1
             shown bar
-            waits 0
+            waits 1020 0
         )"},
-        {"a right press the display said before a key makes the key wait as it arrives", R"(
+        {"left clicks: a key waits for the presses and releases made before it, not for those after", R"(
             follow-display 1
             shown tank
-            display-raw-button 3 tank 0
+            shown dialog
+            display-raw-button 1 press 1000 dialog 0
+            display-raw-button 1 release 1001 dialog 0
+            display-raw-button 1 press 1100 tank 0
+            display-raw-button 1 release 1101 tank 0
+            waits 999 0
+            waits 1050 1
+            waits 1200 1
+            button dialog 1 press 1000 -> reaches
+            waits 1000 0
+            waits 1050 1
+            button dialog 1 release 1001 -> reaches
+            waits 1050 0
+            waits 1100 1
+            button tank 1 press 1100 -> reaches
+            button tank 1 release 1101 -> reaches
+            waits 1200 0
+        )"},
+        {"held back by a window manager: a close box, the tank and Esc; the Esc said first goes last", R"(
+            follow-display 1
+            shown tank
+            shown background
+            display-marker 2
+            display-raw-button 1 press 100 background 0
             display-raw-key 9 press
-            display-key 9 press 1005
-            waits 0
-            key-arrives 9 press 1005
-            waits 1
-            display-button 3 press 1000
-            display-button 3 release 1001
-            button tank 3 press 1000 -> reaches
-            button tank 3 release 1001 -> reaches
+            display-key 9 press 300
+            key-arrives 9 press 300
+            waits 300 1
+            display-button 1 press 100
+            display-raw-button 1 release 101 background 0
+            display-button 1 release 101
+            display-raw-button 1 press 200 tank 0
+            display-button 1 press 200
+            display-raw-button 1 release 201 tank 0
+            display-button 1 release 201
+            button background 1 press 100 -> reaches
+            button background 1 release 101 -> reaches
+            hidden background
+            waits 300 1
+            button tank 1 press 200 -> reaches
+            button tank 1 release 201 -> reaches
+            waits 300 0
+            key 9 press 0 300 tank esc -> tank fresh
+            key-handled
+        )"},
+        {"a press a window manager took: the release after it is dropped, not paired with the press before", R"(
+            follow-display 1
+            shown tank
+            shown background
+            display-marker 2
+            display-raw-button 1 press 100 background 0
+            display-button 1 press 100
+            display-raw-button 1 release 101 background 0
+            click-markers 3
+            display-marker 3
+            display-raw-button 1 press 200 tank 0
+            display-raw-button 1 release 201 tank 0
+            click-markers 4
+            display-button 1 release 201
+            display-marker 4
+            display-raw-key 9 press
+            display-key 9 press 300
+            waits 300 1
+            button background 1 press 100 -> reaches
+            waits 300 1
+            button tank 1 release 201 -> dropped
+            waits 300 0
+            key 9 press 0 300 background esc -> background fresh
+            key-handled
+        )"},
+        {"a click a window manager took whole keeps nothing waiting once the marker sent as it ended comes back", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 1 press 100 tank 0
+            waits 150 1
+            display-raw-button 1 release 101 tank 0
+            click-markers 2
+            waits 150 1
+            display-marker 2
+            waits 150 0
+        )"},
+        {"a click whose release came before its marker waits for the game", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 1 press 100 tank 0
+            display-button 1 press 100
+            display-raw-button 1 release 101 tank 0
+            display-button 1 release 101
+            display-marker 2
+            waits 150 1
+            button tank 1 press 100 -> reaches
+            button tank 1 release 101 -> reaches
+            waits 150 0
+        )"},
+        {"a press elsewhere, on a window shut out or with Alt or Super keeps nothing waiting; the wheel is no button", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 3 press 100 nowhere 0
+            display-raw-button 3 release 101 nowhere 0
+            display-raw-button 3 press 110 tank 1
+            display-raw-button 3 release 111 tank 1
+            display-raw-button 3 press 120 hidden-dialog 0
+            display-raw-button 4 press 125 tank 0
+            display-raw-button 5 press 126 tank 0
             modal bar 1
             shown bar
+            display-raw-button 3 press 130 tank 0
+            display-raw-button 1 press 140 tank 0
+            display-raw-button 3 release 150 tank 0
+            # the release of the press shut out is followed, as it goes nowhere
+            click-markers 3
             waits 0
-            key 9 press 0 1005 tank -> bar fresh
-            hidden bar
-            key-handled
-            # the key's word, passed by the button's, still tells that it
-            # closed the bar
-            display-raw-key 9 press
-            display-key 9 press 1010
-            key 9 press 0 1010 tank -> nowhere fresh
-            key-handled
-        )"},
-        {"a right press elsewhere, on a window shut out or with Alt or Super keeps nothing waiting", R"(
-            follow-display 1
-            shown tank
-            display-raw-button 3 nowhere 0
-            display-raw-button 3 tank 1
-            display-raw-button 3 hidden-dialog 0
-            modal bar 1
-            shown bar
-            display-raw-button 3 tank 0
-            display-raw-key 9 press
-            display-key 9 press 1000
-            key 9 press 0 1000 bar -> bar fresh
-            key-handled
-            waits 0
-        )"},
-        {"a right press with Alt or Super down keeps nothing waiting", R"(
-            follow-display 1
-            shown tank
-            display-raw-button 3 tank 1
-            display-raw-key 9 press
-            display-key 9 press 1000
-            key-arrives 9 press 1000
-            waits 0
-            key 9 press 0 1000 tank -> tank fresh
-            key-handled
-        )"},
-        {"another button's event ends the click; so does a left press the game handles", R"(
-            follow-display 1
-            shown tank
-            display-raw-button 3 tank 0
-            display-button 1 press 1000
-            display-raw-key 9 press
-            display-key 9 press 1005
-            key 9 press 0 1005 tank -> tank fresh
-            key-handled
-            waits 0
-            display-raw-button 3 tank 0
-            display-raw-key 9 press
-            display-key 9 press 1100
-            key 9 press 0 1100 tank -> tank fresh
-            key-handled
+            display-raw-button 1 press 160 bar 0
             waits 1
-            button tank 1 press 1200 -> reaches
-            waits 0
         )"},
-        {"a release the game never saw ends it", R"(
+        {"a button event the game passed by ends its wait and that of the events before it", R"(
             follow-display 1
             shown tank
-            display-raw-button 3 tank 0
+            display-raw-button 3 press 50 tank 0
+            display-raw-button 3 release 60 tank 0
             display-button 3 release 60
             display-raw-key 9 press
             display-key 9 press 70
+            waits 70 1
             key 9 press 0 70 tank -> tank fresh
             key-handled
-            waits 0
+            waits 70 0
         )"},
-        {"the wheel is no button", R"(
+        {"a key made as a button is held goes after the press, before the release", R"(
             follow-display 1
             shown tank
-            display-raw-button 3 tank 0
-            display-button 4 press 60
-            display-button 5 release 61
-            display-raw-key 9 press
-            display-key 9 press 70
-            key 9 press 0 70 tank -> tank fresh
-            key-handled
-            waits 1
+            display-raw-button 1 press 100 tank 0
+            display-button 1 press 100
+            display-raw-key 65 press
+            display-key 65 press 150
+            display-raw-button 1 release 200 tank 0
+            display-button 1 release 200
+            waits 150 1
+            button tank 1 press 100 -> reaches
+            waits 150 0
+            waits 250 1
+        )"},
+        {"times wrap", R"(
+            follow-display 1
+            shown tank
+            display-raw-button 1 press 4294967290 tank 0
+            waits 4294967280 0
+            waits 5 1
         )"},
     });
 }
@@ -802,8 +931,9 @@ TEST(KeyboardOwnerTest, AnEscPressedAtAWindowOnTheScreenAndTheKeyThatClosedItAre
             follow-display 1
             shown tank
             display-marker 1
-            display-raw-button 3 tank 0
+            display-raw-button 3 press 100 tank 0
             display-button 3 press 100
+            display-raw-button 3 release 101 tank 0
             display-button 3 release 101
             display-raw-key 9 press
             display-key 9 press 102
@@ -951,6 +1081,22 @@ TEST(KeyboardOwnerTest, AnEscPressedAtAWindowOnTheScreenAndTheKeyThatClosedItAre
             display-key 9 press 100
             hidden background
             key 9 press 0 100 music esc -> music fresh
+            key-handled
+        )"},
+        {"a window without the keyboard that a key hides keeps no key: the key again is the keyboard's", R"(
+            follow-display 1
+            shown tank
+            shown background
+            shown music
+            display-marker 3
+            display-raw-key 70 press
+            display-key 70 press 100
+            display-raw-key 70 press
+            display-key 70 press 102
+            key 70 press 0 100 music -> music fresh
+            hidden background
+            key-handled
+            key 70 press 0 102 music -> music fresh
             key-handled
         )"},
         {"a mouse press after the close ends the hold: the Esc after it is the tank's", R"(

@@ -23,8 +23,9 @@ namespace {
 
 KeyboardOwner g_owner;
 
-// Input that waits, in its order: keys behind messages the game posted or
-// for a right click, and everything while a modal loop ends.
+// Input that waits, as it came: keys behind messages the game posted or for
+// the button events made before them, everything while a modal loop ends,
+// and mouse input behind what waits.
 struct Waiting {
     QPointer<QWindow> receiver;  // a key's top-level window; the window a mouse event came to
     std::unique_ptr<QInputEvent> event;
@@ -150,18 +151,16 @@ void HandOn(QWindow* receiver, const QKeyEvent& event)
     Settle();
 }
 
-bool KeysWait() { return !g_waiting.empty() || g_owner.KeysWait(PostedMessagesWaiting()); }
+uint32_t TimeOf(const QInputEvent& event) { return static_cast<uint32_t>(event.timestamp()); }
 
-// A mouse event passes keys that wait for a right click's end (its release
-// may be that end), nothing else that waits.
-bool MouseWaits()
+bool KeysWait(const QKeyEvent& event)
 {
-    if (g_owner.InputWaits())
-        return true;
-    const bool onlyKeysForTheClick = g_owner.KeysWait(false) && std::all_of(g_waiting.begin(), g_waiting.end(),
-                                                                            [](const Waiting& w) { return w.IsKey(); });
-    return !g_waiting.empty() && !onlyKeysForTheClick;
+    return !g_waiting.empty() || g_owner.KeysWait(PostedMessagesWaiting(), TimeOf(event));
 }
+
+// Mouse input waits behind whatever waits: the flush hands it on before the
+// keys made after it.
+bool MouseWaits() { return g_owner.InputWaits() || !g_waiting.empty(); }
 
 void Wait(QWindow* receiver, const QInputEvent& event)
 {
@@ -169,11 +168,24 @@ void Wait(QWindow* receiver, const QInputEvent& event)
     ScheduleFlush();
 }
 
-// A mouse event that waited, to the window it came to (gone: nowhere).
+bool OnButton(QWindow* top, QMouseEvent* event);
+
+bool IsButton(const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+// A mouse event that waited, to the window it came to (gone: nowhere, and
+// the keys that waited for a button's event wait no more).
 void HandOnMouse(const Waiting& waiting)
 {
-    if (!waiting.receiver)
+    if (!waiting.receiver) {
+        if (IsButton(*waiting.event))
+            OnButton(nullptr, static_cast<QMouseEvent*>(waiting.event.get()));
         return;
+    }
     const QEvent* const outer = g_handedOn;
     g_handedOn = waiting.event.get();
     QCoreApplication::sendEvent(waiting.receiver, waiting.event.get());
@@ -189,11 +201,18 @@ void Flush()
         if (g_owner.InputWaits())
             return;  // the loop's return flushes again
         auto next = g_waiting.begin();
-        if (next->IsKey() && g_owner.KeysWait(false)) {
-            // Keys wait for a right click's end: the mouse goes on.
+        if (next->IsKey()) {
+            // What the display said before the key, all handled now, counts.
+            const auto& key = static_cast<const QKeyEvent&>(*next->event);
+            g_owner.KeyArrives(KeyIdentity(key), key.type() == QEvent::KeyPress, TimeOf(key));
+        }
+        if (next->IsKey() && g_owner.KeysWait(false, TimeOf(*next->event))) {
+            // The key waits for button events made before it: the mouse
+            // input made before it goes on.
+            const uint32_t keyTime = TimeOf(*next->event);
             next = std::find_if(g_waiting.begin(), g_waiting.end(), [](const Waiting& w) { return !w.IsKey(); });
-            if (next == g_waiting.end())
-                return;  // the click's end flushes again
+            if (next == g_waiting.end() || KeyboardOwner::MadeAfter(TimeOf(*next->event), keyTime))
+                return;  // the button's event flushes again
         } else if (next->IsKey() && PostedMessagesWaiting()) {
             ScheduleFlush();  // after the messages
             return;
@@ -295,7 +314,7 @@ bool OnKey(QWindow* top, QKeyEvent* event)
     if (g_waiting.empty())
         g_owner.KeyArrives(KeyIdentity(*event), event->type() == QEvent::KeyPress,
                            static_cast<uint32_t>(event->timestamp()));
-    if (KeysWait()) {
+    if (KeysWait(*event)) {
         Wait(top, *event);
         return true;
     }
@@ -351,10 +370,10 @@ public:
                 Wait(window, *static_cast<QInputEvent*>(e));
                 return true;
             }
-            if (!g_owner.MouseReaches(top))
-                return true;
-            return e->type() != QEvent::MouseMove && e->type() != QEvent::Wheel &&
-                   OnButton(top, static_cast<QMouseEvent*>(e));
+            // The owner decides where a button goes.
+            if (!IsButton(*e))
+                return !g_owner.MouseReaches(top);
+            return OnButton(top, static_cast<QMouseEvent*>(e));
         }
         case QEvent::Enter:
         case QEvent::Leave:
@@ -381,6 +400,7 @@ void InstallInputRouting()
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     StartTrace();
+    g_owner.OnButtonsTaken(ScheduleFlush);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         FollowDisplay(g_owner);
 }

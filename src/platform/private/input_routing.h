@@ -3,8 +3,9 @@
 // every rule of where a key or a click goes lives) in the order the game
 // handles them, and go where it says: keys to its window or nowhere, mouse
 // input to a window a modal one does not shut out. Input that must wait
-// (keys behind messages the game posted or for a right click, everything
-// while a modal loop ends) waits here, in its order. On X11 the display's own
+// (keys behind messages the game posted or for the button events made before
+// them, everything while a modal loop ends, mouse input behind what waits)
+// waits here and goes in the order it was made. On X11 the display's own
 // order is followed too (input_routing_x11.h).
 #pragma once
 #include "layer_only.h"

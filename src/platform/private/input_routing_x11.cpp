@@ -141,10 +141,15 @@ void ReleaseWhereTold(xcb_input_button_release_event_t* release)
     release->event_y += dy;
 }
 
-void RawButtonPress(uint32_t physical)
+// A button the pointer pressed or let go. As it lets go, the owner's marker
+// goes at once: it comes back after the release's event, unless a window
+// manager took that.
+void RawButton(const xcb_input_raw_button_press_event_t* raw, bool press)
 {
     QWindow* in = TopLevelOf(GameWindowOf(g_display.pointerIn));
-    g_display.owner->DisplayRawButton(LogicalButton(physical), in, ManagerModifierDown());
+    g_display.owner->DisplayRawButton(LogicalButton(raw->detail), press, raw->time, in, ManagerModifierDown());
+    for (uint32_t id : g_display.owner->TakeClickMarkers())
+        SendDisplayMarker(id);
 }
 
 // Gives `window` the display's keyboard with the time asks carry. The
@@ -223,7 +228,9 @@ bool OnInputEvent(xcb_generic_event_t* event)
         return false;
     }
     case XCB_INPUT_RAW_BUTTON_PRESS:
-        RawButtonPress(reinterpret_cast<xcb_input_raw_button_press_event_t*>(event)->detail);
+    case XCB_INPUT_RAW_BUTTON_RELEASE:
+        RawButton(reinterpret_cast<xcb_input_raw_button_press_event_t*>(event),
+                  generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS);
         return true;
     case XCB_INPUT_RAW_KEY_PRESS:
     case XCB_INPUT_RAW_KEY_RELEASE:
@@ -323,8 +330,8 @@ public:
     }
 };
 
-// The keys and the right-button presses of every input device, on each
-// screen's root window; true when the display sends them.
+// The keys and the buttons of every input device, on each screen's root
+// window; true when the display sends them.
 bool WatchRawInput()
 {
     xcb_connection_t* c = g_display.connection;
@@ -336,8 +343,8 @@ bool WatchRawInput()
         xcb_input_event_mask_t head;
         uint32_t mask;
     } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-             XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
-                 XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+             XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+                 XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
     bool watched = false;
     for (xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(c)); screen.rem;
          xcb_screen_next(&screen)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,7 @@ void KeyboardOwner::Shown(Window window)
     m_windows.push_back(window);
     m_showNumber[window] = ++m_shows;
     // A window that takes the keyboard takes the keys a right click held.
-    m_rightClickWaits = false;
+    std::erase_if(m_made, [](const Made& m) { return m.handled; });
     AskKeyboard(window);
     if (m_display)
         m_showMarker = RequestMarker();
@@ -70,7 +71,7 @@ void KeyboardOwner::Hidden(Window window)
         if (held.window == window)
             held.window = nullptr;
     const bool byKey = !m_handling.empty() && m_handling.back().closes;
-    if (m_display && (byKey || window == before)) {
+    if (m_display && window == before) {
         m_closes.push_back({window, byKey, byKey ? m_handling.back().code : 0, m_shows, RequestMarker(), kNotYet});
         if (m_closes.size() > kMostCloses)
             m_closes.erase(m_closes.begin());
@@ -126,14 +127,22 @@ void KeyboardOwner::Forget(Window window)
 bool KeyboardOwner::Button(Window window, uint32_t button, bool press, uint32_t time)
 {
     CatchUp(Said::Button, button, press, time);
-    // Any button but the right one ends a right click's wait: the click is
-    // over, or never came.
-    if (button != kRightButton)
-        m_rightClickWaits = false;
-    const bool reaches = !Blocked(window);
-    if (!reaches && press)
-        AskKeyboard(Modal());
-    else if (reaches && press) {
+    bool reaches = !Blocked(window);
+    const auto made = FindMade(button, press, time);
+    if (made != m_made.end()) {
+        // What the pointer made before it and the game never got, a window
+        // manager kept: the display hands on the pointer's events in order.
+        const Made event = *made;
+        const auto next = m_made.erase(m_made.begin(), made + 1);
+        if (press)
+            PressHandled(button, event.time, reaches);
+        else
+            reaches = reaches && event.pressHandled;
+        // A right click's wait ends once its release has been handled.
+        if (!press && button == kRightButton && reaches)
+            m_made.insert(next, Made{event.button, false, event.time, event.pressTime, true, true, true, 0, true});
+    }
+    if (reaches && press) {
         Activate(window);
         m_closes.clear();  // the player went on with the mouse
     }
@@ -146,7 +155,7 @@ void KeyboardOwner::ButtonHandled(uint32_t button, bool press)
 {
     Log("button-handled " + std::to_string(button) + " " + PressWord(press));
     if (button == kRightButton && !press)
-        m_rightClickWaits = false;
+        std::erase_if(m_made, [](const Made& m) { return m.handled; });
 }
 
 KeyboardOwner::Route KeyboardOwner::Key(uint32_t code, bool press, bool toolkitRepeat, uint32_t time, Window receiver,
@@ -231,6 +240,8 @@ void KeyboardOwner::DisplayButton(uint32_t button, bool press, uint32_t time)
     if (IsWheel(button))
         return;
     Log("display-button " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time));
+    if (const auto made = FindMade(button, press, time); made != m_made.end())
+        made->given = true;
     Say({Said::Button, button, press, time, nullptr, false, 0});
 }
 
@@ -249,15 +260,43 @@ void KeyboardOwner::DisplayRawKey(uint32_t code, bool press)
     (press ? m_madePress : m_madeRelease).insert(code);
 }
 
-void KeyboardOwner::DisplayRawButton(uint32_t button, Window pointerIn, bool managerModifier)
+void KeyboardOwner::DisplayRawButton(uint32_t button, bool press, uint32_t time, Window pointerIn, bool managerModifier)
 {
-    Log("display-raw-button " + std::to_string(button) + " " + N(pointerIn) + (managerModifier ? " 1" : " 0"));
-    Say({Said::RawButton, button, true, 0, pointerIn, managerModifier, 0});
+    if (IsWheel(button))
+        return;
+    Log("display-raw-button " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time) + " " +
+        N(pointerIn) + (managerModifier ? " 1" : " 0"));
+    Down& down = m_down[button];
+    if (press) {
+        // The game is to get it, a window shut out too (which drops it): a
+        // window manager may hold it back meanwhile.
+        const bool game = IndexOf(pointerIn) >= 0 && !managerModifier;
+        down = Down{time, game, game && !Blocked(pointerIn), false};
+        if (game)
+            m_made.push_back(Made{button, true, time, time, false, false, false, 0, down.waits});
+    } else if (down.game) {
+        // Its event follows at once unless a window manager took it: the
+        // marker sent now comes back after it.
+        m_made.push_back(Made{button, false, time, down.time, down.handled, false, false, NextMarker(), down.waits});
+        m_clickMarkers.push_back(m_lastMarker);
+        down.game = false;
+    }
+    if (m_made.size() > kMostSaid)
+        m_made.pop_front();
 }
 
 void KeyboardOwner::DisplayMarker(uint32_t id)
 {
     Log("display-marker " + std::to_string(id));
+    // A release whose event has not come before its marker, a window manager
+    // took, and with it what the pointer made before that never came.
+    const auto taken =
+        std::find_if(m_made.begin(), m_made.end(), [id](const Made& m) { return m.marker == id && !m.given; });
+    if (taken != m_made.end()) {
+        m_made.erase(std::remove_if(m_made.begin(), taken + 1, [](const Made& m) { return !m.given; }), taken + 1);
+        if (m_buttonsTaken)
+            m_buttonsTaken();
+    }
     Say({Said::Marker, id, false, 0, nullptr, false, 0});
 }
 
@@ -267,6 +306,17 @@ KeyboardOwner::Requests KeyboardOwner::TakeRequests()
     m_requests = Requests{};
     return requests;
 }
+
+std::vector<uint32_t> KeyboardOwner::TakeClickMarkers() { return std::exchange(m_clickMarkers, {}); }
+
+bool KeyboardOwner::KeysWait(bool messagesPosted, uint32_t time) const
+{
+    return messagesPosted || InputWaits() || std::any_of(m_made.begin(), m_made.end(), [time](const Made& m) {
+               return m.waits && !MadeAfter(m.time, time);
+           });
+}
+
+bool KeyboardOwner::MadeAfter(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }
 
 KeyboardOwner::Window KeyboardOwner::Owner() const { return m_windows.empty() ? nullptr : m_windows.back(); }
 
@@ -350,9 +400,10 @@ void KeyboardOwner::Apply(const Said& said)
             m_passedKeys.pop_front();
         return;
     case Said::Button:
-        // A button the game never saw: the click it belonged to is over.
-        if (said.code != kRightButton || !said.press)
-            m_rightClickWaits = false;
+        // A button event the game passed by (the toolkit kept it): it and
+        // what the pointer made before it are over.
+        if (const auto made = FindMade(said.code, said.press, said.time); made != m_made.end())
+            m_made.erase(m_made.begin(), made + 1);
         return;
     case Said::Focus:
         if (m_showMarker != 0 || IndexOf(said.window) < 0)
@@ -361,10 +412,6 @@ void KeyboardOwner::Apply(const Said& said)
             AskKeyboard(Modal());
         else
             Activate(said.window);
-        return;
-    case Said::RawButton:
-        if (said.code == kRightButton && IndexOf(said.window) >= 0 && !Blocked(said.window) && !said.flag)
-            m_rightClickWaits = true;
         return;
     case Said::Marker:
         if (said.code == m_showMarker)
@@ -385,12 +432,41 @@ void KeyboardOwner::Activate(Window window)
     m_windows.push_back(window);
 }
 
-uint32_t KeyboardOwner::RequestMarker()
+uint32_t KeyboardOwner::NextMarker()
 {
     if (++m_lastMarker == 0)
         ++m_lastMarker;
-    m_requests.markers.push_back(m_lastMarker);
     return m_lastMarker;
+}
+
+uint32_t KeyboardOwner::RequestMarker()
+{
+    m_requests.markers.push_back(NextMarker());
+    return m_lastMarker;
+}
+
+// The pointer's own word of a button event the display gave at `time`: the
+// latest made at or before it (the display may stamp the event a little
+// later than the pointer made it).
+std::deque<KeyboardOwner::Made>::iterator KeyboardOwner::FindMade(uint32_t button, bool press, uint32_t time)
+{
+    auto found = m_made.end();
+    for (auto it = m_made.begin(); it != m_made.end(); ++it)
+        if (it->button == button && it->press == press && !it->handled && !MadeAfter(it->time, time))
+            found = it;
+    return found;
+}
+
+// The game handled (or dropped, `reaches` false) the press of `button` made
+// at `time`: its release goes the same way.
+void KeyboardOwner::PressHandled(uint32_t button, uint32_t time, bool reaches)
+{
+    Down& down = m_down[button];
+    if (down.time == time)
+        down.handled = down.waits = reaches;
+    for (Made& made : m_made)
+        if (made.button == button && !made.press && made.pressTime == time)
+            made.pressHandled = made.waits = reaches;
 }
 
 bool KeyboardOwner::IsModal(Window window) const

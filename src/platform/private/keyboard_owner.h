@@ -13,7 +13,7 @@
 //   before has it again;
 // - a window is activated by a mouse press the game handles on it, or by the
 //   display's word that it has the keyboard, when that word came after the
-//   latest show; never while a modal window shown after it is up;
+//   latest show; never while a modal window above it in the stack is up;
 // - a window the game takes off the screen hands the display's keyboard, as it
 //   goes, to the window that has the game's keyboard next: a key pressed
 //   meanwhile reaches the game, not whatever is left where the window was.
@@ -22,7 +22,8 @@
 // - an open popup (a list, a menu) takes the keys the toolkit gives it;
 // - a window that had the keyboard as it left the screen keeps, until the
 //   display tells that it has gone (its close marker comes back), the Esc
-//   pressed at it and the key that closed it: such a press goes to a window
+//   pressed at it and the key that closed it (a window without the keyboard
+//   keeps none): such a press goes to a window
 //   opened since by keys typed before it, or nowhere; never to the window
 //   beneath, however the window closed (a key, a click, the window manager);
 //   a mouse press the game handles after the close ends that hold;
@@ -37,26 +38,44 @@
 // - the key state (GetKeyState) follows every press and every release but a
 //   repeat's, wherever the key went (`Route::keyState`).
 //
-// When input waits (the routing keeps it, in its order, and hands it on when
-// it may go):
+// When input waits (the routing keeps it and hands it on when it may go), so
+// that the game handles it in the order the player made it:
 // - everything, keys, buttons and moves, from the hide of a modal loop's
 //   window until that loop has returned (`LoopEnding` to `SetModal(…,
 //   false)`): input said after a modal window went is handled after its loop,
 //   by the loop that called it;
-// - keys, while messages the game posted wait, and from a right-button press
-//   on a shown window of the game (no Alt or Super down: a window manager may
-//   take such a click) until the release has been handled (the routing tells
-//   `ButtonHandled` once the release's handler has returned, or runs a modal
-//   loop: one turn of the event loop after it), a window is shown or another
-//   button's event comes; the wheel's buttons (4 to 7) are no buttons here.
+// - keys, while messages the game posted wait;
+// - a key, for every button press and release the pointer made before it (by
+//   the display's times: a window manager's click-to-focus grab holds the
+//   pointer's events back while the keys go on) on a shown window of the game
+//   that no modal window shuts out, with no Alt or Super down (a window
+//   manager may take such a click), until the game has handled that event
+//   (a right release: until the routing tells `ButtonHandled`, once the
+//   release's handler has returned or runs a modal loop, one turn of the
+//   event loop after it, or a window is shown); or until the display shows
+//   that the game will not get it: an event the pointer made later comes, the
+//   game passes the event by (the toolkit kept it), or the marker sent as the
+//   pointer let the button go comes back before the release's event (a window
+//   manager took the click). A key made while a button is held goes after the
+//   press, before the release. The wheel's buttons (4 to 7) are no buttons
+//   here;
+// - mouse input, behind whatever waits: it goes before the keys that wait
+//   for it (made after it), after those made before it.
 //
-// Where the mouse goes: a modal window shuts every window shown before it out
-// of the mouse (presses, moves, the close box) as well as the keys.
+// Where the mouse goes:
+// - a modal window shuts every window below it in the stack out of the mouse
+//   (presses, moves, the close box) as well as the keys: a press on a window
+//   shut out goes nowhere (the display's word that such a window has the
+//   keyboard asks it back for the modal window);
+// - a release goes where its own press went: one whose press the game never
+//   handled (a window manager took it, a modal window shut it out) goes
+//   nowhere, and a press a window manager took leaves no half to the game.
 //
-// What the display says (keys, buttons, focus, raw key and button presses, the
-// markers the layer sends itself) arrives before the game handles what came
-// before it; it is kept in the display's order and applied when the game
-// handles the next key or button that came after it. The owner asks the
+// What the display says (keys, buttons, focus, raw keys, the markers the layer
+// sends itself) arrives before the game handles what came before it; it is
+// kept in the display's order and applied when the game handles the next key
+// or button that came after it. The raw button presses and releases, with
+// their times, count as they are said. The owner asks the
 // display for a marker after each show (the display's focus counts from it
 // on) and after each close of the window with the keyboard (keys said before
 // it were pressed while the window was on the screen), and asks a window to
@@ -103,8 +122,9 @@ public:
     // The window is gone for good: nothing keeps its name.
     void Forget(Window window);
 
-    // A mouse button event the game handles on `window`; false when a modal
-    // window shuts it out (the event is then dropped).
+    // A mouse button event the game handles on `window`; false when it is
+    // dropped: a modal window shuts the window out, or it is a release whose
+    // press the game never handled.
     bool Button(Window window, uint32_t button, bool press, uint32_t time);
     // The event has been handled: a right release ends a right click's wait.
     void ButtonHandled(uint32_t button, bool press);
@@ -128,22 +148,32 @@ public:
     // The key routed last has been handled.
     void KeyHandled();
     // A key event arrives while no key waits: what the display said before
-    // it is applied now (a right press it said first makes the key wait).
+    // it is applied now.
     void KeyArrives(uint32_t code, bool press, uint32_t time);
-    // Whether a key that arrives now waits.
-    bool KeysWait(bool messagesPosted) const { return messagesPosted || m_rightClickWaits || InputWaits(); }
+    // Whether a key made at `time` waits: behind messages the game posted,
+    // a modal loop that ends, or a button event made before it that the game
+    // is still to handle.
+    bool KeysWait(bool messagesPosted, uint32_t time) const;
+    // Called when the display tells that button events keys waited for will
+    // not come (a window manager took them).
+    void OnButtonsTaken(std::function<void()> wake) { m_buttonsTaken = std::move(wake); }
+    // Whether the display's `time` comes after `than` (times wrap).
+    static bool MadeAfter(uint32_t time, uint32_t than);
 
     // What the display says, in its order.
     void DisplayKey(uint32_t code, bool press, uint32_t time);
     void DisplayButton(uint32_t button, bool press, uint32_t time);
     void DisplayFocus(Window window);
     // A key or button as the keyboard or the pointer made it, whichever
-    // window or client it then goes to. For a button: the shown window the
-    // pointer is in (null: none of the game's), and whether a key that a
-    // window manager may take the click for (Alt, Super) is down.
+    // window or client it then goes to. For a button: its time, the shown
+    // window the pointer is in (null: none of the game's), and whether a key
+    // that a window manager may take the click for (Alt, Super) is down.
     void DisplayRawKey(uint32_t code, bool press);
-    void DisplayRawButton(uint32_t button, Window pointerIn, bool managerModifier);
+    void DisplayRawButton(uint32_t button, bool press, uint32_t time, Window pointerIn, bool managerModifier);
     void DisplayMarker(uint32_t id);
+    // The markers to send at once, as the pointer let a button go: each comes
+    // back after the button's event, unless a window manager took it.
+    std::vector<uint32_t> TakeClickMarkers();
 
     // What the owner asks of the display, each once: the window that asks
     // for the keyboard (null: none), the markers to send, and the window the
@@ -161,7 +191,7 @@ public:
     Window Owner() const;
     // The innermost modal window, null when none is up.
     Window Modal() const;
-    // Whether a modal window shown after `window` shuts it out.
+    // Whether a modal window above `window` in the stack shuts it out.
     bool Blocked(Window window) const;
 
     // Every call, as a line, to `trace` (empty: none); windows by `name`.
@@ -169,12 +199,12 @@ public:
 
 private:
     struct Said {
-        enum Kind { Key, Button, Focus, RawButton, Marker } kind;
+        enum Kind { Key, Button, Focus, Marker } kind;
         uint32_t code;  // key code, button, marker id
         bool press;
         uint32_t time;
-        Window window;  // Focus, RawButton: the pointer's window
-        bool flag;      // Key: a repeat; RawButton: a manager's modifier
+        Window window;  // Focus: the window
+        bool flag;      // Key: a repeat
         uint64_t seq;   // place in the display's order
     };
     struct Held {
@@ -192,6 +222,26 @@ private:
         uint32_t marker;
         uint64_t markerSeq;
     };
+    // A button event the pointer made on a window of the game that the game
+    // has yet to get (`given`: the display has handed it on) and handle.
+    struct Made {
+        uint32_t button;
+        bool press;
+        uint32_t time;
+        uint32_t pressTime;  // a release's press
+        bool pressHandled;   // a release: the game handled its press
+        bool given;
+        bool handled;     // a right release handled, its wait not over yet
+        uint32_t marker;  // a release: sent as the pointer let go
+        bool waits;       // keys wait for it: no modal window shuts its window out
+    };
+    // The latest press of a button the pointer made.
+    struct Down {
+        uint32_t time = 0;
+        bool game = false;  // on a window of the game: in `m_made`
+        bool waits = false;
+        bool handled = false;
+    };
     struct Handling {
         uint32_t code;
         bool closes;  // a press the display made: hiding a window records a close
@@ -204,7 +254,10 @@ private:
     void Apply(const Said& said);
     void Activate(Window window);
     void AskKeyboard(Window window) { m_requests.askKeyboard = window; }
+    uint32_t NextMarker();
     uint32_t RequestMarker();
+    std::deque<Made>::iterator FindMade(uint32_t button, bool press, uint32_t time);
+    void PressHandled(uint32_t button, uint32_t time, bool reaches);
     bool IsModal(Window window) const;
     int IndexOf(Window window) const;
     const Close* HeldBy(uint32_t code, bool escape, uint64_t seq) const;
@@ -232,7 +285,10 @@ private:
     Requests m_requests;
     uint32_t m_lastMarker = 0;
     uint32_t m_showMarker = 0;  // the latest show's, while awaited
-    bool m_rightClickWaits = false;
+    std::deque<Made> m_made;    // in the pointer's order
+    std::map<uint32_t, Down> m_down;
+    std::vector<uint32_t> m_clickMarkers;
+    std::function<void()> m_buttonsTaken;
     bool m_display = false;
     bool m_rawKeys = false;  // the display tells the keyboard's own keys
     std::function<void(const std::string&)> m_trace;
