@@ -18,7 +18,6 @@ PLANTS="3D Parvolune - Plants Settings"
 BACKGROUND="3D Parvolune - Background Settings"
 MUSIC="3D Parvolune - Music Settings"
 AQUARIUM="3D Parvolune - Aquarium Settings"
-TRACE="$WORK/trace"
 TYPED="a b c Escape"
 
 # The other program: xev's window; each key it gets is a KeyPress line.
@@ -145,14 +144,17 @@ drawn_background() {
       p{$(( WIDTH - 16 )),14}.r > 0.75 && p{$(( WIDTH - 16 )),14}.g < 0.5 && p{$(( WIDTH - 22 )),14}.g > 0.9]" info:)" = 1 ]
 }
 
-for wm in none openbox; do
-  if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
+# run_setting WM: every case with the window manager WM (openbox or none),
+# on a display of its own.
+run_setting() {
+  wm=$1
+  own_display "$wm"
   write_counts 23=1
   # The game started while the player is at the other program: the player
   # started it, and it takes the keyboard.
   start_other
   to_other "the other program before the game starts (window manager $wm)"
-  start_game PARVOLUNE_INPUT_TRACE="$TRACE" PARVOLUNE_TRACE_TICKS=1
+  start_game PARVOLUNE_TRACE_TICKS=1
   wait_window Parvolune
   TANK=$WINDOW_ID
   wait_until focus_on "$TANK" ||
@@ -223,5 +225,7 @@ for wm in none openbox; do
   to_game
   stop_other
   quit_game "window manager $wm"
-done
+}
+
+side_by_side run_setting none openbox
 echo "PASS"
