@@ -45,7 +45,7 @@ at() {
 from_bar() {
   wait_tank_keys
   open_bar 30 300
-  command_bar || fail "$CASE: the command bar is not among the game's windows"
+  wait_bar_keys
   xdotool mousemove $(( 30 + $1 )) 318 click 1
   wait_window "$2"
   wait_focus "$WINDOW_ID"

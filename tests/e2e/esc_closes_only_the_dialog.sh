@@ -98,7 +98,7 @@ run_setting() {
       IFS=: read -r x name <<<"$button"
       wait_tank_keys
       open_bar 30 300
-      command_bar || fail "the command bar is not among the game's windows"
+      wait_bar_keys
       xdotool mousemove $(( 30 + x * scale )) $(( 300 + 18 * scale )) click 1
       wait_window "$name"
       press_escape "$how" "$WINDOW_ID" "$name"

@@ -119,14 +119,8 @@ no_dialog() {
 open_dialog() {
   wait_until focus_on "$TANK" || fail "the tank does not have the keyboard"
   if [ "$1" = bar ]; then
-    # The player clicks the bar's button once it is there with the keyboard
-    # (one clicked before the game heard the bar has it keeps the keyboard
-    # on the bar until the next press: the window manager takes the toolkit's
-    # ask at that click later than the click).
     open_bar 30 300
-    command_bar || fail "the command bar is not among the game's windows"
-    wait_focus "$BAR"
-    caught_up "the command bar"
+    wait_bar_keys
     xdotool mousemove $(( 30 + 370 )) $(( 300 + 18 )) click 1
   else
     xdotool key "$1"

@@ -83,8 +83,7 @@ at() {
 at_bar() {
   wait_tank_keys
   open_bar 30 300
-  command_bar || fail "the command bar is not among the game's windows"
-  wait_focus "$BAR"
+  wait_bar_keys
 }
 
 # The window manager is told which windows are modal: the message box, the

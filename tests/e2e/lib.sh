@@ -271,6 +271,24 @@ tank_has_keys() {
   return 0
 }
 
+# wait_bar_keys: waits until the command bar (its id goes to BAR) has the
+# keyboard and the game has heard so, as a player sees the bar before
+# clicking one of its buttons. (A button clicked before then opens its
+# window with the keyboard left on the bar until the next key or click: the
+# window manager answers the toolkit's ask at that click with a time later
+# than the click's, which the game's own ask with the click's time is then
+# refused against.)
+wait_bar_keys() {
+  wait_until command_bar || fail "the command bar is not among the game's windows"
+  wait_focus "$BAR"
+  wait_until heard_bar_focus || fail "the game never heard that the command bar has the keyboard"
+}
+heard_bar_focus() {
+  awk '/^shown w[0-9]+\(untitled\)$/ { bar = $2; heard = 0 }
+       $1 == "display-focus" && $2 == bar { heard = 1 }
+       END { exit !heard }' "$TRACE"
+}
+
 # open_bar X Y: a right click at (X, Y) opens the command bar there; waits
 # until it shows (its top-left corner at the point).
 open_bar() {

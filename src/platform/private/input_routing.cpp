@@ -303,7 +303,9 @@ void OnShown(QWindow* window)
     // Mapped without the keyboard: a window manager would give a new window
     // the keyboard by itself, without the time of the player's press; the
     // game asks for it with that time once the window is on the screen.
-    window->setProperty("_q_showWithoutActivating", true);
+    // Until the player's first press, the window manager gives it as it does
+    // to the windows of any program the player starts.
+    window->setProperty("_q_showWithoutActivating", !GameStarting());
     g_owner.Shown(window);
     Settle(true);
     ScheduleFlush();

@@ -35,6 +35,10 @@ struct Display {
     // word read has it (none: it went elsewhere, or never came).
     xcb_window_t focus = XCB_WINDOW_NONE;
     bool everFocused = false;
+    bool pressed = false;  // the display gave the game a key or button press
+    // The newest time of the display's events the toolkit has read: the
+    // time of the toolkit's own asks.
+    xcb_timestamp_t toolkitTime = 0;
     // Whether the display gave the game a key or button press since the
     // keyboard went elsewhere.
     bool pressSinceLoss = false;
@@ -168,22 +172,44 @@ uint8_t FocusWithAskTime(xcb_window_t window)
     return code;
 }
 
-// A key or button event the display gave the game.
+// A key or button event the display gave the game; `time`: the time asks
+// carry from it on.
 void InputGiven(bool press, xcb_timestamp_t time)
 {
     if (!press)
         return;
     g_display.askTime = time;
+    g_display.pressed = true;
     if (g_display.openAsk != XCB_WINDOW_NONE && FocusWithAskTime(g_display.openAsk) != 0)
         g_display.openAsk = XCB_WINDOW_NONE;
     if (g_display.focus == XCB_WINDOW_NONE)
         g_display.pressSinceLoss = true;
 }
 
-void OnButton(uint32_t button, bool press, xcb_timestamp_t time)
+bool Later(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) > 0; }
+
+// An event with a time: the toolkit reads it after this filter.
+void Saw(xcb_timestamp_t time)
 {
+    if (g_display.toolkitTime == 0 || Later(time, g_display.toolkitTime))
+        g_display.toolkitTime = time;
+}
+
+// A button event the display gave a window of the game. A press on a window
+// without the toolkit's keyboard has the toolkit ask for the keyboard for
+// it, with the newest time it has read (a window manager moves the keyboard
+// with that time): the game's asks after it carry that time, lest they be
+// refused for being older than the toolkit's own; they then take nothing
+// that the toolkit's ask for the same press did not.
+void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t time)
+{
+    Saw(time);
     g_display.owner->DisplayButton(button, press, time);
-    InputGiven(press, time);
+    const bool wheel = button >= 4 && button <= 7;
+    QWindow* pressed = press && !wheel ? GameWindowOf(window) : nullptr;
+    const bool toolkitAsks = pressed && pressed != QGuiApplication::focusWindow() && pressed->type() != Qt::Popup &&
+                             !(pressed->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint));
+    InputGiven(press, toolkitAsks ? g_display.toolkitTime : time);
 }
 
 void RawKey(uint8_t key, bool press)
@@ -212,18 +238,20 @@ bool OnInputEvent(xcb_generic_event_t* event)
         // The master pointer's event (its device is not its source), the one
         // the toolkit is given; a physical device's own event is left out.
         if (button->deviceid != button->sourceid)
-            OnButton(button->detail, press, button->time);
+            OnButton(button->event, button->detail, press, button->time);
         return false;
     }
     case XCB_INPUT_MOTION: {
         const auto* motion = reinterpret_cast<xcb_input_motion_event_t*>(event);
         PointerAt(motion->deviceid, motion->root_x, motion->root_y);
+        Saw(motion->time);
         return false;
     }
     case XCB_INPUT_ENTER:
     case XCB_INPUT_LEAVE: {
         const auto* crossing = reinterpret_cast<xcb_input_enter_event_t*>(event);
         PointerAt(crossing->deviceid, crossing->root_x, crossing->root_y);
+        Saw(crossing->time);
         Crossing(generic->event_type == XCB_INPUT_ENTER, crossing->event, crossing->mode, crossing->detail);
         return false;
     }
@@ -248,6 +276,7 @@ bool OnInputEvent(xcb_generic_event_t* event)
 // comes to a window that lives, and the owner routes it.
 void OnKey(xcb_key_press_event_t* key, bool press)
 {
+    Saw(key->time);
     g_display.owner->DisplayKey(key->detail, press, key->time);
     InputGiven(press, key->time);
     if (!GameWindowOf(key->event))
@@ -311,17 +340,19 @@ public:
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto* button = reinterpret_cast<xcb_button_press_event_t*>(event);
-            OnButton(button->detail, kind == XCB_BUTTON_PRESS, button->time);
+            OnButton(button->event, button->detail, kind == XCB_BUTTON_PRESS, button->time);
             return false;
         }
         case XCB_ENTER_NOTIFY:
         case XCB_LEAVE_NOTIFY: {
             const auto* crossing = reinterpret_cast<xcb_enter_notify_event_t*>(event);
+            Saw(crossing->time);
             Crossing(kind == XCB_ENTER_NOTIFY, crossing->event, crossing->mode, crossing->detail);
             return false;
         }
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT: OnFocus(reinterpret_cast<xcb_focus_in_event_t*>(event), kind == XCB_FOCUS_IN); return false;
+        case XCB_PROPERTY_NOTIFY: Saw(reinterpret_cast<xcb_property_notify_event_t*>(event)->time); return false;
         case XCB_MAPPING_NOTIFY: OnMapping(reinterpret_cast<xcb_mapping_notify_event_t*>(event)); return false;
         case XCB_CLIENT_MESSAGE: return OnMarker(reinterpret_cast<xcb_client_message_event_t*>(event));
         case XCB_GE_GENERIC: return g_display.inputOpcode && OnInputEvent(event);
@@ -556,6 +587,8 @@ uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to)
     g_display.openAsk = FocusWithAskTime(id) == 0 ? id : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
     return g_display.askTime;
 }
+
+bool GameStarting() { return g_display.connection && !g_display.pressed; }
 
 bool MayTakeDisplayKeyboard()
 {

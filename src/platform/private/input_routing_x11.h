@@ -37,6 +37,10 @@ void TellWindowManagerModal(QWindow* window, bool modal);
 // asked with, 0 when it was not.
 uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to);
 
+// The game has just started: the display has given it no key or button
+// press yet. False off X11.
+bool GameStarting();
+
 // The game never takes the display's keyboard from another program. It may
 // ask while one of its windows has it, or nobody does, or as it starts; with
 // another program holding it, only after the player pressed a key or button
