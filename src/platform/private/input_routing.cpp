@@ -300,12 +300,9 @@ void OnShown(QWindow* window)
     }
     if (!TakesKeyboard(window))
         return;
-    // Mapped without the keyboard: a window manager would give a new window
-    // the keyboard by itself, without the time of the player's press; the
-    // game asks for it with that time once the window is on the screen.
-    // Until the player's first press, the window manager gives it as it does
-    // to the windows of any program the player starts.
-    window->setProperty("_q_showWithoutActivating", !GameStarting());
+    // Mapped without the keyboard where the game may not take it: a window
+    // manager gives a new window the keyboard by itself.
+    window->setProperty("_q_showWithoutActivating", !MayTakeDisplayKeyboard());
     g_owner.Shown(window);
     Settle(true);
     ScheduleFlush();

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -35,7 +36,6 @@ struct Display {
     // word read has it (none: it went elsewhere, or never came).
     xcb_window_t focus = XCB_WINDOW_NONE;
     bool everFocused = false;
-    bool pressed = false;  // the display gave the game a key or button press
     // The newest time of the display's events the toolkit has read: the
     // time of the toolkit's own asks.
     xcb_timestamp_t toolkitTime = 0;
@@ -179,7 +179,6 @@ void InputGiven(bool press, xcb_timestamp_t time)
     if (!press)
         return;
     g_display.askTime = time;
-    g_display.pressed = true;
     if (g_display.openAsk != XCB_WINDOW_NONE && FocusWithAskTime(g_display.openAsk) != 0)
         g_display.openAsk = XCB_WINDOW_NONE;
     if (g_display.focus == XCB_WINDOW_NONE)
@@ -448,6 +447,16 @@ xcb_window_t WindowManagerWindow()
     return window;
 }
 
+// The window with the display's keyboard now. One round trip.
+xcb_window_t FocusedWindow()
+{
+    xcb_connection_t* c = g_display.connection;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    free(reply);
+    return focus;
+}
+
 // Who has the display's keyboard now, asked of the display: a window of the
 // game (or a frame around one), nobody (none, the pointer's window, the root,
 // the window manager's own window), or another program.
@@ -455,9 +464,7 @@ enum class Holder { Game, Nobody, Other };
 Holder KeyboardHolder()
 {
     xcb_connection_t* c = g_display.connection;
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-    free(reply);
+    const xcb_window_t focus = FocusedWindow();
     constexpr xcb_window_t kPointerRoot = 1;
     if (focus == XCB_WINDOW_NONE || focus == kPointerRoot)
         return Holder::Nobody;
@@ -480,12 +487,22 @@ Holder KeyboardHolder()
     return frame ? Holder::Game : Holder::Other;
 }
 
-// The display's time now: a property changed on a window of a connection of
-// its own, whose event tells the time (the toolkit's connection reads its own
-// events). 0 when the display does not answer.
+// The name of the display the toolkit runs on (given by DISPLAY or by its
+// -display option), from Xlib, which the toolkit has loaded; null: DISPLAY.
+const char* DisplayName()
+{
+    using DisplayString = char* (*)(void*);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto name = reinterpret_cast<DisplayString>(dlsym(RTLD_DEFAULT, "XDisplayString"));
+    return x11 && x11->display() && name ? name(x11->display()) : nullptr;
+}
+
+// The display's time now, the game's start: a property changed on a window
+// of a connection of its own, whose event tells the time (the toolkit's
+// connection reads its own events). 0 when the display does not answer.
 xcb_timestamp_t DisplayTimeNow()
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* c = xcb_connect(DisplayName(), nullptr);
     xcb_timestamp_t time = 0;
     const xcb_screen_t* screen = xcb_connection_has_error(c) ? nullptr
                                                              : xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -588,8 +605,6 @@ uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to)
     return g_display.askTime;
 }
 
-bool GameStarting() { return g_display.connection && !g_display.pressed; }
-
 bool MayTakeDisplayKeyboard()
 {
     if (!g_display.connection)
@@ -617,9 +632,20 @@ DisplayAsk AskDisplayKeyboard(QWindow* window)
         return {true, 0};
     }
     if (g_display.askTime == 0)
-        return {true, 0};  // no time to ask with: the display has told nothing yet
+        return {false, 0};  // the display has yet to tell the game's start
     const auto id = static_cast<xcb_window_t>(window->winId());
     const uint8_t error = FocusWithAskTime(id);
-    g_display.openAsk = error == 0 ? id : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-    return {error != XCB_MATCH, g_display.askTime};
+    if (error == XCB_MATCH)
+        return {false, g_display.askTime};
+    g_display.openAsk = XCB_WINDOW_NONE;
+    if (error != 0 || FocusedWindow() == id)
+        return {true, g_display.askTime};
+    // Refused while the keyboard stays in the game: a window manager moved
+    // it within the game later than the press (after a window went, or at
+    // the toolkit's ask for a click). It is asked to move it on.
+    if (KeyboardHolder() == Holder::Game) {
+        window->requestActivate();
+        return {true, 0};
+    }
+    return {true, g_display.askTime};
 }

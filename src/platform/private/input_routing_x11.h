@@ -37,18 +37,15 @@ void TellWindowManagerModal(QWindow* window, bool modal);
 // asked with, 0 when it was not.
 uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to);
 
-// The game has just started: the display has given it no key or button
-// press yet. False off X11.
-bool GameStarting();
-
 // The game never takes the display's keyboard from another program. It may
 // ask while one of its windows has it, or nobody does, or as it starts; with
 // another program holding it, only after the player pressed a key or button
 // in the game since the display said it went there. True off X11.
 bool MayTakeDisplayKeyboard();
 
-// Asks the display's keyboard for `window`. `done`: false when the window
-// cannot take it yet (not viewable): ask again once it is exposed. `time`:
+// Asks the display's keyboard for `window`. `done`: false when it cannot be
+// asked yet (the window is not viewable, or the display has yet to tell the
+// game's start): ask again. `time`:
 // the time asked with (0: none, or off X11, where the toolkit asks).
 struct DisplayAsk {
     bool done = false;
