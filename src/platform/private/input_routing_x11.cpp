@@ -46,11 +46,10 @@ struct Display {
     // press the display gave a window of the game; before the first, the
     // game's start, when the player started it. 0: none.
     xcb_timestamp_t askTime = 0;
-    // The window the game asked the keyboard for last, until the display
-    // tells of a move of the keyboard: a window manager may have moved it
-    // within the game after the press with a time of its own (openbox does
-    // for the toolkit's ask at a click on a window without the keyboard), so
-    // that the ask was refused; the next press asks again.
+    // The window the keyboard was handed to last, until the display tells
+    // of a move of the keyboard: a window manager may have moved it within
+    // the game after the press with a time of its own, so that the hand-over
+    // was refused; the next press asks again.
     xcb_window_t openAsk = XCB_WINDOW_NONE;
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
     // Where each pointer device was last told to be, on the root window.

@@ -29,8 +29,11 @@ void TellWindowManagerModal(QWindow* window, bool modal);
 // Every ask for the display's keyboard carries the time of the player's
 // last key or button press in the game (before any, the time the game
 // started), never a later one: the display refuses it when the keyboard
-// moved since, to another program or by the window manager. One refused
-// while the keyboard stays in the game is asked again at the next press.
+// moved since, to another program or by the window manager. Where a window
+// manager moved it within the game later than the press (after a window
+// went, or for the toolkit's own ask at a click), an ask refused while the
+// keyboard stays in the game goes to the window manager, and a hand-over
+// refused so is asked again at the next press.
 
 // Before `from` leaves the screen: the display's keyboard, where a window of
 // the game has it, goes to `to` when that is on the screen. The time it was
