@@ -80,6 +80,11 @@ try() {
   if [ "$1" = paused ]; then
     sleep "$(awk -v d="$2" 'BEGIN { print (d < 0.7 ? 0.7 - d : 0) }')"
     kill -CONT "$WM_PID"
+    # The Shift that tells the game has read every key goes once the window
+    # manager has handled the bar it was held from mapping: as it takes a
+    # window the game has already withdrawn off the screen, a key pressed
+    # meanwhile may go to no window at all.
+    wm_caught_up
   fi
   all_read "$before" 1 "$what"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended"
