@@ -456,14 +456,13 @@ xcb_window_t FocusedWindow()
     return focus;
 }
 
-// Who has the display's keyboard now, asked of the display: a window of the
-// game (or a frame around one), nobody (none, the pointer's window, the root,
-// the window manager's own window), or another program.
+// Who has the display's keyboard when `focus` (the display's word) has it: a
+// window of the game (or a frame around one), nobody (none, the pointer's
+// window, the root, the window manager's own window), or another program.
 enum class Holder { Game, Nobody, Other };
-Holder KeyboardHolder()
+Holder HolderOf(xcb_window_t focus)
 {
     xcb_connection_t* c = g_display.connection;
-    const xcb_window_t focus = FocusedWindow();
     constexpr xcb_window_t kPointerRoot = 1;
     if (focus == XCB_WINDOW_NONE || focus == kPointerRoot)
         return Holder::Nobody;
@@ -485,6 +484,7 @@ Holder KeyboardHolder()
     }
     return frame ? Holder::Game : Holder::Other;
 }
+Holder KeyboardHolder() { return HolderOf(FocusedWindow()); }
 
 // The name of the display the toolkit runs on (given by DISPLAY or by its
 // -display option), from Xlib, which the toolkit has loaded; null: DISPLAY.
@@ -637,12 +637,15 @@ DisplayAsk AskDisplayKeyboard(QWindow* window)
     if (error == XCB_MATCH)
         return {false, g_display.askTime};
     g_display.openAsk = XCB_WINDOW_NONE;
-    if (error != 0 || FocusedWindow() == id)
+    if (error != 0)
+        return {true, g_display.askTime};
+    const xcb_window_t focus = FocusedWindow();
+    if (focus == id)
         return {true, g_display.askTime};
     // Refused while the keyboard stays in the game: a window manager moved
     // it within the game later than the press (after a window went, or at
     // the toolkit's ask for a click). It is asked to move it on.
-    if (KeyboardHolder() == Holder::Game) {
+    if (HolderOf(focus) == Holder::Game) {
         window->requestActivate();
         return {true, 0};
     }
