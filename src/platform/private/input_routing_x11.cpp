@@ -171,20 +171,26 @@ uint8_t FocusWithAskTime(xcb_window_t window)
     return code;
 }
 
+bool Later(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) > 0; }
+
+// An event another program sent (SendEvent), not one of the display's own.
+bool Sent(uint8_t responseType) { return (responseType & 0x80) != 0; }
+
 // A key or button event the display gave the game; `time`: the time asks
-// carry from it on.
-void InputGiven(bool press, xcb_timestamp_t time)
+// carry from it on. Asks never go back in time. An event another program
+// sent is not the player's press: it may carry any time, CurrentTime (0)
+// among them, which the display would grant whoever holds the keyboard.
+void InputGiven(bool press, xcb_timestamp_t time, bool sent)
 {
-    if (!press)
+    if (!press || sent)
         return;
-    g_display.askTime = time;
+    if (g_display.askTime == 0 || Later(time, g_display.askTime))
+        g_display.askTime = time;
     if (g_display.openAsk != XCB_WINDOW_NONE && FocusWithAskTime(g_display.openAsk) != 0)
         g_display.openAsk = XCB_WINDOW_NONE;
     if (g_display.focus == XCB_WINDOW_NONE)
         g_display.pressSinceLoss = true;
 }
-
-bool Later(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) > 0; }
 
 // An event with a time: the toolkit reads it after this filter.
 void Saw(xcb_timestamp_t time)
@@ -199,7 +205,7 @@ void Saw(xcb_timestamp_t time)
 // with that time): the game's asks after it carry that time, lest they be
 // refused for being older than the toolkit's own; they then take nothing
 // that the toolkit's ask for the same press did not.
-void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t time)
+void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t time, bool sent)
 {
     Saw(time);
     g_display.owner->DisplayButton(button, press, time);
@@ -207,7 +213,7 @@ void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t 
     QWindow* pressed = press && !wheel ? GameWindowOf(window) : nullptr;
     const bool toolkitAsks = pressed && pressed != QGuiApplication::focusWindow() && pressed->type() != Qt::Popup &&
                              !(pressed->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint));
-    InputGiven(press, toolkitAsks ? g_display.toolkitTime : time);
+    InputGiven(press, toolkitAsks ? g_display.toolkitTime : time, sent);
 }
 
 void RawKey(uint8_t key, bool press)
@@ -236,7 +242,7 @@ bool OnInputEvent(xcb_generic_event_t* event)
         // The master pointer's event (its device is not its source), the one
         // the toolkit is given; a physical device's own event is left out.
         if (button->deviceid != button->sourceid)
-            OnButton(button->event, button->detail, press, button->time);
+            OnButton(button->event, button->detail, press, button->time, Sent(generic->response_type));
         return false;
     }
     case XCB_INPUT_MOTION: {
@@ -276,7 +282,7 @@ void OnKey(xcb_key_press_event_t* key, bool press)
 {
     Saw(key->time);
     g_display.owner->DisplayKey(key->detail, press, key->time);
-    InputGiven(press, key->time);
+    InputGiven(press, key->time, Sent(key->response_type));
     if (!GameWindowOf(key->event))
         if (QWindow* live = LiveWindow())
             key->event = static_cast<xcb_window_t>(live->winId());
@@ -338,7 +344,7 @@ public:
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto* button = reinterpret_cast<xcb_button_press_event_t*>(event);
-            OnButton(button->event, button->detail, kind == XCB_BUTTON_PRESS, button->time);
+            OnButton(button->event, button->detail, kind == XCB_BUTTON_PRESS, button->time, Sent(event->response_type));
             return false;
         }
         case XCB_ENTER_NOTIFY:
