@@ -547,10 +547,12 @@ side_by_side() {
     SETTING_PIDS+=($!) SETTING_NAMES+=("$name")
   done
   for i in "${!SETTING_PIDS[@]}"; do
-    wait "${SETTING_PIDS[$i]}" || failed+=("${SETTING_NAMES[$i]}")
+    wait "${SETTING_PIDS[$i]}" ||
+      failed+=("${SETTING_NAMES[$i]} ($(grep -m1 '^FAIL: ' "$TOP_WORK/${SETTING_NAMES[$i]}.out" | cut -c7-))")
   done
   print_settings
-  [ ${#failed[@]} = 0 ] || fail "failed in: ${failed[*]}"
+  # Each failure's own line once more, after the long traces above.
+  [ ${#failed[@]} = 0 ] || fail "failed in: $(IFS=';'; echo "${failed[*]}")"
 }
 settings_running() {
   local pid n=0

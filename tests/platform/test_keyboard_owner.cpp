@@ -525,12 +525,20 @@ TEST(KeyboardOwnerTest, KeysWaitForTheButtonEventsMadeBeforeThem)
             key-arrives 9 press 300
             waits 300 1
             display-button 1 press 100
+            click-markers 3
             display-raw-button 1 release 101 background 0
+            click-markers 4
             display-button 1 release 101
             display-raw-button 1 press 200 tank 0
+            display-marker 3
+            display-marker 4
             display-button 1 press 200
+            click-markers 5
             display-raw-button 1 release 201 tank 0
+            click-markers 6
             display-button 1 release 201
+            display-marker 5
+            display-marker 6
             button background 1 press 100 -> reaches
             button background 1 release 101 -> reaches
             hidden background
@@ -539,6 +547,48 @@ TEST(KeyboardOwnerTest, KeysWaitForTheButtonEventsMadeBeforeThem)
             button tank 1 release 201 -> reaches
             waits 300 0
             key 9 press 0 300 tank esc -> tank fresh
+            key-handled
+        )"},
+        {"held back with the pointer frozen: what it made behind the press the display tells only after it", R"(
+            follow-display 1
+            shown tank
+            shown background
+            display-marker 2
+            display-raw-button 1 press 100 background 0
+            display-raw-key 9 press
+            display-key 9 press 300
+            key-arrives 9 press 300
+            display-button 1 press 100
+            click-markers 3
+            button background 1 press 100 -> reaches
+            waits 99 0
+            waits 150 1
+            waits 300 1
+            display-raw-button 1 release 101 background 0
+            display-raw-button 3 press 200 tank 0
+            display-marker 3
+            waits 300 1
+            click-markers 4
+            display-button 1 release 101
+            button background 1 release 101 -> reaches
+            waits 150 0
+            display-marker 4
+            hidden background
+            display-button 3 press 200
+            click-markers 6
+            button tank 3 press 200 -> reaches
+            display-raw-button 3 release 201 tank 0
+            click-markers 7
+            display-button 3 release 201
+            button tank 3 release 201 -> reaches
+            modal bar 1
+            shown bar
+            waits 300 1
+            display-marker 5
+            display-marker 6
+            display-marker 7
+            waits 300 0
+            key 9 press 0 300 tank esc -> bar fresh
             key-handled
         )"},
         {"a press a window manager took: the release after it is dropped, not paired with the press before", R"(

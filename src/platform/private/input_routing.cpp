@@ -300,9 +300,9 @@ void OnShown(QWindow* window)
     }
     if (!TakesKeyboard(window))
         return;
-    // Mapped without the keyboard where the game may not take it: a window
-    // manager gives a new window the keyboard by itself.
-    window->setProperty("_q_showWithoutActivating", !MayTakeDisplayKeyboard());
+    // Mapped without the keyboard from a window manager, which would give it
+    // by itself: the game asks for it where it may take it.
+    window->setProperty("_q_showWithoutActivating", !WindowManagerGivesKeyboardAtMap());
     g_owner.Shown(window);
     Settle(true);
     ScheduleFlush();

@@ -209,6 +209,8 @@ void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t 
 {
     Saw(time);
     g_display.owner->DisplayButton(button, press, time);
+    for (uint32_t id : g_display.owner->TakeClickMarkers())
+        SendDisplayMarker(id);
     const bool wheel = button >= 4 && button <= 7;
     QWindow* pressed = press && !wheel ? GameWindowOf(window) : nullptr;
     const bool toolkitAsks = pressed && pressed != QGuiApplication::focusWindow() && pressed->type() != Qt::Popup &&
@@ -308,6 +310,7 @@ void OnFocus(const xcb_focus_in_event_t* focus, bool in)
     } else if (focus->detail != XCB_NOTIFY_DETAIL_INFERIOR && id == g_display.focus) {
         g_display.focus = XCB_WINDOW_NONE;
         g_display.pressSinceLoss = false;
+        g_display.owner->DisplayFocusLeft(window);
     }
 }
 
@@ -627,6 +630,8 @@ bool MayTakeDisplayKeyboard()
     // move came after every press the game has read.
     return g_display.focus == XCB_WINDOW_NONE && g_display.pressSinceLoss;
 }
+
+bool WindowManagerGivesKeyboardAtMap() { return !g_display.connection || !g_display.everFocused; }
 
 DisplayAsk AskDisplayKeyboard(QWindow* window)
 {

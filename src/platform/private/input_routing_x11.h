@@ -46,6 +46,14 @@ uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to);
 // in the game since the display said it went there. True off X11.
 bool MayTakeDisplayKeyboard();
 
+// Whether a window manager is to give a window the keyboard as it maps it:
+// only before the game first had the keyboard (the player started it, as any
+// program). After, the game asks for it itself with the time of the press
+// that showed the window; a window manager's own move, made as late as it
+// handles the map, would come after the game had closed the window again,
+// leaving the keyboard with no window a while. True off X11.
+bool WindowManagerGivesKeyboardAtMap();
+
 // Asks the display's keyboard for `window`. `done`: false when it cannot be
 // asked yet (the window is not viewable, or the display has yet to tell the
 // game's start): ask again. `time`:

@@ -230,6 +230,9 @@ KeyboardOwner::Window KeyboardOwner::ShownSince(const Close& close) const
 void KeyboardOwner::DisplayKey(uint32_t code, bool press, uint32_t time)
 {
     Log("display-key " + std::to_string(code) + " " + PressWord(press) + " " + std::to_string(time));
+    if (!m_keySaid || MadeAfter(time, m_lastKeyTime))
+        m_lastKeyTime = time;
+    m_keySaid = true;
     std::set<uint32_t>& made = press ? m_madePress : m_madeRelease;
     const bool repeat = made.erase(code) == 0;
     Say({Said::Key, code, press, time, nullptr, repeat, 0});
@@ -240,8 +243,19 @@ void KeyboardOwner::DisplayButton(uint32_t button, bool press, uint32_t time)
     if (IsWheel(button))
         return;
     Log("display-button " + std::to_string(button) + " " + PressWord(press) + " " + std::to_string(time));
-    if (const auto made = FindMade(button, press, time); made != m_made.end())
+    if (const auto made = FindMade(button, press, time); made != m_made.end()) {
         made->given = true;
+        // A press handed on after a key made later: a window manager held
+        // the pointer back, and what the pointer made behind the press the
+        // display tells only now. Keys made after the press wait for a
+        // marker sent now, which comes back after that.
+        if (press && m_keySaid && MadeAfter(m_lastKeyTime, time)) {
+            if (m_fence == 0 || MadeAfter(m_fenceTime, time))
+                m_fenceTime = time;
+            m_fence = NextMarker();
+            m_clickMarkers.push_back(m_fence);
+        }
+    }
     Say({Said::Button, button, press, time, nullptr, false, 0});
 }
 
@@ -253,6 +267,8 @@ void KeyboardOwner::DisplayFocus(Window window)
     m_madeRelease.clear();
     Say({Said::Focus, 0, false, 0, window, false, 0});
 }
+
+void KeyboardOwner::DisplayFocusLeft(Window window) const { Log("# display-focus-left " + N(window)); }
 
 void KeyboardOwner::DisplayRawKey(uint32_t code, bool press)
 {
@@ -288,6 +304,11 @@ void KeyboardOwner::DisplayRawButton(uint32_t button, bool press, uint32_t time,
 void KeyboardOwner::DisplayMarker(uint32_t id)
 {
     Log("display-marker " + std::to_string(id));
+    if (id == m_fence) {
+        m_fence = 0;
+        if (m_buttonsTaken)
+            m_buttonsTaken();
+    }
     // A release whose event has not come before its marker, a window manager
     // took, and with it what the pointer made before that never came.
     const auto taken =
@@ -311,9 +332,9 @@ std::vector<uint32_t> KeyboardOwner::TakeClickMarkers() { return std::exchange(m
 
 bool KeyboardOwner::KeysWait(bool messagesPosted, uint32_t time) const
 {
-    return messagesPosted || InputWaits() || std::any_of(m_made.begin(), m_made.end(), [time](const Made& m) {
-               return m.waits && !MadeAfter(m.time, time);
-           });
+    return messagesPosted || InputWaits() || (m_fence != 0 && MadeAfter(time, m_fenceTime)) ||
+           std::any_of(m_made.begin(), m_made.end(),
+                       [time](const Made& m) { return m.waits && !MadeAfter(m.time, time); });
 }
 
 bool KeyboardOwner::MadeAfter(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }

@@ -154,8 +154,8 @@ public:
     // a modal loop that ends, or a button event made before it that the game
     // is still to handle.
     bool KeysWait(bool messagesPosted, uint32_t time) const;
-    // Called when the display tells that button events keys waited for will
-    // not come (a window manager took them).
+    // Called when the display tells that what keys waited for is over: button
+    // events that will not come (a window manager took them), or a marker.
     void OnButtonsTaken(std::function<void()> wake) { m_buttonsTaken = std::move(wake); }
     // Whether the display's `time` comes after `than` (times wrap).
     static bool MadeAfter(uint32_t time, uint32_t than);
@@ -164,6 +164,9 @@ public:
     void DisplayKey(uint32_t code, bool press, uint32_t time);
     void DisplayButton(uint32_t button, bool press, uint32_t time);
     void DisplayFocus(Window window);
+    // The keyboard left the game's `window` for a window not the game's: a
+    // note in the trace only.
+    void DisplayFocusLeft(Window window) const;
     // A key or button as the keyboard or the pointer made it, whichever
     // window or client it then goes to. For a button: its time, the shown
     // window the pointer is in (null: none of the game's), and whether a key
@@ -172,7 +175,8 @@ public:
     void DisplayRawButton(uint32_t button, bool press, uint32_t time, Window pointerIn, bool managerModifier);
     void DisplayMarker(uint32_t id);
     // The markers to send at once, as the pointer let a button go: each comes
-    // back after the button's event, unless a window manager took it.
+    // back after the button's event, unless a window manager took it; and
+    // as a press a window manager held back is handed on.
     std::vector<uint32_t> TakeClickMarkers();
 
     // What the owner asks of the display, each once: the window that asks
@@ -288,6 +292,12 @@ private:
     std::deque<Made> m_made;    // in the pointer's order
     std::map<uint32_t, Down> m_down;
     std::vector<uint32_t> m_clickMarkers;
+    // The marker keys made after the press at `m_fenceTime` wait for (0:
+    // none), and the latest time of a key the display handed on.
+    uint32_t m_fence = 0;
+    uint32_t m_fenceTime = 0;
+    uint32_t m_lastKeyTime = 0;
+    bool m_keySaid = false;
     std::function<void()> m_buttonsTaken;
     bool m_display = false;
     bool m_rawKeys = false;  // the display tells the keyboard's own keys
