@@ -34,17 +34,27 @@ void Filter(xcb_key_press_event_t& key)
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &key, &result);
 }
 
-TEST(KeysX11, AKeyTheDisplayGaveAWindowThatIsGoneComesToTheKeyboardWindow)
-{
-    ASSERT_TRUE(AfxInitToolkit(0, nullptr));
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "not on X11";
+// A tank window on the X display, with the keyboard in the game's view.
+class KeysX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxInitToolkit(0, nullptr));
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "not on X11";
+        ASSERT_TRUE(tank.Create(nullptr, "tank", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
+        tank.ShowWindow(SW_SHOW);
+        tankWindow = KeyboardWindow();
+        ASSERT_NE(tankWindow, nullptr);
+        tankId = static_cast<xcb_window_t>(tankWindow->winId());
+    }
     CWnd tank;
-    ASSERT_TRUE(tank.Create(nullptr, "tank", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
-    tank.ShowWindow(SW_SHOW);
-    QWindow* const tankWindow = KeyboardWindow();
-    ASSERT_NE(tankWindow, nullptr);
-    const auto tankId = static_cast<xcb_window_t>(tankWindow->winId());
+    QWindow* tankWindow = nullptr;
+    xcb_window_t tankId = 0;
+};
+
+TEST_F(KeysX11, AKeyTheDisplayGaveAWindowThatIsGoneComesToTheKeyboardWindow)
+{
 
     auto box = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     box->resize(50, 50);
@@ -62,17 +72,8 @@ TEST(KeysX11, AKeyTheDisplayGaveAWindowThatIsGoneComesToTheKeyboardWindow)
     EXPECT_EQ(toGone.event, tankId);
 }
 
-TEST(KeysX11, AsksCarryTheNewestPressTheDisplayGaveNeverAnOlderOrASentOne)
+TEST_F(KeysX11, AsksCarryTheNewestPressTheDisplayGaveNeverAnOlderOrASentOne)
 {
-    ASSERT_TRUE(AfxInitToolkit(0, nullptr));
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "not on X11";
-    CWnd tank;
-    ASSERT_TRUE(tank.Create(nullptr, "tank", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 1));
-    tank.ShowWindow(SW_SHOW);
-    QWindow* const tankWindow = KeyboardWindow();
-    ASSERT_NE(tankWindow, nullptr);
-    const auto tankId = static_cast<xcb_window_t>(tankWindow->winId());
     // Asked until the window is viewable; no window manager here, so the
     // display grants it.
     DisplayAsk ask;
