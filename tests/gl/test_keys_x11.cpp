@@ -55,7 +55,6 @@ protected:
 
 TEST_F(KeysX11, AKeyTheDisplayGaveAWindowThatIsGoneComesToTheKeyboardWindow)
 {
-
     auto box = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     box->resize(50, 50);
     box->show();
