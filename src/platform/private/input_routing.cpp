@@ -399,7 +399,7 @@ void InstallInputRouting()
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
     StartTrace();
-    g_owner.OnButtonsTaken(ScheduleFlush);
+    g_owner.OnWaitOver(ScheduleFlush);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         FollowDisplay(g_owner);
 }

@@ -144,6 +144,13 @@ void ReleaseWhereTold(xcb_input_button_release_event_t* release)
     release->event_y += dy;
 }
 
+// The markers the owner sends at once for the pointer's events.
+void SendClickMarkers()
+{
+    for (uint32_t id : g_display.owner->TakeClickMarkers())
+        SendDisplayMarker(id);
+}
+
 // A button the pointer pressed or let go. As it lets go, the owner's marker
 // goes at once: it comes back after the release's event, unless a window
 // manager took that.
@@ -151,8 +158,7 @@ void RawButton(const xcb_input_raw_button_press_event_t* raw, bool press)
 {
     QWindow* in = TopLevelOf(GameWindowOf(g_display.pointerIn));
     g_display.owner->DisplayRawButton(LogicalButton(raw->detail), press, raw->time, in, ManagerModifierDown());
-    for (uint32_t id : g_display.owner->TakeClickMarkers())
-        SendDisplayMarker(id);
+    SendClickMarkers();
 }
 
 // Gives `window` the display's keyboard with the time asks carry. The
@@ -171,8 +177,6 @@ uint8_t FocusWithAskTime(xcb_window_t window)
     return code;
 }
 
-bool Later(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) > 0; }
-
 // An event another program sent (SendEvent), not one of the display's own.
 bool Sent(uint8_t responseType) { return (responseType & 0x80) != 0; }
 
@@ -184,7 +188,7 @@ void InputGiven(bool press, xcb_timestamp_t time, bool sent)
 {
     if (!press || sent)
         return;
-    if (g_display.askTime == 0 || Later(time, g_display.askTime))
+    if (g_display.askTime == 0 || KeyboardOwner::MadeAfter(time, g_display.askTime))
         g_display.askTime = time;
     if (g_display.openAsk != XCB_WINDOW_NONE && FocusWithAskTime(g_display.openAsk) != 0)
         g_display.openAsk = XCB_WINDOW_NONE;
@@ -195,7 +199,7 @@ void InputGiven(bool press, xcb_timestamp_t time, bool sent)
 // An event with a time: the toolkit reads it after this filter.
 void Saw(xcb_timestamp_t time)
 {
-    if (g_display.toolkitTime == 0 || Later(time, g_display.toolkitTime))
+    if (g_display.toolkitTime == 0 || KeyboardOwner::MadeAfter(time, g_display.toolkitTime))
         g_display.toolkitTime = time;
 }
 
@@ -209,10 +213,8 @@ void OnButton(xcb_window_t window, uint32_t button, bool press, xcb_timestamp_t 
 {
     Saw(time);
     g_display.owner->DisplayButton(button, press, time);
-    for (uint32_t id : g_display.owner->TakeClickMarkers())
-        SendDisplayMarker(id);
-    const bool wheel = button >= 4 && button <= 7;
-    QWindow* pressed = press && !wheel ? GameWindowOf(window) : nullptr;
+    SendClickMarkers();
+    QWindow* pressed = press && !KeyboardOwner::IsWheel(button) ? GameWindowOf(window) : nullptr;
     const bool toolkitAsks = pressed && pressed != QGuiApplication::focusWindow() && pressed->type() != Qt::Popup &&
                              !(pressed->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint));
     InputGiven(press, toolkitAsks ? g_display.toolkitTime : time, sent);

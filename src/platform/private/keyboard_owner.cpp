@@ -15,8 +15,6 @@ constexpr size_t kMostCloses = 64;
 constexpr uint64_t kNotYet = std::numeric_limits<uint64_t>::max();
 
 // Buttons 4 to 7 turn the wheel.
-bool IsWheel(uint32_t button) { return button >= 4 && button <= 7; }
-
 const char* PressWord(bool press) { return press ? "press" : "release"; }
 
 }  // namespace
@@ -304,20 +302,19 @@ void KeyboardOwner::DisplayRawButton(uint32_t button, bool press, uint32_t time,
 void KeyboardOwner::DisplayMarker(uint32_t id)
 {
     Log("display-marker " + std::to_string(id));
-    if (id == m_fence) {
+    bool waitOver = id == m_fence;
+    if (waitOver)
         m_fence = 0;
-        if (m_buttonsTaken)
-            m_buttonsTaken();
-    }
     // A release whose event has not come before its marker, a window manager
     // took, and with it what the pointer made before that never came.
     const auto taken =
         std::find_if(m_made.begin(), m_made.end(), [id](const Made& m) { return m.marker == id && !m.given; });
     if (taken != m_made.end()) {
         m_made.erase(std::remove_if(m_made.begin(), taken + 1, [](const Made& m) { return !m.given; }), taken + 1);
-        if (m_buttonsTaken)
-            m_buttonsTaken();
+        waitOver = true;
     }
+    if (waitOver && m_waitOver)
+        m_waitOver();
     Say({Said::Marker, id, false, 0, nullptr, false, 0});
 }
 
@@ -338,6 +335,8 @@ bool KeyboardOwner::KeysWait(bool messagesPosted, uint32_t time) const
 }
 
 bool KeyboardOwner::MadeAfter(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }
+
+bool KeyboardOwner::IsWheel(uint32_t button) { return button >= 4 && button <= 7; }
 
 KeyboardOwner::Window KeyboardOwner::Owner() const { return m_windows.empty() ? nullptr : m_windows.back(); }
 

@@ -57,8 +57,10 @@
 //   game passes the event by (the toolkit kept it), or the marker sent as the
 //   pointer let the button go comes back before the release's event (a window
 //   manager took the click). A key made while a button is held goes after the
-//   press, before the release. The wheel's buttons (4 to 7) are no buttons
-//   here;
+//   press, before the release. A press the display hands on after a key made
+//   later (a window manager held the pointer, and what it made behind the
+//   press comes only now) holds the keys made after it until a marker sent
+//   then comes back. The wheel's buttons (4 to 7) are no buttons here;
 // - mouse input, behind whatever waits: it goes before the keys that wait
 //   for it (made after it), after those made before it.
 //
@@ -156,9 +158,11 @@ public:
     bool KeysWait(bool messagesPosted, uint32_t time) const;
     // Called when the display tells that what keys waited for is over: button
     // events that will not come (a window manager took them), or a marker.
-    void OnButtonsTaken(std::function<void()> wake) { m_buttonsTaken = std::move(wake); }
+    void OnWaitOver(std::function<void()> wake) { m_waitOver = std::move(wake); }
     // Whether the display's `time` comes after `than` (times wrap).
     static bool MadeAfter(uint32_t time, uint32_t than);
+    // Whether X's `button` is a turn of the wheel (4 to 7), not a button.
+    static bool IsWheel(uint32_t button);
 
     // What the display says, in its order.
     void DisplayKey(uint32_t code, bool press, uint32_t time);
@@ -298,7 +302,7 @@ private:
     uint32_t m_fenceTime = 0;
     uint32_t m_lastKeyTime = 0;
     bool m_keySaid = false;
-    std::function<void()> m_buttonsTaken;
+    std::function<void()> m_waitOver;
     bool m_display = false;
     bool m_rawKeys = false;  // the display tells the keyboard's own keys
     std::function<void(const std::string&)> m_trace;
