@@ -27,7 +27,6 @@ AQUARIUM="3D Parvolune - Aquarium Settings"
 BACKGROUND="3D Parvolune - Background Settings"
 CHOOSER="^Open$"
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 gone_from_screen() { kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"; ! shown "$1"; }
 
 # at KEY NAME: KEY at the tank opens the window NAME, which then has the

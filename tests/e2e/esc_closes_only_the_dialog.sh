@@ -10,9 +10,6 @@
 set -u
 source "$(dirname "$0")/lib.sh" "$1"
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
-
 # press_escape HOW WINDOW WHAT: Esc to WINDOW, which closes.
 # "fast": the moment the window shows, before the window system may have
 # given it the keyboard, pressed and let go at once, as a player who sees it

@@ -100,7 +100,6 @@ arrived() {
 
 plants_asked() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -q "^shown w[0-9]*($PLANTS)"; }
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # No window of the game is up but those that fill the screen (the frame and
 # the tank).
 no_dialog() {

@@ -28,13 +28,6 @@ ROUNDS=${PV_E2E_RIGHT_CLICK_ROUNDS:-5}
 CORNER_TRIES=${PV_E2E_CORNER_TRIES:-30}
 write_counts 23=1
 
-# The game's trace of the keys it handles: `handled` counts the presses.
-TRACE="$WORK/trace"
-handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
-
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
-
 # The tank has the keys again: F4 opens the Background dialog (a bar still
 # open would take the key), and Esc closes it.
 tank_takes_keys() {
@@ -59,7 +52,6 @@ all_read() {
   xdotool key shift
   wait_until all_handled "$(( $1 + $2 + 1 ))" || fail "$3: the game never handled the keys typed"
 }
-all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
 
 # wm_settled: the window manager has taken the windows the game closed off
 # the screen; before that, a frame of a closed bar it still shows takes a
@@ -159,7 +151,7 @@ for wm in none openbox; do
   for scale in 1 2; do
     SETUP="window manager $wm, scale $scale"
     if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
-    start_game QT_SCALE_FACTOR="$scale" PARVOLUNE_INPUT_TRACE="$TRACE"
+    start_game QT_SCALE_FACTOR="$scale"
     wait_window Parvolune
     wait_tank_keys
     for round in $(seq 1 "$ROUNDS"); do
@@ -213,7 +205,7 @@ for wm in none openbox; do
     SETUP="window manager $wm" scale=1
     what="close box, click on the tank, Esc ($SETUP${how:+, $how})"
     if [ "$wm" = openbox ]; then own_display openbox; else own_display; fi
-    start_game PARVOLUNE_INPUT_TRACE="$TRACE"
+    start_game
     wait_window Parvolune
     wait_tank_keys
     clicks_then_esc "$how" 1

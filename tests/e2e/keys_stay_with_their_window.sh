@@ -22,16 +22,10 @@ PLANTS="3D Parvolune - Plants Settings"
 BACKGROUND="3D Parvolune - Background Settings"
 MUSIC="3D Parvolune - Music Settings"
 
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
-hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
 open_window() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; [ -n "$(game_window "$1")" ]; }
 closed_window() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; [ -z "$(game_window "$1")" ]; }
 
-# The game's trace of the keys it handles: `handled` counts the presses (a
-# release may go to another window while a window manager moves the
-# keyboard), and
-# `shows NAME` how often a window of that title was shown since `mark`.
-handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
+# `shows NAME`: how often a window of that title was shown since `mark`.
 mark() { MARK=$(wc -l <"$TRACE"); }
 shows() { tail -n +"$(( MARK + 1 ))" "$TRACE" | grep -c "^shown w[0-9]*($1)$" || true; }
 
@@ -53,7 +47,6 @@ typed() {
   xdotool key shift
   wait_until all_handled "$(( before + keys + 1 ))" || fail "$what: the game never handled the keys typed"
 }
-all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
 bar_closed() { ! command_bar; }
 
 # The game goes on and the tank takes keys: F4 opens the Background dialog,

@@ -271,6 +271,16 @@ tank_has_keys() {
   return 0
 }
 
+# shown WINDOW: the window (an id) is on the screen; hidden WINDOW: it is
+# not, while the game runs.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
+hidden() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"; ! shown "$1"; }
+# handled: the key presses the game has handled, from its input trace (a
+# release may go to another window while a window manager moves the
+# keyboard); all_handled N: at least N, or the game has ended.
+handled() { grep -cE '^key [0-9]+ press ' "$TRACE" 2>/dev/null || true; }
+all_handled() { kill -0 "$GAME_PID" 2>/dev/null || return 0; [ "$(handled)" -ge "$1" ]; }
+
 # wait_bar_keys: waits until the command bar (its id goes to BAR) has the
 # keyboard and the game has heard so, as a player sees the bar before
 # clicking one of its buttons. (A button clicked before then opens its
