@@ -1,9 +1,11 @@
 // Keys from the X display: one the display gave a window of the game that is
 // gone by the time the game reads it (it had the keyboard as the key went
 // down) still reaches a window that lives, where the toolkit would drop it;
-// the game's asks for the keyboard carry the newest press the display gave.
+// the game's asks for the keyboard carry the newest press the display gave,
+// and wait for a window manager to let go of a window the game withdrew.
 #include "input_routing.h"
 #include "input_routing_x11.h"
+#include "x11_display.h"
 #include "platform/wnd.h"
 #include "platform/winapp.h"
 
@@ -12,7 +14,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -112,6 +116,121 @@ TEST_F(KeysX11, AsksCarryTheNewestPressTheDisplayGaveNeverAnOlderOrASentOne)
         // ignored): the ask tells the time it carried.
         EXPECT_EQ(AskDisplayKeyboard(tankWindow).time, c.asks);
     }
+}
+
+// A window manager on a connection of its own that does one thing at a time,
+// when the test says: it maps a window asked for, and lets go of one the game
+// withdrew, moving the keyboard to the tank as window managers do (with the
+// display's time now, later than any press).
+class SteppedWindowManager {
+public:
+    explicit SteppedWindowManager(xcb_window_t fallback) : m_fallback(fallback)
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        m_wmState = InternAtom(m_c, "WM_STATE");
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error =
+            xcb_request_check(m_c, xcb_change_window_attributes_checked(m_c, m_root, XCB_CW_EVENT_MASK, &mask));
+        m_running = !error;
+        free(error);
+    }
+    ~SteppedWindowManager() { xcb_disconnect(m_c); }
+    bool Running() const { return m_running; }
+
+    // Reads up to the next event of `kind` about `window`; the game does not
+    // run meanwhile.
+    bool Read(uint8_t kind, xcb_window_t window)
+    {
+        xcb_flush(DisplayConnection());
+        for (int i = 0; i < 20000; ++i) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+                const bool match = (event->response_type & 0x7f) == kind && About(event) == window;
+                free(event);
+                if (match)
+                    return true;
+            }
+            usleep(500);
+        }
+        return false;
+    }
+
+    void Manage(xcb_window_t window)
+    {
+        const uint32_t normal[] = {1, XCB_WINDOW_NONE};
+        xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, window, m_wmState, m_wmState, 32, 2, normal);
+        xcb_map_window(m_c, window);
+        Sync();
+    }
+
+    void LetGo(xcb_window_t window)
+    {
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr);
+        xcb_unmap_window(m_c, window);
+        xcb_delete_property(m_c, window, m_wmState);
+        if (focus && focus->focus == window)
+            xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_PARENT, m_fallback, XCB_CURRENT_TIME);
+        free(focus);
+        Sync();
+    }
+
+private:
+    static xcb_window_t About(const xcb_generic_event_t* event)
+    {
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_REQUEST: return reinterpret_cast<const xcb_map_request_event_t*>(event)->window;
+        case XCB_UNMAP_NOTIFY: return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+        default: return XCB_WINDOW_NONE;
+        }
+    }
+    void Sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+
+    xcb_connection_t* m_c = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    xcb_window_t m_fallback;
+    xcb_atom_t m_wmState = XCB_ATOM_NONE;
+    bool m_running = false;
+};
+
+bool HasKeyboard(xcb_window_t window)
+{
+    xcb_connection_t* c = DisplayConnection();
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool has = focus && focus->focus == window;
+    free(focus);
+    return has;
+}
+
+TEST_F(KeysX11, AWindowShownAgainAtOnceTakesTheKeyboardOnceTheWindowManagerLetGoOfItsOldSelf)
+{
+    SteppedWindowManager manager(tankId);
+    if (!manager.Running())
+        GTEST_SKIP() << "another window manager runs";
+
+    // F4 Esc F4, handled before the window manager read any of it.
+    auto box = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+    box->resize(50, 50);
+    box->show();
+    const auto boxId = static_cast<xcb_window_t>(box->winId());
+    box->hide();
+    box->show();
+
+    // The window manager maps the box it was asked for first; the game asks
+    // for the keyboard then. Granted, it would be undone as the window
+    // manager lets go of the box the game withdrew.
+    ASSERT_TRUE(manager.Read(XCB_MAP_REQUEST, boxId));
+    manager.Manage(boxId);
+    AfxPumpMessages(0);
+    ASSERT_TRUE(manager.Read(XCB_UNMAP_NOTIFY, boxId));
+    manager.LetGo(boxId);
+    ASSERT_TRUE(manager.Read(XCB_MAP_REQUEST, boxId));
+    manager.Manage(boxId);
+
+    for (int i = 0; i < 2000 && !HasKeyboard(boxId); ++i)
+        AfxPumpMessages(5);
+    EXPECT_TRUE(HasKeyboard(boxId)) << "the box shown again never took the keyboard";
 }
 
 }  // namespace

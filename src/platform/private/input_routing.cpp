@@ -353,6 +353,8 @@ public:
             return false;
         case QEvent::Hide:
             if (window == top) {
+                if (TakesKeyboard(window))
+                    WindowWithdrawn(window);
                 g_owner.Hidden(window);
                 Settle();
                 ScheduleFlush();

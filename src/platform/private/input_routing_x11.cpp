@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <initializer_list>
@@ -52,6 +53,12 @@ struct Display {
     // was refused; the next press asks again.
     xcb_window_t openAsk = XCB_WINDOW_NONE;
     xcb_atom_t wmCheck = XCB_ATOM_NONE;
+    xcb_atom_t icccmState = XCB_ATOM_NONE;  // WM_STATE
+    // The windows the game withdrew that a window manager has yet to let go
+    // of, with when the game withdrew them: shown again meanwhile, a window
+    // is given the keyboard only after that, lest the window manager's
+    // letting go of its old self take it again.
+    std::map<xcb_window_t, std::chrono::steady_clock::time_point> withdrawing;
     // Where each pointer device was last told to be, on the root window.
     std::map<uint16_t, std::pair<xcb_input_fp1616_t, xcb_input_fp1616_t>> pointerAt;
 };
@@ -324,6 +331,54 @@ void OnMapping(const xcb_mapping_notify_event_t* mapping)
         ReadModifierMapping();
 }
 
+// The window state a window manager keeps on a window (WM_STATE's first
+// field): 0, withdrawn, also when it has none.
+uint32_t IcccmState(xcb_window_t window)
+{
+    xcb_connection_t* c = g_display.connection;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, g_display.icccmState, g_display.icccmState, 0, 1), nullptr);
+    uint32_t state = 0;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
+        state = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    free(reply);
+    return state;
+}
+
+// A window manager has let go of a window the game withdrew once it removes
+// its WM_STATE or sets it to withdrawn, or gives the window back to the root.
+void OnProperty(const xcb_property_notify_event_t* property)
+{
+    Saw(property->time);
+    if (property->atom != g_display.icccmState || !g_display.withdrawing.count(property->window))
+        return;
+    if (property->state == XCB_PROPERTY_DELETE || IcccmState(property->window) == 0)
+        g_display.withdrawing.erase(property->window);
+}
+
+void OnReparent(const xcb_reparent_notify_event_t* reparent)
+{
+    if (!g_display.withdrawing.count(reparent->window))
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(g_display.connection)).data;
+    if (screen && reparent->parent == screen->root)
+        g_display.withdrawing.erase(reparent->window);
+}
+
+// Whether a window manager has yet to let go of `window`, which the game
+// withdrew. One that never does is waited for a few seconds at most.
+bool Withdrawing(xcb_window_t window)
+{
+    constexpr auto kLongest = std::chrono::seconds(3);
+    const auto it = g_display.withdrawing.find(window);
+    if (it == g_display.withdrawing.end())
+        return false;
+    if (std::chrono::steady_clock::now() - it->second < kLongest)
+        return true;
+    g_display.withdrawing.erase(it);
+    return false;
+}
+
 // A marker the layer sent itself; true when it is one.
 bool OnMarker(const xcb_client_message_event_t* client)
 {
@@ -361,7 +416,8 @@ public:
         }
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT: OnFocus(reinterpret_cast<xcb_focus_in_event_t*>(event), kind == XCB_FOCUS_IN); return false;
-        case XCB_PROPERTY_NOTIFY: Saw(reinterpret_cast<xcb_property_notify_event_t*>(event)->time); return false;
+        case XCB_PROPERTY_NOTIFY: OnProperty(reinterpret_cast<xcb_property_notify_event_t*>(event)); return false;
+        case XCB_REPARENT_NOTIFY: OnReparent(reinterpret_cast<xcb_reparent_notify_event_t*>(event)); return false;
         case XCB_MAPPING_NOTIFY: OnMapping(reinterpret_cast<xcb_mapping_notify_event_t*>(event)); return false;
         case XCB_CLIENT_MESSAGE: return OnMarker(reinterpret_cast<xcb_client_message_event_t*>(event));
         case XCB_GE_GENERIC: return g_display.inputOpcode && OnInputEvent(event);
@@ -549,6 +605,7 @@ bool FollowDisplay(KeyboardOwner& owner)
     g_display.wmState = InternAtom(g_display.connection, "_NET_WM_STATE");
     g_display.wmStateModal = InternAtom(g_display.connection, "_NET_WM_STATE_MODAL");
     g_display.wmCheck = InternAtom(g_display.connection, "_NET_SUPPORTING_WM_CHECK");
+    g_display.icccmState = InternAtom(g_display.connection, "WM_STATE");
     g_display.markerWindow = MakeMarkerWindow();
     g_display.askTime = DisplayTimeNow();
     ReadPointerMapping();
@@ -611,6 +668,8 @@ uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to)
         g_display.askTime == 0 || KeyboardHolder() != Holder::Game)
         return 0;
     const auto id = static_cast<xcb_window_t>(to->winId());
+    if (Withdrawing(id))
+        return 0;
     g_display.openAsk = FocusWithAskTime(id) == 0 ? id : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
     return g_display.askTime;
 }
@@ -633,6 +692,21 @@ bool MayTakeDisplayKeyboard()
     return g_display.focus == XCB_WINDOW_NONE && g_display.pressSinceLoss;
 }
 
+void WindowWithdrawn(QWindow* window)
+{
+    if (!g_display.connection || !window || !window->handle() || (window->flags() & Qt::BypassWindowManagerHint))
+        return;
+    // Only a window manager lets go of it: one runs while the root's
+    // structure is redirected.
+    xcb_connection_t* c = g_display.connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_get_window_attributes_reply_t* root =
+        screen ? xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, screen->root), nullptr) : nullptr;
+    if (root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT))
+        g_display.withdrawing[static_cast<xcb_window_t>(window->winId())] = std::chrono::steady_clock::now();
+    free(root);
+}
+
 bool WindowManagerGivesKeyboardAtMap() { return !g_display.connection || !g_display.everFocused; }
 
 DisplayAsk AskDisplayKeyboard(QWindow* window)
@@ -646,6 +720,8 @@ DisplayAsk AskDisplayKeyboard(QWindow* window)
     if (g_display.askTime == 0)
         return {false, 0};  // the display has yet to tell the game's start
     const auto id = static_cast<xcb_window_t>(window->winId());
+    if (Withdrawing(id))
+        return {false, g_display.askTime};
     const uint8_t error = FocusWithAskTime(id);
     if (error == XCB_MATCH)
         return {false, g_display.askTime};

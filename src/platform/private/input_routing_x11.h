@@ -46,6 +46,11 @@ uint32_t HandDisplayKeyboard(QWindow* from, QWindow* to);
 // in the game since the display said it went there. True off X11.
 bool MayTakeDisplayKeyboard();
 
+// The game withdrew a top-level window. A window manager lets go of it as
+// late as it reads that; shown again meanwhile, the window asks for the
+// keyboard only after that.
+void WindowWithdrawn(QWindow* window);
+
 // Whether a window manager is to give a window the keyboard as it maps it:
 // only before the game first had the keyboard (the player started it, as any
 // program). After, the game asks for it itself with the time of the press
@@ -55,7 +60,8 @@ bool MayTakeDisplayKeyboard();
 bool WindowManagerGivesKeyboardAtMap();
 
 // Asks the display's keyboard for `window`. `done`: false when it cannot be
-// asked yet (the window is not viewable, or the display has yet to tell the
+// asked yet (the window is not viewable, a window manager has yet to let go
+// of it as the game withdrew it before, or the display has yet to tell the
 // game's start): ask again. `time`:
 // the time asked with (0: none, or off X11, where the toolkit asks).
 struct DisplayAsk {
