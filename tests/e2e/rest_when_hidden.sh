@@ -35,10 +35,13 @@ read -r SW SH < <(xdotool getdisplaygeometry)
 
 # The ticks the game told so far.
 ticks() { grep -c '^parvolune: tick: ' "$WORK/game.log"; }
-# resting: the game's last two ticks drew no frame between them.
+# resting: the game's last two ticks drew no frame between them, as one
+# read of the log has them (the game writes on meanwhile).
 resting() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
-  [ "$(grep '^parvolune: tick: ' "$WORK/game.log" | tail -2 | cut -d' ' -f3 | uniq | wc -l)" = 1 ] && [ "$(ticks)" -ge 2 ]
+  local last
+  last=$(grep '^parvolune: tick: ' "$WORK/game.log" | tail -2)
+  [ "$(wc -l <<<"$last")" = 2 ] && [ "$(cut -d' ' -f3 <<<"$last" | uniq | wc -l)" = 1 ]
 }
 
 # drawn: a look at the screen (kept in $WORK/look.xwd) finds a frame: the
