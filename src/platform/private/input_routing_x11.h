@@ -6,7 +6,7 @@
 // is in, and the markers the layer sends itself. No question goes to the
 // display per event: the pointer's window and the keys down are followed
 // from its events, the pointer and modifier mappings kept until it says they
-// changed.
+// changed (only a new WM_STATE on a window the game withdrew is read).
 #pragma once
 #include "layer_only.h"
 
