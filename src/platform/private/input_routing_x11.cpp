@@ -64,6 +64,14 @@ struct Display {
 };
 Display g_display;
 
+// The root window of the display's first screen: the one the game's windows,
+// the layer's own and a window manager's requests go to (none without one).
+xcb_window_t Root()
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(g_display.connection)).data;
+    return screen ? screen->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+}
+
 void ReadPointerMapping()
 {
     xcb_connection_t* c = g_display.connection;
@@ -360,8 +368,7 @@ void OnReparent(const xcb_reparent_notify_event_t* reparent)
 {
     if (!g_display.withdrawing.count(reparent->window))
         return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(g_display.connection)).data;
-    if (screen && reparent->parent == screen->root)
+    if (reparent->parent == Root())
         g_display.withdrawing.erase(reparent->window);
 }
 
@@ -457,11 +464,11 @@ bool WatchRawInput()
 xcb_window_t MakeMarkerWindow()
 {
     xcb_connection_t* c = g_display.connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!screen)
+    const xcb_window_t root = Root();
+    if (root == XCB_WINDOW_NONE)
         return XCB_WINDOW_NONE;
     const xcb_window_t window = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     return window;
 }
@@ -487,14 +494,13 @@ std::vector<xcb_atom_t> WindowStates(xcb_window_t window)
 void AskWindowManager(xcb_window_t window, xcb_atom_t type, std::initializer_list<uint32_t> data)
 {
     xcb_connection_t* c = g_display.connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = type;
     std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
 }
 
@@ -503,9 +509,8 @@ void AskWindowManager(xcb_window_t window, xcb_atom_t type, std::initializer_lis
 xcb_window_t WindowManagerWindow()
 {
     xcb_connection_t* c = g_display.connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, screen->root, g_display.wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, Root(), g_display.wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
     xcb_window_t window = XCB_WINDOW_NONE;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
         window = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
@@ -699,9 +704,8 @@ void WindowWithdrawn(QWindow* window)
     // Only a window manager lets go of it: one runs while the root's
     // structure is redirected.
     xcb_connection_t* c = g_display.connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_get_window_attributes_reply_t* root =
-        screen ? xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, screen->root), nullptr) : nullptr;
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, Root()), nullptr);
     if (root && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT))
         g_display.withdrawing[static_cast<xcb_window_t>(window->winId())] = std::chrono::steady_clock::now();
     free(root);

@@ -14,7 +14,6 @@ constexpr size_t kMostSaid = 1024;
 constexpr size_t kMostCloses = 64;
 constexpr uint64_t kNotYet = std::numeric_limits<uint64_t>::max();
 
-// Buttons 4 to 7 turn the wheel.
 const char* PressWord(bool press) { return press ? "press" : "release"; }
 
 }  // namespace
